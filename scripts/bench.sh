@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# scripts/bench.sh COMMAND...
+#
+# Runs COMMAND inside a fresh bench: a new Wine prefix (copied from a
+# prepared template, made once per build tree), one Xvfb, one persistent
+# wineserver, and the COM ports COM1..COM15 mapped to "$BENCH_PORTS/COMn".
+# Those paths are dangling until a simulator links its pty there (see
+# scripts/with-sims), so no test ever opens a device of the host.
+# Everything started here is stopped by process id when COMMAND ends; the
+# exit status is COMMAND's.
+#
+# Environment in:  BENCH_ROOT    build tree the bench lives in (default build/win)
+#                  BENCH_SIM_DIR simulators (default: the matching native build)
+# Environment out: WINEPREFIX DISPLAY BENCH_DIR BENCH_PORTS BENCH_SIM_DIR BENCH_BIN
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+root=$(realpath -m "${BENCH_ROOT:-$here/build/win}")
+mkdir -p "$root"
+
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
+export WINEARCH=win32
+# Under this locale Wine's ANSI code page is 1250, as on a Czech PC.
+export LC_ALL=cs_CZ.UTF-8
+export BENCH_BIN="$root/bin"
+if [ -z "${BENCH_SIM_DIR:-}" ]; then
+  case "$root" in
+    *-win) BENCH_SIM_DIR="${root%-win}-native/sim" ;;
+    *)     BENCH_SIM_DIR="$(dirname "$root")/native/sim" ;;
+  esac
+fi
+export BENCH_SIM_DIR
+
+# ---- the prefix template, made once per build tree ----
+template="$root/wine-template"
+if [ ! -f "$template/.ready" ]; then
+  lock="$root/.wine-template.lock"
+  exec 9>"$lock"
+  flock 9
+  if [ ! -f "$template/.ready" ]; then
+    rm -rf "$template"
+    echo "bench: preparing the Wine prefix (once per build tree)"
+    WINEPREFIX="$template" wineboot -i >/dev/null 2>&1 || true
+    WINEPREFIX="$template" wineserver -w
+    touch "$template/.ready"
+  fi
+  flock -u 9
+  exec 9>&-
+fi
+
+BENCH_DIR=$(mktemp -d "$root/bench.XXXXXX")
+export BENCH_DIR
+export BENCH_PORTS="$BENCH_DIR/ports"
+export WINEPREFIX="$BENCH_DIR/prefix"
+mkdir -p "$BENCH_PORTS"
+cp -a "$template" "$WINEPREFIX"
+rm -f "$WINEPREFIX/.ready"
+
+xvfb_pid=
+server_pid=
+cleanup() {
+  set +e
+  if [ -n "$server_pid" ]; then
+    WINEPREFIX="$WINEPREFIX" wineserver -k >/dev/null 2>&1
+    kill "$server_pid" 2>/dev/null
+    wait "$server_pid" 2>/dev/null
+  fi
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+  if [ -z "${BENCH_KEEP:-}" ]; then
+    rm -rf "$WINEPREFIX"
+  fi
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# ---- the display ----
+if [ -z "${BENCH_USE_DISPLAY:-}" ]; then
+  fdfile="$BENCH_DIR/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 1 100); do
+    [ -s "$fdfile" ] && break
+    sleep 0.1
+  done
+  [ -s "$fdfile" ] || { echo "bench: Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=":$(tr -d '\n' <"$fdfile")"
+fi
+
+# ---- COM1..COM15, each to its own link path ----
+reg="$BENCH_DIR/ports.reg"
+{
+  printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Wine\\Ports]\r\n'
+  for n in $(seq 1 15); do
+    printf '"COM%d"="%s"\r\n' "$n" "$(printf '%s' "$BENCH_PORTS/COM$n" | sed 's/\\/\\\\/g')"
+  done
+} >"$reg"
+wine regedit /S "$reg" >/dev/null 2>&1
+wineserver -w
+# The ports are taken from the registry when the server starts.
+wineserver -f -p >/dev/null 2>&1 &
+server_pid=$!
+# Start Wine's own services now, with no terminal or pipe of ours: started
+# by the first test instead, they would hold its output pipe open and the
+# test runner would wait for them for ever.
+wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
+
+set +e
+"$@"
+status=$?
+set -e
+exit $status
