@@ -1,0 +1,1 @@
+list(APPEND PANEWORKS_SOURCES ${CMAKE_CURRENT_LIST_DIR}/myapplication.cpp ${CMAKE_CURRENT_LIST_DIR}/buttonskin.cpp)
