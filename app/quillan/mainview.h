@@ -1,0 +1,88 @@
+// CMainView: Quillan's main window "Tester" with its Tests menu, toolbar,
+// status bar and result log view, the road of one test and the handling of
+// the result lines.
+//
+// Everything here runs on the user-interface thread.  Test workers reach the
+// window only through the synchronous WM_TEST_RESULT, which the window system
+// delivers through whichever message loop runs (usually the modal loop of the
+// test's dialog).
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include "app/quillan/saveas.h"
+#include "app/quillan/selectdll.h"
+#include "app/quillan/testerview.h"
+#include "app/quillan/toolbar.h"
+#include "window/dynstring/dynstring.h"
+#include "window/mywindow/mywindow.h"
+
+class CTesterData;
+class CTest;
+
+class CMainView : public CMyWindow
+{
+public:
+    CMainView();
+    ~CMainView() override;
+
+    void SetData(CTesterData* pData) { m_pData = pData; }
+    CDynString& GetScratch() { return m_sScratch; }
+
+    int OnClose() override;
+    int OnCommand(unsigned int wParam, long lParam) override;
+    int OnContextMenu(void* hWnd, int x, int y) override;
+    int OnCreate(tagCREATESTRUCTA* pCreate) override;
+    int OnEraseBkgnd(void* hDC) override;
+    int OnHScroll(unsigned short nCode, unsigned short nPos, void* hScrollBar) override;
+    int OnMouseWheel(unsigned short nKeys, int nDelta, int x, int y) override;
+    int OnNotify(unsigned int wParam, long lParam) override;
+    int OnSize(unsigned long nType, unsigned short cx, unsigned short cy) override;
+    int OnVScroll(unsigned short nCode, unsigned short nPos, void* hScrollBar) override;
+    int OnOtherMessage(unsigned int nMsg, unsigned int wParam, long lParam) override;
+
+    // The road of one test; 1 when a run took place, 0 when it was refused
+    // (another run is active, or the test does not exist).
+    int RunTest(unsigned int nTest, unsigned short wMode, void* pData);
+    // Writes a text into the result log in colour c; with bScroll the view
+    // shows the buffer's current row afterwards.
+    void WriteResult(unsigned char nColor, const char* pText, int bScroll);
+
+private:
+    int OnTestResult(unsigned int wParam, long lParam);
+    int OnRunRequest(unsigned int wParam, long lParam);
+    void BuildTestsMenu();
+    void ClearTestsMenu();
+    void ApplyMenuTexts();
+    void LayOut();
+    void SetStatusTexts();
+    void ChooseTesterAgain();
+    void ToggleBar(CMyBar& bar, unsigned int nCommand);
+    void StartVersion();
+    void ShowAppHelp(unsigned int nCommand, unsigned long nData);
+    void SaveResults(int bAskName);
+    int WriteLog();
+    void PrintResults();
+    char* IdentifyProduct(unsigned int nTest);
+    void WriteMessageLine(unsigned int nMessage, const char* pValue);
+
+    CTesterView m_View;
+    CTesterToolbar m_Toolbar;
+    CTesterStatusbar m_Statusbar;
+    CDynString m_sScratch;
+    CDynString m_sProduct;
+    CSelectDLLDialog m_SelectDLL;
+    CSaveAsDialog m_SaveAs;
+    unsigned short m_nTestCount;
+    void* m_hStringModule;
+    int m_nTooltipID;
+    int m_nLastTestID;
+    int m_nLanguageCount;
+    CTesterData* m_pData;
+    int m_bRunning;          // a test run is active (a request then is refused)
+    int m_bHaveMenuStrings;  // the tester library gave a menu string id
+    int m_nMenuStringID;
+    unsigned int m_nLogFilter;
+    HHOOK m_hRequestHook;
+};

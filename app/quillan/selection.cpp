@@ -1,0 +1,500 @@
+#include "app/quillan/selection.h"
+
+#include <commctrl.h>
+#include <string.h>
+
+#include "app/quillan/fixtureprobe.h"
+#include "app/quillan/resource.h"
+#include "app/quillan/testerdata.h"
+#include "comm/connect/safeconnection.h"
+
+namespace {
+
+enum { FIRST_PORT = 1, LAST_PORT = 15 };
+
+void SetProgress(HWND hDlg, int nPos)
+{
+    SendDlgItemMessageA(hDlg, IDC_SEL_PROGRESS, PBM_SETPOS, nPos, 0);
+}
+
+int GetItemText(HWND hList, int nItem, int nColumn, char* pText, int nSize)
+{
+    LVITEMA item;
+    memset(&item, 0, sizeof(item));
+    item.iSubItem = nColumn;
+    item.pszText = pText;
+    item.cchTextMax = nSize;
+    pText[0] = 0;
+    return (int)SendMessageA(hList, LVM_GETITEMTEXTA, nItem, (LPARAM)&item);
+}
+
+void SetItemText(HWND hList, int nItem, int nColumn, const char* pText)
+{
+    LVITEMA item;
+    memset(&item, 0, sizeof(item));
+    item.iSubItem = nColumn;
+    item.pszText = (char*)pText;
+    SendMessageA(hList, LVM_SETITEMTEXTA, nItem, (LPARAM)&item);
+}
+
+int GetItemData(HWND hList, int nItem, LPARAM* pData)
+{
+    LVITEMA item;
+    memset(&item, 0, sizeof(item));
+    item.mask = LVIF_PARAM;
+    item.iItem = nItem;
+    if (!SendMessageA(hList, LVM_GETITEMA, 0, (LPARAM)&item)) return 0;
+    *pData = item.lParam;
+    return 1;
+}
+
+void FitColumn(HWND hList, int nColumn, int nMargin)
+{
+    int width = (int)SendMessageA(hList, LVM_GETCOLUMNWIDTH, nColumn, 0);
+    int content = 0;
+    int n = (int)SendMessageA(hList, LVM_GETITEMCOUNT, 0, 0);
+    char text[512];
+    for (int i = 0; i < n; ++i) {
+        GetItemText(hList, i, nColumn, text, sizeof(text));
+        int w = (int)SendMessageA(hList, LVM_GETSTRINGWIDTHA, 0, (LPARAM)text);
+        if (w > content) content = w;
+    }
+    int wanted = nMargin + (content > nMargin ? content : nMargin);
+    if (wanted > width) width = wanted;
+    SendMessageA(hList, LVM_SETCOLUMNWIDTH, nColumn, width);
+}
+
+void SetColumnTitle(HWND hList, int nColumn, const char* pText)
+{
+    LVCOLUMNA col;
+    memset(&col, 0, sizeof(col));
+    col.mask = LVCF_TEXT;
+    col.pszText = (char*)pText;
+    SendMessageA(hList, LVM_SETCOLUMNA, nColumn, (LPARAM)&col);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// CFillTesterThread
+
+CFillTesterThread::CFillTesterThread() { m_sScratch.InitBuffer(MAX_PATH); }
+
+CFillTesterThread::~CFillTesterThread() {}
+
+void CFillTesterThread::AddItem(HWND hList, const char* pText, LPARAM nData, const char* pSetting)
+{
+    LVITEMA item;
+    memset(&item, 0, sizeof(item));
+    item.mask = LVIF_TEXT | LVIF_PARAM;
+    item.iItem = (int)SendMessageA(hList, LVM_GETITEMCOUNT, 0, 0);
+    item.pszText = (char*)pText;
+    item.lParam = nData;
+    int at = (int)SendMessageA(hList, LVM_INSERTITEMA, 0, (LPARAM)&item);
+    if (at >= 0) SetItemText(hList, at, 1, pSetting ? pSetting : "");
+}
+
+void CFillTesterThread::ProbePorts(CTesterData* pData, HWND hDlg, HWND hList, int nFolders)
+{
+    CTesterLibraries& libraries = pData->GetLibraries();
+    CMyIniFile* pSettings = pData->GetTesterSettings();
+    CSafeConnection connection;
+    for (int j = FIRST_PORT; j <= LAST_PORT; ++j) {
+        SetProgress(hDlg, j + nFolders + 2);
+        unsigned short type = ProbeFixturePort(connection, j);
+        if (!type) continue;
+        char port[16];
+        wsprintfA(port, "COM%d", j);
+        pData->StorePortName(type, port);
+        int found = 0;
+        for (int ok = libraries.First(); ok; ok = libraries.Next(1)) {
+            unsigned short id = 0;
+            if (!QueryTesterIdentity(libraries, pSettings, &id, NULL) || id != type) continue;
+            PFN_GET_EXTERN_TESTER_DESCRIPTION pExtern =
+                (PFN_GET_EXTERN_TESTER_DESCRIPTION)libraries.LookUp("GetExternTesterDescription");
+            const char* name = pExtern ? pExtern(0) : NULL;
+            if (!pExtern) name = pData->GetTesterName(type);
+            if (!m_sScratch.Format("%s [COM%d]", name ? name : "", j)) break;
+            found = 1;
+            break;   // the walk stops at this library
+        }
+        if (found) {
+            AddItem(hList, m_sScratch.GetString(), ((LPARAM)j << 16) | type,
+                    pData->GetMessageText(5));
+        }
+    }
+}
+
+int CFillTesterThread::Run()
+{
+    CTesterData* pData = (CTesterData*)m_pParam1;
+    HWND hDlg = (HWND)m_pParam2;
+    int bFromMenu = m_pParam3 != NULL;
+    HWND hList = hDlg ? GetDlgItem(hDlg, IDC_SEL_LIST) : NULL;
+    if (!pData || !hList) {
+        if (hDlg) EnableWindow(GetDlgItem(hDlg, IDCANCEL), TRUE);
+        return -1;
+    }
+    CTesterLibraries& libraries = pData->GetLibraries();
+    CMyIniFile* pSettings = pData->GetTesterSettings();
+
+    pData->ReleaseAll();
+    int n = libraries.CountFolders();
+    EnableWindow(hList, FALSE);
+    SendMessageA(hList, LVM_DELETEALLITEMS, 0, 0);
+    HWND hProgress = GetDlgItem(hDlg, IDC_SEL_PROGRESS);
+    SendMessageA(hProgress, PBM_SETRANGE32, 0, n + 18);
+    SetProgress(hDlg, 1);
+    ShowWindow(hProgress, SW_SHOW);
+
+    libraries.Scan();
+    SetProgress(hDlg, 2);
+    pData->WriteTesterLanguage();
+
+    int items = 0;
+    for (int ok = libraries.First(); ok; ok = libraries.Next(1)) {
+        unsigned short id = 0;
+        const char* desc = NULL;
+        if (!QueryTesterIdentity(libraries, pSettings, &id, &desc) || !desc) continue;
+        // Copy at once: the text belongs to the library.
+        if (!m_sScratch.Format("%s [%s]", desc, libraries.GetCurrentFileName())) continue;
+        PFN_GET_TESTER_SETTING pSetting = (PFN_GET_TESTER_SETTING)libraries.LookUp("GetTesterSetting");
+        const char* setting = pSetting ? pSetting(pSettings) : NULL;
+        CDynString settingCopy;
+        settingCopy.InitBuffer(CTesterSelectionDialog::SettingText(pData, pSettings, id, setting));
+        AddItem(hList, m_sScratch.GetString(), id, settingCopy.GetString());
+        ++items;
+        SetProgress(hDlg, items + 2);
+    }
+    SetProgress(hDlg, n + 2);
+    ProbePorts(pData, hDlg, hList, n);
+
+    int count = (int)SendMessageA(hList, LVM_GETITEMCOUNT, 0, 0);
+    int sel = 0;
+    const char* last = pData->Read("TESTER", "Last");
+    if (last && count > 0) {
+        LVFINDINFOA find;
+        memset(&find, 0, sizeof(find));
+        find.flags = LVFI_STRING | LVFI_PARTIAL;
+        CDynString lastCopy;
+        lastCopy.InitBuffer(last);
+        find.psz = lastCopy.GetString();
+        int at = (int)SendMessageA(hList, LVM_FINDITEMA, (WPARAM)-1, (LPARAM)&find);
+        if (at >= 0) sel = at;
+    }
+    if (count > 0) {
+        LVITEMA item;
+        memset(&item, 0, sizeof(item));
+        item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+        item.state = LVIS_SELECTED | LVIS_FOCUSED;
+        SendMessageA(hList, LVM_SETITEMSTATE, sel, (LPARAM)&item);
+        SendMessageA(hList, LVM_ENSUREVISIBLE, sel, FALSE);
+    }
+    FitColumn(hList, 0, 10);
+    FitColumn(hList, 1, 1);
+
+    EnableWindow(GetDlgItem(hDlg, IDOK), count > 0 ? TRUE : FALSE);
+    EnableWindow(GetDlgItem(hDlg, IDCANCEL), bFromMenu ? FALSE : TRUE);
+    EnableWindow(GetDlgItem(hDlg, IDC_SEL_LANG), TRUE);
+    EnableWindow(GetDlgItem(hDlg, IDC_SEL_UPDATE), TRUE);
+    EnableWindow(GetDlgItem(hDlg, IDC_SEL_SETTING), TRUE);
+    SetProgress(hDlg, 0);
+    EnableWindow(hList, TRUE);
+    LONG style = GetWindowLongA(hDlg, GWL_STYLE);
+    SetWindowLongA(hDlg, GWL_STYLE, style | WS_SYSMENU);
+    SetWindowTextA(hDlg, pData->GetDialogName(IDD_TESTER_SELECTION));
+    SetWindowPos(hDlg, NULL, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// CTesterSelectionDialog
+
+CTesterSelectionDialog::CTesterSelectionDialog(void* hInstance, CTesterData* pData, int bFromMenu)
+    : CMyDialog(IDD_TESTER_SELECTION, NULL, NULL),
+      m_pData(pData), m_nSelected(-1), m_hProgramInstance(hInstance), m_bFromMenu(bFromMenu),
+      m_hList(NULL)
+{
+    m_sScratch.InitBuffer(MAX_PATH);
+}
+
+CTesterSelectionDialog::~CTesterSelectionDialog()
+{
+    // The dialog never closes while discovery runs; should its window be
+    // gone anyway, wait for the thread before its object goes.
+    HANDLE h = m_Thread.GetSafeHandle();
+    if (h && m_Thread.IsRunning()) WaitForSingleObject(h, INFINITE);
+}
+
+const char* CTesterSelectionDialog::SettingText(CTesterData* pData, CMyIniFile* pSettings,
+                                                unsigned short nID, const char* pLibraryText)
+{
+    (void)pSettings;
+    if (pLibraryText) return pLibraryText;
+    const char* port = pData->GetPortName(nID);
+    return port ? port : "COM1";
+}
+
+void CTesterSelectionDialog::SetTexts()
+{
+    static const unsigned int controls[] = {IDOK, IDCANCEL, IDC_SEL_LABEL, IDC_SEL_UPDATE,
+                                            IDC_SEL_SETTING, IDC_SEL_LANG_LABEL};
+    for (unsigned int id : controls) SetDlgItemTextA(id, m_pData->GetControlText(IDD_TESTER_SELECTION, id));
+    if (m_hList) {
+        SetColumnTitle(m_hList, 0, m_pData->GetColumnTitle(IDD_TESTER_SELECTION, IDC_SEL_LIST, 0));
+        SetColumnTitle(m_hList, 1, m_pData->GetColumnTitle(IDD_TESTER_SELECTION, IDC_SEL_LIST, 1));
+    }
+}
+
+void CTesterSelectionDialog::FillLanguageBox()
+{
+    HWND hBox = ::GetDlgItem((HWND)m_hWnd, IDC_SEL_LANG);
+    SendMessageA(hBox, CB_RESETCONTENT, 0, 0);
+    int at = (int)SendMessageA(hBox, CB_ADDSTRING, 0, (LPARAM)"English (default)");
+    SendMessageA(hBox, CB_SETITEMDATA, at, CTesterData::LANGUAGE_ENGLISH);
+    SendMessageA(hBox, CB_SETCURSEL, at, 0);
+}
+
+void CTesterSelectionDialog::StartDiscovery()
+{
+    HWND hDlg = (HWND)m_hWnd;
+    LONG style = GetWindowLongA(hDlg, GWL_STYLE);
+    SetWindowLongA(hDlg, GWL_STYLE, style & ~WS_SYSMENU);
+    SetWindowTextA(m_pData->GetMessageText(0));
+    ::SetWindowPos(hDlg, NULL, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    static const unsigned int controls[] = {IDOK, IDCANCEL, IDC_SEL_UPDATE, IDC_SEL_SETTING, IDC_SEL_LANG};
+    for (unsigned int id : controls) ::EnableWindow(::GetDlgItem(hDlg, id), FALSE);
+    m_Thread.SetParam(m_pData, hDlg, m_bFromMenu ? (void*)1 : NULL, NULL);
+    m_Thread.StartThread(0);
+    m_nSelected = 0;
+}
+
+int CTesterSelectionDialog::OnInitDialog()
+{
+    HWND hDlg = (HWND)m_hWnd;
+    HICON hIcon = LoadIconA((HINSTANCE)m_hProgramInstance, MAKEINTRESOURCEA(IDI_TESTER));
+    if (hIcon) SendMessageA(hDlg, WM_SETICON, ICON_BIG, (LPARAM)hIcon);
+    RECT rcDesk;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcDesk, 0);
+    RECT rc;
+    m_pData->GetSelectionRect(rcDesk, &rc);
+    ::MoveWindow(hDlg, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, FALSE);
+    FillLanguageBox();
+
+    m_hList = CreateWindowExA(WS_EX_CLIENTEDGE, WC_LISTVIEWA, "",
+                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_SORTASCENDING |
+                                  LVS_SHOWSELALWAYS | LVS_REPORT | LVS_SINGLESEL,
+                              0, 0, 100, 100, hDlg, (HMENU)(UINT_PTR)IDC_SEL_LIST,
+                              (HINSTANCE)m_hProgramInstance, NULL);
+    if (m_hList) {
+        SendMessageA(m_hList, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+        LVCOLUMNA col;
+        memset(&col, 0, sizeof(col));
+        col.mask = LVCF_WIDTH | LVCF_TEXT;
+        col.cx = 400;
+        col.pszText = (char*)m_pData->GetColumnTitle(IDD_TESTER_SELECTION, IDC_SEL_LIST, 0);
+        SendMessageA(m_hList, LVM_INSERTCOLUMNA, 0, (LPARAM)&col);
+        col.cx = 250;
+        col.pszText = (char*)m_pData->GetColumnTitle(IDD_TESTER_SELECTION, IDC_SEL_LIST, 1);
+        SendMessageA(m_hList, LVM_INSERTCOLUMNA, 1, (LPARAM)&col);
+    }
+    SetTexts();
+    SetDialogButtonIcon(IDC_SEL_HELP, IDI_HELP_BUTTON, m_hProgramInstance);
+    SetDialogButtonFocusedIcon(IDC_SEL_HELP, IDI_HELP_BUTTON_HOT, m_hProgramInstance);
+    RECT rcClient;
+    ::GetClientRect(hDlg, &rcClient);
+    PlaceControls(rcClient.right, rcClient.bottom);
+    StartDiscovery();
+    return 1;
+}
+
+void CTesterSelectionDialog::Confirm()
+{
+    HWND hDlg = (HWND)m_hWnd;
+    char text[512];
+    LPARAM data = 0;
+    int sel = (int)SendMessageA(m_hList, LVM_GETNEXTITEM, (WPARAM)-1, LVNI_SELECTED);
+    if (sel < 0) sel = m_nSelected;
+    if (sel < 0 || !GetItemData(m_hList, sel, &data) || !GetItemText(m_hList, sel, 0, text, sizeof(text))) {
+        ::MessageBoxA(hDlg, m_pData->GetMessageText(1), "Tester", MB_OK);
+        return;
+    }
+    m_pData->ChooseTester((unsigned short)LOWORD(data), text);
+    char* bracket = strchr(text, '[');
+    if (bracket) *bracket = 0;
+    m_pData->Write("TESTER", "Last", text);
+    RECT rc;
+    ::GetWindowRect(hDlg, &rc);
+    m_pData->StoreSelectionRect(rc);
+    EndDialog(1);
+}
+
+void CTesterSelectionDialog::ChangeSetting()
+{
+    HWND hDlg = (HWND)m_hWnd;
+    int sel = (int)SendMessageA(m_hList, LVM_GETNEXTITEM, (WPARAM)-1, LVNI_SELECTED);
+    LPARAM data = 0;
+    int called = 0;
+    int last = 0;
+    if (sel >= 0 && GetItemData(m_hList, sel, &data)) {
+        unsigned short t = (unsigned short)LOWORD(data);
+        CTesterLibraries& libraries = m_pData->GetLibraries();
+        CMyIniFile* pSettings = m_pData->GetTesterSettings();
+        for (int ok = libraries.First(); ok; ok = libraries.Next(1)) {
+            unsigned short id = 0;
+            if (!QueryTesterID(libraries, pSettings, &id) || id != t) continue;
+            PFN_EDIT_TESTER_SETTING pEdit = (PFN_EDIT_TESTER_SETTING)libraries.LookUp("EditTesterSetting");
+            if (!pEdit) continue;
+            last = pEdit(pSettings);
+            called = 1;
+            PFN_GET_TESTER_SETTING pSetting = (PFN_GET_TESTER_SETTING)libraries.LookUp("GetTesterSetting");
+            const char* setting = pSetting ? pSetting(pSettings) : NULL;
+            CDynString copy;
+            copy.InitBuffer(SettingText(m_pData, pSettings, t, setting));
+            SetItemText(m_hList, sel, 1, copy.GetString());
+        }
+    }
+    if (!called || last == 0) {
+        ::MessageBoxA(hDlg, m_pData->GetMessageText(2), "Tester", MB_OK | MB_ICONINFORMATION);
+    }
+}
+
+void CTesterSelectionDialog::ShowHelp()
+{
+    if (!m_sScratch.Format("%s\\Tester.hlp", m_pData->GetStartFolder())) return;
+    ::WinHelpA((HWND)m_hWnd, m_sScratch.GetString(), HELP_CONTEXT, 30);
+}
+
+int CTesterSelectionDialog::OnHelp(tagHELPINFO* pHelp)
+{
+    (void)pHelp;
+    ShowHelp();
+    return 1;
+}
+
+int CTesterSelectionDialog::OnCommand(unsigned int wParam, long lParam)
+{
+    (void)lParam;
+    switch (LOWORD(wParam)) {
+    case IDOK:
+        if (!m_Thread.IsRunning()) Confirm();
+        return 1;
+    case IDCANCEL:
+        if (!m_Thread.IsRunning() && !m_bFromMenu) EndDialog(-1);
+        return 1;
+    case IDC_SEL_UPDATE:
+        if (!m_Thread.IsRunning()) StartDiscovery();
+        return 1;
+    case IDC_SEL_SETTING:
+        if (!m_Thread.IsRunning()) ChangeSetting();
+        return 1;
+    case IDC_SEL_HELP:
+        ShowHelp();
+        return 1;
+    case IDC_SEL_LANG:
+        if (HIWORD(wParam) == CBN_SELCHANGE && !m_Thread.IsRunning()) {
+            // Only the built-in English is offered without language files.
+            SetTexts();
+            StartDiscovery();
+        }
+        return 1;
+    }
+    return 0;
+}
+
+int CTesterSelectionDialog::OnNotify(unsigned int wParam, long lParam)
+{
+    NMHDR* hdr = (NMHDR*)lParam;
+    if (!hdr || wParam != IDC_SEL_LIST) return 0;
+    if (hdr->code == LVN_ITEMCHANGED) {
+        NMLISTVIEW* lv = (NMLISTVIEW*)lParam;
+        if ((lv->uNewState & LVIS_SELECTED) && !(lv->uOldState & LVIS_SELECTED)) m_nSelected = lv->iItem;
+    } else if (hdr->code == LVN_ITEMACTIVATE) {
+        if (!m_Thread.IsRunning() && ::IsWindowEnabled(::GetDlgItem((HWND)m_hWnd, IDOK))) Confirm();
+    }
+    return 0;
+}
+
+int CTesterSelectionDialog::OnClose()
+{
+    HWND hDlg = (HWND)m_hWnd;
+    if (m_Thread.IsRunning()) {
+        ::MessageBoxA(hDlg, m_pData->GetMessageText(3), "Tester", MB_OK | MB_ICONEXCLAMATION);
+        return 1;
+    }
+    if (m_bFromMenu) {
+        if (::MessageBoxA(hDlg, m_pData->GetMessageText(4), "Tester", MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+            return 1;
+        PostQuitMessage(0);
+    }
+    EndDialog(2);
+    return 1;
+}
+
+int CTesterSelectionDialog::OnSizing(unsigned int nEdge, long lParam)
+{
+    RECT* rc = (RECT*)lParam;
+    if (!rc) return 0;
+    if (rc->right - rc->left < 570) {
+        if (nEdge == WMSZ_LEFT || nEdge == WMSZ_TOPLEFT || nEdge == WMSZ_BOTTOMLEFT) rc->left = rc->right - 570;
+        else rc->right = rc->left + 570;
+    }
+    if (rc->bottom - rc->top < 260) {
+        if (nEdge == WMSZ_TOP || nEdge == WMSZ_TOPLEFT || nEdge == WMSZ_TOPRIGHT) rc->top = rc->bottom - 260;
+        else rc->bottom = rc->top + 260;
+    }
+    return 1;
+}
+
+int CTesterSelectionDialog::OnSize(unsigned long nType, unsigned short cx, unsigned short cy)
+{
+    (void)nType;
+    PlaceControls(cx, cy);
+    return 0;
+}
+
+void CTesterSelectionDialog::PlaceControls(int cx, int cy)
+{
+    HWND hDlg = (HWND)m_hWnd;
+    struct Item { HWND h; int w; int hgt; };
+    auto get = [hDlg](unsigned int id) {
+        Item it;
+        it.h = ::GetDlgItem(hDlg, id);
+        RECT r = {0, 0, 0, 0};
+        if (it.h) ::GetWindowRect(it.h, &r);
+        it.w = r.right - r.left;
+        it.hgt = r.bottom - r.top;
+        return it;
+    };
+    auto place = [](const Item& it, int x, int y, int w, int h) {
+        if (it.h) ::SetWindowPos(it.h, NULL, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    Item cancel = get(IDCANCEL), ok = get(IDOK), update = get(IDC_SEL_UPDATE), help = get(IDC_SEL_HELP);
+    Item setting = get(IDC_SEL_SETTING), progress = get(IDC_SEL_PROGRESS), lang = get(IDC_SEL_LANG);
+    Item langLabel = get(IDC_SEL_LANG_LABEL), label = get(IDC_SEL_LABEL);
+
+    int cancelX = cx - 5 - cancel.w;
+    place(cancel, cancelX, cy - 5 - cancel.hgt, cancel.w, cancel.hgt);
+    int okX = cancelX - 10 - ok.w;
+    place(ok, okX, cy - 5 - ok.hgt, ok.w, ok.hgt);
+    place(update, 5, cy - 5 - update.hgt, update.w, update.hgt);
+    int helpX = 5 + update.w + 10;
+    place(help, helpX, cy - 5 - help.hgt, help.w, help.hgt);
+    int settingX = (cx - setting.w) / 2;
+    int settingY;
+    if (okX - (helpX + help.w) - 15 >= setting.w) settingY = cy - 5 - setting.hgt;
+    else settingY = cy - (ok.hgt + 10) - setting.hgt;
+    place(setting, settingX, settingY, setting.w, setting.hgt);
+    int progressBottom = settingY - 5;
+    int progressTop = settingY - 14;
+    place(progress, 5, progressTop, cx - 10, progressBottom - progressTop);
+    place(lang, cx - 5 - lang.w, 2, lang.w, lang.hgt);
+    place(langLabel, cx - 5 - lang.w - 10 - langLabel.w, 5, langLabel.w, langLabel.hgt);
+    place(label, 5, 5, label.w, label.hgt);
+    int listTop = 5 + label.hgt + 2;
+    if (m_hList) ::SetWindowPos(m_hList, NULL, 5, listTop, cx - 10, progressTop - listTop,
+                                SWP_NOZORDER | SWP_NOACTIVATE);
+    ::InvalidateRect(hDlg, NULL, TRUE);
+}

@@ -1,0 +1,68 @@
+// The tester selection dialog and its discovery thread.
+//
+// The discovery thread loads every plug-in, lists the tester libraries and
+// asks COM1 to COM15 for a fixture.  It drives the dialog's controls only by
+// sent messages; the dialog keeps every button that would start another walk
+// (OK, "Update list", "Change selected tester setting", the language box)
+// disabled, and refuses to close, until the thread has ended, so walks never
+// overlap and no discovery is restarted while the loader is busy.
+#pragma once
+
+#include <windows.h>
+
+#include "window/dynstring/dynstring.h"
+#include "window/mydialog/mydialog.h"
+#include "window/thread/mythread.h"
+
+class CTesterData;
+
+class CFillTesterThread : public CMyThread
+{
+public:
+    CFillTesterThread();
+    ~CFillTesterThread() override;
+    // Parameters: the application data, the dialog window, the "opened from
+    // the menu" flag (non-null when set).
+    int Run() override;
+
+private:
+    void AddItem(HWND hList, const char* pText, LPARAM nData, const char* pSetting);
+    void ProbePorts(CTesterData* pData, HWND hDlg, HWND hList, int nFolders);
+    CDynString m_sScratch;
+};
+
+class CTesterSelectionDialog : public CMyDialog
+{
+public:
+    CTesterSelectionDialog(void* hInstance, CTesterData* pData, int bFromMenu);
+    ~CTesterSelectionDialog() override;
+
+    int OnInitDialog() override;
+    int OnCommand(unsigned int wParam, long lParam) override;
+    int OnNotify(unsigned int wParam, long lParam) override;
+    int OnClose() override;
+    int OnHelp(tagHELPINFO* pHelp) override;
+    int OnSize(unsigned long nType, unsigned short cx, unsigned short cy) override;
+    int OnSizing(unsigned int nEdge, long lParam) override;
+
+    // The setting text of a tester's list item (column 1).
+    static const char* SettingText(CTesterData* pData, CMyIniFile* pSettings, unsigned short nID,
+                                   const char* pLibraryText);
+
+private:
+    void StartDiscovery();
+    void SetTexts();
+    void FillLanguageBox();
+    void Confirm();
+    void ChangeSetting();
+    void ShowHelp();
+    void PlaceControls(int cx, int cy);
+
+    CDynString m_sScratch;
+    CFillTesterThread m_Thread;
+    CTesterData* m_pData;
+    int m_nSelected;
+    void* m_hProgramInstance;
+    int m_bFromMenu;
+    HWND m_hList;
+};

@@ -1,0 +1,272 @@
+#include "app/quillan/testerdata.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+#include "app/quillan/texts.h"
+
+namespace {
+
+const char kShellFolders[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+
+const RECT kMainStart = {0, 0, 400, 300};
+const RECT kMainFallback = {100, 100, 500, 400};
+const RECT kSelectionStart = {200, 200, 770, 500};
+
+} // namespace
+
+CTesterData::CTesterData()
+    : m_nFlags(0), m_nTesterID(0), m_hResultsFile(NULL), m_nLanguageID(LANGUAGE_ENGLISH)
+{
+    m_sLanguageFileName.InitBuffer(MAX_PATH);
+    m_sLanguageText.InitBuffer(MAX_PATH);
+    m_sScratch.InitBuffer(MAX_PATH);
+    m_sStartFolder.InitBuffer(MAX_PATH);
+    m_sSettingsFolder.InitBuffer(MAX_PATH);
+    m_sTesterText.InitBuffer(MAX_PATH);
+}
+
+CTesterData::~CTesterData()
+{
+    ReleaseAll();
+    CloseResultsFile();
+}
+
+// ---------------------------------------------------------------------------
+// paths
+
+int CTesterData::BuildSettingsFolder()
+{
+    HKEY hKey = NULL;
+    char value[MAX_PATH + 1];
+    DWORD size = MAX_PATH;
+    DWORD type = 0;
+    int found = 0;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, kShellFolders, 0, KEY_READ, &hKey) == ERROR_SUCCESS) {
+        if (RegQueryValueExA(hKey, "AppData", NULL, &type, (BYTE*)value, &size) == ERROR_SUCCESS &&
+            (type == REG_SZ || type == REG_EXPAND_SZ) && size > 1) {
+            value[size < MAX_PATH ? size : MAX_PATH] = 0;
+            found = 1;
+        }
+        RegCloseKey(hKey);
+    }
+    if (!found) {
+        // Without the registry value the files lie in the start folder.
+        return m_sSettingsFolder.InitBuffer(m_sStartFolder.GetString()) ? 1 : -1;
+    }
+    if (!m_sSettingsFolder.Format("%s\\Tester", value)) return -1;
+    CreateDirectoryA(m_sSettingsFolder.GetString(), NULL);   // a failure shows at naming
+    return 1;
+}
+
+int CTesterData::Locate(unsigned short nClearBits)
+{
+    m_nFlags &= (unsigned short)~nClearBits;
+    if (!(m_nFlags & FLAG_START_FOLDER)) {
+        char dir[MAX_PATH + 1];
+        DWORD n = GetCurrentDirectoryA(MAX_PATH, dir);
+        if (n == 0 || n >= MAX_PATH) return -1;
+        if (!m_sStartFolder.SetString(dir, (int)n)) return -1;
+        if (!m_Libraries.SetStartFolder(dir)) return -1;
+        m_nFlags |= FLAG_START_FOLDER;
+    }
+    if (!(m_nFlags & (FLAG_SETTING_INI | FLAG_TESTER_INI)) || m_sSettingsFolder.GetLength() == 0) {
+        int r = BuildSettingsFolder();
+        if (r != 1) return r;
+    }
+    if (!(m_nFlags & FLAG_SETTING_INI)) {
+        if (!m_sScratch.Format("%s\\setting.ini", m_sSettingsFolder.GetString())) return -1;
+        if (!m_AppSettings.SetFileName(m_sScratch.GetString())) return -5;
+        m_nFlags |= FLAG_SETTING_INI;
+    }
+    if (!(m_nFlags & FLAG_TESTER_INI)) {
+        if (!m_sScratch.Format("%s\\tester.ini", m_sSettingsFolder.GetString())) return -1;
+        if (m_TesterSettings.SetFileName(m_sScratch.GetString())) m_nFlags |= FLAG_TESTER_INI;
+    }
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// "setting.ini"
+
+const char* CTesterData::Read(const char* pSection, const char* pKey)
+{
+    if (!m_AppSettings.ReadKey(pSection, pKey)) return NULL;
+    return m_AppSettings.GetValue();
+}
+
+int CTesterData::Write(const char* pSection, const char* pKey, const char* pValue)
+{
+    if (!pValue) return 0;
+    return m_AppSettings.WriteKey(pSection, pKey, pValue) ? 1 : 0;
+}
+
+void CTesterData::ReadLanguageSettings()
+{
+    const char* v = Read("LANG", "language");
+    if (v && strlen(v) > 2) m_sLanguageText.InitBuffer(v);
+    v = Read("LANG", "file");
+    if (v && strlen(v) > 2) m_sLanguageFileName.InitBuffer(v);
+}
+
+void CTesterData::StoreLanguageSettings()
+{
+    const char* text = m_nLanguageID == LANGUAGE_ENGLISH ? "" : m_sLanguageText.GetString();
+    const char* file = m_nLanguageID == LANGUAGE_ENGLISH ? "" : m_sLanguageFileName.GetString();
+    Write("LANG", "language", text ? text : "");
+    Write("LANG", "file", file ? file : "");
+}
+
+void CTesterData::WriteTesterLanguage()
+{
+    const char* text = m_nLanguageID == LANGUAGE_ENGLISH ? "" : m_sLanguageText.GetString();
+    const char* file = m_nLanguageID == LANGUAGE_ENGLISH ? "" : m_sLanguageFileName.GetString();
+    m_TesterSettings.WriteKey("TEST", "LANG_FILE", file ? file : "");
+    m_TesterSettings.WriteKey("TEST", "LANG", text ? text : "");
+}
+
+// ---------------------------------------------------------------------------
+// rectangles
+
+void CTesterData::ReadRect(const char* pSection, const RECT& rcStart, const RECT& rcFallback,
+                           const RECT& rcDesktop, RECT* pRect)
+{
+    RECT rc = rcStart;
+    static const char* const keys[4] = {"LEFT", "TOP", "RIGHT", "BOTTOM"};
+    LONG* parts[4] = {&rc.left, &rc.top, &rc.right, &rc.bottom};
+    for (int i = 0; i < 4; ++i) {
+        const char* v = Read(pSection, keys[i]);
+        if (v) *parts[i] = strtol(v, NULL, 10);
+    }
+    const RECT& d = rcDesktop;
+    if (!(d.left < rc.right - 30 && d.right > rc.left + 30 && d.top < rc.bottom - 30 &&
+          d.bottom > rc.top + 30))
+        rc = rcFallback;
+    *pRect = rc;
+}
+
+void CTesterData::StoreRect(const char* pSection, const RECT& rc)
+{
+    static const char* const keys[4] = {"LEFT", "TOP", "RIGHT", "BOTTOM"};
+    const LONG parts[4] = {rc.left, rc.top, rc.right, rc.bottom};
+    for (int i = 0; i < 4; ++i) {
+        char v[16];
+        wsprintfA(v, "%ld", parts[i]);
+        Write(pSection, keys[i], v);
+    }
+}
+
+void CTesterData::GetMainWindowRect(const RECT& rcDesktop, RECT* pRect)
+{
+    ReadRect("POSITION", kMainStart, kMainFallback, rcDesktop, pRect);
+}
+
+void CTesterData::StoreMainWindowRect(const RECT& rc) { StoreRect("POSITION", rc); }
+
+void CTesterData::GetSelectionRect(const RECT& rcDesktop, RECT* pRect)
+{
+    ReadRect("TESTER_SELECTION", kSelectionStart, kSelectionStart, rcDesktop, pRect);
+}
+
+void CTesterData::StoreSelectionRect(const RECT& rc) { StoreRect("TESTER_SELECTION", rc); }
+
+// ---------------------------------------------------------------------------
+// "tester.ini"
+
+const char* CTesterData::ReadTester(unsigned short nID, const char* pKey, CDynString& sCopy)
+{
+    char section[8];
+    wsprintfA(section, "%u", (unsigned int)nID);
+    if (!m_TesterSettings.ReadKey(section, pKey)) return NULL;
+    const char* v = m_TesterSettings.GetValue();
+    if (!v || !*v) return NULL;
+    // The settings object is lent to the plug-ins, which read through it
+    // too: keep a copy of our own.
+    if (!sCopy.InitBuffer(v)) return NULL;
+    return sCopy.GetString();
+}
+
+const char* CTesterData::GetTesterName(unsigned short nID)
+{
+    const char* v = ReadTester(nID, "TESTER_NAME", m_sNameCopy);
+    return v ? v : "neznámý";
+}
+
+const char* CTesterData::GetPortName(unsigned short nID)
+{
+    return ReadTester(nID, "PORT_NAME", m_sPortCopy);
+}
+
+int CTesterData::StorePortName(unsigned short nID, const char* pText)
+{
+    if (!pText) return 0;
+    char section[8];
+    wsprintfA(section, "%u", (unsigned int)nID);
+    return m_TesterSettings.WriteKey(section, "PORT_NAME", pText) ? 1 : 0;
+}
+
+// ---------------------------------------------------------------------------
+// libraries and test objects
+
+void CTesterData::ReleaseAll()
+{
+    m_TestObjects.Clear();
+    m_Libraries.ReleaseTestObjects();
+    m_Libraries.FreeAll();
+}
+
+int CTesterData::ChooseTester(unsigned short nID, const char* pItemText)
+{
+    m_nTesterID = nID;
+    m_sTesterText.InitBuffer(pItemText ? pItemText : "");
+    return m_TestObjects.Collect(&m_Libraries, nID);
+}
+
+const char* CTesterData::GetTesterText() const
+{
+    const char* s = m_sTesterText.GetString();
+    return s ? s : "";
+}
+
+// ---------------------------------------------------------------------------
+// results file
+
+void CTesterData::CloseResultsFile()
+{
+    if (m_hResultsFile) {
+        CloseHandle(m_hResultsFile);
+        m_hResultsFile = NULL;
+    }
+}
+
+int CTesterData::OpenResultsFile(const char* pPath)
+{
+    CloseResultsFile();
+    if (!pPath || !*pPath) return 0;
+    HANDLE h = CreateFileA(pPath, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
+                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (h == INVALID_HANDLE_VALUE) return 0;
+    m_hResultsFile = h;
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// texts
+
+const char* CTesterData::GetMessageText(unsigned int nID) { return BuiltInMessage(nID); }
+
+const char* CTesterData::GetDialogName(unsigned int nDialog) { return BuiltInDialogName(nDialog); }
+
+const char* CTesterData::GetControlText(unsigned int nDialog, unsigned int nControl)
+{
+    return BuiltInControlText(nDialog, nControl);
+}
+
+const char* CTesterData::GetColumnTitle(unsigned int nDialog, unsigned int nControl, unsigned int nColumn)
+{
+    return BuiltInColumnTitle(nDialog, nControl, nColumn);
+}
+
+const char* CTesterData::GetFileDialogFilter(unsigned int nEntry) { return BuiltInFileDialogFilter(nEntry); }
+
+const char* CTesterData::GetFileDialogText(unsigned int nEntry) { return BuiltInFileDialogText(nEntry); }
