@@ -62,6 +62,8 @@ int CMainView::OnCreate(tagCREATESTRUCTA* pCreate)
     m_Statusbar.SetParentWindow(hWnd);
     m_SelectDLL.SetData(m_pData);
     m_SelectDLL.SetOwner(hWnd);
+    // The language stored in the settings is used when its file is found.
+    if (m_pData->GetLanguage().Scan() == 1) m_pData->GetLanguage().OpenCurrentFile();
     {
         CTesterSelectionDialog selection(hInstance, m_pData, 0);
         selection.SetParent(NULL);
@@ -208,6 +210,9 @@ void CMainView::ApplyMenuTexts()
         ModifyMenuA(hMenu, i, MF_BYPOSITION | MF_STRING | MF_POPUP, (UINT_PTR)sub, BuiltInPopupText(i));
     }
     for (unsigned int id : kMenuCommands) ModifyMenuA(hMenu, id, MF_BYCOMMAND | MF_STRING, id, BuiltInMenuText(id));
+    // The language file's texts over the built-in ones, so that an item the
+    // file leaves out keeps its English text; then the tester's own.
+    m_pData->GetLanguage().ApplyMainMenu(hMenu, m_pData->GetTestObjects().GetFirstObject());
     CheckMenuItem(ID_STATUSBAR, (unsigned int)(m_Statusbar.GetHeight() ? MF_CHECKED : MF_UNCHECKED));
     CheckMenuItem(ID_TOOLBAR, (unsigned int)(m_Toolbar.GetHeight() ? MF_CHECKED : MF_UNCHECKED));
     DrawMenuBar((HWND)m_hWnd);
@@ -302,6 +307,7 @@ int CMainView::OnContextMenu(void* hWnd, int x, int y)
     if (!hMenu) return 0;
     HMENU hPopup = GetSubMenu(hMenu, 0);
     if (hPopup) {
+        m_pData->GetLanguage().ApplyContextMenu(hPopup);
         if (x == -1 && y == -1) {
             POINT pt;
             GetCursorPos(&pt);
@@ -330,7 +336,10 @@ void CMainView::ShowAppHelp(unsigned int nCommand, unsigned long nData)
 
 void CMainView::StartVersion()
 {
-    ShellExecuteA((HWND)m_hWnd, NULL, "Version.exe", NULL, m_pData->GetStartFolder(), SW_SHOWNORMAL);
+    // By full path from the start folder, never through a search of the path.
+    CDynString path;
+    if (!path.Format("%s\\Version.exe", m_pData->GetStartFolder())) return;
+    ShellExecuteA((HWND)m_hWnd, NULL, path.GetString(), NULL, m_pData->GetStartFolder(), SW_SHOWNORMAL);
 }
 
 int CMainView::OnCommand(unsigned int wParam, long lParam)

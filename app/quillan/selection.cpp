@@ -249,11 +249,7 @@ void CTesterSelectionDialog::SetTexts()
 
 void CTesterSelectionDialog::FillLanguageBox()
 {
-    HWND hBox = ::GetDlgItem((HWND)m_hWnd, IDC_SEL_LANG);
-    SendMessageA(hBox, CB_RESETCONTENT, 0, 0);
-    int at = (int)SendMessageA(hBox, CB_ADDSTRING, 0, (LPARAM)"English (default)");
-    SendMessageA(hBox, CB_SETITEMDATA, at, CTesterData::LANGUAGE_ENGLISH);
-    SendMessageA(hBox, CB_SETCURSEL, at, 0);
+    m_pData->GetLanguage().FillLanguageBox(::GetDlgItem((HWND)m_hWnd, IDC_SEL_LANG));
 }
 
 void CTesterSelectionDialog::StartDiscovery()
@@ -395,7 +391,8 @@ int CTesterSelectionDialog::OnCommand(unsigned int wParam, long lParam)
         return 1;
     case IDC_SEL_LANG:
         if (HIWORD(wParam) == CBN_SELCHANGE && !m_Thread.IsRunning()) {
-            // Only the built-in English is offered without language files.
+            CTesterLanguage& language = m_pData->GetLanguage();
+            language.Change(CTesterLanguage::GetBoxSelection(::GetDlgItem((HWND)m_hWnd, IDC_SEL_LANG)));
             SetTexts();
             StartDiscovery();
         }

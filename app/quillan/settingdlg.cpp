@@ -1,5 +1,6 @@
 #include "app/quillan/settingdlg.h"
 
+#include "app/kitbase/ctest.h"
 #include "app/quillan/resource.h"
 #include "app/quillan/testerdata.h"
 
@@ -21,11 +22,23 @@ int CSettingDialog::OnInitDialog()
 {
     m_nOldLanguage = m_pData->GetLanguageID();
     SetTexts();
-    HWND hBox = (HWND)GetDlgItem(IDC_SET_LANG);
-    SendMessageA(hBox, CB_RESETCONTENT, 0, 0);
-    int at = (int)SendMessageA(hBox, CB_ADDSTRING, 0, (LPARAM)"English (default)");
-    SendMessageA(hBox, CB_SETITEMDATA, at, CTesterData::LANGUAGE_ENGLISH);
-    SendMessageA(hBox, CB_SETCURSEL, at, 0);
+    m_pData->GetLanguage().FillLanguageBox((HWND)GetDlgItem(IDC_SET_LANG));
+    return 1;
+}
+
+void CSettingDialog::ApplyLanguage(unsigned int nID)
+{
+    CTesterLanguage& language = m_pData->GetLanguage();
+    language.Change(nID);
+    // The tester is told only when one with test objects is current.
+    language.TellTester(m_pData->GetTesterSettings(), m_pData->GetTestObjects().GetFirstObject());
+    SetTexts();
+}
+
+int CSettingDialog::OnClose()
+{
+    ApplyLanguage(m_nOldLanguage);
+    EndDialog(2);
     return 1;
 }
 
@@ -34,9 +47,13 @@ int CSettingDialog::OnCommand(unsigned int wParam, long lParam)
     (void)lParam;
     switch (LOWORD(wParam)) {
     case IDOK: EndDialog(1); return 1;
-    case IDCANCEL: EndDialog(2); return 1;
+    case IDCANCEL:
+        ApplyLanguage(m_nOldLanguage);
+        EndDialog(2);
+        return 1;
     case IDC_SET_LANG:
-        if (HIWORD(wParam) == CBN_SELCHANGE) SetTexts();
+        if (HIWORD(wParam) == CBN_SELCHANGE)
+            ApplyLanguage(CTesterLanguage::GetBoxSelection((HWND)GetDlgItem(IDC_SET_LANG)));
         return 1;
     }
     return 0;

@@ -16,10 +16,8 @@ const RECT kSelectionStart = {200, 200, 770, 500};
 } // namespace
 
 CTesterData::CTesterData()
-    : m_nFlags(0), m_nTesterID(0), m_hResultsFile(NULL), m_nLanguageID(LANGUAGE_ENGLISH)
+    : m_Language(&m_sStartFolder), m_nFlags(0), m_nTesterID(0), m_hResultsFile(NULL)
 {
-    m_sLanguageFileName.InitBuffer(MAX_PATH);
-    m_sLanguageText.InitBuffer(MAX_PATH);
     m_sScratch.InitBuffer(MAX_PATH);
     m_sStartFolder.InitBuffer(MAX_PATH);
     m_sSettingsFolder.InitBuffer(MAX_PATH);
@@ -103,24 +101,33 @@ int CTesterData::Write(const char* pSection, const char* pKey, const char* pValu
 
 void CTesterData::ReadLanguageSettings()
 {
+    // Each value is copied before the next read reuses the settings buffer.
+    CDynString text;
+    CDynString file;
     const char* v = Read("LANG", "language");
-    if (v && strlen(v) > 2) m_sLanguageText.InitBuffer(v);
+    if (v) text.InitBuffer(v);
     v = Read("LANG", "file");
-    if (v && strlen(v) > 2) m_sLanguageFileName.InitBuffer(v);
+    if (v) file.InitBuffer(v);
+    m_Language.SetStored(text.GetString(), file.GetString());
 }
 
 void CTesterData::StoreLanguageSettings()
 {
-    const char* text = m_nLanguageID == LANGUAGE_ENGLISH ? "" : m_sLanguageText.GetString();
-    const char* file = m_nLanguageID == LANGUAGE_ENGLISH ? "" : m_sLanguageFileName.GetString();
-    Write("LANG", "language", text ? text : "");
-    Write("LANG", "file", file ? file : "");
+    // Stored as they are: a language whose file was not found this time
+    // keeps its stored texts; choosing the built-in English empties them.
+    CDynString text;
+    CDynString file;
+    text.InitBuffer(m_Language.GetText());
+    file.InitBuffer(m_Language.GetFileName());
+    Write("LANG", "language", text.GetString() ? text.GetString() : "");
+    Write("LANG", "file", file.GetString() ? file.GetString() : "");
 }
 
 void CTesterData::WriteTesterLanguage()
 {
-    const char* text = m_nLanguageID == LANGUAGE_ENGLISH ? "" : m_sLanguageText.GetString();
-    const char* file = m_nLanguageID == LANGUAGE_ENGLISH ? "" : m_sLanguageFileName.GetString();
+    const int english = m_Language.GetID() == LANGUAGE_ENGLISH;
+    const char* text = english ? "" : m_Language.GetText();
+    const char* file = english ? "" : m_Language.GetFileName();
     m_TesterSettings.WriteKey("TEST", "LANG_FILE", file ? file : "");
     m_TesterSettings.WriteKey("TEST", "LANG", text ? text : "");
 }
@@ -253,20 +260,20 @@ int CTesterData::OpenResultsFile(const char* pPath)
 // ---------------------------------------------------------------------------
 // texts
 
-const char* CTesterData::GetMessageText(unsigned int nID) { return BuiltInMessage(nID); }
+const char* CTesterData::GetMessageText(unsigned int nID) { return m_Language.GetMessageText(nID); }
 
-const char* CTesterData::GetDialogName(unsigned int nDialog) { return BuiltInDialogName(nDialog); }
+const char* CTesterData::GetDialogName(unsigned int nDialog) { return m_Language.GetDialogName(nDialog); }
 
 const char* CTesterData::GetControlText(unsigned int nDialog, unsigned int nControl)
 {
-    return BuiltInControlText(nDialog, nControl);
+    return m_Language.GetControlText(nDialog, nControl);
 }
 
 const char* CTesterData::GetColumnTitle(unsigned int nDialog, unsigned int nControl, unsigned int nColumn)
 {
-    return BuiltInColumnTitle(nDialog, nControl, nColumn);
+    return m_Language.GetColumnTitle(nDialog, nControl, nColumn);
 }
 
-const char* CTesterData::GetFileDialogFilter(unsigned int nEntry) { return BuiltInFileDialogFilter(nEntry); }
+const char* CTesterData::GetFileDialogFilter(unsigned int nEntry) { return m_Language.GetFileDialogFilter(nEntry); }
 
-const char* CTesterData::GetFileDialogText(unsigned int nEntry) { return BuiltInFileDialogText(nEntry); }
+const char* CTesterData::GetFileDialogText(unsigned int nEntry) { return m_Language.GetFileDialogText(nEntry); }

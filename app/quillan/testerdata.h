@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include "app/quillan/discovery.h"
+#include "app/quillan/language.h"
 #include "window/base/mydata.h"
 #include "window/buffer/stdbuffer.h"
 #include "window/inifile/myinifile.h"
@@ -25,7 +26,7 @@ public:
         FLAG_TESTER_INI = 8,
         FLAG_SETTING_INI = 0x10,
     };
-    enum { LANGUAGE_ENGLISH = 2900 };
+    enum { LANGUAGE_ENGLISH = CTesterLanguage::LANGUAGE_ENGLISH };
 
     CTesterData();
     ~CTesterData() override;
@@ -79,9 +80,11 @@ public:
     void CloseResultsFile();
 
     // ---- language ----
-    unsigned int GetLanguageID() const { return m_nLanguageID; }
-    const char* GetLanguageFileName() const { return m_sLanguageFileName.GetString(); }
-    const char* GetLanguageText() const { return m_sLanguageText.GetString(); }
+    unsigned int GetLanguageID() const { return m_Language.GetID(); }
+    const char* GetLanguageFileName() const { return m_Language.GetFileName(); }
+    const char* GetLanguageText() const { return m_Language.GetText(); }
+    // The language files, the open file and the switch (language.h).
+    CTesterLanguage& GetLanguage() { return m_Language; }
 
     // Texts of Quillan (built in; a language file may replace them).
     const char* GetMessageText(unsigned int nID);
@@ -98,8 +101,7 @@ private:
     void StoreRect(const char* pSection, const RECT& rc);
     const char* ReadTester(unsigned short nID, const char* pKey, CDynString& sCopy);
 
-    CDynString m_sLanguageFileName;
-    CDynString m_sLanguageText;
+    CTesterLanguage m_Language;
     CDynString m_sScratch;
     CDynString m_sStartFolder;
     CDynString m_sSettingsFolder;
@@ -114,5 +116,4 @@ private:
     CMyIniFile m_AppSettings;
     CStdBuffer m_Buffer;
     HANDLE m_hResultsFile;
-    unsigned int m_nLanguageID;
 };
