@@ -1,0 +1,48 @@
+// CInitDialog: the port-settings dialog of a tester library (forms 1 and 2
+// of the frame table's port part).
+//
+// It opens the saved port only to see that it can be used: a port that is
+// missing or taken leaves OK disabled and shows the warning text in the 50
+// pixels the window grows by.  The line itself is the library's fixed one and
+// is only shown.  OK writes the open port's name as PORT_NAME of the
+// tester's section.  The probe port is closed when the dialog goes.
+#pragma once
+
+#include "comm/connect/comm.h"
+#include "testers/frame/testerframe.h"
+#include "window/controls/mycoloredtext.h"
+#include "window/mydialog/mydialog.h"
+
+class CInitDialog : public CMyDialog
+{
+public:
+    CInitDialog(CTesterFrame* pTester, CMyIniFile* pSettings, void* hOwner);
+    ~CInitDialog() override;
+
+    int ShowModalDialog() override;
+    int OnInitDialog() override;
+    int OnCommand(unsigned int wParam, long lParam) override;
+    int OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORED_TEXT_STRUCT* pParam) override;
+
+    int FillPortLists();
+    // 1, or 0 (form 2) when the asked-for port is not in the list.
+    int UpdatePortState();
+    int ChangePort();
+    int SavePortSetting();
+    int ShowPortInfo();
+
+private:
+    unsigned int Id(unsigned int nOffset) const { return m_pPort->nBase + nOffset; }
+    // Opens the named port in the probe port, when the name is a port name.
+    void OpenProbe(const char* pName);
+    int ErrorBox(unsigned int nMessage, unsigned int nIcon);
+
+    CComm m_Port;                 // the probe port, opened not overlapped
+    CMyColoredText m_Warning;     // control B+11
+    RECT m_rcWindow;              // window rectangle at start
+    CMyIniFile* m_pSettings;      // lent by the host
+    void* m_hModule;              // the library: template and icons
+    CDynString m_sWork;           // the port name asked for last
+    CTesterFrame* m_pTester;      // source of the texts
+    const _TESTER_PORT_DIALOG* m_pPort;
+};
