@@ -6,7 +6,7 @@
 #include "app/quillan/fixtureprobe.h"
 #include "app/quillan/resource.h"
 #include "app/quillan/testerdata.h"
-#include "comm/connect/safeconnection.h"
+#include "comm/connect/connection.h"
 
 namespace {
 
