@@ -1,0 +1,96 @@
+// OstraKit's USB test (template 2026): a mouse on each USB connector.
+#include "testers/ostra/ok_dialogs.h"
+#include "testers/ostra/ostrakit_res.h"
+
+CUSBTestDialog::CUSBTestDialog(void* hParent, void* hInstance, COstraKit* pTester, int bInFullTest)
+    : CMyDialog(IDD_OK_USB, nullptr, hParent), m_hInstanceDLL(hInstance), m_pTester(pTester), m_nStateFirst(0),
+      m_nStateSecond(0), m_bInFullTest(bInFullTest), m_nResult(OSTRA_PASSED), m_nSlave(0)
+{
+}
+
+CUSBTestDialog::~CUSBTestDialog() = default;
+
+int CUSBTestDialog::ShowModalDialog()
+{
+    return OstraShowModal(*this, m_hInstanceDLL);
+}
+
+int CUSBTestDialog::OnInitDialog()
+{
+    SetWindowTextA(m_pTester->GetDialogName(IDD_OK_USB));
+    static const unsigned int kTexts[] = {IDC_OKU_INFO, IDC_OKU_SLAVE, IDC_OKU_AGAIN, IDC_OKU_OK, IDC_OKU_FIRST_LABEL,
+                                          IDC_OKU_SECOND_LABEL};
+    for (unsigned int id : kTexts)
+        SetDlgItemTextA(id, m_pTester->GetDialogControlName(IDD_OK_USB, id));
+    OstraCreateText(m_First, m_hWnd, IDC_OKU_FIRST, m_pTester->GetMessageA(24), 120, 33, 300, 82);
+    OstraCreateText(m_Second, m_hWnd, IDC_OKU_SECOND, m_pTester->GetMessageA(24), 120, 82, 300, 131);
+    SwitchSlave(1);
+    DoTest();
+    return 1;
+}
+
+void CUSBTestDialog::DoTest()
+{
+    CMouseTestDialog first(m_hWnd, m_hInstanceDLL, m_pTester);
+    CMouseTestDialog second(m_hWnd, m_hInstanceDLL, m_pTester);
+
+    MessageBoxA(m_pTester->GetMessageA(36), OSTRAKIT_MODULE, MB_OK | MB_ICONEXCLAMATION);
+    if (first.ShowModalDialog() == OSTRA_PASSED)
+    {
+        m_nStateFirst = 2;
+        m_First.SetWindowTextA(m_pTester->GetMessageA(32));
+    }
+    else
+    {
+        m_nStateFirst = 1;
+        m_First.SetWindowTextA(m_pTester->GetMessageA(28));
+        m_nResult = OSTRA_FAILED;
+    }
+    m_First.InvalidateRect(nullptr, 1);
+
+    MessageBoxA(m_pTester->GetMessageA(37), OSTRAKIT_MODULE, MB_OK | MB_ICONEXCLAMATION);
+    if (second.ShowModalDialog() == OSTRA_PASSED)
+    {
+        m_nStateSecond = 2;
+        m_Second.SetWindowTextA(m_pTester->GetMessageA(32));
+    }
+    else
+    {
+        m_nStateSecond = 1;
+        m_Second.SetWindowTextA(m_pTester->GetMessageA(28));
+        m_nResult = OSTRA_FAILED;
+    }
+    m_Second.InvalidateRect(nullptr, 1);
+}
+
+void CUSBTestDialog::SwitchSlave(int nValue)
+{
+    if (m_pTester->SetSlave(nValue) > 0)
+        m_nSlave = 1 - nValue;
+    SetDlgItemTextA(IDC_OKU_SLAVE, m_pTester->GetDialogControlName(
+                                       IDD_OK_USB, m_nSlave == 1 ? IDC_OKU_SLAVE_OFF_TEXT : IDC_OKU_SLAVE));
+}
+
+int CUSBTestDialog::OnCommand(unsigned int wParam, long)
+{
+    switch (LOWORD(wParam))
+    {
+    case IDC_OKU_SLAVE: SwitchSlave(m_nSlave); return 1;
+    case IDC_OKU_AGAIN:
+        m_nResult = OSTRA_PASSED;
+        DoTest();
+        return 1;
+    case IDC_OKU_OK: EndDialog(m_nResult); return 1;
+    case IDCANCEL: EndDialog(OSTRA_USER_BREAK); return 1;
+    default: return 0;
+    }
+}
+
+int CUSBTestDialog::OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORED_TEXT_STRUCT* pParam)
+{
+    if (nId == IDC_OKU_FIRST)
+        OstraStateColour(m_nStateFirst, pParam);
+    else if (nId == IDC_OKU_SECOND)
+        OstraStateColour(m_nStateSecond, pParam);
+    return 0;
+}

@@ -1,0 +1,115 @@
+// COstraRig: the tester class of the Ostra and TA communicator base boards.
+//
+// It binds the library's one framed-protocol port server to the operator's
+// port before every test (GetProductName), offers the request primitives that
+// both test libraries of the family use (Ping, EmptyQuery, Kill and the
+// exchange under them), maps the eight Tests-menu entries to the virtual test
+// operations that it appends after CTest's, and runs the full test and the
+// Ethernet test.  The other six test operations are empty here; OstraKit and
+// GandroKit derive from this class and fill them.
+//
+// Threads: the class runs on the user-interface thread; the test libraries
+// also call the requests from one worker per dialog.  m_Protocol,
+// m_aRequestData and m_nAnswerLength belong to one object and are not locked:
+// the requests of one object are made one at a time, from building the frame
+// to reading the answer.  The port server serialises the callers of all
+// objects.
+#pragma once
+
+#include "comm/nativelinkhost/myprotocolportthread.h"
+#include "testers/frame/testerframe.h"
+#include "testers/ostra/ostra_api.h"
+
+// Results of the family's test operations.
+enum
+{
+    OSTRA_NOT_SUPPORTED = 0,
+    OSTRA_PASSED = 1,
+    OSTRA_USER_BREAK = 2,
+    OSTRA_BACK = 6,
+    OSTRA_FAILED = 7,
+};
+
+#define OSTRA_TESTER_ID 16724          // "TA"
+#define OSTRA_BASE_MODULE "Základní testy pro TA"
+#define OSTRA_ANSWER_MAX 512           // the receive buffer of CMyProtocol
+
+class OSTRARIG_API COstraRig : public CTesterFrame
+{
+public:
+    explicit COstraRig(void* hInstance);
+    ~COstraRig() override;
+
+    // The statics of the library (module, folder, language list ...).
+    static CTesterFrameState& Frame();
+    static void SaveOstraDLLInstance(void* hInstance);
+    static void* GetOstraDLLInstance();
+
+    // ---- overrides of CTest ----
+    char* GetProductName(void* hWnd, void* pPortName, unsigned int nTest) override;
+    char* GetModuleName() override;
+    int Test(unsigned int nTest, void* hWnd, unsigned short wTestMode, void* pData) override;
+    const char* GetMessageA(unsigned int nID) override;
+    const char* GetDialogName(unsigned int nID) override;
+    const char* GetDialogControlName(unsigned int nDialog, unsigned int nControl) override;
+
+    // ---- the test operations appended after CTest's, in this order ----
+    virtual int AutoTest(void* hWnd, unsigned short wTestMode);
+    virtual int EthernetTest(void* hWnd, unsigned short wTestMode);
+    virtual int SerialPortTest(void* hWnd, unsigned short wTestMode, int bInFullTest);
+    virtual int USBTest(void* hWnd, unsigned short wTestMode, int bInFullTest);
+    virtual int AudioOutputTest(void* hWnd, unsigned short wTestMode, int bInFullTest);
+    virtual int AudioInputTest(void* hWnd, unsigned short wTestMode, int bInFullTest);
+    virtual int IOTest(void* hWnd, unsigned short wTestMode, int bInFullTest);
+    virtual int ManualTest(void* hWnd, unsigned short wTestMode);
+
+    // ---- request primitives (1 acknowledged, -1 refused, 0 no answer or
+    //      port server not ready) ----
+    int Ping(const char* pAddress);
+    // The handle of a tune or microphone loop, sent low byte first.
+    int Kill(unsigned int nHandle);
+    // Collects the next frame the unit sends on its own: the receive buffer
+    // (GetAnswerLength bytes) or NULL when none came or the server is not ready.
+    unsigned char* EmptyQuery();
+
+    // One exchange of command nCommand with nLength bytes of m_aRequestData:
+    // the Query result (above 0: the answer's length in the receive buffer;
+    // 0 or below: no answer).  0 at once when the port server is not ready.
+    int Exchange(unsigned short nCommand, unsigned char nLength);
+    // Exchange judged by the answer's status byte: 1, -1 or 0.
+    int Request(unsigned short nCommand, unsigned char nLength);
+    // A request with one data byte.
+    int RequestByte(unsigned short nCommand, unsigned char nByte);
+    // A request whose acknowledgement carries a routine handle (a tune, a
+    // microphone loop): 1 with *pHandle set, -1 refused (also an
+    // acknowledgement without a 4-byte handle), 0 no answer.
+    int RequestHandle(unsigned short nCommand, unsigned int* pHandle);
+    // A request judged as the loop-back transfer: the answer's length on
+    // acknowledgement, -1 refused, 0 no answer.
+    int RequestLength(unsigned short nCommand, unsigned char nLength);
+    unsigned char* GetAnswer() { return m_Protocol.GetReceiveMessage(); }
+    int GetAnswerLength() const { return m_nAnswerLength; }
+
+    // Sends a result line to the window (title and text may be NULL).
+    void ResultLine(void* hWnd, const char* pTitle, const char* pText, unsigned char nColour);
+    // The result line of a dialog test: 1 message 12 (success), 6 message 15
+    // (information), 7 message 13 (error), anything else message 14 (error).
+    void DialogResultLine(void* hWnd, int nResult);
+    // Message nID with the first pMarker replaced literally by pValue, in
+    // the object's scratch string.
+    const char* FormatMessage(unsigned int nID, const char* pMarker, const char* pValue);
+
+    // The full-test loop over five steps; pSteps[k] runs step k.
+    typedef int (COstraRig::*StepFunction)(void* hWnd, unsigned short wTestMode, int bInFullTest);
+    int RunFullTest(void* hWnd, unsigned short wTestMode, const char* pModule, const StepFunction pSteps[5]);
+
+    static CMyProtocolPortThread m_hPortThread;
+
+protected:
+    int EthernetStep(void* hWnd, unsigned short wTestMode, int bInFullTest);
+
+    CMyProtocolPortThread* m_pPortThread;  // &m_hPortThread; the only way to the port
+    CMyProtocol m_Protocol;                // last request frame, last answer
+    unsigned char m_aRequestData[128];     // data bytes of the request being built
+    int m_nAnswerLength;                   // bytes of the last answer, 0 for none
+};
