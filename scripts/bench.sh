@@ -97,6 +97,9 @@ reg="$BENCH_DIR/ports.reg"
   for n in $(seq 1 15); do
     printf '"COM%d"="%s"\r\n' "$n" "$(printf '%s' "$BENCH_PORTS/COM$n" | sed 's/\\/\\\\/g')"
   done
+  # No window manager runs on the bench: unmanaged windows spare the second
+  # that Wine otherwise waits for a manager at every show and hide.
+  printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Managed"="N"\r\n'
 } >"$reg"
 wine regedit /S "$reg" >/dev/null 2>&1
 wineserver -w

@@ -1,0 +1,250 @@
+// Dialogs under Wine: templates from a library's own module and from the
+// program, modal results (EndDialog values, the close box, EndDialog from a
+// worker thread), modeless showing, the dialog procedure's routing and the
+// item helpers.  The operator's part is played by the robot.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/robot/robot_client.h"
+#include "tests/window_dialog/dialog_ids.h"
+#include "tests/window_dialog/testlib.h"
+#include "tests/window_support/testapp.h"
+#include "window/mydialog/mydialog.h"
+
+namespace {
+
+CTestApplication g_App;
+
+// An owner window that does not end the message loop when it goes.
+class COwner : public CMyWindow
+{
+public:
+    COwner() : CMyWindow("_Dialog_Test_Owner_") {}
+    int OnDestroy() override { return 0; }
+};
+
+struct DialogTest : ::testing::Test
+{
+    void SetUp() override
+    {
+        RECT rc = {50, 50, 450, 350};
+        ASSERT_TRUE(owner.Create("Dialog owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr, 0, 0, 0, &rc));
+    }
+    COwner owner;
+};
+
+int RunWithRobot(CMyDialog& dialog, const std::vector<std::string>& script, std::string* output = nullptr)
+{
+    RobotRun robot;
+    if (!robot.Start(script))
+        return -1000;
+    int result = dialog.Show(-1);
+    int code = robot.Wait();
+    if (output)
+        *output = robot.Output();
+    EXPECT_EQ(code, 0) << robot.Output();
+    return result;
+}
+
+TEST_F(DialogTest, LibraryTemplateOkReturnsOneAndKeepsTheTypedName)
+{
+    CLibraryDialog dialog(owner.GetSafeHandle());
+    int result = RunWithRobot(dialog, {"wait dialog \"Library dialog\"", "expect 1002 abc",
+                                       "settext 1002 \"Hello there\"", "click 1"});
+    EXPECT_EQ(result, 1);
+    EXPECT_STREQ(dialog.m_szName, "Hello there");
+    EXPECT_EQ(dialog.GetSafeHandle(), nullptr);
+    EXPECT_EQ(dialog.GetFlags(), 0);
+}
+
+TEST_F(DialogTest, OutcomesOfTheLibraryDialog)
+{
+    struct Case
+    {
+        const char* action;
+        int result;
+    } cases[] = {
+        {"click 2", 2},     // Cancel
+        {"close", 2},       // the close box
+        {"click 1001", 42}, // EndDialog from a worker thread
+    };
+    for (const Case& c : cases) {
+        CLibraryDialog dialog(owner.GetSafeHandle());
+        EXPECT_EQ(RunWithRobot(dialog, {"wait dialog \"Library dialog\"", c.action}), c.result) << c.action;
+    }
+}
+
+TEST_F(DialogTest, TheDefaultLooksInTheProgramModule)
+{
+    // A library template shown through the default is not found there.
+    CMyDialog missing(IDD_LIBRARY_DIALOG, nullptr, owner.GetSafeHandle());
+    EXPECT_EQ(missing.Show(-1), -1);
+    EXPECT_EQ(missing.GetFlags(), 0);
+
+    // The program's own template, with a title given to Create, closed by
+    // the close box through the base OnClose.
+    CMyDialog dialog(IDD_PROGRAM_DIALOG, nullptr, owner.GetSafeHandle());
+    ASSERT_EQ(dialog.Create("Custom title", 0, owner.GetSafeHandle(), 0, 0, 0, nullptr), 1);
+    EXPECT_EQ(RunWithRobot(dialog, {"wait dialog \"Custom title\"", "close"}), 2);
+}
+
+TEST_F(DialogTest, CreateRefusesANullTitle)
+{
+    CMyDialog dialog(IDD_PROGRAM_DIALOG);
+    EXPECT_EQ(dialog.Create(nullptr, 0, nullptr, 0, 0, 0, nullptr), 0);
+}
+
+TEST_F(DialogTest, ModelessShowsOnceAndRefusesModal)
+{
+    CMyDialog dialog(IDD_PROGRAM_DIALOG, nullptr, owner.GetSafeHandle());
+    ASSERT_EQ(dialog.Show(SW_SHOW), 1);
+    void* first = dialog.GetSafeHandle();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(::IsWindowVisible(static_cast<HWND>(first)));
+    EXPECT_EQ(dialog.GetFlags(), CMyDialog::DIALOG_MODELESS | CMyDialog::DIALOG_SHOWN);
+
+    EXPECT_EQ(dialog.Show(SW_SHOW), 1);
+    EXPECT_EQ(dialog.GetSafeHandle(), first);
+    EXPECT_EQ(dialog.Show(-1), 0);  // shown modeless: no modal run
+
+    EXPECT_EQ(dialog.CloseModelessDialog(), 0);
+    EXPECT_FALSE(::IsWindow(static_cast<HWND>(first)));
+    EXPECT_EQ(dialog.GetSafeHandle(), nullptr);
+    EXPECT_EQ(dialog.GetFlags(), 0);
+    EXPECT_EQ(dialog.CloseModelessDialog(), -1);
+
+    // It may be shown again, and its close box destroys it.
+    ASSERT_EQ(dialog.Show(SW_SHOW), 1);
+    HWND again = static_cast<HWND>(dialog.GetSafeHandle());
+    ::SendMessageA(again, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(::IsWindow(again));
+    EXPECT_EQ(dialog.GetSafeHandle(), nullptr);
+}
+
+TEST_F(DialogTest, ModelessNeedsAnOwner)
+{
+    CMyDialog dialog(IDD_PROGRAM_DIALOG);
+    EXPECT_EQ(dialog.Show(SW_SHOW), -2);
+}
+
+TEST_F(DialogTest, DestroyingTheObjectOfAnOpenModelessDialog)
+{
+    HWND hWnd;
+    {
+        CMyDialog dialog(IDD_PROGRAM_DIALOG, nullptr, owner.GetSafeHandle());
+        ASSERT_EQ(dialog.Show(SW_SHOW), 1);
+        hWnd = static_cast<HWND>(dialog.GetSafeHandle());
+    }
+    EXPECT_FALSE(::IsWindow(hWnd));
+    MSG msg;
+    EXPECT_FALSE(::PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
+}
+
+// Records which handler each message reached.
+class CRecordingDialog : public CMyDialog
+{
+public:
+    CRecordingDialog(void* hOwner) : CMyDialog(IDD_MOVE_DIALOG, nullptr, hOwner) {}
+    int OnKeyDown(unsigned long, unsigned long) override
+    {
+        log.push_back("OnKeyDown");
+        return 0;
+    }
+    int OnOtherMessage(unsigned int msg, unsigned int, long) override
+    {
+        if (msg == WM_KEYDOWN)
+            log.push_back("OnOtherMessage(WM_KEYDOWN)");
+        if (msg == 0x401)
+            log.push_back("OnOtherMessage(0x401)");
+        return 0;
+    }
+    int OnSize(unsigned long, unsigned short cx, unsigned short cy) override
+    {
+        width = cx;
+        height = cy;
+        return 0;
+    }
+    int OnMyColoredTextGetTextParam(unsigned int id, _MY_COLORED_TEXT_STRUCT* param) override
+    {
+        log.push_back("OnMyColoredTextGetTextParam(" + std::to_string(id) + ")");
+        if (param)
+            param->m_nRed = 200;
+        return 1;
+    }
+    std::vector<std::string> log;
+    int width = -1, height = -1;
+};
+
+TEST_F(DialogTest, RoutingOfTheDialogProcedure)
+{
+    CRecordingDialog dialog(owner.GetSafeHandle());
+    ASSERT_EQ(dialog.Show(SW_SHOW), 1);
+    HWND h = static_cast<HWND>(dialog.GetSafeHandle());
+
+    ::SendMessageA(h, WM_KEYDOWN, VK_F5, 0);
+    _MY_COLORED_TEXT_STRUCT param = {};
+    ::SendMessageA(h, 0x401, IDC_COLORED, reinterpret_cast<LPARAM>(&param));
+    ::SendMessageA(h, 0x401, IDOK, 0);  // DM_SETDEFID: no record
+    std::vector<std::string> expected = {"OnOtherMessage(WM_KEYDOWN)", "OnMyColoredTextGetTextParam(1005)",
+                                         "OnOtherMessage(0x401)"};
+    EXPECT_EQ(dialog.log, expected);
+    EXPECT_EQ(param.m_nRed, 200);
+
+    ::SetWindowPos(h, nullptr, 0, 0, 400, 300, SWP_NOMOVE | SWP_NOZORDER);
+    RECT client;
+    ::GetClientRect(h, &client);
+    EXPECT_EQ(dialog.width, client.right);
+    EXPECT_EQ(dialog.height, client.bottom);
+}
+
+TEST_F(DialogTest, MovingItems)
+{
+    CMyDialog dialog(IDD_MOVE_DIALOG, nullptr, owner.GetSafeHandle());
+    ASSERT_EQ(dialog.Show(SW_SHOW), 1);
+    RECT before, after, client;
+    ASSERT_TRUE(dialog.GetDialogItemRect(IDC_BORDERED, &before));
+    dialog.GetClientRect(&client);
+
+    // Anchored three times at the bottom right: the bordered item keeps its size.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(dialog.MoveItemRelative(IDC_BORDERED, 7, 9, 6, &after), 1);
+    EXPECT_EQ(after.right - after.left, before.right - before.left);
+    EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
+    EXPECT_EQ(after.right, client.right - 7);
+    EXPECT_EQ(after.bottom, client.bottom - 9);
+
+    ASSERT_EQ(dialog.MoveItemRelative(IDC_BORDERED, 4, 6, 9, &after), 1);
+    EXPECT_EQ(after.left, 4);
+    EXPECT_EQ(after.top, 6);
+
+    RECT unchanged;
+    EXPECT_EQ(dialog.MoveItemRelative(IDC_BORDERED, 1, 1, 5, nullptr), 0);
+    dialog.GetDialogItemRect(IDC_BORDERED, &unchanged);
+    EXPECT_EQ(unchanged.left, after.left);
+    EXPECT_EQ(unchanged.top, after.top);
+
+    EXPECT_EQ(dialog.MoveItemResize(IDC_BORDERED, 50, 10, 40, 30, nullptr), 0);
+    EXPECT_EQ(dialog.MoveItemResize(IDC_BORDERED, 10, 10, 90, 40, &after), 1);
+    EXPECT_EQ(after.right - after.left, 80);
+    EXPECT_EQ(after.bottom - after.top, 30);
+    dialog.CloseModelessDialog();
+}
+
+TEST_F(DialogTest, HelpersWithoutWindowAreNeutral)
+{
+    CMyDialog dialog(IDD_PROGRAM_DIALOG);
+    char text[8];
+    RECT rc;
+    EXPECT_EQ(dialog.GetDlgItem(IDOK), nullptr);
+    EXPECT_EQ(dialog.SetDlgItemTextA(IDOK, "x"), 0);
+    EXPECT_EQ(dialog.GetDlgItemTextA(IDOK, text, sizeof text), 0);
+    EXPECT_EQ(dialog.EndDialog(1), 0);
+    EXPECT_EQ(dialog.DestroyWindow(), 0);
+    EXPECT_EQ(dialog.GetDialogItemRect(IDOK, &rc), 0);
+    EXPECT_EQ(CMyDialog::EnableDialogItem(nullptr, IDOK, 1), 0);
+    EXPECT_EQ(CMyDialog::ShowDialogItem(nullptr, IDOK, 1), 0);
+}
+
+}  // namespace

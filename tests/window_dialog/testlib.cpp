@@ -1,0 +1,85 @@
+#include "tests/window_dialog/testlib.h"
+
+#include "tests/window_dialog/dialog_ids.h"
+
+static HINSTANCE g_hInstance;
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD reason, LPVOID)
+{
+    if (reason == DLL_PROCESS_ATTACH)
+        g_hInstance = hInstance;
+    return TRUE;
+}
+
+void* GetTestLibraryInstance() { return g_hInstance; }
+
+CLibraryDialog::CLibraryDialog(void* hOwner)
+    : CMyDialog(IDD_LIBRARY_DIALOG, nullptr, hOwner), m_hOwnInstance(g_hInstance), m_hWorker(nullptr)
+{
+    m_szName[0] = '\0';
+}
+
+CLibraryDialog::~CLibraryDialog()
+{
+    if (m_hWorker) {
+        // The worker's EndDialog may still be sending to this thread's
+        // windows (the owner is enabled again): keep serving them while waiting.
+        DWORD start = ::GetTickCount();
+        while (::MsgWaitForMultipleObjects(1, &m_hWorker, FALSE, 100, QS_SENDMESSAGE) != WAIT_OBJECT_0 &&
+               ::GetTickCount() - start < 10000) {
+            MSG msg;
+            ::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        }
+        ::CloseHandle(m_hWorker);
+    }
+}
+
+int CLibraryDialog::OnInitDialog()
+{
+    SetDlgItemTextA(IDC_NAME, "abc");
+    return 1;
+}
+
+DWORD WINAPI CLibraryDialog::EndFromWorker(void* self)
+{
+    static_cast<CLibraryDialog*>(self)->EndDialog(42);
+    return 0;
+}
+
+int CLibraryDialog::OnCommand(unsigned int wParam, long)
+{
+    switch (LOWORD(wParam)) {
+    case IDOK:
+        GetDlgItemTextA(IDC_NAME, m_szName, sizeof m_szName);
+        EndDialog(1);
+        return 1;
+    case IDCANCEL:
+        EndDialog(2);
+        return 1;
+    case IDC_WORKER:
+        if (!m_hWorker)
+            m_hWorker = ::CreateThread(nullptr, 0, &CLibraryDialog::EndFromWorker, this, 0, nullptr);
+        return 1;
+    }
+    return 0;
+}
+
+int CLibraryDialog::ShowModalDialog()
+{
+    if (!GetWndProc()) {
+        OutputDebugStringA("DLGPROC je NULL\n");
+        return -1;
+    }
+    if (!m_hOwnInstance) {
+        OutputDebugStringA("HINSTANCE je NULL\n");
+        return -2;
+    }
+    INT_PTR result = ::DialogBoxParamA(static_cast<HINSTANCE>(m_hOwnInstance), MAKEINTRESOURCEA(GetClassTemplate()),
+                                       static_cast<HWND>(m_hParentWnd), reinterpret_cast<DLGPROC>(GetWndProc()),
+                                       reinterpret_cast<LPARAM>(this));
+    if (result == 0)
+        OutputDebugStringA("hParentWnd neni platny\n");
+    else if (result == -1)
+        OutputDebugStringA("Nepodarilo se vytvorit dialogove okno\n");
+    return static_cast<int>(result);
+}
