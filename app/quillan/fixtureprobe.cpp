@@ -13,8 +13,8 @@ unsigned short ProbeFixturePort(CSafeConnection& connection, int nPort)
         connection.Disconnect();
         return 0;
     }
-    unsigned short type = 0;
-    if (connection.SetConnectionParam(38400, 8, 0) == 1) type = (unsigned short)connection.TesterTypeInfo();
+    connection.SetConnectionParam(38400, 8, 0);
+    unsigned short type = (unsigned short)connection.TesterTypeInfo();
     // The probe port is closed after each port: a fixture's port must be free
     // for the tester library that will use it.
     connection.Disconnect();
