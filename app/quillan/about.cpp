@@ -27,7 +27,7 @@ int CAboutDialog::OnInitDialog()
 {
     HWND hDlg = (HWND)m_hWnd;
     SetWindowTextA(m_pData->GetDialogName(IDD_ABOUT));
-    HFONT hFont = (HFONT)SendMessageA(hDlg, WM_GETFONT, 0, 0);
+    HFONT hFont = (HFONT)::SendMessageA(hDlg, WM_GETFONT, 0, 0);
     LOGFONTA lf;
     if (hFont && GetObjectA(hFont, sizeof(lf), &lf)) {
         lf.lfWeight = FW_BOLD;
@@ -36,8 +36,8 @@ int CAboutDialog::OnInitDialog()
     m_hVersion = CreateWindowExA(0, "STATIC", "Tester - verze 1.3", WS_CHILD | WS_VISIBLE, 105, 15, 135, 35,
                                  hDlg, (HMENU)(UINT_PTR)IDC_ABOUT_VERSION,
                                  (HINSTANCE)GetWindowLongPtrA(hDlg, GWLP_HINSTANCE), NULL);
-    if (m_hVersion && m_hBold) SendMessageA(m_hVersion, WM_SETFONT, (WPARAM)m_hBold, FALSE);
-    m_hHand = LoadCursorA((HINSTANCE)GetWindowLongPtrA(hDlg, GWLP_HINSTANCE), MAKEINTRESOURCEA(IDC_HAND_LINK));
+    if (m_hVersion && m_hBold) ::SendMessageA(m_hVersion, WM_SETFONT, (WPARAM)m_hBold, FALSE);
+    m_hHand = ::LoadCursorA((HINSTANCE)GetWindowLongPtrA(hDlg, GWLP_HINSTANCE), MAKEINTRESOURCEA(IDC_HAND_LINK));
     return 1;
 }
 

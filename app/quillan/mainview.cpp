@@ -303,7 +303,7 @@ int CMainView::OnNotify(unsigned int wParam, long lParam)
 int CMainView::OnContextMenu(void* hWnd, int x, int y)
 {
     (void)hWnd;
-    HMENU hMenu = LoadMenuA((HINSTANCE)GetSafeInstance(), MAKEINTRESOURCEA(IDR_CONTEXT_MENU));
+    HMENU hMenu = ::LoadMenuA((HINSTANCE)GetSafeInstance(), MAKEINTRESOURCEA(IDR_CONTEXT_MENU));
     if (!hMenu) return 0;
     HMENU hPopup = GetSubMenu(hMenu, 0);
     if (hPopup) {

@@ -70,7 +70,7 @@ void CSaveAsDialog::OnHookInit(HWND hDlg)
     static const unsigned int captions[] = {IDC_SAVE_GROUP, IDC_SAVE_BLACK, IDC_SAVE_GREEN,
                                             IDC_SAVE_BLUE, IDC_SAVE_RED, IDC_SAVE_OTHERS};
     for (unsigned int id : captions) ::SetDlgItemTextA(hDlg, id, m_pTexts->GetControlText(IDD_SAVE_AS, id));
-    unsigned int filter = m_pFilter ? *m_pFilter : LOG_FILTER_ALL;
+    unsigned int filter = m_pFilter ? *m_pFilter : (unsigned int)LOG_FILTER_ALL;
     for (const FilterBox& b : kBoxes)
         ::CheckDlgButton(hDlg, b.nId, (filter & b.nBit) ? BST_CHECKED : BST_UNCHECKED);
 }

@@ -22,17 +22,17 @@ int CSelectDLLDialog::OnInitDialog()
         for (unsigned int id : controls) SetDlgItemTextA(id, m_pData->GetControlText(IDD_SELECT_DLL, id));
     }
     HWND hList = ::GetDlgItem(hDlg, IDC_DLL_LIST);
-    SendMessageA(hList, CB_RESETCONTENT, 0, 0);
+    ::SendMessageA(hList, CB_RESETCONTENT, 0, 0);
     if (m_pData) {
         CListDLL& objects = m_pData->GetTestObjects();
         for (CTest* p = objects.GetFirst(); p; p = objects.GetNext()) {
             const char* name = p->GetModuleName();
-            if (name) SendMessageA(hList, CB_ADDSTRING, 0, (LPARAM)name);
+            if (name) ::SendMessageA(hList, CB_ADDSTRING, 0, (LPARAM)name);
         }
     }
     int selected = 0;
     if (strlen(m_szModule) >= 2) {
-        selected = SendMessageA(hList, CB_SELECTSTRING, (WPARAM)-1, (LPARAM)m_szModule) != CB_ERR;
+        selected = ::SendMessageA(hList, CB_SELECTSTRING, (WPARAM)-1, (LPARAM)m_szModule) != CB_ERR;
     }
     ::EnableWindow(::GetDlgItem(hDlg, IDOK), selected ? TRUE : FALSE);
     return 1;
@@ -48,11 +48,11 @@ int CSelectDLLDialog::OnCommand(unsigned int wParam, long lParam)
         return 0;
     case IDOK: {
         HWND hList = ::GetDlgItem(hDlg, IDC_DLL_LIST);
-        int i = (int)SendMessageA(hList, CB_GETCURSEL, 0, 0);
+        int i = (int)::SendMessageA(hList, CB_GETCURSEL, 0, 0);
         if (i == CB_ERR) return 1;
-        int len = (int)SendMessageA(hList, CB_GETLBTEXTLEN, i, 0);
+        int len = (int)::SendMessageA(hList, CB_GETLBTEXTLEN, i, 0);
         if (len < 0 || len >= (int)sizeof(m_szModule)) return 1;
-        SendMessageA(hList, CB_GETLBTEXT, i, (LPARAM)m_szModule);
+        ::SendMessageA(hList, CB_GETLBTEXT, i, (LPARAM)m_szModule);
         EndDialog(1);
         return 1;
     }

@@ -14,7 +14,7 @@ enum { FIRST_PORT = 1, LAST_PORT = 15 };
 
 void SetProgress(HWND hDlg, int nPos)
 {
-    SendDlgItemMessageA(hDlg, IDC_SEL_PROGRESS, PBM_SETPOS, nPos, 0);
+    ::SendDlgItemMessageA(hDlg, IDC_SEL_PROGRESS, PBM_SETPOS, nPos, 0);
 }
 
 int GetItemText(HWND hList, int nItem, int nColumn, char* pText, int nSize)
@@ -25,7 +25,7 @@ int GetItemText(HWND hList, int nItem, int nColumn, char* pText, int nSize)
     item.pszText = pText;
     item.cchTextMax = nSize;
     pText[0] = 0;
-    return (int)SendMessageA(hList, LVM_GETITEMTEXTA, nItem, (LPARAM)&item);
+    return (int)::SendMessageA(hList, LVM_GETITEMTEXTA, nItem, (LPARAM)&item);
 }
 
 void SetItemText(HWND hList, int nItem, int nColumn, const char* pText)
@@ -34,7 +34,7 @@ void SetItemText(HWND hList, int nItem, int nColumn, const char* pText)
     memset(&item, 0, sizeof(item));
     item.iSubItem = nColumn;
     item.pszText = (char*)pText;
-    SendMessageA(hList, LVM_SETITEMTEXTA, nItem, (LPARAM)&item);
+    ::SendMessageA(hList, LVM_SETITEMTEXTA, nItem, (LPARAM)&item);
 }
 
 int GetItemData(HWND hList, int nItem, LPARAM* pData)
@@ -43,25 +43,25 @@ int GetItemData(HWND hList, int nItem, LPARAM* pData)
     memset(&item, 0, sizeof(item));
     item.mask = LVIF_PARAM;
     item.iItem = nItem;
-    if (!SendMessageA(hList, LVM_GETITEMA, 0, (LPARAM)&item)) return 0;
+    if (!::SendMessageA(hList, LVM_GETITEMA, 0, (LPARAM)&item)) return 0;
     *pData = item.lParam;
     return 1;
 }
 
 void FitColumn(HWND hList, int nColumn, int nMargin)
 {
-    int width = (int)SendMessageA(hList, LVM_GETCOLUMNWIDTH, nColumn, 0);
+    int width = (int)::SendMessageA(hList, LVM_GETCOLUMNWIDTH, nColumn, 0);
     int content = 0;
-    int n = (int)SendMessageA(hList, LVM_GETITEMCOUNT, 0, 0);
+    int n = (int)::SendMessageA(hList, LVM_GETITEMCOUNT, 0, 0);
     char text[512];
     for (int i = 0; i < n; ++i) {
         GetItemText(hList, i, nColumn, text, sizeof(text));
-        int w = (int)SendMessageA(hList, LVM_GETSTRINGWIDTHA, 0, (LPARAM)text);
+        int w = (int)::SendMessageA(hList, LVM_GETSTRINGWIDTHA, 0, (LPARAM)text);
         if (w > content) content = w;
     }
     int wanted = nMargin + (content > nMargin ? content : nMargin);
     if (wanted > width) width = wanted;
-    SendMessageA(hList, LVM_SETCOLUMNWIDTH, nColumn, width);
+    ::SendMessageA(hList, LVM_SETCOLUMNWIDTH, nColumn, width);
 }
 
 void SetColumnTitle(HWND hList, int nColumn, const char* pText)
@@ -70,7 +70,7 @@ void SetColumnTitle(HWND hList, int nColumn, const char* pText)
     memset(&col, 0, sizeof(col));
     col.mask = LVCF_TEXT;
     col.pszText = (char*)pText;
-    SendMessageA(hList, LVM_SETCOLUMNA, nColumn, (LPARAM)&col);
+    ::SendMessageA(hList, LVM_SETCOLUMNA, nColumn, (LPARAM)&col);
 }
 
 } // namespace
@@ -87,10 +87,10 @@ void CFillTesterThread::AddItem(HWND hList, const char* pText, LPARAM nData, con
     LVITEMA item;
     memset(&item, 0, sizeof(item));
     item.mask = LVIF_TEXT | LVIF_PARAM;
-    item.iItem = (int)SendMessageA(hList, LVM_GETITEMCOUNT, 0, 0);
+    item.iItem = (int)::SendMessageA(hList, LVM_GETITEMCOUNT, 0, 0);
     item.pszText = (char*)pText;
     item.lParam = nData;
-    int at = (int)SendMessageA(hList, LVM_INSERTITEMA, 0, (LPARAM)&item);
+    int at = (int)::SendMessageA(hList, LVM_INSERTITEMA, 0, (LPARAM)&item);
     if (at >= 0) SetItemText(hList, at, 1, pSetting ? pSetting : "");
 }
 
@@ -141,9 +141,9 @@ int CFillTesterThread::Run()
     pData->ReleaseAll();
     int n = libraries.CountFolders();
     EnableWindow(hList, FALSE);
-    SendMessageA(hList, LVM_DELETEALLITEMS, 0, 0);
+    ::SendMessageA(hList, LVM_DELETEALLITEMS, 0, 0);
     HWND hProgress = GetDlgItem(hDlg, IDC_SEL_PROGRESS);
-    SendMessageA(hProgress, PBM_SETRANGE32, 0, n + 18);
+    ::SendMessageA(hProgress, PBM_SETRANGE32, 0, n + 18);
     SetProgress(hDlg, 1);
     ShowWindow(hProgress, SW_SHOW);
 
@@ -169,7 +169,7 @@ int CFillTesterThread::Run()
     SetProgress(hDlg, n + 2);
     ProbePorts(pData, hDlg, hList, n);
 
-    int count = (int)SendMessageA(hList, LVM_GETITEMCOUNT, 0, 0);
+    int count = (int)::SendMessageA(hList, LVM_GETITEMCOUNT, 0, 0);
     int sel = 0;
     const char* last = pData->Read("TESTER", "Last");
     if (last && count > 0) {
@@ -179,7 +179,7 @@ int CFillTesterThread::Run()
         CDynString lastCopy;
         lastCopy.InitBuffer(last);
         find.psz = lastCopy.GetString();
-        int at = (int)SendMessageA(hList, LVM_FINDITEMA, (WPARAM)-1, (LPARAM)&find);
+        int at = (int)::SendMessageA(hList, LVM_FINDITEMA, (WPARAM)-1, (LPARAM)&find);
         if (at >= 0) sel = at;
     }
     if (count > 0) {
@@ -187,8 +187,8 @@ int CFillTesterThread::Run()
         memset(&item, 0, sizeof(item));
         item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
         item.state = LVIS_SELECTED | LVIS_FOCUSED;
-        SendMessageA(hList, LVM_SETITEMSTATE, sel, (LPARAM)&item);
-        SendMessageA(hList, LVM_ENSUREVISIBLE, sel, FALSE);
+        ::SendMessageA(hList, LVM_SETITEMSTATE, sel, (LPARAM)&item);
+        ::SendMessageA(hList, LVM_ENSUREVISIBLE, sel, FALSE);
     }
     FitColumn(hList, 0, 10);
     FitColumn(hList, 1, 1);
@@ -270,8 +270,8 @@ void CTesterSelectionDialog::StartDiscovery()
 int CTesterSelectionDialog::OnInitDialog()
 {
     HWND hDlg = (HWND)m_hWnd;
-    HICON hIcon = LoadIconA((HINSTANCE)m_hProgramInstance, MAKEINTRESOURCEA(IDI_TESTER));
-    if (hIcon) SendMessageA(hDlg, WM_SETICON, ICON_BIG, (LPARAM)hIcon);
+    HICON hIcon = ::LoadIconA((HINSTANCE)m_hProgramInstance, MAKEINTRESOURCEA(IDI_TESTER));
+    if (hIcon) ::SendMessageA(hDlg, WM_SETICON, ICON_BIG, (LPARAM)hIcon);
     RECT rcDesk;
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcDesk, 0);
     RECT rc;
@@ -285,16 +285,16 @@ int CTesterSelectionDialog::OnInitDialog()
                               0, 0, 100, 100, hDlg, (HMENU)(UINT_PTR)IDC_SEL_LIST,
                               (HINSTANCE)m_hProgramInstance, NULL);
     if (m_hList) {
-        SendMessageA(m_hList, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+        ::SendMessageA(m_hList, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
         LVCOLUMNA col;
         memset(&col, 0, sizeof(col));
         col.mask = LVCF_WIDTH | LVCF_TEXT;
         col.cx = 400;
         col.pszText = (char*)m_pData->GetColumnTitle(IDD_TESTER_SELECTION, IDC_SEL_LIST, 0);
-        SendMessageA(m_hList, LVM_INSERTCOLUMNA, 0, (LPARAM)&col);
+        ::SendMessageA(m_hList, LVM_INSERTCOLUMNA, 0, (LPARAM)&col);
         col.cx = 250;
         col.pszText = (char*)m_pData->GetColumnTitle(IDD_TESTER_SELECTION, IDC_SEL_LIST, 1);
-        SendMessageA(m_hList, LVM_INSERTCOLUMNA, 1, (LPARAM)&col);
+        ::SendMessageA(m_hList, LVM_INSERTCOLUMNA, 1, (LPARAM)&col);
     }
     SetTexts();
     SetDialogButtonIcon(IDC_SEL_HELP, IDI_HELP_BUTTON, m_hProgramInstance);
@@ -311,7 +311,7 @@ void CTesterSelectionDialog::Confirm()
     HWND hDlg = (HWND)m_hWnd;
     char text[512];
     LPARAM data = 0;
-    int sel = (int)SendMessageA(m_hList, LVM_GETNEXTITEM, (WPARAM)-1, LVNI_SELECTED);
+    int sel = (int)::SendMessageA(m_hList, LVM_GETNEXTITEM, (WPARAM)-1, LVNI_SELECTED);
     if (sel < 0) sel = m_nSelected;
     if (sel < 0 || !GetItemData(m_hList, sel, &data) || !GetItemText(m_hList, sel, 0, text, sizeof(text))) {
         ::MessageBoxA(hDlg, m_pData->GetMessageText(1), "Tester", MB_OK);
@@ -330,7 +330,7 @@ void CTesterSelectionDialog::Confirm()
 void CTesterSelectionDialog::ChangeSetting()
 {
     HWND hDlg = (HWND)m_hWnd;
-    int sel = (int)SendMessageA(m_hList, LVM_GETNEXTITEM, (WPARAM)-1, LVNI_SELECTED);
+    int sel = (int)::SendMessageA(m_hList, LVM_GETNEXTITEM, (WPARAM)-1, LVNI_SELECTED);
     LPARAM data = 0;
     int called = 0;
     int last = 0;

@@ -15,6 +15,7 @@
 #include "window/thread/mythread.h"
 
 class CTesterData;
+class CMyIniFile;
 
 class CFillTesterThread : public CMyThread
 {
