@@ -1,0 +1,87 @@
+#include "app/version/about.h"
+
+#include <shellapi.h>
+
+#include "app/version/resource.h"
+#include "app/version/versiondata.h"
+
+CAboutDialog::CAboutDialog(HWND hOwner, CTesterData* pData)
+    : CMyDialog(IDD_ABOUT, NULL, hOwner), m_pData(pData), m_hVersion(NULL), m_hBold(NULL), m_hHand(NULL)
+{
+}
+
+CAboutDialog::~CAboutDialog()
+{
+    DetachAndDestroy();
+    if (m_hBold) DeleteObject(m_hBold);
+}
+
+int CAboutDialog::OnInitDialog()
+{
+    HWND hDlg = (HWND)m_hWnd;
+    // Version's title is fixed, not taken from a language file.
+    SetWindowTextA("O programu");
+    HFONT hFont = (HFONT)::SendMessageA(hDlg, WM_GETFONT, 0, 0);
+    LOGFONTA lf;
+    if (hFont && GetObjectA(hFont, sizeof(lf), &lf)) {
+        lf.lfWeight = FW_BOLD;
+        m_hBold = CreateFontIndirectA(&lf);
+    }
+    HINSTANCE hInstance = (HINSTANCE)GetWindowLongPtrA(hDlg, GWLP_HINSTANCE);
+    m_hVersion = CreateWindowExA(0, "STATIC", "Tester - verze 1.1", WS_CHILD | WS_VISIBLE, 105, 15, 135, 35, hDlg,
+                                 (HMENU)(UINT_PTR)IDC_ABOUT_VERSION, hInstance, NULL);
+    if (m_hVersion && m_hBold) ::SendMessageA(m_hVersion, WM_SETFONT, (WPARAM)m_hBold, FALSE);
+    m_hHand = LoadCursorA(hInstance, MAKEINTRESOURCEA(IDC_HAND_LINK));
+    return 1;
+}
+
+int CAboutDialog::OnOtherMessage(unsigned int nMsg, unsigned int wParam, long lParam)
+{
+    HWND hDlg = (HWND)m_hWnd;
+    if (nMsg == WM_CTLCOLORSTATIC && m_hVersion && (HWND)lParam == m_hVersion) {
+        HDC hdc = (HDC)wParam;
+        SetTextColor(hdc, RGB(0, 128, 255));
+        SetBkMode(hdc, TRANSPARENT);
+        return (int)(INT_PTR)GetSysColorBrush(COLOR_BTNFACE);
+    }
+    if (nMsg == WM_SETCURSOR && m_hHand && (HWND)wParam == ::GetDlgItem(hDlg, IDC_ABOUT_LOGO)) {
+        SetCursor(m_hHand);
+        SetWindowLongPtrA(hDlg, DWLP_MSGRESULT, TRUE);
+        return 1;
+    }
+    return 0;
+}
+
+void CAboutDialog::OpenWebAddress()
+{
+    char temp[MAX_PATH + 1];
+    DWORD n = GetTempPathA(MAX_PATH, temp);
+    if (n == 0 || n >= MAX_PATH - 16) return;
+    CDynString path;
+    if (!path.Format("%s%s$_$_$_$.htm", temp, temp[n - 1] == '\\' ? "" : "\\")) return;
+    HANDLE h = CreateFileA(path.GetString(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_HIDDEN, NULL);
+    if (h == INVALID_HANDLE_VALUE) return;
+    DWORD written = 0;
+    WriteFile(h, "<HTML></HTML>", 13, &written, NULL);
+    CloseHandle(h);
+    CDynString address;
+    address.InitBuffer(m_pData->GetWebAddress());
+    char browser[MAX_PATH + 1];
+    browser[0] = 0;
+    if ((INT_PTR)FindExecutableA(path.GetString(), NULL, browser) > 32 && browser[0])
+        ShellExecuteA((HWND)m_hWnd, "open", browser, address.GetString(), NULL, SW_SHOWNORMAL);
+    DeleteFileA(path.GetString());
+}
+
+int CAboutDialog::OnCommand(unsigned int wParam, long lParam)
+{
+    (void)lParam;
+    switch (LOWORD(wParam)) {
+    case IDOK: EndDialog(1); return 1;
+    case IDCANCEL: EndDialog(2); return 1;
+    case IDC_ABOUT_LOGO:
+        if (HIWORD(wParam) == STN_CLICKED) OpenWebAddress();
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,110 @@
+#include "app/version/mainview.h"
+
+#include "app/version/about.h"
+#include "app/version/resource.h"
+#include "app/version/versiondata.h"
+
+namespace {
+
+const char kTitle[] = "T-versi.o0";
+
+} // namespace
+
+CMainView::CMainView() : CMyWindow("MainViewClass"), m_pData(NULL) {}
+
+CMainView::~CMainView() { DetachAndDestroy(); }
+
+int CMainView::OnCreate(tagCREATESTRUCTA* pCreate)
+{
+    (void)pCreate;
+    if (!m_pData) return -1;
+    HWND hWnd = (HWND)m_hWnd;
+    m_View.SetData(m_pData);
+    RECT rcDesk;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcDesk, 0);
+    RECT rc;
+    m_pData->GetMainWindowRect(rcDesk, &rc);
+    RECT rcView = rc;
+    if (!m_View.CreateEx("", 0x50000000, WS_EX_CLIENTEDGE, hWnd, 0, 0, 0, &rcView)) return -2;
+    ::SetWindowPos(hWnd, NULL, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, SWP_NOZORDER);
+    LayOut();
+    ::SetWindowTextA(hWnd, kTitle);
+    ::SetFocus(hWnd);
+    return 0;
+}
+
+void CMainView::LayOut()
+{
+    RECT rc;
+    ::GetClientRect((HWND)m_hWnd, &rc);
+    HWND hView = (HWND)m_View.GetSafeHandle();
+    if (hView)
+        ::SetWindowPos(hView, NULL, 0, 0, rc.right - rc.left, rc.bottom - rc.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int CMainView::OnSize(unsigned long nType, unsigned short cx, unsigned short cy)
+{
+    (void)nType;
+    (void)cx;
+    (void)cy;
+    LayOut();
+    return 0;
+}
+
+int CMainView::OnClose()
+{
+    RECT rc;
+    if (::GetWindowRect((HWND)m_hWnd, &rc)) m_pData->StoreMainWindowRect(rc);
+    ::DestroyWindow((HWND)m_hWnd);
+    return 0;
+}
+
+int CMainView::OnDestroy()
+{
+    PostQuitMessage(0);
+    return 0;
+}
+
+int CMainView::OnEraseBkgnd(void* hDC)
+{
+    (void)hDC;
+    return 1;
+}
+
+int CMainView::OnHScroll(unsigned short nCode, unsigned short nPos, void* hScrollBar)
+{
+    return (int)::SendMessageA((HWND)m_View.GetSafeHandle(), WM_HSCROLL, MAKEWPARAM(nCode, nPos), (LPARAM)hScrollBar);
+}
+
+int CMainView::OnVScroll(unsigned short nCode, unsigned short nPos, void* hScrollBar)
+{
+    return (int)::SendMessageA((HWND)m_View.GetSafeHandle(), WM_VSCROLL, MAKEWPARAM(nCode, nPos), (LPARAM)hScrollBar);
+}
+
+int CMainView::OnMouseWheel(unsigned short nKeys, int nDelta, int x, int y)
+{
+    return (int)::SendMessageA((HWND)m_View.GetSafeHandle(), WM_MOUSEWHEEL, MAKEWPARAM(nKeys, (short)nDelta),
+                               MAKELPARAM((short)x, (short)y));
+}
+
+int CMainView::OnCommand(unsigned int wParam, long lParam)
+{
+    (void)lParam;
+    switch (LOWORD(wParam)) {
+    case ID_ABOUT: {
+        CAboutDialog about((HWND)m_hWnd, m_pData);
+        about.ShowModalDialog();
+        break;
+    }
+    case ID_APP_HELP: {
+        CDynString path;
+        if (path.Format("%s\\Tester.hlp", m_pData->GetStartFolder()))
+            ::WinHelpA((HWND)m_hWnd, path.GetString(), HELP_CONTENTS, 0);
+        break;
+    }
+    default:
+        // F2 to F12: Version holds no test objects and runs no tests.
+        break;
+    }
+    return 0;
+}

@@ -1,0 +1,36 @@
+// CMainView of Version: the main window "T-versi.o0" that holds the view of
+// installed testers and libraries.  No menu; the accelerators give the About
+// box and the help file.
+#pragma once
+
+#include <windows.h>
+
+#include "app/version/testerview.h"
+#include "window/mywindow/mywindow.h"
+
+class CTesterData;
+
+class CMainView : public CMyWindow
+{
+public:
+    CMainView();
+    ~CMainView() override;
+
+    void SetData(CTesterData* pData) { m_pData = pData; }
+
+    int OnClose() override;
+    int OnCommand(unsigned int wParam, long lParam) override;
+    int OnCreate(tagCREATESTRUCTA* pCreate) override;
+    int OnDestroy() override;
+    int OnEraseBkgnd(void* hDC) override;
+    int OnHScroll(unsigned short nCode, unsigned short nPos, void* hScrollBar) override;
+    int OnMouseWheel(unsigned short nKeys, int nDelta, int x, int y) override;
+    int OnSize(unsigned long nType, unsigned short cx, unsigned short cy) override;
+    int OnVScroll(unsigned short nCode, unsigned short nPos, void* hScrollBar) override;
+
+private:
+    void LayOut();
+
+    CTesterView m_View;
+    CTesterData* m_pData;
+};
