@@ -1,0 +1,81 @@
+// The output dialogs without a worker: the display test (2007), the manual
+// text and backlight dialog (2016) and the manual LED dialog (2017).  They
+// write to the terminal from the user-interface thread.
+#pragma once
+
+#include "window/dynstring/dynstring.h"
+#include "window/gdi/mygdiobject.h"
+#include "window/mydialog/mydialog.h"
+
+class CPanelRig;
+
+// Display test: ten pages of characters and user characters; the operator
+// may type a text of their own, which is sent as it is typed.
+class CDisplayDialog : public CMyDialog
+{
+public:
+    CDisplayDialog(void* hOwner, void* hModule);
+    ~CDisplayDialog() override;
+
+    void SetTester(CPanelRig* pTester, int bBack)
+    {
+        m_pTester = pTester;
+        m_bBack = bBack;
+    }
+
+    int ShowModalDialog() override;
+    int OnInitDialog() override;
+    int OnCommand(unsigned int wParam, long lParam) override;
+
+private:
+    void ShowPage();
+
+    CDynString m_sWork;
+    CMyFont m_Font;
+    void* m_hModule;
+    CPanelRig* m_pTester;
+    int m_nPage;
+    int m_bBack;
+    int m_bFilling;   // the dialog itself is filling the edit box
+};
+
+// Manual text and backlight (test 11).
+class CManualTextDialog : public CMyDialog
+{
+public:
+    CManualTextDialog(void* hOwner, void* hModule);
+    ~CManualTextDialog() override;
+
+    void SetTester(CPanelRig* pTester) { m_pTester = pTester; }
+
+    int ShowModalDialog() override;
+    int OnInitDialog() override;
+    int OnCommand(unsigned int wParam, long lParam) override;
+    int OnHScroll(unsigned short nCode, unsigned short nPos, void* hScrollBar) override;
+
+private:
+    CDynString m_sWork;
+    CMyFont m_Font;
+    void* m_hModule;
+    CPanelRig* m_pTester;
+    void* m_hTrackbar;
+    int m_nLastLevel;   // last backlight level sent, -1 before the first
+};
+
+// Manual LEDs (test 12): a click on a radio button sets that LED.
+class CManualLEDDialog : public CMyDialog
+{
+public:
+    CManualLEDDialog(void* hOwner, void* hModule);
+    ~CManualLEDDialog() override;
+
+    void SetTester(CPanelRig* pTester) { m_pTester = pTester; }
+
+    int ShowModalDialog() override;
+    int OnInitDialog() override;
+    int OnCommand(unsigned int wParam, long lParam) override;
+
+private:
+    void* m_hModule;
+    CPanelRig* m_pTester;
+};

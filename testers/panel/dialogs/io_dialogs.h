@@ -1,0 +1,118 @@
+// The input tests that decide pass or fail themselves: binary I/O (2009)
+// and analog inputs (2010).  A worker runs one pass when the dialog opens,
+// again on Do again, or in a loop until Stop; OK reports the last pass
+// (1 passed, 7 failed).
+//
+// Threads: the worker writes and reads through the port server and sets
+// the dialog's cells, results, picture and buttons from its own thread.  A
+// close while a pass runs aborts it (analog: after the operator confirms);
+// the dialog joins both workers once its window is gone.
+#pragma once
+
+#include "testers/panel/dialogs/panel_worker.h"
+#include "window/dynstring/dynstring.h"
+#include "window/mydialog/mydialog.h"
+
+class CPanelRig;
+
+// What makes the two dialogs different.
+struct _PANEL_IO_DIALOG
+{
+    unsigned int nTemplate;
+    unsigned int nText;
+    unsigned int nBack;
+    unsigned int nAgain;
+    unsigned int nLoop;
+    unsigned int nStopText;
+    unsigned char nPassedState;  // worker state of a good pass
+    int bAskOnClose;             // close during a pass: ask (analog) or abort (binary)
+    unsigned int nRowLabel;      // a label with a built-in text besides the buttons, or 0
+};
+
+// Binary I/O: every output Y0..Y7 is set alone (and none at all) and the
+// looped-back inputs X0..X7 must follow; three columns of nine checks and a
+// final check with no output set.
+class CBinThread : public CPanelWorker
+{
+public:
+    int Run() override;
+
+private:
+    // One check: 1 OK, -1 wrong inputs (or aborted), -10 no answer.
+    int Check(unsigned char nHigh, unsigned char nLow, unsigned int nCell, unsigned int nNext);
+    unsigned char m_Out[6];
+    unsigned char m_In[32];
+};
+
+class CAnalogDialog;
+
+// Analog inputs: for AD0..AD3 the operator turns the potentiometer to the
+// begin (0..1), the middle (121..135) and the end (254..255) of the range;
+// ten good readings in a row end a phase.
+class CAnalogThread : public CPanelWorker
+{
+public:
+    int Run() override;
+    void SetDialog(CAnalogDialog* pDialog) { m_pDialog = pDialog; }
+
+private:
+    // One phase of one input; 1 when it ended with ten good values.
+    int Phase(int nInput, int nPhase);
+    CAnalogDialog* m_pDialog = nullptr;
+    CDynString m_sResult;
+    unsigned char m_Out[6];
+    unsigned char m_In[32];
+};
+
+template <class TThread, const _PANEL_IO_DIALOG& T>
+class CIODialog : public CMyDialog
+{
+public:
+    CIODialog(void* hOwner, void* hModule);
+    ~CIODialog() override;
+
+    void SetTester(CPanelRig* pTester, int bBack)
+    {
+        m_pTester = pTester;
+        m_bBack = bBack;
+    }
+
+    int ShowModalDialog() override;
+    int OnInitDialog() override;
+    int OnCommand(unsigned int wParam, long lParam) override;
+    int OnClose() override;
+
+protected:
+    void UpdateButtons();
+    void JoinWorkers();
+    void StartWorker(TThread& worker, int bStop);
+    int Result();
+
+    CDynString m_sWork;
+    void* m_hModule;
+    CPanelRig* m_pTester;
+    TThread m_Single;
+    TThread m_Loop;
+    unsigned int m_nActive;
+    int m_bBack;
+};
+
+extern const _PANEL_IO_DIALOG g_BinDialogTable;
+extern const _PANEL_IO_DIALOG g_AnalogDialogTable;
+
+typedef CIODialog<CBinThread, g_BinDialogTable> CBinDialog;
+
+// The analog dialog also holds the four pictures of its inputs.
+class CAnalogDialog : public CIODialog<CAnalogThread, g_AnalogDialogTable>
+{
+public:
+    CAnalogDialog(void* hOwner, void* hModule);
+    ~CAnalogDialog() override;
+    // Shows the picture of input n (0..3) from the worker.
+    void ShowInput(int n);
+
+    int OnInitDialog() override;
+
+private:
+    void* m_hBitmaps[4];
+};

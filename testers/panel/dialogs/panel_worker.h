@@ -1,0 +1,65 @@
+// The worker threads of the terminal test dialogs and what they share.
+//
+// A worker gets the tester object (its Query and texts) and the dialog
+// window as its first two thread parameters.  It writes and reads through
+// the tester's port server and changes the dialog's texts and buttons from
+// its own thread (each such call is a message the dialog's thread handles).
+//
+// Flags, written by the dialog's thread and read by the worker:
+//   m_bStop   1 = end after the pass in progress (a single run is started
+//             with it set, a loop with it clear);
+//   m_bAbort  stop the check in progress at once (binary and analog tests);
+//   m_bQuit   the dialog is going: every pause and every wait ends at once
+//             and the worker leaves without touching the dialog again.
+// The worker writes only m_nState.
+//
+// Before a dialog object goes, its workers are joined (Join): the window is
+// gone by then, so a worker blocked in a call to it is released at once.
+#pragma once
+
+#include "window/thread/mythread.h"
+
+class CPanelRig;
+
+class CPanelWorker : public CMyThread
+{
+public:
+    CPanelWorker();
+    ~CPanelWorker() override;
+
+    volatile int m_bStop;
+    volatile int m_bAbort;
+    volatile int m_bQuit;
+    volatile unsigned char m_nState;   // 255 starting, 1 running / passed
+
+    // Starts the worker on (tester, window) with the stop flag given.
+    int Start(CPanelRig* pTester, void* hDlg, int bStop);
+    // Sets m_bQuit and waits until the thread has left (at most nTimeoutMs).
+    // 1 when no thread runs any more.
+    int Join(int nTimeoutMs);
+
+protected:
+    CPanelRig* Tester() const { return static_cast<CPanelRig*>(m_pParam1); }
+    void* Window() const { return m_pParam2; }
+    // Sleeps nMs, in slices, ending early when m_bQuit is set.  0 when quit.
+    int Pause(int nMs);
+    // Writes bytes to the terminal (nothing is read); a failed write is not
+    // noticed, as on the terminal's line nothing would tell.  Also done while
+    // the dialog is going (the tester object outlives every dialog).
+    void Write(const unsigned char* p, int n);
+    void ClearDisplay();
+    // Clears the display and writes message nMessage as each of the four rows.
+    void WriteRows(unsigned int nMessage);
+    // Dialog helpers that do nothing once the dialog is going.
+    void SetItemText(unsigned int nId, const char* pText);
+    void EnableItem(unsigned int nId, int bEnable);
+    void SetSystemMenu(int bOn);
+};
+
+// Shows or hides a dialog's system menu (and so its close box) and has the
+// frame drawn again.
+void PanelSetSystemMenu(void* hDlg, int bOn);
+// sOut := text with its first "%d" replaced by a and the next by b (each
+// only when present), literally: no other part of text is interpreted.
+class CDynString;
+void PanelFormatNumbers(CDynString& sOut, const char* pText, int a, int b);
