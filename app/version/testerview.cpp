@@ -27,13 +27,13 @@ public:
         item.mask = LVIF_TEXT;
         item.iItem = m_nRows;
         item.pszText = (char*)pParameter;
-        int at = (int)SendMessageA(m_hList, LVM_INSERTITEMA, 0, (LPARAM)&item);
+        int at = (int)::SendMessageA(m_hList, LVM_INSERTITEMA, 0, (LPARAM)&item);
         if (at < 0) return;
         memset(&item, 0, sizeof(item));
         item.iSubItem = 1;
         item.pszText = (char*)pValue;
-        SendMessageA(m_hList, LVM_SETITEMTEXTA, at, (LPARAM)&item);
-        int w = (int)SendMessageA(m_hList, LVM_GETSTRINGWIDTHA, 0, (LPARAM)pValue);
+        ::SendMessageA(m_hList, LVM_SETITEMTEXTA, at, (LPARAM)&item);
+        int w = (int)::SendMessageA(m_hList, LVM_GETSTRINGWIDTHA, 0, (LPARAM)pValue);
         if (w > m_nWidest) m_nWidest = w;
         ++m_nRows;
     }
@@ -107,16 +107,16 @@ int CTesterView::OnCreate(tagCREATESTRUCTA* pCreate)
     m_Splitter.SetView(m_hTree, m_hList);
     if (half > 0) m_Splitter.SetSplitterPos((unsigned int)half);
 
-    SendMessageA(m_hList, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+    ::SendMessageA(m_hList, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
     LVCOLUMNA col;
     memset(&col, 0, sizeof(col));
     col.mask = LVCF_WIDTH | LVCF_TEXT;
     col.cx = 120;
     col.pszText = (char*)"Parametr";
-    SendMessageA(m_hList, LVM_INSERTCOLUMNA, 0, (LPARAM)&col);
+    ::SendMessageA(m_hList, LVM_INSERTCOLUMNA, 0, (LPARAM)&col);
     col.cx = 200;
     col.pszText = (char*)"Hodnota";
-    SendMessageA(m_hList, LVM_INSERTCOLUMNA, 1, (LPARAM)&col);
+    ::SendMessageA(m_hList, LVM_INSERTCOLUMNA, 1, (LPARAM)&col);
 
     m_Thread.SetParam(m_pData, m_hTree, NULL, NULL);
     m_Thread.StartThread(0);
@@ -176,10 +176,10 @@ void CTesterView::ShowDetails(HTREEITEM hItem)
     item.hItem = hItem;
     item.pszText = text;
     item.cchTextMax = sizeof(text);
-    if (!SendMessageA(m_hTree, TVM_GETITEMA, 0, (LPARAM)&item)) return;
+    if (!::SendMessageA(m_hTree, TVM_GETITEMA, 0, (LPARAM)&item)) return;
     text[ITEM_TEXT_MAX] = 0;
 
-    SendMessageA(m_hList, LVM_DELETEALLITEMS, 0, 0);
+    ::SendMessageA(m_hList, LVM_DELETEALLITEMS, 0, 0);
     CListRows rows(m_hList);
     {
         // Discovery may still be appending: whatever exists now is shown.
@@ -187,8 +187,8 @@ void CTesterView::ShowDetails(HTREEITEM hItem)
         m_pData->GetRecords().BuildDetails((unsigned short)item.lParam, text, rows);
     }
     m_nRowCount = rows.GetRows();
-    int width = (int)SendMessageA(m_hList, LVM_GETCOLUMNWIDTH, 1, 0);
-    if (rows.GetWidest() + 10 > width) SendMessageA(m_hList, LVM_SETCOLUMNWIDTH, 1, rows.GetWidest() + 10);
+    int width = (int)::SendMessageA(m_hList, LVM_GETCOLUMNWIDTH, 1, 0);
+    if (rows.GetWidest() + 10 > width) ::SendMessageA(m_hList, LVM_SETCOLUMNWIDTH, 1, rows.GetWidest() + 10);
     StartQuillan();
 }
 

@@ -11,7 +11,7 @@
 #include <commctrl.h>
 
 #include "app/version/fillthread.h"
-#include "window/bars/mysplitterwindow.h"
+#include "window/bars/mybar.h"
 #include "window/dynstring/dynstring.h"
 #include "window/mywindow/mywindow.h"
 
