@@ -168,10 +168,10 @@ int CInitDialog::UpdatePortState()
 int CInitDialog::ChangePort()
 {
     HWND hPorts = static_cast<HWND>(GetDlgItem(Id(kPortList)));
-    LRESULT i = SendMessageA(hPorts, CB_GETCURSEL, 0, 0);
+    LRESULT i = ::SendMessageA(hPorts, CB_GETCURSEL, 0, 0);
     char sName[32] = "";
-    if (i != CB_ERR && SendMessageA(hPorts, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0) < static_cast<LRESULT>(sizeof(sName)))
-        SendMessageA(hPorts, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(sName));
+    if (i != CB_ERR && ::SendMessageA(hPorts, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0) < static_cast<LRESULT>(sizeof(sName)))
+        ::SendMessageA(hPorts, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(sName));
     OpenProbe(sName);
     if (!UpdatePortState())
         return ErrorBox(m_pPort->nChangeErrorMessage, MB_ICONEXCLAMATION);

@@ -10,7 +10,7 @@
 
 #include "comm/connect/comm.h"
 #include "testers/frame/testerframe.h"
-#include "window/controls/mycoloredtext.h"
+#include "window/controls/mycontrolwindow.h"
 #include "window/mydialog/mydialog.h"
 
 class CInitDialog : public CMyDialog

@@ -177,8 +177,8 @@ int main(int argc, char** argv)
             const TBADDBITMAP* pBar = static_cast<const TBADDBITMAP*>(first.GetTesterToolbar());
             window.Echo(std::string("toolbar ") + (pBar ? std::to_string(pBar->nID) : "NULL") +
                         (pBar && pBar->hInst == first.Module() ? " own" : ""));
-            window.Echo(std::string("tooltip-instance ") +
-                        (first.GetTesterTooltipInstance() == first.Module() ? "own" : "other"));
+            void* hTips = first.GetTesterTooltipInstance();
+            window.Echo(std::string("tooltip-instance ") + (!hTips ? "NULL" : hTips == first.Module() ? "own" : "other"));
         } else if (cmd == "edit") {
             window.Echo("edit " + std::to_string(first.EditTesterSetting(pSettings)));
         } else if (cmd == "objects") {
