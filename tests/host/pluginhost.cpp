@@ -367,6 +367,7 @@ int CHostWindow::Create(int bVisible)
 
 void CHostWindow::Echo(const std::string& sLine)
 {
+    m_aEvents.push_back(sLine);
     if (m_pOut) {
         fprintf(m_pOut, "%s\n", sLine.c_str());
         fflush(m_pOut);

@@ -157,6 +157,7 @@ public:
 
     std::vector<HostLine> m_aLines;
     std::vector<HostRequest> m_aRequests;
+    std::vector<std::string> m_aEvents;   // every echoed line, in order
     CProductDb m_Db;
 
     // "line 0x72 "title" "text"" as the host prints it.
