@@ -1,0 +1,267 @@
+// Version's window in-process: discovery over the probe plug-ins in a start
+// folder whose path has blanks and a simulated fixture on COM4 (started by
+// the ctest entry), the tree it fills, the details of each selection, the
+// start of Quillan (a stand-in that records its command line) on each
+// selection, and the keys of "version.ini".
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/kitbase/ctest.h"
+#include "app/version/mainview.h"
+#include "app/version/resource.h"
+#include "app/version/versiondata.h"
+#include "tests/window_support/testapp.h"
+#include "window/gdi/mygdiobject.h"
+
+CMyResidentFont g_ViewFont(8, "Fixedsys", 400, 0, 0, 0);
+
+namespace {
+
+CTestApplication g_App;
+
+const unsigned short kProbeID = MAKE_TESTER_ID('P', 'B');   // the fixture's type too
+const unsigned short kProbeV1ID = MAKE_TESTER_ID('P', '1');
+
+std::string ExeFolder()
+{
+    char path[MAX_PATH];
+    DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string s(path, n);
+    return s.substr(0, s.find_last_of('\\'));
+}
+
+bool Copy(const std::string& from, const std::string& to)
+{
+    return CopyFileA(from.c_str(), to.c_str(), FALSE) != 0;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                           nullptr);
+    if (h == INVALID_HANDLE_VALUE) return "";
+    std::string s;
+    char buf[4096];
+    DWORD n = 0;
+    while (::ReadFile(h, buf, sizeof(buf), &n, nullptr) && n) s.append(buf, n);
+    CloseHandle(h);
+    return s;
+}
+
+int CountLines(const std::string& s)
+{
+    int n = 0;
+    for (char c : s) n += c == '\n';
+    return n;
+}
+
+struct TreeItem
+{
+    std::string text;
+    unsigned short data;
+    std::vector<TreeItem> children;
+};
+
+TreeItem ReadItem(HWND hTree, HTREEITEM h)
+{
+    char text[300] = {};
+    TVITEMA item = {};
+    item.mask = TVIF_TEXT | TVIF_PARAM;
+    item.hItem = h;
+    item.pszText = text;
+    item.cchTextMax = sizeof(text);
+    SendMessageA(hTree, TVM_GETITEMA, 0, (LPARAM)&item);
+    TreeItem t{text, (unsigned short)item.lParam, {}};
+    for (HTREEITEM c = (HTREEITEM)SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_CHILD, (LPARAM)h); c;
+         c = (HTREEITEM)SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_NEXT, (LPARAM)c))
+        t.children.push_back(ReadItem(hTree, c));
+    return t;
+}
+
+HTREEITEM FindItem(HWND hTree, HTREEITEM h, const std::string& text)
+{
+    for (; h; h = (HTREEITEM)SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_NEXT, (LPARAM)h)) {
+        if (ReadItem(hTree, h).text == text) return h;
+        HTREEITEM c = (HTREEITEM)SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_CHILD, (LPARAM)h);
+        if (HTREEITEM f = FindItem(hTree, c, text)) return f;
+    }
+    return nullptr;
+}
+
+std::vector<std::pair<std::string, std::string>> ReadRows(HWND hList)
+{
+    std::vector<std::pair<std::string, std::string>> rows;
+    int n = (int)SendMessageA(hList, LVM_GETITEMCOUNT, 0, 0);
+    for (int i = 0; i < n; ++i) {
+        char a[300] = {}, b[300] = {};
+        LVITEMA item = {};
+        item.pszText = a;
+        item.cchTextMax = sizeof(a);
+        SendMessageA(hList, LVM_GETITEMTEXTA, i, (LPARAM)&item);
+        item.iSubItem = 1;
+        item.pszText = b;
+        item.cchTextMax = sizeof(b);
+        SendMessageA(hList, LVM_GETITEMTEXTA, i, (LPARAM)&item);
+        rows.emplace_back(a, b);
+    }
+    return rows;
+}
+
+std::string Value(const std::vector<std::pair<std::string, std::string>>& rows, const std::string& parameter)
+{
+    for (const auto& r : rows)
+        if (r.first == parameter) return r.second;
+    return "(none)";
+}
+
+struct FindChildData
+{
+    int id;
+    HWND found;
+};
+
+BOOL CALLBACK FindChildProc(HWND h, LPARAM p)
+{
+    FindChildData* f = (FindChildData*)p;
+    if (GetDlgCtrlID(h) != f->id) return TRUE;
+    f->found = h;
+    return FALSE;
+}
+
+HWND FindChild(HWND hParent, int nID)
+{
+    FindChildData f = {nID, nullptr};
+    EnumChildWindows(hParent, FindChildProc, (LPARAM)&f);
+    return f.found;
+}
+
+} // namespace
+
+TEST(VersionView, DiscoveryTreeDetailsAndQuillanStarts)
+{
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    std::string base = std::string(temp) + "version view " + std::to_string(GetCurrentProcessId());
+    std::string start = base + "\\Start folder";
+    std::string sub = start + "\\sub folder";
+    std::string deeper = sub + "\\deeper folder";
+    ASSERT_TRUE(CreateDirectoryA(base.c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA(start.c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA(sub.c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA(deeper.c_str(), nullptr));
+    std::string probes = ExeFolder() + "\\..\\probes\\";
+    // Test libraries beside the tester library they link against.
+    for (const char* f : {"ProbeRig.test", "ProbeKitA.test", "ProbeKitB.test", "ProbeNullKit.test"})
+        ASSERT_TRUE(Copy(probes + f, start + "\\" + f)) << f;
+    for (const char* f : {"ProbeV1.test", "ProbeNoDesc.test"}) ASSERT_TRUE(Copy(probes + f, sub + "\\" + f)) << f;
+    ASSERT_TRUE(Copy(probes + "ProbeInfo.test", deeper + "\\ProbeInfo.test"));
+    ASSERT_TRUE(Copy(ExeFolder() + "\\version_standin.exe", start + "\\Quillan.exe"));
+
+    ASSERT_TRUE(SetCurrentDirectoryA(start.c_str()));
+    CTesterData data;
+    ASSERT_EQ(data.Locate(), 1);
+    EXPECT_EQ(std::string(data.GetStartFolder()), start);
+
+    CMainView main;
+    main.SetData(&data);
+    RECT rc = {100, 100, 700, 500};
+    ASSERT_TRUE(main.Create("T-versi.o0", 0x10CF0000, nullptr, 0, 0, 0, &rc));
+    HWND hMain = (HWND)main.GetSafeHandle();
+    HWND hTree = FindChild(hMain, IDC_TREE);
+    HWND hList = FindChild(hMain, IDC_DETAILS);
+    ASSERT_NE(hTree, nullptr);
+    ASSERT_NE(hList, nullptr);
+
+    // Discovery ends by collapsing and expanding the root.
+    auto done = [&] {
+        HTREEITEM root = (HTREEITEM)SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
+        return root && (SendMessageA(hTree, TVM_GETITEMSTATE, (WPARAM)root, TVIS_EXPANDED) & TVIS_EXPANDED);
+    };
+    ASSERT_TRUE(PumpUntil(done, 120000));
+
+    TreeItem root = ReadItem(hTree, (HTREEITEM)SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+    EXPECT_EQ(root.text, "Testery");
+    std::vector<std::pair<std::string, unsigned short>> top;
+    for (const TreeItem& t : root.children) top.emplace_back(t.text, t.data);
+    // Sorted; the library without description and the one two levels deep
+    // are not listed; the fixture's item names the library and the port.
+    EXPECT_EQ(top, (std::vector<std::pair<std::string, unsigned short>>{
+                       {"ProbeRig.test", kProbeID}, {"ProbeRig.test [COM4]", kProbeID}, {"ProbeV1.test", kProbeV1ID}}));
+    ASSERT_EQ(root.children.size(), 3u);
+    std::vector<std::string> kits;
+    for (const TreeItem& t : root.children[0].children) kits.push_back(t.text);
+    // ProbeKitA and B go under the first item of their tester; ProbeNullKit,
+    // whose tester is not listed, gets no item.
+    EXPECT_EQ(kits, (std::vector<std::string>{"ProbeKitA.test", "ProbeKitB.test"}));
+    EXPECT_TRUE(root.children[1].children.empty());
+
+    // "version.ini": the fixture's port in the section of its type.
+    ASSERT_TRUE(data.GetSettings()->ReadKey(std::to_string(kProbeID).c_str(), "PORT_NAME"));
+    EXPECT_STREQ(data.GetSettings()->GetValue(), "COM4");
+
+    std::string calls = start + "\\standin-calls.txt";
+    int selections = 0;
+    auto select = [&](const std::string& text) {
+        HTREEITEM h = FindItem(hTree, (HTREEITEM)SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_ROOT, 0), text);
+        EXPECT_NE(h, nullptr) << text;
+        SendMessageA(hTree, TVM_SELECTITEM, TVGN_CARET, (LPARAM)h);
+        ++selections;
+        return ReadRows(hList);
+    };
+
+    auto rows = select("ProbeV1.test");
+    EXPECT_EQ(Value(rows, "ID testeru"), std::to_string(kProbeV1ID));
+    EXPECT_EQ(Value(rows, "Verze"), "1");   // listed whatever version it reports
+    EXPECT_EQ(Value(rows, "Spojení"), "ProbeV1.test");
+    EXPECT_EQ(Value(rows, "Název testu"), "(none)");
+
+    rows = select("ProbeRig.test [COM4]");
+    EXPECT_EQ(Value(rows, "Verze"), "7");
+    EXPECT_EQ(Value(rows, "Spojení"), "ProbeRig.test");   // the first record of that ID
+    EXPECT_EQ(std::string(25, '-'), rows.at(0).first);
+
+    rows = select("ProbeKitA.test");
+    EXPECT_EQ(Value(rows, "Název testu"), "ProbeKitA.test");
+    EXPECT_EQ(Value(rows, "Název knihovny"), "PROBE-A");
+    EXPECT_EQ(Value(rows, "Podporované testy"), "PROBE-A");
+    EXPECT_EQ(Value(rows, "Popis knihovny"), "knihovna sondy PROBE-A");
+    bool nextProduct = false;
+    for (size_t i = 0; i + 1 < rows.size(); ++i)
+        if (rows[i].first == "Podporované testy") nextProduct = rows[i + 1] == std::make_pair(std::string(), std::string("PROBE-AB"));
+    EXPECT_TRUE(nextProduct);
+    // The value column fits its widest text.
+    EXPECT_GE(SendMessageA(hList, LVM_GETCOLUMNWIDTH, 1, 0),
+              SendMessageA(hList, LVM_GETSTRINGWIDTHA, 0, (LPARAM)"knihovna sondy PROBE-A") + 10);
+
+    rows = select("ProbeRig.test");   // a tester library: no library part
+    EXPECT_EQ(Value(rows, "Verze"), "7");
+    EXPECT_EQ(Value(rows, "Název testu"), "(none)");
+
+    rows = select("Testery");   // no record with the ID 0
+    EXPECT_TRUE(rows.empty());
+
+    // Every selection started Quillan once, by full path, with the switch,
+    // in the start folder.
+    ASSERT_TRUE(PumpUntil([&] { return CountLines(ReadFile(calls)) >= selections; }, 30000));
+    PumpFor(300);
+    std::string recorded = ReadFile(calls);
+    EXPECT_EQ(CountLines(recorded), selections) << recorded;
+    EXPECT_NE(recorded.find("_Tester_Version_ | " + start), std::string::npos) << recorded;
+
+    // Closing stores the window position.
+    SendMessageA(hMain, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(data.GetSettings()->ReadKey("POSITION", "RIGHT"));
+    EXPECT_STRNE(data.GetSettings()->GetValue(), "");
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {}   // the quit message of the window
+
+    SetCurrentDirectoryA(ExeFolder().c_str());
+    data.GetLibraries().FreeAll();
+}
