@@ -5,7 +5,7 @@
 #pragma once
 
 #include "testers/ostra/ostra_dialog.h"
-#include "window/controls/mycoloredtext.h"
+#include "window/controls/mycontrolwindow.h"
 #include "window/dynstring/dynstring.h"
 
 class COstraRig;

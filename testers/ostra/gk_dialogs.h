@@ -5,7 +5,7 @@
 
 #include "testers/ostra/gandro_kit.h"
 #include "testers/ostra/ostra_dialog.h"
-#include "window/controls/mycoloredtext.h"
+#include "window/controls/mycontrolwindow.h"
 #include "window/dynstring/dynstring.h"
 
 // What differs between the audio output and the audio input dialog.

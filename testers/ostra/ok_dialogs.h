@@ -5,7 +5,7 @@
 
 #include "testers/ostra/ostra_dialog.h"
 #include "testers/ostra/ostra_kit.h"
-#include "window/controls/mycoloredtext.h"
+#include "window/controls/mycontrolwindow.h"
 #include "window/dynstring/dynstring.h"
 
 // Audio output test: a tune of about 38 s, stopped with Kill; the buzzer.

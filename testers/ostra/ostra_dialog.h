@@ -7,7 +7,7 @@
 
 #include "testers/ostra/ostra_api.h"
 #include "window/controls/coloredtextparam.h"
-#include "window/controls/mycoloredtext.h"
+#include "window/controls/mycontrolwindow.h"
 #include "window/mydialog/mydialog.h"
 
 // Runs the dialog modally with its template taken from hInstance (the
