@@ -124,8 +124,9 @@ TEST(StdBuffer, TabAndBackSpace)
         auto b = NewBuffer();
         Write(*b, c.input);
         EXPECT_EQ(Text(*b, 0), c.row0) << c.input;
-        if (b->GetCurrentRow() == 0)
+        if (b->GetCurrentRow() == 0) {
             EXPECT_EQ(b->GetCurrentColumn(), c.column) << c.input;
+        }
     }
     // A tab that reaches column 256 starts a new row.
     auto b = NewBuffer();
