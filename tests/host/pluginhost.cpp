@@ -5,7 +5,27 @@
 #include <fstream>
 #include <sstream>
 
+#include "window/app/myapplication.h"
 #include "window/inifile/myinifile.h"
+
+namespace {
+
+// The host is an application as Quillan is: the library's windows (the
+// frames' coloured texts, for one) take their instance from it.
+class CHostApplication : public CMyApplication
+{
+public:
+    explicit CHostApplication(void* hInstance) : CMyApplication(hInstance) {}
+    int CreateMainWindow() override { return 1; }
+    CMyWindow* InitWindow() override { return nullptr; }
+};
+
+void EnsureApplication()
+{
+    static CHostApplication s_Application(GetModuleHandleA(nullptr));
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------- plug-in
 
@@ -18,6 +38,7 @@ CHostPlugin::~CHostPlugin()
 
 int CHostPlugin::Load(const char* pPath)
 {
+    EnsureApplication();
     Free();
     m_nError = 0;
     if (!pPath || strlen(pPath) < 3 || !(pPath[1] == ':' || (pPath[0] == '\\' && pPath[1] == '\\')))
@@ -335,6 +356,7 @@ int CProductDb::Answer(unsigned int nID, unsigned int nCode, void* pRecord, std:
 
 static const char kHostClass[] = "StationTestHost";
 
+
 CHostWindow::CHostWindow() : m_hWnd(nullptr), m_pOut(nullptr), m_pFile(nullptr) {}
 
 CHostWindow::~CHostWindow()
@@ -347,6 +369,7 @@ CHostWindow::~CHostWindow()
 
 int CHostWindow::Create(int bVisible)
 {
+    EnsureApplication();
     WNDCLASSEXA wc;
     memset(&wc, 0, sizeof(wc));
     wc.cbSize = sizeof(wc);
