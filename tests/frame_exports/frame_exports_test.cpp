@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/host/pluginhost.h"
+#include "tests/probes/proberig.h"
 #include "window/inifile/myinifile.h"
 
 namespace {
@@ -112,7 +113,7 @@ TEST(FrameExports, TesterIdentityAndConstants)
     nVersion = 1;
     b.At(1).GetTesterID(&nVersion, nullptr);
     EXPECT_EQ(nVersion, 1);
-    EXPECT_EQ(b.At(0).GetTesterTestCount(), 10);
+    EXPECT_EQ(b.At(0).GetTesterTestCount(), 11);
     EXPECT_EQ(b.At(0).GetTesterMenuStringID(), 6000);
     EXPECT_EQ(b.At(0).GetTesterTooltipID(), 5000);
     EXPECT_EQ(b.At(0).GetTesterTooltipInstance(), b.At(0).Module());
@@ -286,6 +287,25 @@ TEST(FrameExports, EveryLoadStartsFromFreshStatics)
         EXPECT_EQ(ids, (std::vector<unsigned int>{1, 2})) << "round " << round;
         EXPECT_NE(b.session->m_aObjects[0]->GetCurrentLanguageID(), 0u);
     }
+}
+
+TEST(FrameExports, FreeingTheLibraryStopsItsWorker)
+{
+    ProbeWorkerReport report = {0, 0};
+    {
+        Bench b({"ProbeRig.test", "ProbeKitA.test"});
+        ASSERT_EQ(b.session->Collect(kProbeID), 1);
+        ASSERT_EQ(b.session->m_aObjects[0]->Test(PROBE_BACKGROUND, b.window.Handle(), 0, &report), 1);
+        DWORD start = GetTickCount();
+        while (report.nBeats < 3 && GetTickCount() - start < 10000)
+            Sleep(10);
+        ASSERT_GE(report.nBeats, 3);  // it runs on after Test has returned
+        EXPECT_EQ(report.bLeft, 0);
+    }  // the host frees the libraries here
+    EXPECT_EQ(report.bLeft, 1);
+    LONG n = report.nBeats;
+    Sleep(100);
+    EXPECT_EQ(report.nBeats, n);
 }
 
 TEST(ProductDb, AnswersFromTheFixtureTable)

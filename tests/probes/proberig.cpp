@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "window/thread/mythread.h"
+
 #include "testers/frame/frameexports.h"
 
 #ifndef PROBE_VARIANT
@@ -65,7 +67,43 @@ const _TESTER_FRAME_TABLE kVariants[] = {
 const _TESTER_FRAME_TABLE& kTable = kVariants[PROBE_VARIANT];
 
 const char* const kProducts[PROBE_TEST_COUNT] = {"PROBE-AB", "notest",  "NoTest",  "",        nullptr,
-                                                 "PROBE-NONE", "PROBE-B", "PROBE-A", "PROBE-A", "PROBE-A"};
+                                                 "PROBE-NONE", "PROBE-B", "PROBE-A", "PROBE-A", "PROBE-A",
+                                                 "PROBE-A"};
+
+// The library's background worker, as a port server runs one: it goes on
+// after Test has returned, until the library's stop ends it.
+class CProbeWorker : public CMyThread
+{
+public:
+    CProbeWorker() : m_bStop(0), m_pReport(nullptr) {}
+    int Run() override
+    {
+        ProbeWorkerReport* p = m_pReport;
+        while (!m_bStop) {
+            if (p)
+                InterlockedIncrement(&p->nBeats);
+            Sleep(5);
+        }
+        if (p)
+            InterlockedExchange(&p->bLeft, 1);
+        return 0;
+    }
+    volatile LONG m_bStop;
+    ProbeWorkerReport* m_pReport;
+};
+
+CProbeWorker g_Worker;
+
+// Called by the library entry when the host frees the library.  The running
+// flag is cleared by Paneworks after Run has returned, so once it reads 0
+// the worker runs no more code of this library; waiting for the thread
+// handle instead would wait for the loader lock held here.
+void StopWorkers()
+{
+    InterlockedExchange(&g_Worker.m_bStop, 1);
+    for (int i = 0; i < 400 && g_Worker.IsRunning(); ++i)
+        Sleep(5);
+}
 
 }  // namespace
 
@@ -103,6 +141,13 @@ int CProbeRig::ProbeTest(unsigned int nTest, void* hWnd, unsigned short wTestMod
         return SendColours(hWnd);
     if (nTest == PROBE_WORKER)
         return SendFromWorker(hWnd);
+    if (nTest == PROBE_BACKGROUND) {
+        if (g_Worker.IsRunning())
+            return 1;
+        g_Worker.m_bStop = 0;
+        g_Worker.m_pReport = static_cast<ProbeWorkerReport*>(pData);
+        return g_Worker.StartThread(0) ? 1 : -1;
+    }
     char s[96];
     snprintf(s, sizeof(s), "test %u mode %u data %p", nTest, static_cast<unsigned int>(wTestMode), pData);
     SendTestResult(hWnd, GetModuleName(), s, 1, RESULT_SUCCESS, 0);
@@ -173,7 +218,7 @@ int CProbeRig::SendFromWorker(void* hWnd)
 
 static CProbeRig g_Tester(nullptr);
 
-extern const _TESTER_LIBRARY g_TesterLibrary = {&g_Tester, nullptr};
+extern const _TESTER_LIBRARY g_TesterLibrary = {&g_Tester, StopWorkers};
 
 // Exported in place of the frame's under the plain names by the variants
 // whose .def file says so.

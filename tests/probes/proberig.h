@@ -27,7 +27,16 @@ enum
     PROBE_NOT_SUPPORTED = 7, // "PROBE-A", whose Test answers 0
     PROBE_COLOURS = 8,      // "PROBE-A": one line of each colour and the short forms
     PROBE_WORKER = 9,       // "PROBE-A": lines sent from a worker thread
-    PROBE_TEST_COUNT = 10,
+    PROBE_BACKGROUND = 10,  // "PROBE-A": starts the library's background worker
+    PROBE_TEST_COUNT = 11,
+};
+
+// What the background worker of test 10 reports into memory of the caller
+// (the data pointer of Test): its heartbeat, and that it has left.
+struct ProbeWorkerReport
+{
+    volatile LONG nBeats;
+    volatile LONG bLeft;
 };
 
 class PROBERIG_API CProbeRig : public CTesterFrame
