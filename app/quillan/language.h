@@ -16,9 +16,11 @@
 // The identifier 2900 stands for the built-in English, which has no file;
 // the files found get 2901, 2902, ... in scan order.
 //
-// Used only on the user-interface thread, except that the selection
-// dialog's discovery thread reads the current file name and text while the
-// dialog keeps the language box disabled.
+// One thread at a time: the user-interface thread, or the selection
+// dialog's discovery thread, which reads the current language and looks up
+// texts while the dialog keeps the language box and its other buttons
+// disabled (a lookup moves the file's cursor, so two threads must never
+// look up at once).
 #pragma once
 
 #include <windows.h>

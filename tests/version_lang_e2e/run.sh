@@ -169,6 +169,13 @@ robot "$vstart" \
   'select 33820 "ProbeKitA.test"' \
   'expect-item 33821 "Název knihovny"' \
   'select 33820 "ProbeRig.test"' \
+  'command 1102' \
+  'wait dialog "O programu"' \
+  'expect 32782 "Tester - verze 1.1"' \
+  'expect 32786 "USB"' \
+  'click 1' \
+  'wait-gone' \
+  'use window "T-versi.o0"' \
   'close' \
   'expect-exit 0' >/dev/null
 # Each started stand-in writes its line by itself: wait for both.
