@@ -1,0 +1,88 @@
+// The frames' text helpers natively, under ASan and UBSan.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "testers/frame/frametext.h"
+
+TEST(FrameText, SubstituteReplacesOnlyTheFirstPlaceholderLiterally)
+{
+    struct Case
+    {
+        const char* text;
+        const char* value;
+        const char* expected;
+    } cases[] = {
+        {"Terminal - %s", "terminal tester", "Terminal - terminal tester"},
+        {"%s%s", "a", "a%s"},
+        {"%d%n%x %s", "%s%n", "%d%n%x %s%n"},
+        {"%", "v", "%"},
+        {"ends in %", "v", "ends in %"},
+        {"", "v", ""},
+        {"%s", "", ""},
+        {"%s", nullptr, ""},
+        {nullptr, "v", ""},
+    };
+    for (const Case& c : cases) {
+        CDynString s("old text");
+        EXPECT_EQ(FrameSubstitute(s, c.text, c.value), 1);
+        EXPECT_STREQ(s.GetString(), c.expected) << (c.text ? c.text : "(null)");
+    }
+}
+
+TEST(FrameText, SubstituteMayReadItsOwnOutput)
+{
+    CDynString s("value %s and more");
+    ASSERT_EQ(FrameSubstitute(s, s.GetString(), s.GetString()), 1);
+    EXPECT_STREQ(s.GetString(), "value value %s and more and more");
+}
+
+TEST(FrameText, SubstituteOfALongText)
+{
+    std::string big(100000, 'x');
+    CDynString s;
+    ASSERT_EQ(FrameSubstitute(s, ("[%s]" + big).c_str(), big.c_str()), 1);
+    EXPECT_EQ(s.GetLength(), 2 + 2 * 100000);
+}
+
+TEST(FrameText, PlainFileNames)
+{
+    for (const char* ok : {"cs.lang", "English.lang", "a b.lang", "...lang", "\xC8" "esky.lang"})
+        EXPECT_EQ(FrameIsPlainFileName(ok), 1) << ok;
+    for (const char* bad : {"", ".", "..", "..\\x.lang", "../x.lang", "lang\\cs.lang", "C:cs.lang", "C:\\cs.lang",
+                            "\\\\server\\share\\x", "a\tb", "a\nb"})
+        EXPECT_EQ(FrameIsPlainFileName(bad), 0) << bad;
+    EXPECT_EQ(FrameIsPlainFileName(nullptr), 0);
+}
+
+TEST(FrameText, DecimalIdentifiers)
+{
+    struct Case
+    {
+        const char* text;
+        long long value;
+    } cases[] = {
+        {"7", 7}, {"007", 7}, {"  12", 12}, {"\t-3", -3}, {"+4", 4}, {"12abc", 12}, {"abc", 0},
+        {"", 0}, {"-", 0}, {"99999999999999999999", INT_MAX}, {"-99999999999999999999", INT_MIN},
+        {"2147483647", INT_MAX}, {"-2147483648", INT_MIN}, {"4294967295", INT_MAX},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FrameReadDecimal(c.text), c.value) << c.text;
+    EXPECT_EQ(FrameReadDecimal(nullptr), 0);
+}
+
+TEST(FrameText, EqualNoCaseWorksOnUnsignedBytes)
+{
+    EXPECT_EQ(FrameEqualNoCase("vork-01", "VORK-01"), 1);
+    EXPECT_EQ(FrameEqualNoCase("VORK-01", "VORK-02"), 0);
+    EXPECT_EQ(FrameEqualNoCase("VORK", "VORK-01"), 0);
+    EXPECT_EQ(FrameEqualNoCase("", ""), 1);
+    // Bytes from 0x80 up (CP1250 letters) are compared, never used as
+    // negative indices.
+    EXPECT_EQ(FrameEqualNoCase("komunik\xE1tor", "KOMUNIK\xE1TOR"), 1);
+    EXPECT_EQ(FrameEqualNoCase("\xFF\x80", "\xFF\x80"), 1);
+    EXPECT_EQ(FrameEqualNoCase("\xFF", "\xFE"), 0);
+    EXPECT_EQ(FrameEqualNoCase(nullptr, "a"), 0);
+    EXPECT_EQ(FrameEqualNoCase("a", nullptr), 0);
+}
