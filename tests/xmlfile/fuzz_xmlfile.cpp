@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (r >= static_cast<int>(size) && size > 0)
         __builtin_trap();  // a position past the end of the text
     if (r > 0) {
-        if (text[static_cast<size_t>(r)] != '>' && text.find('>') == std::string::npos)
-            __builtin_trap();
+        if (text.find('>') == std::string::npos)
+            __builtin_trap();  // complete without a ">"
         Walk(&root, 1);
         root.CanWrite();
         CMyTag copy;
