@@ -371,6 +371,27 @@ TEST_F(XmlFile, ReadOnlyLanguageFileIsRead)
 #endif
 }
 
+// Shows the document's text, which holds the message after a failed parse.
+class CTextXMLFile : public CMyXMLFile
+{
+public:
+    std::string Text() { return m_sText.GetString() ? m_sText.GetString() : ""; }
+};
+
+TEST_F(XmlFile, FailedParseLeavesMessage)
+{
+    WriteAll(m_name, "<a>");
+    CTextXMLFile f;
+    ASSERT_EQ(f.Open(m_name.c_str(), 0), 1);
+    EXPECT_EQ(f.Text(), "<a>");
+    EXPECT_EQ(f.Parse(), XML_ERROR_NO_END_TAG);
+    EXPECT_EQ(f.Text(), "Parsování XML souboru skončilo chybou -3000");
+    WriteAll(m_name, "");
+    ASSERT_EQ(f.Open(m_name.c_str(), 0), 0);
+    EXPECT_EQ(f.Parse(), 0);
+    EXPECT_EQ(f.Text(), "Parsování XML souboru skončilo chybou 0");
+}
+
 TEST_F(XmlFile, EmptyAndMissingFiles)
 {
     CMyXMLFile f;
