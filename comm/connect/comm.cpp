@@ -355,6 +355,62 @@ void CComm::LowerCounter()
     if (m_nPendingData > 0) --m_nPendingData;
 }
 
+// Waits up to timeoutMs for a port event.  1 with the mask, 0 on time-out,
+// -1 when the wait was abandoned, -2 when it failed at once.
+//
+// A wait that ends with an empty mask (a new mask was set, or the driver
+// completes waits on its own, as Wine's does on a pty every few ms) is not
+// an event: unless bytes are queued by then, the wait is started again for
+// the time that is left.
+int CComm::WaitForEvent(unsigned long timeoutMs, DWORD* mask)
+{
+    DWORD start = GetTickCount();
+    for (;;) {
+        ResetEvent(m_ovWait.hEvent);
+        m_ovWait.Offset = m_ovWait.OffsetHigh = 0;
+        m_dwEventMask = 0;
+        DWORD elapsed = GetTickCount() - start;
+        DWORD left = elapsed >= timeoutMs ? 0 : timeoutMs - elapsed;
+        if (WaitCommEvent(m_hPort, &m_dwEventMask, &m_ovWait)) {
+            *mask = m_dwEventMask;
+        } else if (GetLastError() == ERROR_IO_PENDING) {
+            DWORD w = WaitForSingleObject(m_ovWait.hEvent, left);
+            if (w == WAIT_TIMEOUT) {
+                m_bWaitPending = 1;
+                return 0;
+            }
+            if (w != WAIT_OBJECT_0) {
+                m_bWaitPending = 1;
+                return -1;
+            }
+            DWORD n = 0;
+            GetOverlappedResult(m_hPort, &m_ovWait, &n, FALSE);
+            *mask = m_dwEventMask;
+        } else {
+            return -2;
+        }
+        if (*mask & (EV_RXCHAR | EV_RXFLAG | EV_BREAK | EV_ERR)) return 1;
+        if (QueuedBytes() > 0) {
+            *mask = EV_RXCHAR;
+            return 1;
+        }
+        if (GetTickCount() - start >= timeoutMs) return 0;
+        Sleep(0);
+    }
+}
+
+// Bytes waiting in the input queue (0 when that cannot be read).  Reads
+// only this many, so that a read never waits: a driver may keep an
+// overlapped read of an empty queue pending despite the "return at once"
+// time-outs (Wine does on a pty).
+DWORD CComm::QueuedBytes()
+{
+    DWORD errors = 0;
+    COMSTAT cs;
+    if (!ClearCommError(m_hPort, &errors, &cs)) return 0;
+    return cs.cbInQue;
+}
+
 char* CComm::Read(int* count, unsigned long timeoutMs, int escOnTimeout, int readAnyway)
 {
     int dummy = 0;
@@ -374,32 +430,20 @@ char* CComm::Read(int* count, unsigned long timeoutMs, int escOnTimeout, int rea
             DWORD n = 0;
             GetOverlappedResult(m_hPort, &m_ovWait, &n, FALSE);
         }
-        ResetEvent(m_ovWait.hEvent);
-        m_ovWait.Offset = m_ovWait.OffsetHigh = 0;
-        m_dwEventMask = 0;
-        if (WaitCommEvent(m_hPort, &m_dwEventMask, &m_ovWait)) {
-            mask = m_dwEventMask;
-        } else if (GetLastError() == ERROR_IO_PENDING) {
-            DWORD w = WaitForSingleObject(m_ovWait.hEvent, timeoutMs);
-            if (w == WAIT_OBJECT_0) {
-                DWORD n = 0;
-                GetOverlappedResult(m_hPort, &m_ovWait, &n, FALSE);
-                mask = m_dwEventMask;
-            } else if (w == WAIT_TIMEOUT) {
-                m_bWaitPending = 1;
-                ClearError();
-                if (escOnTimeout) SendChar(0x1B);
-                *count = 0;
-                LowerCounter();
-                if (!readAnyway) return NULL;
-                mask = 0;
-            } else {
-                m_bWaitPending = 1;
-                *count = -1;
-                LowerCounter();
-                return NULL;
-            }
-        } else {
+        int w = WaitForEvent(timeoutMs, &mask);
+        if (w == 0) {
+            // Time-out.
+            ClearError();
+            if (escOnTimeout) SendChar(0x1B);
+            *count = 0;
+            LowerCounter();
+            if (!readAnyway) return NULL;
+            mask = 0;
+        } else if (w == -1) {
+            *count = -1;
+            LowerCounter();
+            return NULL;
+        } else if (w == -2) {
             Sleep(1);
             ClearError();
             *count = 0;
@@ -433,7 +477,10 @@ char* CComm::Read(int* count, unsigned long timeoutMs, int escOnTimeout, int rea
     ResetEvent(m_ovRead.hEvent);
     m_ovRead.Offset = m_ovRead.OffsetHigh = 0;
     DWORD got = 0;
-    BOOL ok = ReadFile(m_hPort, m_szReadBuffer, READ_BUFFER_SIZE, &got, m_bOverlapped ? &m_ovRead : NULL);
+    DWORD queued = QueuedBytes();
+    if (queued > READ_BUFFER_SIZE) queued = READ_BUFFER_SIZE;
+    BOOL ok = TRUE;
+    if (queued > 0) ok = ReadFile(m_hPort, m_szReadBuffer, queued, &got, m_bOverlapped ? &m_ovRead : NULL);
     if (!ok) {
         if (m_bOverlapped && GetLastError() == ERROR_IO_PENDING) {
             if (WaitForSingleObject(m_ovRead.hEvent, WRITE_TIMEOUT_MS) != WAIT_OBJECT_0) {

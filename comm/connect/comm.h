@@ -116,6 +116,8 @@ private:
     int Escape(DWORD function);
     void LowerCounter();
     void SettleWait();
+    int WaitForEvent(unsigned long timeoutMs, DWORD* mask);
+    DWORD QueuedBytes();
     void CloseEvents();
     int ErrorCode(DWORD errors);
 };

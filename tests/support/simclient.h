@@ -12,8 +12,10 @@
 
 namespace bench {
 
-// $BENCH_PORTS as a path the test program can open ("Z:\tmp\...\ports" under
-// Wine, the path itself natively); empty when the variable is not set.
+// $BENCH_PORTS as a path the test program can open ("\\?\Z:\tmp\...\ports"
+// under Wine, the path itself natively); empty when the variable is not set.
+// The prefix matters: "COM3.ctl" is a DOS device name, and without it
+// opening the file opens the serial port COM3.
 std::string PortsDir();
 // The file of a port: PortFile("COM3", ".ctl").
 std::string PortFile(const std::string& port, const std::string& suffix);

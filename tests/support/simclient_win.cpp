@@ -12,10 +12,12 @@ std::string PortsDir()
 {
     const char* p = std::getenv("BENCH_PORTS");
     if (!p || !*p) return "";
-    // Wine shows the host's root as drive Z:.
+    // Wine shows the host's root as drive Z:.  "COM3.ctl" is a DOS device
+    // name (COM3 with an extension): without the "\\?\" prefix opening it
+    // opens the serial port COM3 instead of the file.
     std::string s = p;
     if (s[0] != '/') return s;
-    std::string w = "Z:";
+    std::string w = "\\\\?\\Z:";
     for (char c : s) w += c == '/' ? '\\' : c;
     return w;
 }

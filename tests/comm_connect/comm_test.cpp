@@ -1,0 +1,157 @@
+// CComm against a scripted raw peer on COM2 (and ports without a unit).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "comm/connect/comm.h"
+#include "tests/support/simclient.h"
+
+namespace {
+
+class CommTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(bench::HaveBench()) << "run through scripts/bench.sh and scripts/with-sims";
+        ASSERT_TRUE(m_sim.Open("COM2"));
+        ASSERT_TRUE(m_sim.Ok("rules clear"));
+        ASSERT_TRUE(m_sim.Ok("fault off"));
+        ASSERT_TRUE(m_sim.Ok("echo off"));
+        ASSERT_TRUE(m_sim.Ok("clear"));
+    }
+    bench::SimControl m_sim;
+};
+
+TEST(CommNames, RefusedBeforeAnyPathIsBuilt)
+{
+    CComm port;
+    EXPECT_EQ(-1, port.Connect(NULL, 1));
+    EXPECT_EQ(-1, port.Connect("", 1));
+    const char* bad[] = {"COM0", "COM256", "COM01", "LPT1", "COM", "COM1x", "..\\COM1", "C:\\x", "COM1 ",
+                         "\\\\.\\PIPE\\x", "COM12345678901234567890123456"};
+    for (const char* name : bad) {
+        EXPECT_EQ(-2, port.Connect(name, 1)) << name;
+        EXPECT_EQ(0, port.IsConnected()) << name;
+    }
+}
+
+TEST(CommNames, PortWithoutUnitFails)
+{
+    CComm port;
+    // COM17 is unknown to the bench (open fails); COM15 is mapped to a path
+    // with no simulator (open or line state fails).
+    EXPECT_EQ(-2, port.Connect("COM17", 1));
+    int r = port.Connect("COM15", 1);
+    EXPECT_TRUE(r == -2 || r == -3) << r;
+    EXPECT_EQ(0, port.IsConnected());
+    EXPECT_EQ(-4, port.SendChar('a'));
+    EXPECT_EQ(-4, port.GetBaudRate());
+    int count = 12345;
+    EXPECT_EQ(nullptr, port.Read(&count, 20, 0, 0));
+    EXPECT_EQ(-4, count) << "a failed read sets the count";
+}
+
+TEST_F(CommTest, LineSettingsReachTheLine)
+{
+    CComm port;
+    ASSERT_EQ(1, port.Connect("COM2", 1));
+    ASSERT_EQ(1, port.SetMulti(19200, 8, NOPARITY));
+    EXPECT_EQ(19200, port.GetBaudRate());
+    EXPECT_TRUE(bench::WaitFor([&] { return m_sim.Value("baud") == "19200"; }, 3000));
+    ASSERT_EQ(1, port.SetBaudRate(38400));
+    EXPECT_TRUE(bench::WaitFor([&] { return m_sim.Value("baud") == "38400"; }, 3000));
+    EXPECT_EQ(38400, port.GetBaudRate());
+    // Connect on an open object closes the old port and may open the same again.
+    ASSERT_EQ(1, port.Connect("\\\\.\\COM2", 1));
+    EXPECT_STREQ("\\\\.\\COM2", port.GetSafeCommName());
+    ASSERT_EQ(1, port.Reconnect(1));
+}
+
+TEST_F(CommTest, WriteAndReadRoundTrip)
+{
+    CComm port;
+    ASSERT_EQ(1, port.Connect("COM2", 1));
+    ASSERT_EQ(1, port.SetMulti(38400, 8, NOPARITY));
+    ASSERT_TRUE(m_sim.Ok("on 414243 reply 0102030405"));
+    EXPECT_EQ(1, port.Write((unsigned char*)"ABC", 0)) << "nothing to write";
+    EXPECT_EQ(1, port.Write("ABC"));
+    std::string got;
+    double end = bench::NowMs() + 3000;
+    while (got.size() < 5 && bench::NowMs() < end) {
+        int n = 0;
+        char* p = port.Read(&n, 200, 0, 0);
+        if (p && n > 0) got.append(p, n);
+    }
+    EXPECT_EQ(std::string("\x01\x02\x03\x04\x05", 5), got);
+}
+
+TEST_F(CommTest, SilentLineTimesOutAndCanSendEsc)
+{
+    CComm port;
+    ASSERT_EQ(1, port.Connect("COM2", 1));
+    int n = 7;
+    double t0 = bench::NowMs();
+    EXPECT_EQ(nullptr, port.Read(&n, 20, 1, 0));
+    double took = bench::NowMs() - t0;
+    EXPECT_EQ(0, n);
+    EXPECT_GE(took, 15);
+    EXPECT_LT(took, 1500);
+    EXPECT_TRUE(bench::WaitFor([&] { return m_sim.Value("rx") == "1B"; }, 3000)) << m_sim.Value("rx");
+}
+
+TEST_F(CommTest, ReadAheadAfterData)
+{
+    CComm port;
+    ASSERT_EQ(1, port.Connect("COM2", 1));
+    ASSERT_TRUE(m_sim.Ok("send 55"));
+    int n = 0;
+    char* p = nullptr;
+    for (int i = 0; i < 20 && !p; ++i) p = port.Read(&n, 200, 0, 0);
+    ASSERT_NE(nullptr, p);
+    EXPECT_EQ(1, n);
+    // Three calls on a silent line come back at once, the fourth waits.
+    for (int i = 0; i < 3; ++i) {
+        double t0 = bench::NowMs();
+        EXPECT_EQ(nullptr, port.Read(&n, 600, 0, 0));
+        EXPECT_LT(bench::NowMs() - t0, 300) << "call " << i;
+    }
+    double t0 = bench::NowMs();
+    EXPECT_EQ(nullptr, port.Read(&n, 600, 0, 0));
+    EXPECT_GE(bench::NowMs() - t0, 450);
+}
+
+TEST_F(CommTest, DisconnectWithResetSendsTheSequence)
+{
+    CComm port;
+    port.Disconnect(1); // closed: nothing happens
+    ASSERT_EQ(1, port.Connect("COM2", 1));
+    port.Disconnect(1);
+    EXPECT_EQ(0, port.IsConnected());
+    EXPECT_TRUE(bench::WaitFor([&] { return m_sim.Value("rx") == "1B 52 53 54 0D 1B"; }, 3000))
+        << m_sim.Value("rx");
+    EXPECT_EQ(-4, port.SendChar('a'));
+}
+
+TEST_F(CommTest, HangupIsSeenAndReopenWorks)
+{
+    CComm port;
+    ASSERT_EQ(1, port.Connect("COM2", 1));
+    ASSERT_TRUE(m_sim.Ok("hangup"));
+    // After the line went away reads fail without data; a new Connect finds
+    // the new pty.
+    int n = 0;
+    bool sawData = false;
+    for (int i = 0; i < 5; ++i)
+        if (port.Read(&n, 50, 0, 1)) sawData = true;
+    EXPECT_FALSE(sawData);
+    EXPECT_LE(n, 0);
+    ASSERT_EQ(1, port.Reconnect(1));
+    ASSERT_TRUE(m_sim.Ok("send 66"));
+    char* p = nullptr;
+    for (int i = 0; i < 20 && !p; ++i) p = port.Read(&n, 200, 0, 0);
+    ASSERT_NE(nullptr, p);
+    EXPECT_EQ(0x66, (unsigned char)p[0]);
+}
+
+} // namespace
