@@ -462,7 +462,7 @@ TEST_F(OstraPlugins, GandroIoKeyAndClock)
     std::vector<std::string> script = WifiBoxes();
     script.insert(script.end(), {"expect 32822 \"succesfully test\"", "expect 32825 \"succesfully test\"",
                                  "expect 32823 \"module slept\"", "expect 32824 \"succesfully wake-up at 2.? s\"",
-                                 "expect 1 \"OK\"", "pause 300", "click 1"});
+                                 "expect-enabled 1", "click 1"});
     EXPECT_EQ(1, Run(6, kGandro, script));
     EXPECT_EQ(Cat({Frame(8, {1}), Frame(8, {0}), Frame(7), Frame(9), Frame(10)}), Wire());
     EXPECT_EQ(Line(OK, "", "test has been succesfully finished"), Lines().back());
@@ -477,7 +477,7 @@ TEST_F(OstraPlugins, GandroIoFailures)
     std::vector<std::string> script = WifiBoxes();
     script.insert(script.end(), {"expect 32822 \"module does not response\"",
                                  "answer cancel \"Key and relay test error*\"", "expect 32825 \"module does not response\"",
-                                 "expect 32823 \"not tested yet\"", "expect 1 \"OK\"", "pause 300", "click 1"});
+                                 "expect 32823 \"not tested yet\"", "expect-enabled 1", "click 1"});
     EXPECT_EQ(7, Run(6, kGandro, script, 20000));
     EXPECT_EQ(Cat({Frame(8, {1}), Frame(8, {0}), Frame(7), Frame(9)}), Wire());
 
@@ -485,14 +485,14 @@ TEST_F(OstraPlugins, GandroIoFailures)
     SetUp();
     Board({"reply testrtc nak"});
     script = WifiBoxes();
-    script.insert(script.end(), {"expect 32823 \"sleep error\"", "expect 1 \"OK\"", "pause 300", "click 1"});
+    script.insert(script.end(), {"expect 32823 \"sleep error\"", "expect-enabled 1", "click 1"});
     EXPECT_EQ(7, Run(6, kGandro, script));
 
     SetUp();
     Board({"wake never"});
     script = WifiBoxes();
     script.insert(script.end(), {"expect 32824 \"wait for wake ...\"", "click 1", "expect 32824 \"user break\"",
-                                 "expect 1 \"OK\"", "pause 300", "click 1"});
+                                 "expect-enabled 1", "click 1"});
     EXPECT_EQ(7, Run(6, kGandro, script));
 }
 
@@ -520,7 +520,7 @@ TEST_F(OstraPlugins, GandroFullTest)
                                        "click 32831"};
     const std::vector<std::string> io = WifiBoxes();
     script.insert(script.end(), io.begin(), io.end());
-    script.insert(script.end(), {"expect 32824 \"succesfully wake-up at *\"", "expect 1 \"OK\"", "pause 300", "click 1"});
+    script.insert(script.end(), {"expect 32824 \"succesfully wake-up at *\"", "expect-enabled 1", "click 1"});
     EXPECT_EQ(1, Run(0, kGandro, script));
     EXPECT_EQ(Line(INFO, "Start full test for R6150 (TA komunikátor)", ""), Lines().front());
     EXPECT_EQ(Line(OK, "", "full test has been succesfully finished"), Lines().back());
@@ -539,7 +539,7 @@ TEST_F(OstraPlugins, SlowPathsOnce)
     Board({"wake never"});
     std::vector<std::string> script = WifiBoxes();
     script.insert(script.end(), {"expect 32824 \"wait for wake ...\"", "timeout 95000",
-                                 "expect 32824 \"wake-up error\"", "expect 1 \"OK\"", "pause 300", "click 1"});
+                                 "expect 32824 \"wake-up error\"", "expect-enabled 1", "click 1"});
     const DWORD t0 = GetTickCount();
     EXPECT_EQ(7, Run(6, kGandro, script, 95000));
     EXPECT_GE(GetTickCount() - t0, 79000u);
