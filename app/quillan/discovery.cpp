@@ -209,11 +209,13 @@ int CTesterLibraries::Load(_TESTER_DLL_STRUCT* p)
     if (p->hModule) return 1;
     CDynString path;
     if (!path.Format("%s\\%s", p->szFolder, p->szFileName)) return 0;
-    // The library's own folder is its current folder while it attaches; it
-    // finds its language files and its sibling libraries there.
+    // Loaded by its full path, never by a bare name.  The library's own
+    // folder is the current folder while it attaches: it finds its language
+    // files there, and the libraries it links against are found beside it
+    // (current folder) or beside the program (program folder).
     SetCurrentDirectoryA(p->szFolder);
     UINT oldMode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
-    p->hModule = LoadLibraryExA(path.GetString(), NULL, LOAD_WITH_ALTERED_SEARCH_PATH);
+    p->hModule = LoadLibraryA(path.GetString());
     SetErrorMode(oldMode);
     SetCurrentDirectoryA(m_sStartFolder.GetString());
     return p->hModule ? 1 : 0;

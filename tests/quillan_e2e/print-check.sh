@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# print-check.sh QUILLAN_E2E_EXE
+# Runs Quillan's print test under Wine and reads the printed job back from
+# the PDF printer of scripts/cups-bench: the PDF must hold the log's text.
+set -uo pipefail
+here=$(cd "$(dirname "$0")/../.." && pwd)
+exe=$1
+: "${BENCH_PDF_DIR:?run inside scripts/cups-bench}"
+mark=$(mktemp "${BENCH_DIR:-/tmp}/print-mark.XXXXXX")
+sleep 1   # the file times of the mark and the PDF must differ
+
+"$here/scripts/wine-run" "$exe" --gtest_filter='QuillanPrint.*' || exit 1
+
+pdf=
+for _ in $(seq 1 300); do
+  pdf=$(find "$BENCH_PDF_DIR" -maxdepth 1 -name 'Tester*.pdf' -newer "$mark" 2>/dev/null | head -1)
+  if [ -n "$pdf" ] && [ -z "$(lpstat -o 2>/dev/null)" ]; then break; fi
+  pdf=
+  sleep 0.2
+done
+rm -f "$mark"
+if [ -z "$pdf" ]; then
+  echo "print-check: no PDF of the document \"Tester\" appeared in $BENCH_PDF_DIR" >&2
+  lpstat -o >&2
+  exit 1
+fi
+text=$(pdftotext -layout "$pdf" - 2>/dev/null)
+pages=$(pdfinfo "$pdf" 2>/dev/null | sed -n 's/^Pages:[[:space:]]*//p')
+rm -f "$pdf"
+status=0
+for want in "knihovna sondy PROBE-A:" "test 0 mode 0 data 00000000" "Getting product identification:"; do
+  if ! grep -qF "$want" <<<"$text"; then
+    echo "print-check: the printed log lacks \"$want\"" >&2
+    status=1
+  fi
+done
+if [ "${pages:-0}" -lt 1 ]; then
+  echo "print-check: the PDF has no page" >&2
+  status=1
+fi
+[ $status -eq 0 ] && echo "print-check: $pages page(s), the log's text is in the PDF"
+[ $status -eq 0 ] || { echo "--- PDF text ---" >&2; echo "$text" >&2; }
+exit $status

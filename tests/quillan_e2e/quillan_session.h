@@ -1,0 +1,75 @@
+// One run of Quillan.exe for an end-to-end test: a start folder of its own
+// with the chosen plug-ins, fresh settings files, the program started with
+// that folder as its current folder, and the operator robot scoped to it.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/robot/robot_client.h"
+
+namespace e2e {
+
+// The folder of the test program (the build's bin folder: Quillan.exe, the
+// robot and the libraries lie there).
+std::string BinDir();
+// The folder of the probe plug-ins.
+std::string ProbeDir();
+// The settings folder: the application-data folder and "\Tester".
+std::string SettingsDir();
+// Removes setting.ini and tester.ini, so every run starts as a first run.
+void ResetSettings();
+// A key of a settings file ("setting.ini" or "tester.ini"); "" when missing.
+std::string ReadIni(const char* pFile, const char* pSection, const char* pKey);
+void WriteIni(const char* pFile, const char* pSection, const char* pKey, const char* pValue);
+// The whole file as bytes; "" when it cannot be read.
+std::string ReadFileBytes(const std::string& path);
+bool FileExists(const std::string& path);
+std::string Env(const char* name);
+
+// A start folder: %TEMP%\quillan-e2e\<name>, emptied and made anew.
+class StartFolder
+{
+public:
+    explicit StartFolder(const std::string& name);
+    const std::string& Path() const { return m_sPath; }
+    // Copies a probe plug-in (file name in the probe folder) into the
+    // folder or into one of its sub-folders ("sub" or "sub\deeper").
+    bool AddProbe(const std::string& file, const std::string& sub = "");
+    // A path inside the folder.
+    std::string File(const std::string& name) const { return m_sPath + "\\" + name; }
+
+private:
+    std::string m_sPath;
+};
+
+class Quillan
+{
+public:
+    Quillan() = default;
+    ~Quillan();
+    Quillan(const Quillan&) = delete;
+    Quillan& operator=(const Quillan&) = delete;
+
+    // Starts Quillan.exe with the arguments, in the start folder.
+    bool Start(const StartFolder& folder, const std::string& args = "");
+    DWORD Pid() const { return m_nPid; }
+    // Runs a robot script on Quillan's windows and waits for it; the
+    // robot's exit code (0: every command held).
+    int Robot(const std::vector<std::string>& lines, std::string* output = nullptr, long timeoutMs = 120000);
+    // Waits for the program to end: its exit code, or 0x7FFFFFFF when it did
+    // not end in time (it is then stopped by its handle).
+    long WaitExit(DWORD ms = 30000);
+    // The main window once it exists (class "MainViewClass" of this process).
+    HWND MainWindow(DWORD ms = 20000);
+    // A top-level window of this process with this title.
+    HWND FindWindowOf(const char* pTitle, DWORD ms = 20000);
+
+private:
+    HANDLE m_hProcess = nullptr;
+    DWORD m_nPid = 0;
+};
+
+}  // namespace e2e
