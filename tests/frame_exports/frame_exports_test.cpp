@@ -350,3 +350,47 @@ TEST(ProductDb, AnswersFromTheFixtureTable)
     EXPECT_STREQ(id.sMAC, "00:11:22:33:44:55");
     EXPECT_EQ(db.Answer(1, 0, &id, s), 0);  // not a database request
 }
+
+namespace {
+
+struct SendArgs
+{
+    HWND hWnd;
+    char* pType;
+};
+
+DWORD WINAPI SendTypeRequest(LPVOID p)
+{
+    SendArgs* a = static_cast<SendArgs*>(p);
+    SendMessageA(a->hWnd, WM_COMMAND, MAKEWPARAM(ID_DB_FIRST_TYPE, DB_TYPE_CODE), reinterpret_cast<LPARAM>(a->pType));
+    return 0;
+}
+
+}  // namespace
+
+TEST(ProductDb, TheHostWindowAnswersSentRequests)
+{
+    CHostWindow window;
+    ASSERT_TRUE(window.Create(0));
+    ASSERT_EQ(window.m_Db.AddLine("type HELDA-01"), 1);
+    char type[DB_TYPE_BUFFER] = "";
+    // As a dialog's worker would: sent from another thread to the owner,
+    // while this thread waits and lets sent messages in.
+    SendArgs args = {window.Handle(), type};
+    HANDLE h = CreateThread(nullptr, 0, SendTypeRequest, &args, 0, nullptr);
+    ASSERT_NE(h, nullptr);
+    for (;;) {
+        DWORD r = MsgWaitForMultipleObjects(1, &h, FALSE, 20000, QS_ALLINPUT);
+        if (r != WAIT_OBJECT_0 + 1)
+            break;
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&msg);
+    }
+    EXPECT_EQ(WaitForSingleObject(h, 0), WAIT_OBJECT_0);
+    CloseHandle(h);
+    EXPECT_STREQ(type, "HELDA-01");
+    ASSERT_EQ(window.m_aRequests.size(), 1u);
+    EXPECT_EQ(window.m_aRequests[0].nID, static_cast<unsigned int>(ID_DB_FIRST_TYPE));
+    EXPECT_EQ(window.m_aEvents.back(), "db 32769 \"type HELDA-01\"");
+}
