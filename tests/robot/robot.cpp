@@ -197,7 +197,9 @@ BOOL CALLBACK FindTopProc(HWND h, LPARAM l)
         return TRUE;
     if (f->bDialog && ClassOf(h) != L"#32770")
         return TRUE;
-    if (f->bMessageBox && !IsMessageBox(h))
+    // Message boxes are found by msgbox and answer only, so that a box with
+    // the caption of its owner is never taken for the owner.
+    if (f->bMessageBox != IsMessageBox(h))
         return TRUE;
     if (f->pPattern) {
         wchar_t title[512] = {0};
@@ -562,13 +564,27 @@ bool ButtonId(const std::wstring& name, long* id)
     return ParseInt(name, id);
 }
 
+// The operator can use a control when it is visible and enabled and its
+// window is not disabled by a modal child (a message box in front of it).
+bool Usable(HWND h)
+{
+    HWND root = ::GetAncestor(h, GA_ROOT);
+    return ::IsWindowVisible(h) && ::IsWindowEnabled(h) && (!root || ::IsWindowEnabled(root));
+}
+
+bool WaitUsable(Robot& r, HWND h)
+{
+    if (WaitFor(r, [&] { return !::IsWindow(h) || Usable(h); }) && ::IsWindow(h))
+        return true;
+    r.sError = L"control " + std::to_wstring(::GetDlgCtrlID(h)) + L" is hidden or disabled";
+    return false;
+}
+
 // A click as the operator makes it: the button's own press and release.
 bool ClickControl(Robot& r, HWND h)
 {
-    if (!::IsWindowVisible(h) || !::IsWindowEnabled(h)) {
-        r.sError = L"control " + std::to_wstring(::GetDlgCtrlID(h)) + L" is hidden or disabled";
+    if (!WaitUsable(r, h))
         return false;
-    }
     ::PostMessageW(h, BM_CLICK, 0, 0);
     return true;
 }
@@ -576,6 +592,8 @@ bool ClickControl(Robot& r, HWND h)
 // A click with the real mouse at the centre of the control.
 bool MouseClick(Robot& r, HWND h)
 {
+    if (!WaitUsable(r, h))
+        return false;
     RECT rc;
     if (!::GetWindowRect(h, &rc)) {
         r.sError = L"control has no rectangle";
@@ -738,7 +756,13 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
             r.sError = L"the message box has no button " + a[1];
             return false;
         }
-        return ClickControl(r, b);
+        if (!ClickControl(r, b))
+            return false;
+        if (!WaitFor(r, [&] { return !::IsWindow(box) || !::IsWindowVisible(box); })) {
+            r.sError = L"the message box did not close";
+            return false;
+        }
+        return true;
     }
     if (cmd == L"click" || cmd == L"mouse-click") {
         if (!NeedArgs(r, a, 1) || !IdArg(r, a[1], &id))
@@ -755,6 +779,8 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
             r.sError = L"no current window";
             return false;
         }
+        if (!WaitUsable(r, r.hCurrent))
+            return false;
         ::PostMessageW(r.hCurrent, WM_COMMAND, MAKEWPARAM(id, 0), 0);
         return true;
     }
@@ -763,6 +789,8 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
             r.sError = L"no current window";
             return false;
         }
+        if (!WaitUsable(r, r.hCurrent))
+            return false;
         ::PostMessageW(r.hCurrent, WM_SYSCOMMAND, SC_CLOSE, 0);
         return true;
     }
@@ -770,7 +798,7 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
         if (!NeedArgs(r, a, 2) || !IdArg(r, a[1], &id))
             return false;
         HWND h = Control(r, id);
-        if (!h)
+        if (!h || !WaitUsable(r, h))
             return false;
         if (!Send(h, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(a[2].c_str()))) {
             r.sError = L"the control did not take the text";
@@ -784,7 +812,7 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
         if (!NeedArgs(r, a, 2) || !IdArg(r, a[1], &id))
             return false;
         HWND h = Control(r, id);
-        if (!h)
+        if (!h || !WaitUsable(r, h))
             return false;
         for (wchar_t c : a[2])
             ::PostMessageW(h, WM_CHAR, c, 1);
@@ -799,7 +827,7 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
             return false;
         }
         HWND h = id == 0 ? r.hCurrent : Control(r, id);
-        if (!h)
+        if (!h || !WaitUsable(r, h))
             return false;
         ::PostMessageW(h, WM_KEYDOWN, key, 1);
         ::PostMessageW(h, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
@@ -809,7 +837,7 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
         if (!NeedArgs(r, a, 2) || !IdArg(r, a[1], &id))
             return false;
         HWND h = Control(r, id);
-        return h && Select(r, h, a[2]);
+        return h && WaitUsable(r, h) && Select(r, h, a[2]);
     }
     if (cmd == L"check" || cmd == L"uncheck") {
         if (!NeedArgs(r, a, 1) || !IdArg(r, a[1], &id))
@@ -937,6 +965,8 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
             r.sError = L"the current window has no file name field";
             return false;
         }
+        if (!WaitUsable(r, name))
+            return false;
         if (!Send(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(a[1].c_str()))) {
             r.sError = L"the file name field did not take the text";
             return false;

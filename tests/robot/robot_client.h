@@ -11,6 +11,12 @@
 //     EXPECT_EQ(dialog.Show(-1), 1);
 //     EXPECT_EQ(robot.Wait(), 0) << robot.Output();
 //
+// A robot that fails (or ends while the test still sits in a dialog) must
+// not leave the test blocked: a guard thread waits for the robot to end and,
+// when the test has not called Wait within a grace time, closes the dialogs
+// of the thread that started the robot (WM_CLOSE), so the test goes on and
+// fails on its results instead of hanging.
+//
 // Script lines are written to a file as they are: texts in the test's own
 // (CP1250) literals are read back by the robot in the ANSI code page.
 #pragma once
@@ -28,6 +34,7 @@ public:
     RobotRun& operator=(const RobotRun&) = delete;
     ~RobotRun()
     {
+        StopGuard();
         if (m_hProcess) {
             // A robot still running at the end of a test is stopped by its handle.
             if (::WaitForSingleObject(m_hProcess, 0) == WAIT_TIMEOUT)
@@ -95,6 +102,9 @@ public:
             return false;
         ::CloseHandle(pi.hThread);
         m_hProcess = pi.hProcess;
+        m_nThread = ::GetCurrentThreadId();
+        m_hDone = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        m_hGuard = ::CreateThread(nullptr, 0, &RobotRun::Guard, this, 0, nullptr);
         return true;
     }
 
@@ -104,6 +114,7 @@ public:
     {
         if (!m_hProcess)
             return -2;
+        StopGuard();
         if (::WaitForSingleObject(m_hProcess, ms) != WAIT_OBJECT_0) {
             ::TerminateProcess(m_hProcess, 99);
             ::WaitForSingleObject(m_hProcess, 5000);
@@ -131,6 +142,50 @@ public:
     }
 
 private:
+    static BOOL CALLBACK CloseDialog(HWND h, LPARAM closed)
+    {
+        char cls[16] = {0};
+        ::GetClassNameA(h, cls, sizeof cls);
+        if (::IsWindowVisible(h) && !lstrcmpA(cls, "#32770")) {
+            ::PostMessageA(h, WM_CLOSE, 0, 0);
+            ++*reinterpret_cast<int*>(closed);
+        }
+        return TRUE;
+    }
+
+    static DWORD WINAPI Guard(void* p)
+    {
+        RobotRun* self = static_cast<RobotRun*>(p);
+        HANDLE both[2] = {self->m_hDone, self->m_hProcess};
+        // Until the test is done: the robot's end, then a grace time.
+        if (::WaitForMultipleObjects(2, both, FALSE, INFINITE) == WAIT_OBJECT_0)
+            return 0;
+        for (int round = 0; round < 100; ++round) {
+            if (::WaitForSingleObject(self->m_hDone, round == 0 ? 5000 : 200) == WAIT_OBJECT_0)
+                return 0;
+            int closed = 0;
+            ::EnumThreadWindows(self->m_nThread, CloseDialog, reinterpret_cast<LPARAM>(&closed));
+        }
+        return 0;
+    }
+
+    void StopGuard()
+    {
+        if (m_hGuard) {
+            ::SetEvent(m_hDone);
+            ::WaitForSingleObject(m_hGuard, 10000);
+            ::CloseHandle(m_hGuard);
+            m_hGuard = nullptr;
+        }
+        if (m_hDone) {
+            ::CloseHandle(m_hDone);
+            m_hDone = nullptr;
+        }
+    }
+
+    HANDLE m_hGuard = nullptr;
+    HANDLE m_hDone = nullptr;
+    DWORD m_nThread = 0;
     HANDLE m_hProcess = nullptr;
     std::string m_sScript;
     std::string m_sOutput;
