@@ -1,0 +1,230 @@
+// A unit on the Kestrion bus.  Frames (byte order as on the line):
+//   short       10 DA SA FC FCS 16
+//   variable    68 LE LE 68 DA SA FC data FCS 16   (LE counts DA..data)
+//   short ack   E5
+// FCS is the 8-bit sum of DA up to the end of the data.  The unit answers
+// frames addressed to its station; its answers go to the request's SA.
+//
+// Services: FC 105 (connect) and the write services (FC 8 set time, FC 99
+// set control word, FC 108 data unit 12 write items) are answered E5;
+// FC 110 (ident) and the read services of FC 108 (data unit 7 time, 10
+// control word, 11 read items, 13 write and read, 14 error state, 142 map)
+// are answered with a variable frame, FC 8, carrying the data.  Memories
+// (types 0, 1, 2 ...) are 64 KiB each, 0xFF until written.
+//
+// Control commands (beside the common ones of sim/README.md):
+//   station N            the unit's address (also --station N; default 1)
+//   mem TYPE ADDR HEX    store bytes
+//   mem? TYPE ADDR N     ok HEX
+//   raw HEX              answer the next request with these bytes as they are
+//   requests             ok N: valid requests for this station
+//   lastreq              ok HEX
+#include "common/sim.h"
+
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using sim::Bytes;
+
+uint8_t Sum(const uint8_t* p, size_t n)
+{
+    unsigned s = 0;
+    for (size_t i = 0; i < n; ++i) s += p[i];
+    return static_cast<uint8_t>(s);
+}
+
+Bytes Variable(uint8_t da, uint8_t sa, uint8_t fc, const Bytes& data, bool bad)
+{
+    uint8_t le = static_cast<uint8_t>(data.size() + 3);
+    Bytes f{0x68, le, le, 0x68, da, sa, fc};
+    f.insert(f.end(), data.begin(), data.end());
+    uint8_t fcs = Sum(f.data() + 4, le);
+    f.push_back(bad ? static_cast<uint8_t>(fcs + 1) : fcs);
+    f.push_back(0x16);
+    return f;
+}
+
+class KestrionUnit : public sim::SimModel {
+public:
+    bool Configure(const std::vector<std::string>& args, std::string& error) override
+    {
+        for (size_t i = 0; i < args.size(); ++i) {
+            if (args[i] == "--station" && i + 1 < args.size()) m_station = static_cast<uint8_t>(std::atoi(args[++i].c_str()));
+            else {
+                error = "usage: --station N";
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void OnBytes(sim::Sim& s, const uint8_t* p, size_t n) override
+    {
+        m_buf.insert(m_buf.end(), p, p + n);
+        Parse(s);
+        unsigned long gen = ++m_gen;
+        s.After(300, [this, gen] {
+            if (gen == m_gen) m_buf.clear();
+        });
+    }
+    bool Idle() const override { return m_buf.empty(); }
+    void OnHangup() override { m_buf.clear(); }
+
+    bool Command(sim::Sim&, const std::vector<std::string>& w, std::string& reply) override
+    {
+        const std::string& c = w[0];
+        if (c == "station" && w.size() == 2) {
+            m_station = static_cast<uint8_t>(std::atoi(w[1].c_str()));
+            reply = "ok";
+        } else if (c == "mem" && w.size() == 4) {
+            Bytes b;
+            long t = std::atol(w[1].c_str()), a = std::strtol(w[2].c_str(), nullptr, 0);
+            if (t < 0 || t > 255 || a < 0 || a > 65535 || !sim::FromHex(w[3], b)) reply = "err usage";
+            else {
+                for (size_t i = 0; i < b.size(); ++i) Mem(static_cast<uint8_t>(t))[(a + i) & 0xFFFF] = b[i];
+                reply = "ok";
+            }
+        } else if (c == "mem?" && w.size() == 4) {
+            long t = std::atol(w[1].c_str()), a = std::strtol(w[2].c_str(), nullptr, 0), n = std::atol(w[3].c_str());
+            if (t < 0 || t > 255 || a < 0 || a > 65535 || n < 0 || n > 4096) reply = "err usage";
+            else {
+                Bytes b;
+                for (long i = 0; i < n; ++i) b.push_back(Mem(static_cast<uint8_t>(t))[(a + i) & 0xFFFF]);
+                reply = "ok " + sim::ToHex(b);
+            }
+        } else if (c == "raw" && w.size() >= 2) {
+            std::string hex;
+            for (size_t i = 1; i < w.size(); ++i) hex += w[i];
+            if (!sim::FromHex(hex, m_raw) || m_raw.empty()) reply = "err usage: raw HEX";
+            else reply = "ok";
+        } else if (c == "requests") reply = "ok " + std::to_string(m_requests);
+        else if (c == "lastreq") reply = "ok " + sim::ToHex(m_last);
+        else return false;
+        return true;
+    }
+
+private:
+    Bytes& Mem(uint8_t type)
+    {
+        Bytes& m = m_mem[type];
+        if (m.empty()) m.assign(65536, 0xFF);
+        return m;
+    }
+
+    void Parse(sim::Sim& s)
+    {
+        for (;;) {
+            while (!m_buf.empty() && m_buf[0] != 0x10 && m_buf[0] != 0x68) m_buf.erase(m_buf.begin());
+            if (m_buf.empty()) return;
+            if (m_buf[0] == 0x10) {
+                if (m_buf.size() < 6) return;
+                Bytes f(m_buf.begin(), m_buf.begin() + 6);
+                if (f[5] != 0x16 || f[4] != Sum(f.data() + 1, 3)) {
+                    m_buf.erase(m_buf.begin());
+                    continue;
+                }
+                m_buf.erase(m_buf.begin(), m_buf.begin() + 6);
+                Request(s, f, f[1], f[2], f[3], Bytes());
+                continue;
+            }
+            if (m_buf.size() < 4) return;
+            uint8_t le = m_buf[1];
+            if (m_buf[2] != le || m_buf[3] != 0x68 || le < 3) {
+                m_buf.erase(m_buf.begin());
+                continue;
+            }
+            if (m_buf.size() < static_cast<size_t>(le) + 6) return;
+            Bytes f(m_buf.begin(), m_buf.begin() + le + 6);
+            if (f[le + 5] != 0x16 || f[le + 4] != Sum(f.data() + 4, le)) {
+                s.Note("frame with a wrong FCS or end dropped");
+                m_buf.erase(m_buf.begin());
+                continue;
+            }
+            m_buf.erase(m_buf.begin(), m_buf.begin() + le + 6);
+            Request(s, f, f[4], f[5], f[6], Bytes(f.begin() + 7, f.begin() + 7 + (le - 3)));
+        }
+    }
+
+    void Request(sim::Sim& s, const Bytes& f, uint8_t da, uint8_t sa, uint8_t fc, const Bytes& du)
+    {
+        if (da != m_station) {
+            s.Note("frame for another station ignored");
+            return;
+        }
+        ++m_requests;
+        m_last = f;
+        uint8_t me = m_station;
+        if (!m_raw.empty()) {
+            Bytes r = m_raw;
+            m_raw.clear();
+            s.Answer([r](bool) { return r; });
+            return;
+        }
+        Bytes data;
+        bool ack = true;
+        if (fc == 110) {
+            ack = false;
+            const char id[] = "SIM-UNIT";
+            data.assign(id, id + 8);
+        } else if (fc == 108 && !du.empty()) {
+            ack = false;
+            switch (du[0]) {
+            case 7: data = {26, 12, 27, 12, 30, 0, 7}; break;
+            case 10: data = {m_cw[0], m_cw[1]}; break;
+            case 14: data = {0}; break;
+            case 142: data = {0x00, 0x01}; break;
+            case 11:
+                for (size_t i = 1; i + 3 < du.size(); i += 4) Read(du[i], du[i + 1] | du[i + 2] << 8, du[i + 3], data);
+                break;
+            case 12: {
+                ack = true;
+                size_t i = 1;
+                while (i + 3 < du.size()) {
+                    uint8_t t = du[i], n = du[i + 3];
+                    unsigned a = du[i + 1] | du[i + 2] << 8;
+                    for (unsigned k = 0; k < n && i + 4 + k < du.size(); ++k) Mem(t)[(a + k) & 0xFFFF] = du[i + 4 + k];
+                    i += 4u + n;
+                }
+                break;
+            }
+            case 13:
+                if (du.size() >= 9) {
+                    uint8_t wt = du[5], wn = du[8];
+                    unsigned wa = du[6] | du[7] << 8;
+                    for (unsigned k = 0; k < wn && 9 + k < du.size(); ++k) Mem(wt)[(wa + k) & 0xFFFF] = du[9 + k];
+                    Read(du[1], du[2] | du[3] << 8, du[4], data);
+                }
+                break;
+            default: ack = true;
+            }
+        } else if (fc == 99 && du.size() >= 3) {
+            m_cw[0] = du[1];
+            m_cw[1] = du[2];
+        }
+        if (ack) s.Answer([](bool) { return Bytes{0xE5}; });
+        else s.Answer([sa, me, data](bool bad) { return Variable(sa, me, 0x08, data, bad); });
+    }
+
+    void Read(uint8_t type, unsigned addr, uint8_t n, Bytes& out)
+    {
+        for (unsigned k = 0; k < n; ++k) out.push_back(Mem(type)[(addr + k) & 0xFFFF]);
+    }
+
+    uint8_t m_station = 1;
+    uint8_t m_cw[2] = {0, 0};
+    Bytes m_buf, m_last, m_raw;
+    unsigned long m_gen = 0, m_requests = 0;
+    std::map<uint8_t, Bytes> m_mem;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    KestrionUnit model;
+    return sim::Sim::Main(argc, argv, model);
+}
