@@ -10,6 +10,7 @@
 #include <cstring>
 #include <new>
 
+#include "testers/frame/framelookup.h"
 #include "testers/frame/frametext.h"
 #include "window/inifile/myinifile.h"
 #include "window/xmlfile/myxmlfile.h"
@@ -17,18 +18,9 @@
 namespace {
 
 // Cursor moves of the language file (CMyXMLFile::GetTag).
-const unsigned long kRoot = 1;
-const unsigned long kFirstChild = 16;
-const unsigned long kNextSibling = 256;
-const unsigned long kPreviousSibling = 512;
-const unsigned long kParent = 4096;
-
-// 1 when the current tag's attribute "ID" reads as nID.
-bool CurrentIDIs(CMyXMLFile* pFile, unsigned int nID)
-{
-    const char* p = pFile->GetCurrentTagAttribute("ID");
-    return p && FrameReadDecimal(p) == static_cast<long long>(nID);
-}
+const unsigned long kFirstChild = XML_TAG_FIRST_CHILD;
+const unsigned long kNextSibling = XML_TAG_NEXT;
+const unsigned long kParent = XML_TAG_PARENT;
 
 }  // namespace
 
@@ -244,7 +236,7 @@ int CTesterFrame::InitLanguage()
         if (!BuildLanguagePath(sPath, fd.cFileName))
             continue;
         CMyXMLFile file;
-        if (file.Open(sPath.GetString(), 0) > 0 && file.Parse() > 0 && file.GetTag(kRoot)) {
+        if (file.Open(sPath.GetString(), 0) > 0 && file.Parse() > 0 && file.GetTag(XML_TAG_ROOT)) {
             const char* pRoot = file.GetCurrentTagName();
             const char* pLanguage = file.GetCurrentTagAttribute("language");
             if (pRoot && strcmp(pRoot, "TesterLanguage") == 0 && pLanguage &&
@@ -383,30 +375,7 @@ int CTesterFrame::LanguageFileOpen()
 
 int CTesterFrame::LanguageFileGetTag(unsigned long nKind, const char* pName)
 {
-    CMyXMLFile* pFile = m_pFrame->m_hLanguageFile;
-    if (!pFile)
-        return 0;
-    if (!pName)
-        return pFile->GetTag(nKind);
-    bool bDescended = false;
-    for (;;) {
-        if (!pFile->GetTag(nKind)) {
-            if (bDescended)
-                pFile->GetTag(kParent);
-            return 0;
-        }
-        if (nKind == kFirstChild)
-            bDescended = true;
-        const char* pTag = pFile->GetCurrentTagName();
-        if (!pTag)
-            return 0;
-        if (strcmp(pTag, pName) == 0)
-            return 1;
-        if (nKind == kFirstChild)
-            nKind = kNextSibling;
-        else if (nKind != kNextSibling && nKind != kPreviousSibling)
-            return 0;
-    }
+    return FrameGetTag(m_pFrame->m_hLanguageFile, nKind, pName);
 }
 
 char* CTesterFrame::LanguageFileGetCurrentTagAttribute(const char* pName)
@@ -481,58 +450,17 @@ const char* CTesterFrame::FindControlText(const _TESTER_CONTROL_TEXT* pTable, in
 
 const char* CTesterFrame::FindFileMessage(unsigned int nID)
 {
-    CMyXMLFile* pFile = m_pFrame->m_hLanguageFile;
-    if (!pFile)
-        return nullptr;
-    LanguageFileGetTag(kRoot, "TesterLanguage");
-    LanguageFileGetTag(kFirstChild, "Message");
-    if (!LanguageFileGetTag(kFirstChild, "MessageItem"))
-        return nullptr;
-    do {
-        if (CurrentIDIs(pFile, nID))
-            return pFile->GetCurrentTagAttribute("text");
-    } while (LanguageFileGetTag(kNextSibling, "MessageItem"));
-    return nullptr;
+    return FrameFindMessage(m_pFrame->m_hLanguageFile, nID);
 }
 
 const char* CTesterFrame::FindFileDialog(unsigned int nDialog)
 {
-    CMyXMLFile* pFile = m_pFrame->m_hLanguageFile;
-    if (!pFile)
-        return nullptr;
-    LanguageFileGetTag(kRoot, "TesterLanguage");
-    LanguageFileGetTag(kFirstChild, "Dialog");
-    if (!LanguageFileGetTag(kFirstChild, "DialogItem"))
-        return nullptr;
-    do {
-        if (CurrentIDIs(pFile, nDialog))
-            return pFile->GetCurrentTagAttribute("text");
-    } while (LanguageFileGetTag(kNextSibling, "DialogItem"));
-    return nullptr;
+    return FrameFindDialog(m_pFrame->m_hLanguageFile, nDialog);
 }
 
 const char* CTesterFrame::FindFileControl(unsigned int nDialog, unsigned int nControl)
 {
-    CMyXMLFile* pFile = m_pFrame->m_hLanguageFile;
-    if (!pFile)
-        return nullptr;
-    LanguageFileGetTag(kRoot, "TesterLanguage");
-    LanguageFileGetTag(kFirstChild, "Dialog");
-    if (!LanguageFileGetTag(kFirstChild, "DialogItem"))
-        return nullptr;
-    do {
-        if (!CurrentIDIs(pFile, nDialog))
-            continue;
-        // The first item of the dialog decides; later ones are not searched.
-        if (!LanguageFileGetTag(kFirstChild, "ControlItem"))
-            return nullptr;
-        do {
-            if (CurrentIDIs(pFile, nControl))
-                return pFile->GetCurrentTagAttribute("text");
-        } while (LanguageFileGetTag(kNextSibling, "ControlItem"));
-        return nullptr;
-    } while (LanguageFileGetTag(kNextSibling, "DialogItem"));
-    return nullptr;
+    return FrameFindControl(m_pFrame->m_hLanguageFile, nDialog, nControl);
 }
 
 const char* CTesterFrame::GetMessageA(unsigned int nID)
@@ -567,27 +495,7 @@ const char* CTesterFrame::GetDialogControlName(unsigned int nDialog, unsigned in
 
 char* CTesterFrame::GetMenuTooltip(unsigned int nPopup, unsigned int nItem)
 {
-    CMyXMLFile* pFile = m_pFrame->m_hLanguageFile;
-    const char* p = nullptr;
-    if (pFile) {
-        LanguageFileGetTag(kRoot, "TesterLanguage");
-        LanguageFileGetTag(kFirstChild, "MainMenu");
-        if (LanguageFileGetTag(kFirstChild, "PopupMenu")) {
-            do {
-                if (!CurrentIDIs(pFile, nPopup))
-                    continue;
-                if (LanguageFileGetTag(kFirstChild, "MenuItem")) {
-                    do {
-                        if (CurrentIDIs(pFile, nItem)) {
-                            p = pFile->GetCurrentTagAttribute("tooltip");
-                            break;
-                        }
-                    } while (LanguageFileGetTag(kNextSibling, "MenuItem"));
-                }
-                break;
-            } while (LanguageFileGetTag(kNextSibling, "PopupMenu"));
-        }
-    }
+    const char* p = FrameFindTooltip(m_pFrame->m_hLanguageFile, nPopup, nItem);
     if (!p && nPopup == 1) {
         const _TESTER_TEXT_TABLE& t = GetFrameTable().sTexts;
         p = FindText(t.pTooltips, t.nTooltips, nItem);
