@@ -814,6 +814,12 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
         HWND h = Control(r, id);
         if (!h || !WaitUsable(r, h))
             return false;
+        // An edit field is typed into at the end of its text.
+        if (!_wcsicmp(ClassOf(h).c_str(), L"Edit")) {
+            DWORD_PTR len = 0;
+            Send(h, WM_GETTEXTLENGTH, 0, 0, &len);
+            Send(h, EM_SETSEL, len, static_cast<LPARAM>(len));
+        }
         for (wchar_t c : a[2])
             ::PostMessageW(h, WM_CHAR, c, 1);
         return true;

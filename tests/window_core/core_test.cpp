@@ -305,3 +305,53 @@ TEST(CoreWrappers, MenuItemsByFlag)
 }
 
 }  // namespace
+
+namespace {
+
+// An application whose factories the test chooses.
+class CFactoryApp : public CMyApplication
+{
+public:
+    CFactoryApp(CMyData* data, CMyWindow* window) : m_data(data), m_window(window) {}
+    int CreateMainWindow() override { return 1; }
+    CMyData* InitData() override { return m_data; }
+    CMyWindow* InitWindow() override { return m_window; }
+    CMyData* m_data;
+    CMyWindow* m_window;
+};
+
+TEST(Application, Inicialization)
+{
+    CMyApplication* previous = CMyWindowObject::GetSaveApplication();
+    {
+        CMyData data;
+        CPlain window;
+        CFactoryApp app(&data, &window);
+        EXPECT_EQ(CMyWindowObject::GetSaveApplication(), &app);  // the last one made is the application
+        EXPECT_EQ(app.GetSaveInstance(), nullptr);
+        EXPECT_EQ(app.Inicialization(nullptr), 0);  // no instance
+        ASSERT_EQ(app.Inicialization(::GetModuleHandleA(nullptr)), 1);
+        EXPECT_EQ(app.GetSaveInstance(), ::GetModuleHandleA(nullptr));
+        EXPECT_EQ(app.GetSaveData(), &data);
+        EXPECT_EQ(app.GetSaveWindow(), &window);
+        EXPECT_NE(data.GetPath(), nullptr);       // the data object was initialised
+        EXPECT_NE(data.GetAppFileName(), nullptr);
+        EXPECT_EQ(window.GetSaveData(), &data);
+    }
+    {
+        CFactoryApp app(nullptr, nullptr);
+        EXPECT_EQ(app.Inicialization(::GetModuleHandleA(nullptr)), 0);  // no main window
+    }
+    {
+        CPlain window;
+        CFactoryApp app(nullptr, &window);
+        EXPECT_EQ(app.Inicialization(::GetModuleHandleA(nullptr)), 1);  // a data object is optional
+        EXPECT_EQ(app.GetSaveData(), nullptr);
+    }
+    CMyApplication* nothing = nullptr;
+    EXPECT_EQ(nothing->GetSaveInstance(), nullptr);
+    EXPECT_EQ(nothing->GetSaveWindow(), nullptr);
+    CMyWindowObject::SetApplication(previous);
+}
+
+}  // namespace
