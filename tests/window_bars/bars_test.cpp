@@ -34,7 +34,7 @@ struct BarsTest : ::testing::Test
     {
         ::SetCursorPos(5, 5);
         RECT rc = {100, 100, 500, 400};
-        ASSERT_EQ(parent.Create("Bars", WS_POPUP | WS_VISIBLE, nullptr, 0, 0, 0, &rc), 1);
+        ASSERT_EQ(parent.CreateEx("Bars", WS_POPUP | WS_VISIBLE, WS_EX_TOPMOST, nullptr, 0, 0, 0, &rc), 1);
         hParent = static_cast<HWND>(parent.GetSafeHandle());
     }
     void TearDown() override

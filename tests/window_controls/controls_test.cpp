@@ -49,7 +49,7 @@ struct ControlsTest : ::testing::Test
     {
         ::SetCursorPos(5, 5);
         RECT rc = {100, 100, 600, 400};
-        ASSERT_EQ(parent.Create("Controls", WS_POPUP | WS_VISIBLE, nullptr, 0, 0, 0, &rc), 1);
+        ASSERT_EQ(parent.CreateEx("Controls", WS_POPUP | WS_VISIBLE, WS_EX_TOPMOST, nullptr, 0, 0, 0, &rc), 1);
         hParent = static_cast<HWND>(parent.GetSafeHandle());
     }
     void TearDown() override { parent.DestroyWindow(); }

@@ -57,7 +57,7 @@ struct SkinTest : ::testing::Test
         ASSERT_EQ(g_App.ControlSubclass(Instance()), 1);
         ::SetCursorPos(5, 5);  // away from the buttons: only the test's moves count
         RECT rc = {100, 100, 500, 400};
-        ASSERT_EQ(parent.Create("Skin test", WS_POPUP | WS_VISIBLE | WS_BORDER, nullptr, 0, 0, 0, &rc), 1);
+        ASSERT_EQ(parent.CreateEx("Skin test", WS_POPUP | WS_VISIBLE | WS_BORDER, WS_EX_TOPMOST, nullptr, 0, 0, 0, &rc), 1);
         hParent = static_cast<HWND>(parent.GetSafeHandle());
         a = MakeButton(hParent, 101, BS_PUSHBUTTON, 20, 20);
         b = MakeButton(hParent, 102, BS_PUSHBUTTON, 120, 20);
