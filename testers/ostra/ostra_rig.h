@@ -16,6 +16,7 @@
 // objects.
 #pragma once
 
+#include "comm/nativelinkhost/myprotocol.h"
 #include "comm/nativelinkhost/myprotocolportthread.h"
 #include "testers/frame/testerframe.h"
 #include "testers/ostra/ostra_api.h"

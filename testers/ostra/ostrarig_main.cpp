@@ -14,7 +14,7 @@ COstraRig g_Tester(nullptr);
 // must have left before the port server's code goes.
 void StopWorkers()
 {
-    COstraRig::m_hPortThread.StopWorker();
+    COstraRig::m_hPortThread.Stop();
 }
 
 }  // namespace
