@@ -10,3 +10,6 @@
 #define IDC_OPTION 1003
 #define IDC_BORDERED 1004
 #define IDC_COLORED 1005
+#define IDC_LIBRARY_ICON 1006
+
+#define IDI_LIBRARY 300          // an icon of the test library only

@@ -55,6 +55,9 @@ TEST_F(DialogTest, LibraryTemplateOkReturnsOneAndKeepsTheTypedName)
                                        "settext 1002 \"Hello there\"", "click 1"});
     EXPECT_EQ(result, 1);
     EXPECT_STREQ(dialog.m_szName, "Hello there");
+    EXPECT_EQ(dialog.m_nOwnIcon, 1);
+    EXPECT_EQ(dialog.m_nAppIcon, 0);
+    EXPECT_TRUE(dialog.m_bIconShown);
     EXPECT_EQ(dialog.GetSafeHandle(), nullptr);
     EXPECT_EQ(dialog.GetFlags(), 0);
 }

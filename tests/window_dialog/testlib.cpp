@@ -17,6 +17,8 @@ CLibraryDialog::CLibraryDialog(void* hOwner)
     : CMyDialog(IDD_LIBRARY_DIALOG, nullptr, hOwner), m_hOwnInstance(g_hInstance), m_hWorker(nullptr)
 {
     m_szName[0] = '\0';
+    m_nOwnIcon = m_nAppIcon = -1;
+    m_bIconShown = false;
 }
 
 CLibraryDialog::~CLibraryDialog()
@@ -37,6 +39,11 @@ CLibraryDialog::~CLibraryDialog()
 int CLibraryDialog::OnInitDialog()
 {
     SetDlgItemTextA(IDC_NAME, "abc");
+    // The library's icon, found through the module that owns the dialog
+    // window; the program does not have it.
+    m_nAppIcon = SetDialogItemIcon(IDC_LIBRARY_ICON, IDI_LIBRARY, nullptr);
+    m_nOwnIcon = CMyDialog::SetDialogItemIcon(m_hWnd, IDC_LIBRARY_ICON, IDI_LIBRARY);
+    m_bIconShown = ::SendDlgItemMessageA(static_cast<HWND>(m_hWnd), IDC_LIBRARY_ICON, STM_GETICON, 0, 0) != 0;
     return 1;
 }
 

@@ -20,6 +20,9 @@ public:
     int ShowModalDialog() override;
 
     char m_szName[64];   // the name field's text when the dialog ended with OK
+    int m_nOwnIcon;      // result of setting the library's icon through the dialog window
+    int m_nAppIcon;      // result of looking for it in the program instead
+    bool m_bIconShown;
 
 private:
     static DWORD WINAPI EndFromWorker(void* self);
