@@ -162,6 +162,7 @@ struct Sim::Impl {
     bool OpenControl(std::string& error);
     void Log(const std::string& line);
     void CheckBaud();
+    void ClearParityCheck();
     void ReadMaster();
     void FlushOut();
     void Deliver(const Bytes& b);
@@ -181,6 +182,20 @@ void Sim::Impl::Log(const std::string& line)
         fprintf(log, "%s\n", l.c_str());
         fflush(log);
     }
+}
+
+// A pty cannot take parity: the kernel clears PARENB.  When the PC asks for
+// parity again while every other setting is already in place, nothing would
+// change and the kernel refuses the whole setting (EINVAL).  Clearing the
+// input parity check the PC set along with it (it has no effect on a pty)
+// keeps the next request a change.
+void Sim::Impl::ClearParityCheck()
+{
+    if (slave < 0) return;
+    struct termios t;
+    if (tcgetattr(slave, &t) != 0 || !(t.c_iflag & INPCK)) return;
+    t.c_iflag &= ~static_cast<tcflag_t>(INPCK);
+    tcsetattr(slave, TCSANOW, &t);
 }
 
 void Sim::Impl::CheckBaud()
@@ -315,14 +330,14 @@ void Sim::Impl::Deliver(const Bytes& b)
 
 int Sim::Impl::NextTimeoutMs() const
 {
-    if (timers.empty()) return outQueue.empty() ? 1000 : 5;
+    if (timers.empty()) return outQueue.empty() ? 20 : 5;
     auto now = Clock::now();
     auto first = timers.front().due;
     for (const auto& t : timers)
         if (t.due < first) first = t.due;
     long ms = std::chrono::duration_cast<std::chrono::milliseconds>(first - now).count();
     if (ms < 0) ms = 0;
-    if (ms > 1000) ms = 1000;
+    if (ms > 20) ms = 20;
     if (!outQueue.empty() && ms > 5) ms = 5;
     return static_cast<int>(ms);
 }
@@ -495,6 +510,7 @@ int Sim::Impl::Loop()
         }
         RunTimers();
         FlushOut();
+        ClearParityCheck();
     }
     // Answer a pending "quit" before leaving.
     for (auto& c : clients) {

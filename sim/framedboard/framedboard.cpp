@@ -78,9 +78,10 @@ public:
 
     sim::Bytes Oversize(const sim::Bytes& frame, size_t n) override
     {
-        // A stream that never stops: a start byte and data without a stop byte.
-        Bytes b = frame;
-        b.push_back(START);
+        // In place of the answer, a stream that never stops: a start byte and
+        // data without a stop byte.
+        (void)frame;
+        Bytes b{START};
         for (size_t i = 0; i < n; ++i) b.push_back(0x41);
         return b;
     }

@@ -1,0 +1,103 @@
+// The Kestrion port server against the Kestrion unit on COM5 (station 1).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "comm/kestrionlinkhost/kestrion.h"
+#include "comm/kestrionlinkhost/kestrioncommportthread.h"
+#include "tests/support/simclient.h"
+
+namespace {
+
+char g_com5[] = "COM5";
+
+class KestrionLinkhostTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(bench::HaveBench()) << "run through scripts/bench.sh and scripts/with-sims";
+        ASSERT_TRUE(m_sim.Open("COM5"));
+        for (const char* c : {"fault off", "clear", "station 1"}) ASSERT_TRUE(m_sim.Ok(c));
+        m_server.SetParam(g_com5, (void*)1, 0, 0);
+        ASSERT_EQ(1, m_server.StartThread(0));
+        ASSERT_EQ(1, m_server.GetReady());
+    }
+    void TearDown() override { EXPECT_EQ(1, m_server.Stop()); }
+    int Ask(int length, int reset = 0)
+    {
+        return m_server.Query(m_frames.GetSendMessage(), length, m_frames.GetReceiveMessage(),
+                              m_frames.GetReceiveMessageLength(), reset);
+    }
+    bench::SimControl m_sim;
+    CKestrionCommPortThread m_server;
+    CKestrionComm m_frames;
+};
+
+TEST_F(KestrionLinkhostTest, LineAndServices)
+{
+    EXPECT_TRUE(bench::WaitFor([&] { return m_sim.Value("baud") == "38400"; }, 3000));
+    unsigned char parity = 0;
+    EXPECT_EQ(38400, m_server.GetCommParam(&parity));
+    EXPECT_EQ(EVENPARITY, parity);
+    // Connect: the short acknowledgement.
+    EXPECT_EQ(1, Ask(m_frames.Connect(1)));
+    EXPECT_EQ(1, m_frames.CheckMessage(1, 1));
+    EXPECT_EQ("10 01 02 69 6C 16", m_sim.Value("lastreq"));
+    // Read items: a variable frame with the data unit.
+    ASSERT_TRUE(m_sim.Ok("mem 0 128 11223344"));
+    int n = Ask(m_frames.Readn(1, 0, 128, 4));
+    ASSERT_EQ(13, n);
+    ASSERT_EQ(1, m_frames.CheckMessage(n, 1));
+    int len = 0;
+    unsigned char* d = m_frames.GetReceiveData(&len);
+    ASSERT_EQ(4, len);
+    EXPECT_EQ(0x11, d[0]);
+    EXPECT_EQ(0x44, d[3]);
+    // Noise before the frame is skipped.
+    ASSERT_TRUE(m_sim.Ok("fault noise 6"));
+    n = Ask(m_frames.Readn(1, 0, 128, 2));
+    EXPECT_EQ(11, n);
+    EXPECT_EQ(1, m_frames.CheckMessage(n, 1));
+}
+
+TEST_F(KestrionLinkhostTest, BadFcsTruncationAndRefusals)
+{
+    ASSERT_TRUE(m_sim.Ok("fault badfcs"));
+    int n = Ask(m_frames.GetCW(1));
+    EXPECT_EQ(11, n) << "the frame is complete";
+    EXPECT_EQ(0, m_frames.CheckMessage(n, 1)) << "but its FCS is wrong";
+    // A cut frame: after 16 empty reads the collected part comes back.
+    ASSERT_TRUE(m_sim.Ok("fault truncate 9"));
+    double t0 = bench::NowMs();
+    n = Ask(m_frames.GetCW(1));
+    double took = bench::NowMs() - t0;
+    EXPECT_EQ(9, n);
+    EXPECT_EQ(0, m_frames.CheckMessage(n, 1));
+    EXPECT_GE(took, 1500);
+    EXPECT_LT(took, 15000);
+    unsigned char in[8];
+    EXPECT_EQ(-1, m_server.Query(m_frames.GetSendMessage(), 0, in, 8, 0));
+    EXPECT_EQ(-1, m_server.Query(NULL, 6, in, 8, 0));
+    EXPECT_EQ(-1, m_server.Query(m_frames.GetSendMessage(), 6, NULL, 8, 0));
+    // The answer is longer than the caller's buffer.
+    ASSERT_TRUE(m_sim.Ok("mem 0 0 00"));
+    EXPECT_EQ(-2, m_server.Query(m_frames.GetSendMessage(), m_frames.Readn(1, 0, 0, 40), in, 8, 0));
+}
+
+TEST_F(KestrionLinkhostTest, ResetPulseAndDisconnect)
+{
+    double t0 = bench::NowMs();
+    EXPECT_EQ(1, Ask(m_frames.Connect(1)));
+    double plain = bench::NowMs() - t0;
+    t0 = bench::NowMs();
+    EXPECT_EQ(1, Ask(m_frames.Connect(1), 1));
+    double withReset = bench::NowMs() - t0;
+    EXPECT_GE(withReset - plain, 1300);
+    m_server.Disconnect();
+    EXPECT_EQ(0, m_server.GetReady());
+    EXPECT_EQ(-1, Ask(m_frames.Connect(1)));
+    ASSERT_EQ(1, m_server.Reconnect(38400, EVENPARITY));
+    EXPECT_EQ(1, Ask(m_frames.Connect(1)));
+}
+
+} // namespace
