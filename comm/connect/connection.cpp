@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+#include "comm/connect/fixtureanswer.h"
+
 namespace {
 
 const unsigned char ACK = 'o';
@@ -37,17 +39,6 @@ unsigned short Convert(double v)
 
 } // namespace
 
-struct CConnection::Answer {
-    unsigned char* buf;
-    int cap;
-    int have;   // bytes received, also those past cap (not kept)
-    void Add(const char* p, int n)
-    {
-        for (int i = 0; i < n; ++i, ++have)
-            if (have < cap) buf[have] = static_cast<unsigned char>(p[i]);
-    }
-    unsigned char At(int i) const { return i < cap && i < have ? buf[i] : 0; }
-};
 
 CConnection::CConnection() { std::memset(m_EEPROMBuffer, 0xFF, sizeof m_EEPROMBuffer); }
 
@@ -153,20 +144,16 @@ int CConnection::Send(const unsigned char* bytes, int n, int clearFirst)
 
 // 1 on "o" (the bytes after it in the same chunk go to rest), -1 on "x", 0
 // when neither came.
-int CConnection::WaitAck(Answer* rest)
+int CConnection::WaitAck(CFixtureAnswer* rest)
 {
     for (int r = 1; r <= kAckReads; ++r) {
         int n = 0;
         char* p = m_Fixture.SafeRead(&n, kAckReadMs, 0, r == kAckReads);
         if (!p || n <= 0) continue;
-        for (int i = 0; i < n; ++i) {
-            unsigned char c = static_cast<unsigned char>(p[i]);
-            if (c == ACK) {
-                if (rest) rest->Add(p + i + 1, n - i - 1);
-                return 1;
-            }
-            if (c == NAK) return -1;
-        }
+        int after = 0;
+        int found = FixtureScanAck(reinterpret_cast<const unsigned char*>(p), n, &after);
+        if (found == 1 && rest) rest->Add(p + after, n - after);
+        if (found != 0) return found;
     }
     return 0;
 }
@@ -174,7 +161,7 @@ int CConnection::WaitAck(Answer* rest)
 // Reads until the answer holds at least need bytes.  Each wait is a series of
 // up to failAfter reads of readMs, readAnyway once more than anywayAfter
 // reads have missed; a series that brings nothing fails (0).
-int CConnection::Collect(Answer& answer, int need, unsigned long readMs, int anywayAfter, int failAfter)
+int CConnection::Collect(CFixtureAnswer& answer, int need, unsigned long readMs, int anywayAfter, int failAfter)
 {
     while (answer.have < need) {
         bool got = false;
@@ -193,7 +180,7 @@ int CConnection::Collect(Answer& answer, int need, unsigned long readMs, int any
 
 // The data-transfer tests: per wait the speed's read count plus one, the
 // last with readAnyway.
-int CConnection::CollectBySpeed(Answer& answer, int need, unsigned long readMs, unsigned char speed)
+int CConnection::CollectBySpeed(CFixtureAnswer& answer, int need, unsigned long readMs, unsigned char speed)
 {
     int reads = ReadsForSpeed(speed) + 1;
     return Collect(answer, need, readMs, reads - 1, reads);
@@ -216,7 +203,7 @@ int CConnection::Ping()
 int CConnection::TesterTypeInfo()
 {
     unsigned char buf[16];
-    Answer a = {buf, 16, 0};
+    CFixtureAnswer a = {buf, 16, 0};
     const unsigned char c[] = {0xBE};
     if (Send(c, 1) != 1) return 0;
     for (int r = 0; r < 9 && a.have < 3; ++r) {
@@ -224,8 +211,7 @@ int CConnection::TesterTypeInfo()
         char* p = m_Fixture.SafeRead(&n, 20, 0, 1);
         if (p && n > 0) a.Add(p, n);
     }
-    if (a.have < 3 || buf[2] != ACK) return 0;
-    return buf[1] << 8 | buf[0];
+    return FixtureTypeFromAnswer(buf, a.have < 16 ? a.have : 16);
 }
 
 int CConnection::SetPin(unsigned char pin, int prefix)
@@ -246,7 +232,7 @@ unsigned char* CConnection::ReadEEPROMCurrent(unsigned char a, unsigned char b, 
     if (count < 1 || count > 16) return NULL;
     const unsigned char c[] = {0x41, static_cast<unsigned char>(a << 4 | b), count};
     if (Send(c, 3) != 1) return NULL;
-    Answer ans = {m_EEPROMBuffer, sizeof m_EEPROMBuffer, 0};
+    CFixtureAnswer ans = {m_EEPROMBuffer, sizeof m_EEPROMBuffer, 0};
     if (WaitAck(&ans) != 1) return NULL;
     if (!Collect(ans, count, 100, 8, 10)) return NULL;
     return m_EEPROMBuffer;
@@ -257,7 +243,7 @@ unsigned char* CConnection::ReadEEPROMRandom(unsigned char a, unsigned char b, u
     if (count < 1 || count > 16) return NULL;
     const unsigned char c[] = {0x42, static_cast<unsigned char>(a << 4 | b), address, count};
     if (Send(c, 4) != 1) return NULL;
-    Answer ans = {m_EEPROMBuffer, sizeof m_EEPROMBuffer, 0};
+    CFixtureAnswer ans = {m_EEPROMBuffer, sizeof m_EEPROMBuffer, 0};
     if (WaitAck(&ans) != 1) return NULL;
     if (!Collect(ans, count + 1, 100, 8, 10)) return NULL;
     return m_EEPROMBuffer;
@@ -286,7 +272,7 @@ long CConnection::SignalDelayMeasurement(unsigned char signal, int flag)
     if (s == -1000) return -100;
     if (s != 1) return -101;
     unsigned char buf[8];
-    Answer a = {buf, 8, 0};
+    CFixtureAnswer a = {buf, 8, 0};
     if (WaitAck(&a) != 1) return -102;
     if (!Collect(a, 4, 300, 3, 20)) return -103;
     return static_cast<long>(static_cast<unsigned long>(buf[0]) | static_cast<unsigned long>(buf[1]) << 8 |
@@ -304,7 +290,7 @@ int CConnection::StopSignalDelayForever()
     const unsigned char c[] = {0x58};
     if (Send(c, 1) != 1) return 0;
     unsigned char buf[8];
-    Answer a = {buf, 8, 0};
+    CFixtureAnswer a = {buf, 8, 0};
     return Collect(a, 4, 100, 8, 11);
 }
 
@@ -315,7 +301,7 @@ int CConnection::SignalDelayCalibration(unsigned char value)
     if (s == -1000) return -100;
     if (s != 1) return -101;
     unsigned char buf[8];
-    Answer a = {buf, 8, 0};
+    CFixtureAnswer a = {buf, 8, 0};
     if (WaitAck(&a) != 1) return -102;
     if (!Collect(a, 2, 100, 8, 10)) return -1;
     return buf[1] << 8 | buf[0];
@@ -326,7 +312,7 @@ int CConnection::SelfTransferTest(unsigned char signal, int flag)
     const unsigned char c[] = {0x50, static_cast<unsigned char>((flag ? 0x80 : 0) | (signal & 0x1F))};
     if (Send(c, 2) != 1) return 0;
     unsigned char buf[8];
-    Answer a = {buf, 8, 0};
+    CFixtureAnswer a = {buf, 8, 0};
     if (WaitAck(&a) != 1) return 0;
     for (int i = 0; i < a.have && i < a.cap; ++i) {
         if (buf[i] == ACK) return 1;
@@ -346,7 +332,7 @@ int CConnection::StopSelfTransferForever()
     const unsigned char c[] = {0x58};
     if (Send(c, 1) != 1) return 0;
     unsigned char buf[8];
-    Answer a = {buf, 8, 0};
+    CFixtureAnswer a = {buf, 8, 0};
     return Collect(a, 1, 100, 8, 11);
 }
 
@@ -359,7 +345,7 @@ unsigned short CConnection::DataTransferAutoTest(int a, int b, int c, unsigned c
     const unsigned char cmd[] = {0x51, mode, speed};
     if (Send(cmd, 3) != 1) return 0xFFFF;
     unsigned char buf[8];
-    Answer ans = {buf, 8, 0};
+    CFixtureAnswer ans = {buf, 8, 0};
     if (WaitAck(&ans) != 1) return 0xFFFF;
     if (b == 1) return 0;
     if (!CollectBySpeed(ans, 3, 500, speed)) return 0xFFFF;
@@ -382,7 +368,7 @@ unsigned short CConnection::DataTransferUserTest(int a, int b, int c, unsigned c
     if (Send(data, count, 0) != 1) return 0xFFFF;
     if (b == 1) return 0;
     unsigned char buf[8];
-    Answer ans = {buf, 8, 0};
+    CFixtureAnswer ans = {buf, 8, 0};
     if (!CollectBySpeed(ans, 3, 200, speed)) return 0xFFFF;
     if (buf[0] == ACK && buf[1] == ACK && buf[2] == ACK) return 0;
     return static_cast<unsigned short>(buf[1] << 8 | buf[0]);
@@ -396,7 +382,7 @@ long CConnection::FullDuplexDataTransferAutoTest(int a, int b, unsigned char spe
     const unsigned char cmd[] = {0x53, mode, speed};
     if (Send(cmd, 3) != 1) return -1;
     unsigned char buf[8];
-    Answer ans = {buf, 8, 0};
+    CFixtureAnswer ans = {buf, 8, 0};
     if (WaitAck(&ans) != 1) return -1;
     if (a == 1) return 0;
     if (!CollectBySpeed(ans, 5, 200, speed)) return -1;
@@ -421,7 +407,7 @@ long CConnection::FullDuplexDataTransferUserTest(int a, int b, unsigned char spe
     if (Send(data, count, 0) != 1) return -1;
     if (a == 1) return 0;
     unsigned char buf[8];
-    Answer ans = {buf, 8, 0};
+    CFixtureAnswer ans = {buf, 8, 0};
     if (!CollectBySpeed(ans, 5, 200, speed)) return -1;
     bool all = true;
     for (int i = 0; i < 5; ++i) all = all && buf[i] == ACK;
@@ -441,7 +427,7 @@ int CConnection::StopForeverDataTransfer()
     const unsigned char c[] = {0x58};
     if (Send(c, 1) != 1) return 0;
     unsigned char buf[8];
-    Answer a = {buf, 8, 0};
+    CFixtureAnswer a = {buf, 8, 0};
     return Collect(a, 3, 100, 8, 11);
 }
 
@@ -462,7 +448,7 @@ int CConnection::GetSignal(unsigned char signal, int flag)
     const unsigned char c[] = {0x5A, static_cast<unsigned char>((signal & 0x3F) | (flag ? 0x40 : 0))};
     if (Send(c, 2) != 1) return -1;
     unsigned char buf[8];
-    Answer a = {buf, 8, 0};
+    CFixtureAnswer a = {buf, 8, 0};
     if (WaitAck(&a) != 1) return -1;
     if (!Collect(a, 1, 100, 8, 10)) return -1;
     return buf[0];
@@ -475,7 +461,7 @@ unsigned short CConnection::GetMultipleSignal()
     const unsigned char c[] = {0x5B};
     if (Send(c, 1) != 1) return 0xFFFF;
     unsigned char buf[8];
-    Answer a = {buf, 8, 0};
+    CFixtureAnswer a = {buf, 8, 0};
     if (WaitAck(&a) != 1) return 0xFFFF;
     if (!Collect(a, 2, 100, 8, 10)) return 0xFFFF;
     return static_cast<unsigned short>(buf[1] << 8 | buf[0]);
@@ -559,7 +545,7 @@ int CConnection::GetADValue(unsigned short* value)
     const unsigned char c[] = {0x47};
     if (Send(c, 1) != 1) return 0;
     unsigned char buf[8];
-    Answer a = {buf, 8, 0};
+    CFixtureAnswer a = {buf, 8, 0};
     if (WaitAck(&a) != 1) return 0;
     if (!Collect(a, 2, 100, 8, 10)) return 0;
     if (value) *value = static_cast<unsigned short>(buf[1] << 8 | buf[0]);
@@ -572,7 +558,7 @@ int CConnection::GetADValue(unsigned char channel, unsigned char range, unsigned
     const unsigned char c[] = {0x45, channel, range};
     if (Send(c, 3) != 1) return 0;
     unsigned char buf[8];
-    Answer a = {buf, 8, 0};
+    CFixtureAnswer a = {buf, 8, 0};
     if (WaitAck(&a) != 1) return 0;
     if (!Collect(a, 4, 100, 8, 10)) return 0;
     if (value)
@@ -588,17 +574,15 @@ int CConnection::MeasureADStabilOutputDelayByR(unsigned short r1, unsigned short
                                static_cast<unsigned char>(r2 >> 8)};
     if (Send(c, 5) != 1) return 0;
     unsigned char buf[8];
-    Answer a = {buf, 8, 0};
+    CFixtureAnswer a = {buf, 8, 0};
     if (WaitAck(&a) != 1) return 0;
     if (!Collect(a, 3, 200, 28, 30)) return 0;
-    for (int i = 0; i < 6 && i < a.have; ++i) {
-        if (buf[i] != ACK) continue;
-        // The two value bytes after the second "o" must both be there.
-        if (!Collect(a, i + 3, 200, 28, 30)) return 0;
-        if (value) *value = static_cast<unsigned short>(buf[i + 2] << 8 | buf[i + 1]);
-        return 1;
-    }
-    return 0;
+    int i = FixtureFindSecondAck(buf, a.have < 8 ? a.have : 8);
+    if (i < 0) return 0;
+    // The two value bytes after the second "o" must both be there.
+    if (!Collect(a, i + 3, 200, 28, 30)) return 0;
+    if (value) *value = static_cast<unsigned short>(a.Value(i + 1, 2));
+    return 1;
 }
 
 int CConnection::SetPinAsInput(unsigned char pin)
@@ -612,7 +596,7 @@ int CConnection::ReadPinValue(unsigned char pin, unsigned char* value)
     const unsigned char c[] = {0x4D, pin};
     if (Send(c, 2) != 1) return 0;
     unsigned char buf[8];
-    Answer a = {buf, 8, 0};
+    CFixtureAnswer a = {buf, 8, 0};
     if (WaitAck(&a) != 1) return 0;
     if (!Collect(a, 1, 200, 28, 30)) return 0;
     if (value) *value = buf[0];

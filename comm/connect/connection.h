@@ -11,6 +11,7 @@
 
 #include "comm/connect/comm.h"
 #include "comm/connect/connect_api.h"
+#include "comm/connect/fixtureanswer.h"
 
 class CONNECT_API CConnection
 {
@@ -88,11 +89,10 @@ protected:
     unsigned char m_EEPROMBuffer[256];
 
 private:
-    struct Answer;
     int Send(const unsigned char* bytes, int n, int clearFirst = 1);
-    int WaitAck(Answer* rest);
-    int Collect(Answer& answer, int need, unsigned long readMs, int anywayAfter, int failAfter);
-    int CollectBySpeed(Answer& answer, int need, unsigned long readMs, unsigned char speed);
+    int WaitAck(CFixtureAnswer* rest);
+    int Collect(CFixtureAnswer& answer, int need, unsigned long readMs, int anywayAfter, int failAfter);
+    int CollectBySpeed(CFixtureAnswer& answer, int need, unsigned long readMs, unsigned char speed);
     int Simple(const unsigned char* bytes, int n);
     int ReadByteFrom(CComm& port, unsigned char* out);
     int Output(unsigned char command, const unsigned char* six);

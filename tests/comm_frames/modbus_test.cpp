@@ -1,0 +1,81 @@
+// The ModBus request, its CRC and the echo reader.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "comm/modbuslinkhost/echoreader.h"
+#include "comm/modbuslinkhost/modbus.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+TEST(ModbusCrc, CheckValue)
+{
+    CModBus m;
+    unsigned char digits[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};
+    unsigned short v = m.CalculateCRC16(digits, 9);
+    EXPECT_EQ(0x374B, v) << "high byte first on the line";
+    EXPECT_EQ(0x4B37, (v >> 8) | ((v & 0xFF) << 8)) << "the standard check value";
+    EXPECT_EQ(0, m.CalculateCRC16(NULL, 9));
+}
+
+TEST(ModbusBuild, PresetMultipleRegisters)
+{
+    CModBus m(5);
+    unsigned char data[18];
+    for (int i = 0; i < 18; ++i) data[i] = (unsigned char)i;
+    ASSERT_EQ(27, m.PresetMultipleRegisters(0, 9, 18, data));
+    const unsigned char head[] = {0x05, 0x10, 0x00, 0x00, 0x00, 0x09, 0x12};
+    EXPECT_EQ(0, memcmp(head, m.GetQuery(), 7));
+    EXPECT_EQ(17, m.GetQuery()[24]);
+    unsigned short crc = m.CalculateCRC16(m.GetQuery(), 25);
+    EXPECT_EQ(crc >> 8, m.GetQuery()[25]);
+    EXPECT_EQ(crc & 0xFF, m.GetQuery()[26]);
+    m.SetAddress(9);
+    m.PresetMultipleRegisters(0x1234, 0x0102, 0, NULL);
+    EXPECT_EQ(9, m.GetQuery()[0]);
+    EXPECT_EQ(0x12, m.GetQuery()[2]);
+    EXPECT_EQ(0x34, m.GetQuery()[3]);
+    EXPECT_EQ(-1, m.PresetMultipleRegisters(0, 1, 248, data));
+    EXPECT_EQ(-1, m.PresetMultipleRegisters(0, 1, 2, NULL));
+}
+
+int Feed(CModBusEchoReader& r, const Bytes& b)
+{
+    for (unsigned char c : b)
+        if (r.Feed(c)) return 1;
+    return 0;
+}
+
+TEST(ModbusEcho, Reader)
+{
+    Bytes echo{0x05, 0x10, 0x00, 0x00, 0x00, 0x09, 0x01, 0x8B};
+    {
+        CModBusEchoReader r(9);
+        EXPECT_EQ(1, Feed(r, echo));
+        EXPECT_EQ(0x09, r.Echo()[5]);
+    }
+    {
+        CModBusEchoReader r(9);
+        Bytes noisy{0x33, 0xFF, 0x00};
+        noisy.insert(noisy.end(), echo.begin(), echo.end());
+        EXPECT_EQ(1, Feed(r, noisy));
+    }
+    {
+        CModBusEchoReader r(8);
+        EXPECT_EQ(0, Feed(r, echo)) << "another register count never completes";
+    }
+    {
+        CModBusEchoReader r(9);
+        Bytes bad = echo;
+        bad[7] ^= 0xFF;
+        EXPECT_EQ(0, Feed(r, bad));
+        Bytes exception{0x05, 0x90, 0x02, 0xCD, 0xC1};
+        CModBusEchoReader e(9);
+        EXPECT_EQ(0, Feed(e, exception));
+    }
+}
+
+} // namespace
