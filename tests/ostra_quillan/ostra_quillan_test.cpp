@@ -70,7 +70,7 @@ TEST(OstraQuillan, BothBoardsThroughTheModuleTypeDialog)
     Quillan q;
     ASSERT_TRUE(q.Start(f));
     std::string out;
-    ASSERT_EQ(0, q.Robot({kSelection, "expect-enabled 1", "select 32791 \"TA - mainboard for TA (Ostra) tester\"",
+    ASSERT_EQ(0, q.Robot({kSelection, "expect-enabled 1", "select 32791 \"TA - mainboard for TA (Ostra) tester*\"",
                           "click 1", "wait window \"Tester\""},
                          &out))
         << out;
@@ -91,7 +91,7 @@ TEST(OstraQuillan, BothBoardsThroughTheModuleTypeDialog)
     // The mouse test driven by the board's reports alone, the second square
     // first; the audio output closed while the tune plays.
     for (const char* l : {"clear", "mouse clear", "mouse move -100000 -100000", "mouse move 359 170",
-                          "mouse click", "mouse move -330 -160", "mouse click"})
+                          "mouse click", "mouse move -329 -160", "mouse click"})
         ASSERT_TRUE(board.Ok(l)) << l;
     s = RunAs(3, "R4082 (Ostra)");
     Append(s, MouseOk());
