@@ -4,10 +4,12 @@
 // backlight, tones, outputs: see terminal.h) and answers the two reads:
 //   binary:  ESC [ <0> <high> <low>, the inputs X0..X7; by default the
 //            fixture loops the outputs back (X = Y), "inputs" changes that;
-//   analog:  ESC [ and two bytes per input; the values follow a script of
-//            request counts, by default the operator turning the
-//            potentiometer to 0, 128 and 255 for ten reads each, again and
-//            again (which is what one input's three phases need).
+//   analog:  ESC [ and two bytes per input; by default the operator turns
+//            the potentiometer to 0, 128 and 255 in turn: the knob moves on
+//            when the test pauses between two reads for longer than
+//            kTurnMs (it does so after each phase of an input), and a pause
+//            of more than kRestartMs (a new pass) starts again at 0; or the
+//            values follow a script of request counts ("analog seq").
 // While the line runs at another speed than 19200 baud the terminal is in
 // its boot loader: bytes are counted as loader traffic, not parsed.
 //
@@ -24,7 +26,7 @@
 //   analog seq V*N ...        each item: value V (0..255) for N reads, all
 //                             four inputs alike; a V of a/b/c/d gives each
 //                             input its own; the list repeats
-//   analog auto               the default script 0*10 128*10 255*10
+//   analog auto               the operator of the default (see above)
 //   marks HEX                 OR this byte into the high nibble of every
 //                             answer byte after ESC [ (only the low four
 //                             bits carry data)
@@ -41,6 +43,9 @@
 namespace {
 
 const long kFirmwareBaud = 19200;
+const long kTurnMs = 300;      // a pause this long: the operator turns the knob on
+const long kRestartMs = 2000;  // a pause this long: a new pass, back to the begin
+const int kAutoValues[3] = {0, 128, 255};
 
 struct AnalogStep {
     int value[4];
@@ -190,9 +195,23 @@ private:
     void SetAutoAnalog()
     {
         m_script.clear();
-        for (int v : {0, 128, 255}) m_script.push_back({{v, v, v, v}, 10});
+        m_auto = true;
+        m_autoStep = 0;
+        m_lastAnalogMs = -1;
         m_step = 0;
         m_inStep = 0;
+    }
+
+    // The value the operator holds for this read (auto mode).
+    int AutoValue(long nowMs)
+    {
+        if (m_lastAnalogMs >= 0) {
+            long gap = nowMs - m_lastAnalogMs;
+            if (gap > kRestartMs) m_autoStep = 0;
+            else if (gap > kTurnMs) m_autoStep = (m_autoStep + 1) % 3;
+        }
+        m_lastAnalogMs = nowMs;
+        return kAutoValues[m_autoStep];
     }
 
     std::string InputsCommand(const std::vector<std::string>& w)
@@ -251,6 +270,7 @@ private:
             script.push_back(st);
         }
         m_script = script;
+        m_auto = false;
         m_step = 0;
         m_inStep = 0;
         return "ok";
@@ -280,16 +300,24 @@ private:
     void AnswerAnalog(sim::Sim& s)
     {
         ++m_anaReads;
-        if (m_silent || m_script.empty()) return;
-        const AnalogStep& st = m_script[m_step];
+        if (m_silent) return;
+        int values[4];
+        if (m_auto) {
+            int v = AutoValue(s.NowMs());
+            for (int& x : values) x = v;
+        } else {
+            if (m_script.empty()) return;
+            const AnalogStep& st = m_script[m_step];
+            for (int k = 0; k < 4; ++k) values[k] = st.value[k];
+            if (++m_inStep >= st.count) {
+                m_inStep = 0;
+                m_step = (m_step + 1) % m_script.size();
+            }
+        }
         sim::Bytes b{27, '['};
         for (int k = 0; k < 4; ++k) {
-            b.push_back(static_cast<uint8_t>(m_marks | (st.value[k] >> 4)));
-            b.push_back(static_cast<uint8_t>(m_marks | (st.value[k] & 15)));
-        }
-        if (++m_inStep >= st.count) {
-            m_inStep = 0;
-            m_step = (m_step + 1) % m_script.size();
+            b.push_back(static_cast<uint8_t>(m_marks | (values[k] >> 4)));
+            b.push_back(static_cast<uint8_t>(m_marks | (values[k] & 15)));
         }
         s.Answer([b](bool bad) {
             sim::Bytes r = b;
@@ -305,6 +333,9 @@ private:
     uint8_t m_fixedHigh = 0, m_fixedLow = 0;
     uint8_t m_marks = 0;
     std::vector<AnalogStep> m_script;
+    bool m_auto = true;
+    int m_autoStep = 0;
+    long m_lastAnalogMs = -1;
     size_t m_step = 0;
     long m_inStep = 0;
     unsigned long m_binReads = 0, m_anaReads = 0;

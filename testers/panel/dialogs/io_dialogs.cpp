@@ -272,8 +272,7 @@ int CIODialog<TThread, T>::OnCommand(unsigned int wParam, long)
     if (HIWORD(wParam) != BN_CLICKED)
         return 0;
     if (id == IDOK) {
-        if (m_Single.IsRunning() || m_Loop.IsRunning())
-            return 1;
+        // The state is final once the worker has given OK back.
         int r = Result();
         if (r)
             EndDialog(r);
@@ -282,7 +281,7 @@ int CIODialog<TThread, T>::OnCommand(unsigned int wParam, long)
     } else if (id == T.nBack) {
         EndDialog(PANEL_BACK);
     } else if (id == T.nAgain) {
-        if (m_Single.IsRunning() || m_Loop.IsRunning())
+        if (!m_Single.WaitFinished(3000) || !m_Loop.WaitFinished(3000))
             return 1;
         m_nActive = T.nAgain;
         UpdateButtons();
@@ -291,7 +290,7 @@ int CIODialog<TThread, T>::OnCommand(unsigned int wParam, long)
         m_nActive = 0;
     } else if (id == T.nLoop) {
         if (m_nActive == 0) {
-            if (m_Single.IsRunning() || m_Loop.IsRunning())
+            if (!m_Single.WaitFinished(3000) || !m_Loop.WaitFinished(3000))
                 return 1;
             m_Single.m_nState = 0;
             StartWorker(m_Loop, 0);
@@ -312,6 +311,8 @@ int CIODialog<TThread, T>::OnCommand(unsigned int wParam, long)
 template <class TThread, const _PANEL_IO_DIALOG& T>
 int CIODialog<TThread, T>::OnClose()
 {
+    m_Single.WaitFinished(200);
+    m_Loop.WaitFinished(200);
     if (!m_Single.IsRunning() && !m_Loop.IsRunning())
         return CMyDialog::OnClose();
     if (!T.bAskOnClose) {

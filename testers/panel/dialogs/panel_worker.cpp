@@ -18,7 +18,8 @@ CPanelWorker::~CPanelWorker()
 
 int CPanelWorker::Start(CPanelRig* pTester, void* hDlg, int bStop)
 {
-    if (IsRunning())
+    // A worker that has just given the buttons back may not have left yet.
+    if (!WaitFinished(3000))
         return 0;
     m_bStop = bStop;
     m_bAbort = 0;
@@ -36,6 +37,23 @@ int CPanelWorker::Join(int nTimeoutMs)
     HANDLE h = GetSafeHandle();
     if (h)
         WaitForSingleObject(h, static_cast<DWORD>(nTimeoutMs));
+    return IsRunning() ? 0 : 1;
+}
+
+int CPanelWorker::WaitFinished(int nTimeoutMs)
+{
+    HANDLE h = GetSafeHandle();
+    DWORD start = GetTickCount();
+    while (h && IsRunning()) {
+        DWORD spent = GetTickCount() - start;
+        if (spent >= static_cast<DWORD>(nTimeoutMs))
+            break;
+        DWORD r = MsgWaitForMultipleObjects(1, &h, FALSE, static_cast<DWORD>(nTimeoutMs) - spent, QS_SENDMESSAGE);
+        if (r == WAIT_OBJECT_0)
+            break;
+        MSG msg;
+        PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
     return IsRunning() ? 0 : 1;
 }
 

@@ -192,7 +192,7 @@ int CRunDialog<TThread, T>::OnCommand(unsigned int wParam, long)
         if (m_pTester)
             m_pTester->Test(T.nManualTest, GetSafeHandle(), 0, nullptr);
     } else if (id == T.nAgain) {
-        if (m_Single.IsRunning() || m_Loop.IsRunning())
+        if (!m_Single.WaitFinished(3000) || !m_Loop.WaitFinished(3000))
             return 1;
         m_nActive = T.nAgain;
         UpdateButtons();
@@ -201,7 +201,7 @@ int CRunDialog<TThread, T>::OnCommand(unsigned int wParam, long)
         m_nActive = 0;   // the buttons stay disabled until the worker ends
     } else if (id == T.nLoop) {
         if (m_nActive == 0) {
-            if (m_Single.IsRunning() || m_Loop.IsRunning())
+            if (!m_Single.WaitFinished(3000) || !m_Loop.WaitFinished(3000))
                 return 1;
             m_Single.m_nState = 0;
             m_Loop.Start(m_pTester, GetSafeHandle(), 0);
@@ -222,6 +222,9 @@ int CRunDialog<TThread, T>::OnCommand(unsigned int wParam, long)
 template <class TThread, const _PANEL_RUN_DIALOG& T>
 int CRunDialog<TThread, T>::OnClose()
 {
+    // A worker that is just giving the buttons back is let finish first.
+    m_Single.WaitFinished(200);
+    m_Loop.WaitFinished(200);
     if (m_Single.IsRunning() || m_Loop.IsRunning()) {
         if (m_pTester)
             MessageBoxA(m_pTester->GetMessageA(MSG_CANNOT_CLOSE), m_pTester->GetFamilyCaption(),

@@ -151,7 +151,9 @@ char* CPanelRig::GetProductName(void* hWnd, void* pPortName, unsigned int nTest)
     int byteSize = 0;
     long baud = m_pCommPort->GetCommParam(&parity, &byteSize);
     if (baud != PANEL_BAUD || byteSize != PANEL_BYTE_SIZE || parity != PANEL_PARITY) {
-        if (!m_pCommPort->Reconnect(PANEL_BAUD, PANEL_BYTE_SIZE, PANEL_PARITY)) {
+        // A port that did not open at all is reported as such below; the
+        // line error is for an open port that refused the line.
+        if (!m_pCommPort->Reconnect(PANEL_BAUD, PANEL_BYTE_SIZE, PANEL_PARITY) && m_pCommPort->GetReady()) {
             SendTestResult(hWnd, GetMessageA(MSG_SET_PORT_TITLE), nullptr, 1, RESULT_INFO, 0);
             SendTestResult(hWnd, nullptr, GetMessageA(MSG_SET_PORT_ERROR), 1, RESULT_ERROR, 0);
             return g_Empty;
