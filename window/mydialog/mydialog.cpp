@@ -24,6 +24,35 @@ HINSTANCE InstanceOfWindow(void* hWnd)
         return nullptr;
     return reinterpret_cast<HINSTANCE>(::GetWindowLongPtrA(H(hWnd), GWLP_HINSTANCE));
 }
+
+// The item nId of the dialog hDlg; null without a dialog or without the item.
+HWND ItemOf(void* hDlg, unsigned int nId)
+{
+    return hDlg ? ::GetDlgItem(H(hDlg), static_cast<int>(nId)) : nullptr;
+}
+
+// The module an item's image comes from: the one named, else the program's.
+HINSTANCE ImageModule(void* hInstance)
+{
+    return hInstance ? static_cast<HINSTANCE>(hInstance) : ApplicationInstance();
+}
+
+// Icon nIcon of the module from for an existing item; null when the item or
+// the module is missing or the icon does not load.
+HICON LoadItemIcon(HWND item, HINSTANCE from, unsigned int nIcon)
+{
+    if (!item || !from)
+        return nullptr;
+    return ::LoadIconA(from, MAKEINTRESOURCEA(nIcon));
+}
+
+// The same for bitmap nBitmap; the caller owns the bitmap.
+HBITMAP LoadItemBitmap(HWND item, HINSTANCE from, unsigned int nBitmap)
+{
+    if (!item || !from)
+        return nullptr;
+    return ::LoadBitmapA(from, MAKEINTRESOURCEA(nBitmap));
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -374,9 +403,7 @@ int CMyDialog::DestroyWindow()
 
 void* CMyDialog::GetDlgItem(unsigned int nId)
 {
-    if (!m_hWnd)
-        return nullptr;
-    return ::GetDlgItem(H(m_hWnd), static_cast<int>(nId));
+    return ItemOf(m_hWnd, nId);
 }
 
 unsigned int CMyDialog::GetDlgItemInt(unsigned int nId, int* pTranslated, int bSigned)
@@ -427,9 +454,7 @@ int CMyDialog::CheckDlgButton(unsigned int nId, unsigned int nCheck)
 
 int CMyDialog::GetDialogItemTextLength(unsigned int nId)
 {
-    if (!m_hWnd)
-        return 0;
-    HWND item = ::GetDlgItem(H(m_hWnd), static_cast<int>(nId));
+    HWND item = ItemOf(m_hWnd, nId);
     return item ? ::GetWindowTextLengthA(item) : 0;
 }
 
@@ -439,13 +464,8 @@ int CMyDialog::SetDialogItemFocus(unsigned int nId) { return SetDialogItemFocus(
 
 int CMyDialog::SetDialogItemIcon(unsigned int nId, unsigned int nIcon, void* hInstance)
 {
-    if (!m_hWnd)
-        return 0;
-    HWND item = ::GetDlgItem(H(m_hWnd), static_cast<int>(nId));
-    HINSTANCE from = hInstance ? static_cast<HINSTANCE>(hInstance) : ApplicationInstance();
-    if (!item || !from)
-        return 0;
-    HICON icon = ::LoadIconA(from, MAKEINTRESOURCEA(nIcon));
+    HWND item = ItemOf(m_hWnd, nId);
+    HICON icon = LoadItemIcon(item, ImageModule(hInstance), nIcon);
     if (!icon)
         return 0;
     ::SendMessageA(item, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
@@ -459,9 +479,7 @@ int CMyDialog::SetDlgItemIcon(unsigned int nId, unsigned int nIcon, void* hInsta
 
 int CMyDialog::SetDialogItemBitmap(unsigned int nId, void* hBitmap)
 {
-    if (!m_hWnd)
-        return 0;
-    HWND item = ::GetDlgItem(H(m_hWnd), static_cast<int>(nId));
+    HWND item = ItemOf(m_hWnd, nId);
     if (!item)
         return 0;
     ::SendMessageA(item, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(hBitmap));
@@ -470,13 +488,8 @@ int CMyDialog::SetDialogItemBitmap(unsigned int nId, void* hBitmap)
 
 int CMyDialog::SetDialogItemBitmap(unsigned int nId, unsigned int nBitmap, void* hInstance)
 {
-    if (!m_hWnd)
-        return 0;
-    HINSTANCE from = hInstance ? static_cast<HINSTANCE>(hInstance) : ApplicationInstance();
-    HWND item = ::GetDlgItem(H(m_hWnd), static_cast<int>(nId));
-    if (!item || !from)
-        return 0;
-    HBITMAP bitmap = ::LoadBitmapA(from, MAKEINTRESOURCEA(nBitmap));
+    HWND item = ItemOf(m_hWnd, nId);
+    HBITMAP bitmap = LoadItemBitmap(item, ImageModule(hInstance), nBitmap);
     if (!bitmap)
         return 0;
     KeepBitmap(bitmap);
@@ -486,13 +499,8 @@ int CMyDialog::SetDialogItemBitmap(unsigned int nId, unsigned int nBitmap, void*
 
 int CMyDialog::SetDialogButtonIcon(unsigned int nId, unsigned int nIcon, void* hInstance)
 {
-    if (!m_hWnd)
-        return 0;
-    HINSTANCE from = hInstance ? static_cast<HINSTANCE>(hInstance) : ApplicationInstance();
-    HWND item = ::GetDlgItem(H(m_hWnd), static_cast<int>(nId));
-    if (!item || !from)
-        return 0;
-    HICON icon = ::LoadIconA(from, MAKEINTRESOURCEA(nIcon));
+    HWND item = ItemOf(m_hWnd, nId);
+    HICON icon = LoadItemIcon(item, ImageModule(hInstance), nIcon);
     if (!icon)
         return 0;
     ::SendMessageA(item, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
@@ -501,13 +509,8 @@ int CMyDialog::SetDialogButtonIcon(unsigned int nId, unsigned int nIcon, void* h
 
 int CMyDialog::SetDialogButtonFocusedIcon(unsigned int nId, unsigned int nIcon, void* hInstance)
 {
-    if (!m_hWnd)
-        return 0;
-    HINSTANCE from = hInstance ? static_cast<HINSTANCE>(hInstance) : ApplicationInstance();
-    HWND item = ::GetDlgItem(H(m_hWnd), static_cast<int>(nId));
-    if (!item || !from)
-        return 0;
-    HICON icon = ::LoadIconA(from, MAKEINTRESOURCEA(nIcon));
+    HWND item = ItemOf(m_hWnd, nId);
+    HICON icon = LoadItemIcon(item, ImageModule(hInstance), nIcon);
     if (!icon)
         return 0;
     ::SendMessageA(item, BM_SETIMAGE, MY_IMAGE_HOVER_ICON, reinterpret_cast<LPARAM>(icon));
@@ -516,13 +519,8 @@ int CMyDialog::SetDialogButtonFocusedIcon(unsigned int nId, unsigned int nIcon, 
 
 int CMyDialog::SetDialogButtonBitmap(unsigned int nId, unsigned int nBitmap, void* hInstance)
 {
-    if (!m_hWnd)
-        return 0;
-    HINSTANCE from = hInstance ? static_cast<HINSTANCE>(hInstance) : ApplicationInstance();
-    HWND item = ::GetDlgItem(H(m_hWnd), static_cast<int>(nId));
-    if (!item || !from)
-        return 0;
-    HBITMAP bitmap = ::LoadBitmapA(from, MAKEINTRESOURCEA(nBitmap));
+    HWND item = ItemOf(m_hWnd, nId);
+    HBITMAP bitmap = LoadItemBitmap(item, ImageModule(hInstance), nBitmap);
     if (!bitmap)
         return 0;
     KeepBitmap(bitmap);
@@ -540,9 +538,9 @@ int CMyDialog::InvalidateItem(unsigned int nId)
 
 int CMyDialog::GetDialogItemRect(unsigned int nId, tagRECT* pRect)
 {
-    if (!m_hWnd || !pRect)
+    if (!pRect)
         return 0;
-    HWND item = ::GetDlgItem(H(m_hWnd), static_cast<int>(nId));
+    HWND item = ItemOf(m_hWnd, nId);
     if (!item || !::GetWindowRect(item, pRect))
         return 0;
     ::MapWindowPoints(nullptr, H(m_hWnd), reinterpret_cast<POINT*>(pRect), 2);
@@ -551,9 +549,7 @@ int CMyDialog::GetDialogItemRect(unsigned int nId, tagRECT* pRect)
 
 int CMyDialog::MoveItemRelative(unsigned int nId, int dx, int dy, unsigned char nAnchor, tagRECT* pRect)
 {
-    if (!m_hWnd)
-        return 0;
-    HWND item = ::GetDlgItem(H(m_hWnd), static_cast<int>(nId));
+    HWND item = ItemOf(m_hWnd, nId);
     if (!item)
         return 0;
     // The size comes from the window rectangle, so a bordered item keeps
@@ -580,9 +576,9 @@ int CMyDialog::MoveItemRelative(unsigned int nId, int dx, int dy, unsigned char 
 
 int CMyDialog::MoveItemResize(unsigned int nId, int left, int top, int right, int bottom, tagRECT* pRect)
 {
-    if (!m_hWnd || right < left || bottom < top)
+    if (right < left || bottom < top)
         return 0;
-    HWND item = ::GetDlgItem(H(m_hWnd), static_cast<int>(nId));
+    HWND item = ItemOf(m_hWnd, nId);
     if (!item)
         return 0;
     if (!::SetWindowPos(item, nullptr, left, top, right - left, bottom - top,
@@ -598,13 +594,8 @@ int CMyDialog::MoveItemResize(unsigned int nId, int left, int top, int right, in
 
 int CMyDialog::SetDialogItemIcon(void* hDlg, unsigned int nId, unsigned int nIcon)
 {
-    if (!hDlg)
-        return 0;
-    HWND item = ::GetDlgItem(H(hDlg), static_cast<int>(nId));
-    HINSTANCE from = InstanceOfWindow(hDlg);
-    if (!item || !from)
-        return 0;
-    HICON icon = ::LoadIconA(from, MAKEINTRESOURCEA(nIcon));
+    HWND item = ItemOf(hDlg, nId);
+    HICON icon = LoadItemIcon(item, InstanceOfWindow(hDlg), nIcon);
     if (!icon)
         return 0;
     ::SendMessageA(item, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
@@ -613,13 +604,8 @@ int CMyDialog::SetDialogItemIcon(void* hDlg, unsigned int nId, unsigned int nIco
 
 int CMyDialog::SetDialogButtonIcon(void* hDlg, unsigned int nId, unsigned int nIcon)
 {
-    if (!hDlg)
-        return 0;
-    HWND item = ::GetDlgItem(H(hDlg), static_cast<int>(nId));
-    HINSTANCE from = InstanceOfWindow(hDlg);
-    if (!item || !from)
-        return 0;
-    HICON icon = ::LoadIconA(from, MAKEINTRESOURCEA(nIcon));
+    HWND item = ItemOf(hDlg, nId);
+    HICON icon = LoadItemIcon(item, InstanceOfWindow(hDlg), nIcon);
     if (!icon)
         return 0;
     ::SendMessageA(item, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
@@ -628,9 +614,7 @@ int CMyDialog::SetDialogButtonIcon(void* hDlg, unsigned int nId, unsigned int nI
 
 int CMyDialog::SetDialogButtonBitmap(void* hDlg, unsigned int nId, unsigned int nBitmap)
 {
-    if (!hDlg)
-        return 0;
-    HWND item = ::GetDlgItem(H(hDlg), static_cast<int>(nId));
+    HWND item = ItemOf(hDlg, nId);
     HINSTANCE from = InstanceOfWindow(hDlg);
     if (!item || !from)
         return 0;
@@ -645,9 +629,7 @@ int CMyDialog::SetDialogButtonBitmap(void* hDlg, unsigned int nId, unsigned int 
 
 int CMyDialog::EnableDialogItem(void* hDlg, unsigned int nId, int bEnable)
 {
-    if (!hDlg)
-        return 0;
-    HWND item = ::GetDlgItem(H(hDlg), static_cast<int>(nId));
+    HWND item = ItemOf(hDlg, nId);
     if (!item)
         return 0;
     ::EnableWindow(item, bEnable ? TRUE : FALSE);
@@ -656,9 +638,7 @@ int CMyDialog::EnableDialogItem(void* hDlg, unsigned int nId, int bEnable)
 
 int CMyDialog::ShowDialogItem(void* hDlg, unsigned int nId, int bShow)
 {
-    if (!hDlg)
-        return 0;
-    HWND item = ::GetDlgItem(H(hDlg), static_cast<int>(nId));
+    HWND item = ItemOf(hDlg, nId);
     if (!item)
         return 0;
     ::ShowWindow(item, bShow == 1 ? SW_SHOWNORMAL : SW_HIDE);
@@ -667,9 +647,7 @@ int CMyDialog::ShowDialogItem(void* hDlg, unsigned int nId, int bShow)
 
 int CMyDialog::SetDialogItemFocus(void* hDlg, unsigned int nId)
 {
-    if (!hDlg)
-        return 0;
-    HWND item = ::GetDlgItem(H(hDlg), static_cast<int>(nId));
+    HWND item = ItemOf(hDlg, nId);
     if (!item)
         return 0;
     ::SetFocus(item);
