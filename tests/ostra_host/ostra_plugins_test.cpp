@@ -62,12 +62,21 @@ protected:
         s_pWindow = new CHostWindow;
         s_pWindow->Create(1);
         s_pWindow->SetEcho(stdout, nullptr);
+        Load();
+        s_pBoard = new bench::SimControl;
+        s_pBoard->Open(kPort);
+    }
+
+    // (Re)loads the two test libraries, and with them OstraRig: fresh
+    // statics, a port server that has never been started.  Freeing them
+    // first stops a running worker.
+    static void Load()
+    {
+        delete s_pSession;
         s_pSession = new CHostSession(*s_pWindow);
         s_pSession->Add((BinDir() + "OstraKit.test").c_str());
         s_pSession->Add((BinDir() + "GandroKit.test").c_str());
         s_pSession->Collect(16724);
-        s_pBoard = new bench::SimControl;
-        s_pBoard->Open(kPort);
     }
 
     static void TearDownTestSuite()
@@ -100,12 +109,14 @@ protected:
 
     // Runs test nTest for the module with the robot playing the script.
     int Run(unsigned int nTest, const char* pModule, const std::vector<std::string>& script,
-            long nWaitMs = 15000)
+            long nWaitMs = 15000, const char* pPort = kPort, std::string* pRobotOutput = nullptr)
     {
         RobotRun robot;
         EXPECT_TRUE(robot.Start(script, 0, nWaitMs));
-        const int n = s_pSession->Run(nTest, 0, nullptr, kPort, pModule);
+        const int n = s_pSession->Run(nTest, 0, nullptr, pPort, pModule);
         EXPECT_EQ(0, robot.Wait(static_cast<DWORD>(nWaitMs * 4))) << robot.Output();
+        if (pRobotOutput)
+            *pRobotOutput = robot.Output();
         return n;
     }
 
@@ -524,6 +535,31 @@ TEST_F(OstraPlugins, GandroFullTest)
     EXPECT_EQ(1, Run(0, kGandro, script));
     EXPECT_EQ(Line(INFO, "Start full test for R6150 (TA komunikátor)", ""), Lines().front());
     EXPECT_EQ(Line(OK, "", "full test has been succesfully finished"), Lines().back());
+}
+
+TEST_F(OstraPlugins, PortThatCannotBeUsed)
+{
+    // No port configured: the first identification starts the server on
+    // COM1, which on the bench opens but takes no line; a port Wine does not
+    // know does not open.  The server's own box names the port; the
+    // identification fails with the line-setting lines; a server that
+    // failed is started again on the port then given, COM9.
+    struct Case { const char* port; const char* shown; };
+    const Case cases[] = {{nullptr, "COM1"}, {"COM77", "COM77"}};
+    Load();   // the server is bound for the library's life once it runs
+    for (const Case& c : cases)
+    {
+        SetUp();
+        std::string output;
+        EXPECT_EQ(-100, Run(1, kOstra, {"answer ok"}, 15000, c.port, &output));
+        EXPECT_NE(std::string::npos, output.find(std::string("message box \"") + c.shown + "\"")) << output;
+        EXPECT_EQ((std::vector<std::string>{Line(INFO, "Getting product identification", ""),
+                                            Line(ERR, "", "port settings error")}),
+                  Lines());
+    }
+    SetUp();
+    EXPECT_EQ(1, Run(1, kOstra, {"wait dialog " + std::string(kEthernet), "expect 32770 \"succesfully test\"",
+                                 "click 32772"}));
 }
 
 // The slow paths, once each: the tune that runs its full 40 s, and the
