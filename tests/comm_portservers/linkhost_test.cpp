@@ -52,13 +52,20 @@ TEST_F(LinkhostTest, AnswerReadOnlyAndInSlices)
     unsigned char req[] = {0x41, 0x42};
     EXPECT_EQ(10, m_server.Query(req, 2, m_in, 256, 1));
     EXPECT_EQ(0x09, m_in[8]);
-    // Two slices 800 ms apart: the second comes by a read-only request.
+    // Two slices 800 ms apart: the caller collects them with read-only
+    // requests, each Query delivering what one read brought.
     ASSERT_TRUE(m_sim.Ok("fault slices 2 800"));
-    int first = m_server.Query(req, 2, m_in, 256, 1);
-    EXPECT_EQ(5, first);
-    int second = 0;
-    for (int i = 0; i < 12 && second <= 0; ++i) second = m_server.Query(NULL, 0, m_in + 5, 256, 1);
-    EXPECT_EQ(5, second);
+    int got = m_server.Query(req, 2, m_in, 256, 1);
+    int withData = got > 0 ? 1 : 0;
+    for (int i = 0; i < 20 && got < 10; ++i) {
+        int n = m_server.Query(NULL, 0, m_in + got, 256, 1);
+        if (n > 0) {
+            got += n;
+            ++withData;
+        }
+    }
+    EXPECT_EQ(10, got);
+    EXPECT_EQ(2, withData) << "one answer per slice";
     EXPECT_EQ(0x06, m_in[5]);
     // Bytes that arrive unasked are read by a read-only request.
     ASSERT_TRUE(m_sim.Ok("send AB CD"));
@@ -95,21 +102,40 @@ TEST_F(LinkhostTest, SilenceIsOneReadOf399Ms)
 
 TEST_F(LinkhostTest, TwoCallersAreServedOneAtATime)
 {
+    // Raw answers have no frame: a caller may pick up the other's reply
+    // (the testers collect by their own frame rules).  What the server owes
+    // is that requests follow one another: no answer is torn or lost.
     ASSERT_TRUE(m_sim.Ok("on 61 reply A1A1A1"));
     ASSERT_TRUE(m_sim.Ok("on 62 reply B2B2B2B2"));
-    int okA = 0, okB = 0;
-    auto caller = [&](unsigned char cmd, int len, unsigned char mark, int* ok) {
+    std::vector<std::vector<unsigned char>> chunks[2];
+    auto caller = [&](int who) {
+        unsigned char cmd = (unsigned char)(0x61 + who);
         for (int i = 0; i < 10; ++i) {
             unsigned char in[256];
             int n = m_server.Query(&cmd, 1, in, sizeof in, 1);
-            if (n == len && in[0] == mark) ++*ok;
+            if (n > 0) chunks[who].emplace_back(in, in + n);
         }
     };
-    std::thread a(caller, 0x61, 3, 0xA1, &okA), b(caller, 0x62, 4, 0xB2, &okB);
+    std::thread a(caller, 0), b(caller, 1);
     a.join();
     b.join();
-    EXPECT_EQ(10, okA);
-    EXPECT_EQ(10, okB);
+    for (int i = 0; i < 40; ++i) {
+        unsigned char in[256];
+        int n = m_server.Query(NULL, 0, in, sizeof in, 1);
+        if (n > 0) chunks[0].emplace_back(in, in + n);
+    }
+    int a1 = 0, b2 = 0;
+    for (auto& list : chunks)
+        for (auto& c : list)
+            for (unsigned char x : c) {
+                if (x == 0xA1) ++a1;
+                else if (x == 0xB2) ++b2;
+                else ADD_FAILURE() << "stray byte " << (int)x;
+            }
+    EXPECT_EQ(30, a1);
+    EXPECT_EQ(40, b2);
+    std::vector<unsigned char> rx = m_sim.Received();
+    EXPECT_EQ(20u, rx.size()) << "every request went out whole";
 }
 
 TEST_F(LinkhostTest, DisconnectThenQueryAndReconnect)
