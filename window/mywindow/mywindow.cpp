@@ -20,6 +20,34 @@ inline bool IsNullObject(const void* self)
 
 inline HWND H(void* h) { return static_cast<HWND>(h); }
 
+// The CreateWindowExA call of the creation steps, for the object self: at
+// pRect, or without one at the default position with width and height 0.
+// A missing instance or title and a failed creation go to the debug output.
+HWND CreateWindowFor(CMyWindow* self, unsigned long nExStyle, const char* pClass, void* hInstance,
+                     const char* pTitle, unsigned long nStyle, const tagRECT* pRect, void* hParent, void* hMenu)
+{
+    if (!hInstance || !pTitle) {
+        self->OutputDebugStringA("HINSTANCE a/nebo titulek je NULL!\n");
+        return nullptr;
+    }
+    int x = CW_USEDEFAULT, y = 0, cx = 0, cy = 0;
+    if (pRect) {
+        x = pRect->left;
+        y = pRect->top;
+        cx = pRect->right - pRect->left;
+        cy = pRect->bottom - pRect->top;
+    }
+    HWND hWnd = ::CreateWindowExA(nExStyle, pClass, pTitle, nStyle, x, y, cx, cy, H(hParent), static_cast<HMENU>(hMenu),
+                                  static_cast<HINSTANCE>(hInstance), self);
+    if (!hWnd) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%d\n", static_cast<int>(::GetLastError()));
+        self->OutputDebugStringA("CreateWindow vratil NULL s chybou ");
+        self->OutputDebugStringA(text);
+    }
+    return hWnd;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -412,6 +440,18 @@ const char* CMyWindow::ClassNameForWin32() const
 int CMyWindow::Create(const char* pTitle, unsigned long nStyle, void* hParent, unsigned int nMenu,
                       unsigned int nIcon, unsigned int nSmallIcon, tagRECT* pRect)
 {
+    return CreateWith(0, pTitle, nStyle, 0, hParent, nMenu, nIcon, nSmallIcon, pRect);
+}
+
+int CMyWindow::CreateEx(const char* pTitle, unsigned long nStyle, unsigned long nExStyle, void* hParent,
+                        unsigned int nMenu, unsigned int nIcon, unsigned int nSmallIcon, tagRECT* pRect)
+{
+    return CreateWith(1, pTitle, nStyle, nExStyle, hParent, nMenu, nIcon, nSmallIcon, pRect);
+}
+
+int CMyWindow::CreateWith(int bEx, const char* pTitle, unsigned long nStyle, unsigned long nExStyle, void* hParent,
+                          unsigned int nMenu, unsigned int nIcon, unsigned int nSmallIcon, tagRECT* pRect)
+{
     if (m_bCreated) {
         OutputDebugStringA("Okno je jiz vytvoreno.\n");
         return 1;
@@ -443,46 +483,10 @@ int CMyWindow::Create(const char* pTitle, unsigned long nStyle, void* hParent, u
         }
         m_bRegistered = 1;
     }
-    if (!CreateMyWindow(app->GetSaveInstance(), pTitle, nStyle, pRect, nullptr))
-        return 0;
-    m_bCreated = 1;
-    return 1;
-}
-
-int CMyWindow::CreateEx(const char* pTitle, unsigned long nStyle, unsigned long nExStyle, void* hParent,
-                        unsigned int nMenu, unsigned int nIcon, unsigned int nSmallIcon, tagRECT* pRect)
-{
-    if (m_bCreated) {
-        OutputDebugStringA("Okno je jiz vytvoreno.\n");
-        return 1;
-    }
-    if (!m_pClassName && !m_nClassTemplate) {
-        OutputDebugStringA("ClassTemplate je NULL (0)!\n");
-        return 0;
-    }
-    CMyApplication* app = m_pApplication;
-    if (!app) {
-        OutputDebugStringA("Aplikace je NULL.\n");
-        return 0;
-    }
-    m_hParentWnd = hParent;
-    m_nMenu = nMenu;
-    m_nIcon = nIcon;
-    m_nSmallIcon = nSmallIcon;
-    if (!m_bRegistered) {
-        if (!RegisterMyWindow(app->GetSaveInstance())) {
-            WNDCLASSEXA existing;
-            existing.cbSize = sizeof existing;
-            if (!app->GetSaveInstance() ||
-                !::GetClassInfoExA(static_cast<HINSTANCE>(app->GetSaveInstance()), ClassNameForWin32(), &existing)) {
-                OutputDebugStringA("Registrace okna se nezdarila!.\n");
-                return 0;
-            }
-        }
-        m_bRegistered = 1;
-    }
-    if (!CreateMyWindowEx(app->GetSaveInstance(), pTitle, nStyle, nExStyle, pRect,
-                          reinterpret_cast<void*>(static_cast<UINT_PTR>(nMenu))))
+    int created = bEx ? CreateMyWindowEx(app->GetSaveInstance(), pTitle, nStyle, nExStyle, pRect,
+                                         reinterpret_cast<void*>(static_cast<UINT_PTR>(nMenu)))
+                      : CreateMyWindow(app->GetSaveInstance(), pTitle, nStyle, pRect, nullptr);
+    if (!created)
         return 0;
     m_bCreated = 1;
     return 1;
@@ -493,27 +497,9 @@ int CMyWindow::CreateMyWindow(void* hInstance, const char* pTitle, unsigned long
 {
     if (!hInstance && m_hParentWnd)
         hInstance = reinterpret_cast<void*>(::GetWindowLongPtrA(H(m_hParentWnd), GWLP_HINSTANCE));
-    if (!hInstance || !pTitle) {
-        OutputDebugStringA("HINSTANCE a/nebo titulek je NULL!\n");
+    HWND hWnd = CreateWindowFor(this, 0, ClassNameForWin32(), hInstance, pTitle, nStyle, pRect, m_hParentWnd, hMenu);
+    if (!hWnd)
         return 0;
-    }
-    // Without a rectangle: default position, width and height 0.
-    int x = CW_USEDEFAULT, y = 0, cx = 0, cy = 0;
-    if (pRect) {
-        x = pRect->left;
-        y = pRect->top;
-        cx = pRect->right - pRect->left;
-        cy = pRect->bottom - pRect->top;
-    }
-    HWND hWnd = ::CreateWindowExA(0, ClassNameForWin32(), pTitle, nStyle, x, y, cx, cy, H(m_hParentWnd),
-                                  static_cast<HMENU>(hMenu), static_cast<HINSTANCE>(hInstance), this);
-    if (!hWnd) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%d\n", static_cast<int>(::GetLastError()));
-        OutputDebugStringA("CreateWindow vratil NULL s chybou ");
-        OutputDebugStringA(text);
-        return 0;
-    }
     m_hWnd = hWnd;
     return 1;
 }
@@ -521,26 +507,10 @@ int CMyWindow::CreateMyWindow(void* hInstance, const char* pTitle, unsigned long
 int CMyWindow::CreateMyWindowEx(void* hInstance, const char* pTitle, unsigned long nStyle, unsigned long nExStyle,
                                 tagRECT* pRect, void* hMenu)
 {
-    if (!hInstance || !pTitle) {
-        OutputDebugStringA("HINSTANCE a/nebo titulek je NULL!\n");
+    HWND hWnd =
+        CreateWindowFor(this, nExStyle, ClassNameForWin32(), hInstance, pTitle, nStyle, pRect, m_hParentWnd, hMenu);
+    if (!hWnd)
         return 0;
-    }
-    int x = CW_USEDEFAULT, y = 0, cx = 0, cy = 0;
-    if (pRect) {
-        x = pRect->left;
-        y = pRect->top;
-        cx = pRect->right - pRect->left;
-        cy = pRect->bottom - pRect->top;
-    }
-    HWND hWnd = ::CreateWindowExA(nExStyle, ClassNameForWin32(), pTitle, nStyle, x, y, cx, cy, H(m_hParentWnd),
-                                  static_cast<HMENU>(hMenu), static_cast<HINSTANCE>(hInstance), this);
-    if (!hWnd) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%d\n", static_cast<int>(::GetLastError()));
-        OutputDebugStringA("CreateWindow vratil NULL s chybou ");
-        OutputDebugStringA(text);
-        return 0;
-    }
     m_hWnd = hWnd;
     ::SetWindowTextA(hWnd, pTitle);
     if (pRect)

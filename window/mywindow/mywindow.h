@@ -182,6 +182,11 @@ protected:
     // Detaches the object from its window and destroys the window; used by
     // destructors, so that no message reaches an object being destroyed.
     void DetachAndDestroy();
+    // The steps of Create and CreateEx: the plain form (bEx 0) creates with
+    // CreateMyWindow and the class's menu, the extended one with
+    // CreateMyWindowEx, nExStyle and nMenu as the child id.
+    int CreateWith(int bEx, const char* pTitle, unsigned long nStyle, unsigned long nExStyle, void* hParent,
+                   unsigned int nMenu, unsigned int nIcon, unsigned int nSmallIcon, tagRECT* pRect);
 
     void* m_hParentWnd;
     void* m_pWndProc;
