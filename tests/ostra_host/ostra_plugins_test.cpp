@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/host/pluginhost.h"
+#include "window/inifile/myinifile.h"
 #include "tests/ostra_host/ostra_wire.h"
 #include "tests/robot/robot_client.h"
 #include "tests/support/simclient.h"
@@ -655,4 +656,35 @@ TEST(OstraLibraries, ConstantsAndTexts)
     EXPECT_STREQ("", pOstra->GetMenuTooltip(1, 8));
     EXPECT_STREQ("", pOstra->GetMenuTooltip(2, 0));
     EXPECT_EQ(0, pOstra->Test(8, nullptr, 0, nullptr));
+}
+
+// The port-settings dialog: the fixed line, the information box, the chosen
+// port written to the tester's section and shown in the settings text.
+TEST(OstraLibraries, PortSettingsDialog)
+{
+    if (!bench::HaveBench())
+        GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
+    CHostPlugin rig;
+    ASSERT_EQ(1, rig.Load((BinDir() + "OstraRig.test").c_str()));
+    char dir[MAX_PATH];
+    GetTempPathA(MAX_PATH, dir);
+    const std::string path = std::string(dir) + "ostra-tester.ini";
+    DeleteFileA(path.c_str());
+    CMyIniFile settings;
+    ASSERT_EQ(1, settings.SetFileName(path.c_str()));
+    EXPECT_STREQ("COM1 - 38400/8/0", rig.GetTesterSetting(&settings));
+
+    RobotRun robot;
+    ASSERT_TRUE(robot.Start({"wait dialog \"Port settings\"", "expect 32781 \"Port:\"",
+                             "expect 32788 \"38400\"", "expect-disabled 32788", "click 32790",
+                             "answer ok \"Port configuration includes:*\"", "use dialog \"Port settings\"",
+                             "select 32787 \"COM9\"", "expect-enabled 32785", "click 32785"}));
+    EXPECT_EQ(1, rig.EditTesterSetting(&settings));
+    EXPECT_EQ(0, robot.Wait()) << robot.Output();
+    EXPECT_NE(std::string::npos, robot.Output().find("message box \"Nastaven")) << robot.Output();
+    ASSERT_EQ(1, settings.ReadKey("16724", "PORT_NAME"));
+    EXPECT_STREQ("COM9", settings.GetValue());
+    EXPECT_STREQ("COM9 - 38400/8/0", rig.GetTesterSetting(&settings));
+    settings.CloseFile();
+    DeleteFileA(path.c_str());
 }
