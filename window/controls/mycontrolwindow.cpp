@@ -59,39 +59,29 @@ int CMyControlWindow::Paint()
     return CMyWindow::Paint();
 }
 
-// Handlers: all pass their message on (previous procedure or the default).
-int CMyControlWindow::OnChar(char c, unsigned long lParam)
-{
-    return PassOn(WM_CHAR, static_cast<unsigned char>(c), static_cast<LPARAM>(lParam));
-}
-int CMyControlWindow::OnCommand(unsigned int wParam, long lParam) { return PassOn(WM_COMMAND, wParam, lParam); }
-int CMyControlWindow::OnCreate(tagCREATESTRUCTA* pCreate)
-{
-    if (m_pOldWndProc)
-        return PassOn(WM_CREATE, 0, reinterpret_cast<LPARAM>(pCreate));
-    return 1;
-}
+// Handlers: all pass their message on (previous procedure or the default);
+// those the window passes on in the same way are the window's.
+int CMyControlWindow::OnChar(char c, unsigned long lParam) { return CMyWindow::OnChar(c, lParam); }
+int CMyControlWindow::OnCommand(unsigned int wParam, long lParam) { return CMyWindow::OnCommand(wParam, lParam); }
+int CMyControlWindow::OnCreate(tagCREATESTRUCTA* pCreate) { return CMyWindow::OnCreate(pCreate); }
+// The window posts the quit message here; a control only passes it on.
 int CMyControlWindow::OnDestroy() { return PassOn(WM_DESTROY, 0, 0); }
-int CMyControlWindow::OnEraseBkgnd(void* hDC) { return PassOn(WM_ERASEBKGND, reinterpret_cast<WPARAM>(hDC), 0); }
-int CMyControlWindow::OnKeyDown(unsigned long nKey, unsigned long lParam)
-{
-    return PassOn(WM_KEYDOWN, nKey, static_cast<LPARAM>(lParam));
-}
-int CMyControlWindow::OnKeyUp(unsigned long nKey, unsigned long lParam)
-{
-    return PassOn(WM_KEYUP, nKey, static_cast<LPARAM>(lParam));
-}
-int CMyControlWindow::OnLButtonDown(unsigned long nFlags, int x, int y) { return PassOn(WM_LBUTTONDOWN, nFlags, MAKELPARAM(x, y)); }
-int CMyControlWindow::OnLButtonUp(unsigned long nFlags, int x, int y) { return PassOn(WM_LBUTTONUP, nFlags, MAKELPARAM(x, y)); }
-int CMyControlWindow::OnMouseMove(unsigned long nFlags, int x, int y) { return PassOn(WM_MOUSEMOVE, nFlags, MAKELPARAM(x, y)); }
-int CMyControlWindow::OnNCPaint(void* hRgn) { return PassOn(WM_NCPAINT, reinterpret_cast<WPARAM>(hRgn), 0); }
-int CMyControlWindow::OnPaint(void* hDC) { return PassOn(WM_PAINT, reinterpret_cast<WPARAM>(hDC), 0); }
-int CMyControlWindow::OnRButtonDown(unsigned long nFlags, int x, int y) { return PassOn(WM_RBUTTONDOWN, nFlags, MAKELPARAM(x, y)); }
-int CMyControlWindow::OnRButtonUp(unsigned long nFlags, int x, int y) { return PassOn(WM_RBUTTONUP, nFlags, MAKELPARAM(x, y)); }
+int CMyControlWindow::OnEraseBkgnd(void* hDC) { return CMyWindow::OnEraseBkgnd(hDC); }
+int CMyControlWindow::OnKeyDown(unsigned long nKey, unsigned long lParam) { return CMyWindow::OnKeyDown(nKey, lParam); }
+int CMyControlWindow::OnKeyUp(unsigned long nKey, unsigned long lParam) { return CMyWindow::OnKeyUp(nKey, lParam); }
+int CMyControlWindow::OnLButtonDown(unsigned long nFlags, int x, int y) { return CMyWindow::OnLButtonDown(nFlags, x, y); }
+int CMyControlWindow::OnLButtonUp(unsigned long nFlags, int x, int y) { return CMyWindow::OnLButtonUp(nFlags, x, y); }
+int CMyControlWindow::OnMouseMove(unsigned long nFlags, int x, int y) { return CMyWindow::OnMouseMove(nFlags, x, y); }
+int CMyControlWindow::OnNCPaint(void* hRgn) { return CMyWindow::OnNCPaint(hRgn); }
+int CMyControlWindow::OnPaint(void* hDC) { return CMyWindow::OnPaint(hDC); }
+int CMyControlWindow::OnRButtonDown(unsigned long nFlags, int x, int y) { return CMyWindow::OnRButtonDown(nFlags, x, y); }
+int CMyControlWindow::OnRButtonUp(unsigned long nFlags, int x, int y) { return CMyWindow::OnRButtonUp(nFlags, x, y); }
 int CMyControlWindow::OnSetCursor(void* hWnd, unsigned short nHitTest, unsigned short nMsg)
 {
-    return PassOn(WM_SETCURSOR, reinterpret_cast<WPARAM>(hWnd), MAKELPARAM(nHitTest, nMsg));
+    return CMyWindow::OnSetCursor(hWnd, nHitTest, nMsg);
 }
+// The window hands other messages to DefWindowProcA; a control passes them
+// on like the rest (to its previous procedure when it has one).
 int CMyControlWindow::OnOtherMessage(unsigned int nMsg, unsigned int wParam, long lParam)
 {
     return PassOn(nMsg, wParam, lParam);
