@@ -62,6 +62,47 @@ int DragTo(HWND hWnd, int pos, int finish, bool horizontal, int* splitterPos, in
     ::ReleaseDC(hWnd, dc);
     return 1;
 }
+
+// GetLeftRect (first) and GetRightRect of both splitters: the client area on
+// one side of the bar at pos, above and below it for horizontal.
+int PaneRect(void* hWnd, tagRECT* pRect, int pos, bool horizontal, bool first)
+{
+    if (!hWnd || !pRect)
+        return 0;
+    ::GetClientRect(H(hWnd), pRect);
+    if (first)
+        (horizontal ? pRect->bottom : pRect->right) = pos;
+    else
+        (horizontal ? pRect->top : pRect->left) = pos + 1;
+    return 1;
+}
+
+// ResizeChildView of both splitters: the two views fill the parent's client
+// area on either side of the bar, which stays 5 pixels short of the far edge.
+int PlaceViews(void* hParent, void* hFirstView, void* hSecondView, int pos, bool horizontal)
+{
+    RECT rc;
+    if (!hParent || !::GetClientRect(H(hParent), &rc))
+        return 0;
+    const int extent = horizontal ? rc.bottom - rc.top : rc.right - rc.left;
+    const int p = pos > extent - 5 ? extent - 5 : pos;
+    RECT first = rc, second = rc;
+    if (horizontal) {
+        first.bottom = rc.top + p - 1;
+        second.top = rc.top + p + 1;
+    } else {
+        first.right = rc.left + p - 1;
+        second.left = rc.left + p + 1;
+    }
+    const UINT flags = SWP_NOZORDER | SWP_FRAMECHANGED;
+    if (hFirstView)
+        ::SetWindowPos(H(hFirstView), nullptr, first.left, first.top, first.right - first.left,
+                       first.bottom - first.top, flags);
+    if (hSecondView)
+        ::SetWindowPos(H(hSecondView), nullptr, second.left, second.top, second.right - second.left,
+                       second.bottom - second.top, flags);
+    return 1;
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -177,23 +218,9 @@ int CMyHorizontalSplitter::OnSize(unsigned long nType, unsigned short cx, unsign
 
 int CMyHorizontalSplitter::OnPaint(void* hDC) { return PaintBar(hDC, H(m_hWnd), m_nSplitterPos, true); }
 
-int CMyHorizontalSplitter::GetLeftRect(tagRECT* pRect)
-{
-    if (!m_hWnd || !pRect)
-        return 0;
-    ::GetClientRect(H(m_hWnd), pRect);
-    pRect->bottom = m_nSplitterPos;
-    return 1;
-}
+int CMyHorizontalSplitter::GetLeftRect(tagRECT* pRect) { return PaneRect(m_hWnd, pRect, m_nSplitterPos, true, true); }
 
-int CMyHorizontalSplitter::GetRightRect(tagRECT* pRect)
-{
-    if (!m_hWnd || !pRect)
-        return 0;
-    ::GetClientRect(H(m_hWnd), pRect);
-    pRect->top = m_nSplitterPos + 1;
-    return 1;
-}
+int CMyHorizontalSplitter::GetRightRect(tagRECT* pRect) { return PaneRect(m_hWnd, pRect, m_nSplitterPos, true, false); }
 
 int CMyHorizontalSplitter::ResizeView(int nPos, int bFinish)
 {
@@ -204,20 +231,7 @@ int CMyHorizontalSplitter::ResizeView(int nPos, int bFinish)
 
 int CMyHorizontalSplitter::ResizeChildView()
 {
-    RECT rc;
-    if (!m_hParentWnd || !::GetClientRect(H(m_hParentWnd), &rc))
-        return 0;
-    const int width = rc.right - rc.left;
-    const int height = rc.bottom - rc.top;
-    int p = m_nSplitterPos;
-    if (p > height - 5)
-        p = height - 5;
-    if (m_hFirstView)
-        ::SetWindowPos(H(m_hFirstView), nullptr, rc.left, rc.top, width, p - 1, SWP_NOZORDER | SWP_FRAMECHANGED);
-    if (m_hSecondView)
-        ::SetWindowPos(H(m_hSecondView), nullptr, rc.left, rc.top + p + 1, width, height - p - 1,
-                       SWP_NOZORDER | SWP_FRAMECHANGED);
-    return 1;
+    return PlaceViews(m_hParentWnd, m_hFirstView, m_hSecondView, m_nSplitterPos, true);
 }
 
 // ---------------------------------------------------------------------------
@@ -241,23 +255,9 @@ int CMyVerticalSplitter::OnSize(unsigned long nType, unsigned short cx, unsigned
 
 int CMyVerticalSplitter::OnPaint(void* hDC) { return PaintBar(hDC, H(m_hWnd), m_nSplitterPos, false); }
 
-int CMyVerticalSplitter::GetLeftRect(tagRECT* pRect)
-{
-    if (!m_hWnd || !pRect)
-        return 0;
-    ::GetClientRect(H(m_hWnd), pRect);
-    pRect->right = m_nSplitterPos;
-    return 1;
-}
+int CMyVerticalSplitter::GetLeftRect(tagRECT* pRect) { return PaneRect(m_hWnd, pRect, m_nSplitterPos, false, true); }
 
-int CMyVerticalSplitter::GetRightRect(tagRECT* pRect)
-{
-    if (!m_hWnd || !pRect)
-        return 0;
-    ::GetClientRect(H(m_hWnd), pRect);
-    pRect->left = m_nSplitterPos + 1;
-    return 1;
-}
+int CMyVerticalSplitter::GetRightRect(tagRECT* pRect) { return PaneRect(m_hWnd, pRect, m_nSplitterPos, false, false); }
 
 int CMyVerticalSplitter::ResizeView(int nPos, int bFinish)
 {
@@ -268,17 +268,5 @@ int CMyVerticalSplitter::ResizeView(int nPos, int bFinish)
 
 int CMyVerticalSplitter::ResizeChildView()
 {
-    RECT rc;
-    if (!m_hParentWnd || !::GetClientRect(H(m_hParentWnd), &rc))
-        return 0;
-    const int width = rc.right - rc.left;
-    const int height = rc.bottom - rc.top;
-    int p = m_nSplitterPos;
-    if (p > width - 5)
-        p = width - 5;
-    if (m_hFirstView)
-        ::SetWindowPos(H(m_hFirstView), nullptr, 0, 0, p - 1, height, SWP_NOZORDER | SWP_FRAMECHANGED);
-    if (m_hSecondView)
-        ::SetWindowPos(H(m_hSecondView), nullptr, p + 1, 0, width - p - 1, height, SWP_NOZORDER | SWP_FRAMECHANGED);
-    return 1;
+    return PlaceViews(m_hParentWnd, m_hFirstView, m_hSecondView, m_nSplitterPos, false);
 }
