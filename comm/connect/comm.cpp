@@ -91,6 +91,9 @@ int CComm::TryConnect(const char* name, int overlapped)
 {
     if (!IsValidPortName(name)) {
         OutputDebugStringA("CComm: neplatné jméno portu");
+        // Forget the old name too: a Reconnect must not open another port
+        // than the one last asked for.
+        m_szPortName[0] = 0;
         m_hPort = NULL;
         m_bStateRead = 0;
         return 0;

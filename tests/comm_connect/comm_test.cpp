@@ -66,6 +66,10 @@ TEST_F(CommTest, LineSettingsReachTheLine)
     ASSERT_EQ(1, port.Connect("\\\\.\\COM2", 1));
     EXPECT_STREQ("\\\\.\\COM2", port.GetSafeCommName());
     ASSERT_EQ(1, port.Reconnect(1));
+    // A refused name closes the port and is not kept for Reconnect.
+    EXPECT_EQ(-2, port.Connect("COM0", 1));
+    EXPECT_EQ(0, port.IsConnected());
+    EXPECT_EQ(-2, port.Reconnect(1));
 }
 
 TEST_F(CommTest, WriteAndReadRoundTrip)
