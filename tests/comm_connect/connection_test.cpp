@@ -224,3 +224,45 @@ TEST_F(ConnectionTest, TwoThreadsEachSeeTheirOwnAnswer)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ConnectionSignals, UnknownLinesAreRefused)
+{
+    CSafeConnection c;
+    int v = 7;
+    EXPECT_EQ(-1, c.SetExternSignal(2, 1));
+    EXPECT_EQ(-1, c.GetExternSignal(2, &v));
+    EXPECT_EQ(7, v);
+    EXPECT_EQ(-4, c.SetExternSignal(3, 1)) << "a known line on a closed port";
+}
+
+TEST(ConnectionBytes, ExternPortAndSingleBytes)
+{
+    ASSERT_TRUE(bench::HaveBench());
+    bench::SimControl fixture, unit;
+    ASSERT_TRUE(fixture.Open("COM1"));
+    ASSERT_TRUE(unit.Open("COM2"));
+    for (const char* cmd : {"rules clear", "echo off", "fault off", "clear"}) ASSERT_TRUE(unit.Ok(cmd));
+    ASSERT_TRUE(fixture.Ok("clear"));
+    CSafeConnection c;
+    ASSERT_EQ(1, c.Connect("COM1"));
+    ASSERT_EQ(1, c.SetConnectionParam(38400, 8, NOPARITY));
+    ASSERT_EQ(1, c.ConnectExtern("COM2"));
+    EXPECT_TRUE(bench::WaitFor([&] { return unit.Value("baud") == "38400"; }, 3000));
+    EXPECT_EQ(1, c.WriteExternChar('Z'));
+    EXPECT_TRUE(bench::WaitFor([&] { return unit.Value("rx") == "5A"; }, 3000));
+    ASSERT_TRUE(unit.Ok("send 33 34"));
+    unsigned char b = 0;
+    EXPECT_GE(c.ReadExternChar(&b), 1);
+    EXPECT_EQ(0x33, b);
+    unsigned char none = 0;
+    EXPECT_EQ(-1, c.ReadExternChar(&none)) << "the rest was cleared with the queues";
+    ASSERT_TRUE(fixture.Ok("send 44"));
+    EXPECT_EQ(1, c.ReadChar(&b));
+    EXPECT_EQ(0x44, b);
+    c.DisconnectExtern();
+    EXPECT_EQ(-4, c.WriteExternChar('Z'));
+}
+
+} // namespace
