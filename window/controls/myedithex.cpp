@@ -51,21 +51,12 @@ int CMyEditHex::CreateMyEditHex(void* hParent, const char* pText, unsigned long 
     if (!instance || !pText)
         return 0;
     m_hParentWnd = hParent;
-    int x = CW_USEDEFAULT, y = 0, cx = 0, cy = 0;
-    if (pRect) {
-        x = pRect->left;
-        y = pRect->top;
-        cx = pRect->right - pRect->left;
-        cy = pRect->bottom - pRect->top;
-    }
-    HWND hWnd = ::CreateWindowExA(0, "EDIT", pText, nStyle, x, y, cx, cy, H(hParent), nullptr, instance, this);
-    if (!hWnd)
+    // The window's extended creation step with the class "EDIT" (it also sets
+    // the text and reads the rectangle back); the edit's own procedure does
+    // not look at the user data, which binds the object for the subclass.
+    if (!CreateMyWindowEx(instance, pText, nStyle, 0, pRect, nullptr))
         return 0;
-    m_hWnd = hWnd;
-    ::SetWindowLongPtrA(hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    ::SetWindowTextA(hWnd, pText);
-    if (pRect)
-        ::GetWindowRect(hWnd, pRect);
+    ::SetWindowLongPtrA(H(m_hWnd), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     return 1;
 }
 
