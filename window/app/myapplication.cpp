@@ -1,6 +1,7 @@
 #include "window/app/myapplication.h"
 
 #include "window/app/buttonskin.h"
+#include "window/base/nullobject.h"
 
 CMyApplication::CMyApplication()
 {
@@ -49,14 +50,6 @@ int CMyApplication::Inicialization(void* hInstance)
     }
     return 1;
 }
-
-namespace {
-inline bool IsNullObject(const void* self)
-{
-    const void* volatile p = self;
-    return p == nullptr;
-}
-}  // namespace
 
 void* CMyApplication::GetSaveInstance()
 {

@@ -7,16 +7,9 @@
 #include <new>
 
 #include "window/app/myapplication.h"
+#include "window/base/nullobject.h"
 
 namespace {
-
-// The "null object" guards of the wrappers: callers may call them on a null
-// pointer.  The volatile copy keeps the compiler from folding the test away.
-inline bool IsNullObject(const void* self)
-{
-    const void* volatile p = self;
-    return p == nullptr;
-}
 
 inline HWND H(void* h) { return static_cast<HWND>(h); }
 
