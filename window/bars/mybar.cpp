@@ -4,6 +4,14 @@
 
 namespace {
 inline HWND H(void* h) { return static_cast<HWND>(h); }
+
+// The height a shown bar takes from its parent: its window's; 0 when the
+// rectangle cannot be read.
+int BarHeight(void* hBarWnd)
+{
+    RECT rc;
+    return ::GetWindowRect(H(hBarWnd), &rc) ? rc.bottom - rc.top : 0;
+}
 }  // namespace
 
 CMyBar::CMyBar(void* hParent) : m_hBarParent(hParent), m_hBarWnd(nullptr), m_nBarHeight(0) {}
@@ -32,9 +40,7 @@ int CMyBar::CreateBar(void* hParent)
     m_nBarHeight = 0;
     if (!CreateBarWindow() || !m_hBarWnd)
         return 0;
-    RECT rc;
-    if (::GetWindowRect(H(m_hBarWnd), &rc))
-        m_nBarHeight = rc.bottom - rc.top;
+    m_nBarHeight = BarHeight(m_hBarWnd);
     return 1;
 }
 
@@ -47,9 +53,7 @@ int CMyBar::ChangeViewStatus()
         m_nBarHeight = 0;
     } else {
         ::ShowWindow(H(m_hBarWnd), SW_SHOW);
-        RECT rc;
-        if (::GetWindowRect(H(m_hBarWnd), &rc))
-            m_nBarHeight = rc.bottom - rc.top;
+        m_nBarHeight = BarHeight(m_hBarWnd);
     }
     return 1;
 }
