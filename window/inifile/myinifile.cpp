@@ -41,24 +41,26 @@ int CMyIniFile::SetFileName(const char* path)
     if (!*path)
         return 0;
 
+    // Opens the file (made when missing) with the access, alone, and closes it.
+    auto probe = [this, path](DWORD access) {
+        m_hFile = CreateFileA(path, access, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (!IsValid(m_hFile)) {
+            m_hFile = nullptr;
+            return false;
+        }
+        CloseFile();
+        return true;
+    };
+
     // Probe 1: the file can be read (or made), alone.
-    m_hFile = CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (!IsValid(m_hFile)) {
-        m_hFile = nullptr;
+    if (!probe(GENERIC_READ))
         return 0;
-    }
-    CloseFile();
 
     // Probe 2: settings are written back, so the file must take writes; a
     // read-only attribute left by a copy from a CD is cleared.
     SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
-    m_hFile = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-                          FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (!IsValid(m_hFile)) {
-        m_hFile = nullptr;
+    if (!probe(GENERIC_READ | GENERIC_WRITE))
         return 0;
-    }
-    CloseFile();
 
     return m_sFileName.InitBuffer(path);
 }
