@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "window/base/nullobject.h"
+
 // ---------------------------------------------------------------------------
 // Plain owners
 
@@ -23,10 +25,7 @@ int CMyGDIObject::DeleteObject()
 
 void* CMyGDIObject::GetSafeHandle()
 {
-    const void* volatile self = this;
-    if (!self)
-        return nullptr;
-    return m_hObject;
+    return IsNullObject(this) ? nullptr : m_hObject;
 }
 
 CMyPen::CMyPen() {}

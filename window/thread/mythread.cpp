@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "window/base/nullobject.h"
+
 namespace {
 
 const DWORD kKilledExitCode = static_cast<DWORD>(-9999);
@@ -159,12 +161,8 @@ int CMyThread::SetPriority(int priority)
 
 HANDLE CMyThread::GetSafeHandle()
 {
-    // Callers reach this through pointers that may be null; read `this`
-    // through a volatile so that the check is not folded away.
-    CMyThread* volatile self = this;
-    if (!self)
-        return nullptr;
-    return self->m_hThread;
+    // Callers reach this through pointers that may be null.
+    return IsNullObject(this) ? nullptr : m_hThread;
 }
 
 DWORD WINAPI CMyThread::ThreadProc(void* object)
