@@ -16,6 +16,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -188,7 +189,8 @@ void Sim::Impl::Log(const std::string& line)
 // parity again while every other setting is already in place, nothing would
 // change and the kernel refuses the whole setting (EINVAL).  Clearing the
 // input parity check the PC set along with it (it has no effect on a pty)
-// keeps the next request a change.
+// keeps the next request a change.  Called on every change of the settings
+// (packet mode) and, as a fallback, on every turn of the loop.
 void Sim::Impl::ClearParityCheck()
 {
     if (slave < 0) return;
@@ -225,6 +227,16 @@ bool Sim::Impl::OpenPty(std::string& error)
         return false;
     }
     fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    // Packet mode with EXTPROC on the slave: every change of the line
+    // settings by the PC wakes the master at once (TIOCPKT_IOCTL), so the
+    // baud rate is logged and the parity check cleared without delay.
+    struct termios st;
+    if (tcgetattr(slave, &st) == 0) {
+        st.c_lflag |= EXTPROC;
+        tcsetattr(slave, TCSANOW, &st);
+    }
+    int on = 1;
+    ioctl(master, TIOCPKT, &on);
     fcntl(master, F_SETFD, FD_CLOEXEC);
     fcntl(slave, F_SETFD, FD_CLOEXEC);
     // Replace the link atomically, so that a reader never sees it missing
@@ -292,20 +304,29 @@ bool Sim::Impl::OpenControl(std::string& error)
 
 void Sim::Impl::ReadMaster()
 {
-    uint8_t buf[4096];
+    uint8_t packet[4097];
     for (;;) {
-        ssize_t n = read(master, buf, sizeof buf);
-        if (n <= 0) return;   // EAGAIN, or EIO while nobody else holds the slave
+        ssize_t got = read(master, packet, sizeof packet);
+        if (got <= 0) return;   // EAGAIN, or EIO while nobody else holds the slave
+        // In packet mode every read starts with a status byte: 0 for data,
+        // else flags (a change of the line settings among them).
+        if (packet[0] != TIOCPKT_DATA) {
+            ClearParityCheck();
+            CheckBaud();
+            continue;
+        }
+        const uint8_t* buf = packet + 1;
+        size_t n = static_cast<size_t>(got - 1);
+        if (n == 0) continue;
         CheckBaud();
-        Log("pc> " + ToHex(buf, static_cast<size_t>(n)));
-        size_t start = 0;
+        Log("pc> " + ToHex(buf, n));
         if (n == 1 && buf[0] == 0xBE && model->Idle() && !model->WantsProbe()) {
             ++probes;
             Log("probe ignored");
             continue;
         }
-        rx.insert(rx.end(), buf + start, buf + n);
-        model->OnBytes(*self, buf + start, static_cast<size_t>(n) - start);
+        rx.insert(rx.end(), buf, buf + n);
+        model->OnBytes(*self, buf, n);
     }
 }
 

@@ -84,6 +84,18 @@ TEST_F(KestrionLinkhostTest, BadFcsTruncationAndRefusals)
     EXPECT_EQ(-2, m_server.Query(m_frames.GetSendMessage(), m_frames.Readn(1, 0, 0, 40), in, 8, 0));
 }
 
+TEST_F(KestrionLinkhostTest, ReconnectRightAfterTheStart)
+{
+    // What the RS-485 testers do: start, then force the line at once.
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_EQ(1, m_server.Stop());
+        ASSERT_EQ(1, m_server.StartThread(0));
+        ASSERT_EQ(1, m_server.GetReady()) << "round " << i;
+        EXPECT_EQ(1, m_server.Reconnect(38400, EVENPARITY)) << "round " << i;
+        EXPECT_EQ(1, Ask(m_frames.Connect(1)));
+    }
+}
+
 TEST_F(KestrionLinkhostTest, ResetPulseAndDisconnect)
 {
     double t0 = bench::NowMs();
