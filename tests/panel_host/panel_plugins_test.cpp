@@ -18,7 +18,6 @@
 #include <thread>
 #include <vector>
 
-#include "testers/panel/rig/panelrig.h"
 #include "tests/host/pluginhost.h"
 #include "tests/robot/robot_client.h"
 #include "tests/support/simclient.h"
@@ -227,8 +226,8 @@ protected:
         s_pWindow->Create(1);
         s_pWindow->SetEcho(stdout, nullptr);
         s_pSession = new CHostSession(*s_pWindow);
-        s_pSession->Add((BinDir() + "PanelRig.test").c_str());
-        s_pSession->Add((BinDir() + "Pryme11Kit.test").c_str());
+        s_pSession->Add((BinDir() + "panel\\PanelRig.test").c_str());
+        s_pSession->Add((BinDir() + "panel\\Pryme11Kit.test").c_str());
         s_pSession->Collect(21072);
         s_pTerminal = new bench::SimControl;
         s_pTerminal->Open(kPort);
@@ -715,18 +714,20 @@ TEST_F(PanelPlugins, FullTestBrokenOffByTheOperator)
 // class's own tests are run on the same object.
 
 namespace {
-CPanelRig* Rig(CTest* p)
-{
-    return static_cast<CPanelRig*>(p);
-}
+// The tester class's own binary and analog tests, taken from PanelRig's
+// exports (member functions: thiscall on the object).
+typedef int(__attribute__((thiscall)) * RigTest)(void* self, void* hWnd, unsigned short mode, int back);
 
-int RunRigTest(CTest* p, HWND hWnd, int test, const std::vector<std::string>& script, long waitMs)
+int RunRigTest(CHostPlugin& rig, CTest* p, HWND hWnd, int test, const std::vector<std::string>& script, long waitMs)
 {
+    FARPROC proc = rig.Lookup(test == 7 ? "_ZN9CPanelRig7BinTestEPvti" : "_ZN9CPanelRig10AnalogTestEPvti");
+    RigTest f = reinterpret_cast<RigTest>(reinterpret_cast<void (*)()>(proc));
+    EXPECT_NE(nullptr, f);
+    if (!f)
+        return -1000;
     // Identification first, as before every test: the port server runs.
     EXPECT_EQ(nullptr, p->GetProductName(hWnd, const_cast<char*>(kPort), test));
-    return WithRobot(script, waitMs, [&] {
-        return test == 7 ? Rig(p)->CPanelRig::BinTest(hWnd, 0, 0) : Rig(p)->CPanelRig::AnalogTest(hWnd, 0, 0);
-    });
+    return WithRobot(script, waitMs, [&] { return f(p, hWnd, 0, 0); });
 }
 
 Events BinaryOutputs()
@@ -754,7 +755,7 @@ Events Only(const Events& all, const char* prefix)
 TEST_F(PanelPlugins, BinaryLoopedBackPasses)
 {
     Terminal({"marks 30"});   // bits above the four inputs do not count
-    int r = RunRigTest(s_pSession->m_aObjects[0], s_pWindow->Handle(), 7,
+    int r = RunRigTest(s_pSession->Plugin(0), s_pSession->m_aObjects[0], s_pWindow->Handle(), 7,
                        {"wait dialog \"Binary I/O test\"", "expect-hidden 32816", "expect-enabled 1",
                         "expect 32821 OK", "expect 32855 OK", "click 1", "wait-gone"},
                        30000);
@@ -774,7 +775,7 @@ TEST_F(PanelPlugins, BinaryLoopedBackPasses)
 TEST_F(PanelPlugins, BinaryStuckInputFails)
 {
     Terminal({"inputs stuck 2 0"});   // X2 never follows Y2
-    int r = RunRigTest(s_pSession->m_aObjects[0], s_pWindow->Handle(), 7,
+    int r = RunRigTest(s_pSession->Plugin(0), s_pSession->m_aObjects[0], s_pWindow->Handle(), 7,
                        {"wait dialog \"Binary I/O test\"", "expect-enabled 1", "expect 32833 Error",
                         "expect 32829 OK", "click 1", "wait-gone"},
                        30000);
@@ -810,7 +811,7 @@ TEST_F(PanelPlugins, BinarySilentTerminalLeavesQuestionMarks)
     Terminal({"silent on"});
     std::atomic<int> failures{0};
     std::thread silence(SilenceFirstCheck, std::ref(failures));
-    int r = RunRigTest(s_pSession->m_aObjects[0], s_pWindow->Handle(), 7,
+    int r = RunRigTest(s_pSession->Plugin(0), s_pSession->m_aObjects[0], s_pWindow->Handle(), 7,
                        {"wait dialog \"Binary I/O test\"", "expect 32821 ???", "expect-enabled 1",
                         "expect 32825 OK", "click 1", "wait-gone"},
                        60000);
@@ -825,7 +826,7 @@ TEST_F(PanelPlugins, BinarySilentTerminalLeavesQuestionMarks)
 TEST_F(PanelPlugins, BinaryCloseAbortsThePass)
 {
     Terminal({"silent on"});
-    int r = RunRigTest(s_pSession->m_aObjects[0], s_pWindow->Handle(), 7,
+    int r = RunRigTest(s_pSession->Plugin(0), s_pSession->m_aObjects[0], s_pWindow->Handle(), 7,
                        {"wait dialog \"Binary I/O test\"", "close", "expect-enabled 1", "expect 32855 Error",
                         "click 1", "wait-gone"},
                        30000);
@@ -836,7 +837,7 @@ TEST_F(PanelPlugins, BinaryCloseAbortsThePass)
 TEST_F(PanelPlugins, AnalogRangesPass)
 {
     auto before = Reads(*s_pTerminal);
-    int r = RunRigTest(s_pSession->m_aObjects[0], s_pWindow->Handle(), 8,
+    int r = RunRigTest(s_pSession->Plugin(0), s_pSession->m_aObjects[0], s_pWindow->Handle(), 8,
                        {"wait dialog \"Analog input test\"", "expect 32870 \"Input AD0:\"", "expect-enabled 1",
                         "expect 32874 OK", "expect 32877 OK", "click 1", "wait-gone"},
                        60000);
@@ -853,7 +854,7 @@ TEST_F(PanelPlugins, AnalogRangesPass)
 TEST_F(PanelPlugins, AnalogWrongRangeUntilTheOperatorBreaks)
 {
     Terminal({"analog seq 200*1"});
-    int r = RunRigTest(s_pSession->m_aObjects[0], s_pWindow->Handle(), 8,
+    int r = RunRigTest(s_pSession->Plugin(0), s_pSession->m_aObjects[0], s_pWindow->Handle(), 8,
                        {"wait dialog \"Analog input test\"", "expect 32874 \"200 (set begin of range i.e. 0)\"",
                         "close", "answer no \"Do tou realy want to break the test (with error result)?\"",
                         "use dialog \"Analog input test\"", "expect-disabled 1", "close",

@@ -76,7 +76,7 @@ TEST(PanelQuillan, TestsMenuOnASimulatedPryme11)
     ResetSettings();
     StartFolder f("panel");
     for (const char* lib : {"PanelRig.test", "Pryme11Kit.test"})
-        ASSERT_TRUE(CopyFileA((BinDir() + "\\" + lib).c_str(), f.File(lib).c_str(), FALSE)) << lib;
+        ASSERT_TRUE(CopyFileA((BinDir() + "\\panel\\" + lib).c_str(), f.File(lib).c_str(), FALSE)) << lib;
     CreateDirectoryA(f.File("loader").c_str(), nullptr);
     std::string loader = f.File("loader\\panel_loader.exe");
     ASSERT_TRUE(CopyFileA((BinDir() + "\\panel_loader.exe").c_str(), loader.c_str(), FALSE));
@@ -95,10 +95,14 @@ TEST(PanelQuillan, TestsMenuOnASimulatedPryme11)
     Quillan q;
     ASSERT_TRUE(q.Start(f));
     std::string out;
-    ASSERT_EQ(0, q.Robot({kSelection, "expect-enabled 1", "select 32791 \"Terminal - *\"", "click 1",
-                          "wait window \"Tester\""},
-                         &out))
-        << out;
+    ASSERT_EQ(0, q.Robot({kSelection, "expect-enabled 1", "select 32791 \"Terminal - *\""}, &out, 60000)) << out;
+    // An OK pressed while the selection dialog's list is still being
+    // finished is not taken: press it again until the main window comes.
+    int chosen = -1;
+    for (int attempt = 0; attempt < 5 && chosen != 0; ++attempt)
+        chosen = q.Robot({"use dialog \"Tester selection (F1 - help)\"", "click 1", "wait window \"Tester\""}, &out,
+                         3000);
+    ASSERT_EQ(0, chosen) << out;
 
     std::atomic<bool> stop{false};
     std::atomic<int> presses{0};
