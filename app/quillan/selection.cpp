@@ -94,14 +94,45 @@ void CFillTesterThread::AddItem(HWND hList, const char* pText, LPARAM nData, con
     if (at >= 0) SetItemText(hList, at, 1, pSetting ? pSetting : "");
 }
 
+namespace {
+
+// Asks COM1 to COM15 for a fixture on a thread of its own, which ends before
+// any library is loaded again: under Wine a thread that has had a serial
+// port event wait cancelled hangs in the loader at its next library load.
+class CPortProbeThread : public CMyThread
+{
+public:
+    CPortProbeThread() { memset(m_Types, 0, sizeof(m_Types)); }
+    // Parameters: the dialog window, the folder count (progress positions).
+    int Run() override
+    {
+        HWND hDlg = (HWND)m_pParam1;
+        int nFolders = (int)(INT_PTR)m_pParam2;
+        CSafeConnection connection;
+        for (int j = FIRST_PORT; j <= LAST_PORT; ++j) {
+            SetProgress(hDlg, j + nFolders + 2);
+            m_Types[j] = ProbeFixturePort(connection, j);
+        }
+        return 1;
+    }
+    unsigned short m_Types[LAST_PORT + 1];
+};
+
+} // namespace
+
 void CFillTesterThread::ProbePorts(CTesterData* pData, HWND hDlg, HWND hList, int nFolders)
 {
     CTesterLibraries& libraries = pData->GetLibraries();
     CMyIniFile* pSettings = pData->GetTesterSettings();
-    CSafeConnection connection;
+    CPortProbeThread probe;
+    probe.SetParam(hDlg, (void*)(INT_PTR)nFolders, NULL, NULL);
+    if (!probe.StartThread(0)) return;
+    HANDLE h = probe.GetSafeHandle();
+    // The probe thread sends the progress to the dialog, whose thread keeps
+    // serving messages; it ends after at most 15 type queries.
+    if (h) WaitForSingleObject(h, INFINITE);
     for (int j = FIRST_PORT; j <= LAST_PORT; ++j) {
-        SetProgress(hDlg, j + nFolders + 2);
-        unsigned short type = ProbeFixturePort(connection, j);
+        unsigned short type = probe.m_Types[j];
         if (!type) continue;
         char port[16];
         wsprintfA(port, "COM%d", j);
