@@ -30,6 +30,25 @@ void Copy(CDynString& s, const char* p)
     s.InitBuffer(p ? p : "");
 }
 
+// Asks COM1 to COM15 for a fixture on a thread of its own, which has ended
+// before any library is loaded again: under Wine a thread that has waited
+// for a serial port event hangs in the loader at its next library load.
+class CPortProbeThread : public CMyThread
+{
+public:
+    explicit CPortProbeThread(volatile LONG* pStop) : m_pStop(pStop) { memset(m_Types, 0, sizeof(m_Types)); }
+    int Run() override
+    {
+        CSafeConnection connection;
+        for (int j = FIRST_PORT; j <= LAST_PORT && !*m_pStop; ++j) m_Types[j] = ProbeFixturePort(connection, j);
+        return 1;
+    }
+    unsigned short m_Types[LAST_PORT + 1];
+
+private:
+    volatile LONG* m_pStop;
+};
+
 } // namespace
 
 CFillTesterThread::CFillTesterThread() : m_bStop(0) { m_sScratch.InitBuffer(MAX_PATH); }
@@ -75,9 +94,14 @@ void CFillTesterThread::ProbePorts(CTesterData* pData, HWND hTree, HTREEITEM hRo
 {
     CTesterLibraries& libraries = pData->GetLibraries();
     CMyIniFile* pSettings = pData->GetSettings();
-    CSafeConnection connection;
+    CPortProbeThread probe(&m_bStop);
+    if (!probe.StartThread(0)) return;
+    // At most 15 type queries; the probe sends no message, so nothing waits
+    // for this thread meanwhile.
+    HANDLE h = probe.GetSafeHandle();
+    if (h) WaitForSingleObject(h, INFINITE);
     for (int j = FIRST_PORT; j <= LAST_PORT && !m_bStop; ++j) {
-        unsigned short type = ProbeFixturePort(connection, j);
+        unsigned short type = probe.m_Types[j];
         if (!type) continue;
         char port[16];
         wsprintfA(port, "COM%d", j);

@@ -42,6 +42,29 @@ bool Copy(const std::string& from, const std::string& to)
     return CopyFileA(from.c_str(), to.c_str(), FALSE) != 0;
 }
 
+// The folder of the settings files: "AppData" of the shell folders and
+// "\\Tester", as the programs build it.
+std::string SettingsFolder()
+{
+    HKEY hKey = nullptr;
+    char value[MAX_PATH + 1] = {};
+    DWORD size = MAX_PATH;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", 0,
+                      KEY_READ, &hKey) != ERROR_SUCCESS)
+        return "";
+    LONG r = RegQueryValueExA(hKey, "AppData", nullptr, nullptr, (BYTE*)value, &size);
+    RegCloseKey(hKey);
+    return r == ERROR_SUCCESS ? std::string(value) + "\\Tester" : "";
+}
+
+// The last write of a file, 0 when it does not exist.
+unsigned long long LastWrite(const std::string& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA a;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &a)) return 0;
+    return ((unsigned long long)a.ftLastWriteTime.dwHighDateTime << 32) | a.ftLastWriteTime.dwLowDateTime;
+}
+
 std::string ReadFile(const std::string& path)
 {
     HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
@@ -164,6 +187,11 @@ TEST(VersionView, DiscoveryTreeDetailsAndQuillanStarts)
     ASSERT_TRUE(Copy(probes + "ProbeInfo.test", deeper + "\\ProbeInfo.test"));
     ASSERT_TRUE(Copy(ExeFolder() + "\\version_standin.exe", start + "\\Quillan.exe"));
 
+    // Version keeps its own settings: "tester.ini" is not touched.
+    std::string testerIni = SettingsFolder() + "\\tester.ini";
+    ASSERT_NE(testerIni, "\\tester.ini");
+    const unsigned long long testerIniBefore = LastWrite(testerIni);
+
     ASSERT_TRUE(SetCurrentDirectoryA(start.c_str()));
     CTesterData data;
     ASSERT_EQ(data.Locate(), 1);
@@ -205,6 +233,8 @@ TEST(VersionView, DiscoveryTreeDetailsAndQuillanStarts)
     // "version.ini": the fixture's port in the section of its type.
     ASSERT_TRUE(data.GetSettings()->ReadKey(std::to_string(kProbeID).c_str(), "PORT_NAME"));
     EXPECT_STREQ(data.GetSettings()->GetValue(), "COM4");
+    EXPECT_EQ(LastWrite(testerIni), testerIniBefore);
+    EXPECT_EQ(std::string(data.GetSettings()->GetFileName()), SettingsFolder() + "\\version.ini");
 
     std::string calls = start + "\\standin-calls.txt";
     int selections = 0;
