@@ -26,13 +26,8 @@ OSTRARIG_API void OstraIOStateColour(unsigned char nState, _MY_COLORED_TEXT_STRU
 // clears it.
 OSTRARIG_API void OstraJoinThread(HANDLE* phThread);
 
-// Makes a visible coloured text with id nId at the client pixels of r.
+// Makes a visible coloured text with id nId at the client pixels
+// (left, top)-(right, bottom).
 OSTRARIG_API int OstraCreateText(CMyColoredText& text, void* hDialog, unsigned int nId, const char* pText,
                                  int left, int top, int right, int bottom);
 
-// The client rectangle of a run-time control in pixels.
-inline RECT OstraRect(int left, int top, int right, int bottom)
-{
-    RECT r = {left, top, right, bottom};
-    return r;
-}

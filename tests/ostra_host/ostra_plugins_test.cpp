@@ -139,6 +139,32 @@ bench::SimControl* OstraPlugins::s_pBoard = nullptr;
 
 // ---------------------------------------------------------------- OstraRig
 
+TEST_F(OstraPlugins, PortThatCannotBeUsed)
+{
+    // The first test of the program, so the libraries are fresh: the server
+    // is bound for the library's life once it runs.
+    // No port configured: the first identification starts the server on
+    // COM1, which on the bench opens but takes no line; a port Wine does not
+    // know does not open.  The server's own box names the port; the
+    // identification fails with the line-setting lines; a server that
+    // failed is started again on the port then given, COM9.
+    struct Case { const char* port; const char* shown; };
+    const Case cases[] = {{nullptr, "COM1"}, {"COM77", "COM77"}};
+    for (const Case& c : cases)
+    {
+        SetUp();
+        std::string output;
+        EXPECT_EQ(-100, Run(1, kOstra, {"answer ok"}, 15000, c.port, &output));
+        EXPECT_NE(std::string::npos, output.find(std::string("message box \"") + c.shown + "\"")) << output;
+        EXPECT_EQ((std::vector<std::string>{Line(INFO, "Getting product identification", ""),
+                                            Line(ERR, "", "port settings error")}),
+                  Lines());
+    }
+    SetUp();
+    EXPECT_EQ(1, Run(1, kOstra, {"wait dialog " + std::string(kEthernet), "expect 32770 \"succesfully test\"",
+                                 "click 32772"}));
+}
+
 TEST_F(OstraPlugins, IdentificationLeavesTheChoiceToTheOperator)
 {
     // The port server comes up on the operator's port at 38400 baud and
@@ -537,31 +563,6 @@ TEST_F(OstraPlugins, GandroFullTest)
     EXPECT_EQ(1, Run(0, kGandro, script));
     EXPECT_EQ(Line(INFO, "Start full test for R6150 (TA komunikátor)", ""), Lines().front());
     EXPECT_EQ(Line(OK, "", "full test has been succesfully finished"), Lines().back());
-}
-
-TEST_F(OstraPlugins, PortThatCannotBeUsed)
-{
-    // No port configured: the first identification starts the server on
-    // COM1, which on the bench opens but takes no line; a port Wine does not
-    // know does not open.  The server's own box names the port; the
-    // identification fails with the line-setting lines; a server that
-    // failed is started again on the port then given, COM9.
-    struct Case { const char* port; const char* shown; };
-    const Case cases[] = {{nullptr, "COM1"}, {"COM77", "COM77"}};
-    Load();   // the server is bound for the library's life once it runs
-    for (const Case& c : cases)
-    {
-        SetUp();
-        std::string output;
-        EXPECT_EQ(-100, Run(1, kOstra, {"answer ok"}, 15000, c.port, &output));
-        EXPECT_NE(std::string::npos, output.find(std::string("message box \"") + c.shown + "\"")) << output;
-        EXPECT_EQ((std::vector<std::string>{Line(INFO, "Getting product identification", ""),
-                                            Line(ERR, "", "port settings error")}),
-                  Lines());
-    }
-    SetUp();
-    EXPECT_EQ(1, Run(1, kOstra, {"wait dialog " + std::string(kEthernet), "expect 32770 \"succesfully test\"",
-                                 "click 32772"}));
 }
 
 // The slow paths, once each: the tune that runs its full 40 s, and the
