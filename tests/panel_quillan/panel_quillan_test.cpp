@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -92,17 +93,27 @@ TEST(PanelQuillan, TestsMenuOnASimulatedPryme11)
     WriteIni("tester.ini", "21072", "TEST_FIRMWARE", image.c_str());
     WriteIni("tester.ini", "21072", "PRODUCT_FIRMWARE", image.c_str());
 
-    Quillan q;
-    ASSERT_TRUE(q.Start(f));
+    // Quillan's tester selection now and then leaves its OK without effect
+    // (its window stops answering); such a start is given up and made anew.
+    std::unique_ptr<Quillan> pq;
     std::string out;
-    ASSERT_EQ(0, q.Robot({kSelection, "expect-enabled 1", "select 32791 \"Terminal - *\""}, &out, 60000)) << out;
-    // An OK pressed while the selection dialog's list is still being
-    // finished is not taken: press it again until the main window comes.
-    int chosen = -1;
-    for (int attempt = 0; attempt < 5 && chosen != 0; ++attempt)
-        chosen = q.Robot({"use dialog \"Tester selection (F1 - help)\"", "click 1", "wait window \"Tester\""}, &out,
-                         3000);
-    ASSERT_EQ(0, chosen) << out;
+    for (int start = 0; start < 3 && !pq; ++start) {
+        pq.reset(new Quillan);
+        ASSERT_TRUE(pq->Start(f));
+        ASSERT_EQ(0, pq->Robot({kSelection, "expect-enabled 1", "select 32791 \"Terminal - *\""}, &out, 60000))
+            << out;
+        // An OK pressed while the list is still being finished is not taken:
+        // it is pressed again until the main window comes.
+        int chosen = -1;
+        for (int attempt = 0; attempt < 6 && chosen != 0; ++attempt)
+            chosen = pq->Robot({"use dialog \"Tester selection (F1 - help)\"", attempt % 2 ? "command 1" : "click 1",
+                                "wait window \"Tester\""},
+                               &out, 3000);
+        if (chosen != 0)
+            pq.reset();   // stopped by its handle
+    }
+    ASSERT_TRUE(pq != nullptr) << out;
+    Quillan& q = *pq;
 
     std::atomic<bool> stop{false};
     std::atomic<int> presses{0};
