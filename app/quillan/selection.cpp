@@ -78,7 +78,7 @@ void SetColumnTitle(HWND hList, int nColumn, const char* pText)
 // ---------------------------------------------------------------------------
 // CFillTesterThread
 
-CFillTesterThread::CFillTesterThread() { m_sScratch.InitBuffer(MAX_PATH); }
+CFillTesterThread::CFillTesterThread() : m_nFixtureNames(0) { m_sScratch.InitBuffer(MAX_PATH); }
 
 CFillTesterThread::~CFillTesterThread() {}
 
@@ -94,66 +94,45 @@ void CFillTesterThread::AddItem(HWND hList, const char* pText, LPARAM nData, con
     if (at >= 0) SetItemText(hList, at, 1, pSetting ? pSetting : "");
 }
 
-namespace {
-
-// Asks COM1 to COM15 for a fixture on a thread of its own, which ends before
-// any library is loaded again: under Wine a thread that has had a serial
-// port event wait cancelled hangs in the loader at its next library load.
-class CPortProbeThread : public CMyThread
-{
-public:
-    CPortProbeThread() { memset(m_Types, 0, sizeof(m_Types)); }
-    // Parameters: the dialog window, the folder count (progress positions).
-    int Run() override
-    {
-        HWND hDlg = (HWND)m_pParam1;
-        int nFolders = (int)(INT_PTR)m_pParam2;
-        CSafeConnection connection;
-        for (int j = FIRST_PORT; j <= LAST_PORT; ++j) {
-            SetProgress(hDlg, j + nFolders + 2);
-            m_Types[j] = ProbeFixturePort(connection, j);
-        }
-        return 1;
-    }
-    unsigned short m_Types[LAST_PORT + 1];
-};
-
-} // namespace
-
 void CFillTesterThread::ProbePorts(CTesterData* pData, HWND hDlg, HWND hList, int nFolders)
 {
-    CTesterLibraries& libraries = pData->GetLibraries();
-    CMyIniFile* pSettings = pData->GetTesterSettings();
-    CPortProbeThread probe;
-    probe.SetParam(hDlg, (void*)(INT_PTR)nFolders, NULL, NULL);
-    if (!probe.StartThread(0)) return;
-    HANDLE h = probe.GetSafeHandle();
-    // The probe thread sends the progress to the dialog, whose thread keeps
-    // serving messages; it ends after at most 15 type queries.
-    if (h) WaitForSingleObject(h, INFINITE);
+    CSafeConnection connection;
     for (int j = FIRST_PORT; j <= LAST_PORT; ++j) {
-        unsigned short type = probe.m_Types[j];
+        SetProgress(hDlg, j + nFolders + 2);
+        unsigned short type = ProbeFixturePort(connection, j);
         if (!type) continue;
         char port[16];
         wsprintfA(port, "COM%d", j);
         pData->StorePortName(type, port);
-        int found = 0;
-        for (int ok = libraries.First(); ok; ok = libraries.Next(1)) {
-            unsigned short id = 0;
-            if (!QueryTesterIdentity(libraries, pSettings, &id, NULL) || id != type) continue;
-            PFN_GET_EXTERN_TESTER_DESCRIPTION pExtern =
-                (PFN_GET_EXTERN_TESTER_DESCRIPTION)libraries.LookUp("GetExternTesterDescription");
-            const char* name = pExtern ? pExtern(0) : NULL;
-            if (!pExtern) name = pData->GetTesterName(type);
-            if (!m_sScratch.Format("%s [COM%d]", name ? name : "", j)) break;
-            found = 1;
-            break;   // the walk stops at this library
+        // The first library that reported this tester ID (version 7) names
+        // the fixture; its text was taken during the walk over the libraries.
+        const FixtureName* known = NULL;
+        for (int k = 0; k < m_nFixtureNames; ++k) {
+            if (m_FixtureNames[k].nID == type) {
+                known = &m_FixtureNames[k];
+                break;
+            }
         }
-        if (found) {
-            AddItem(hList, m_sScratch.GetString(), ((LPARAM)j << 16) | type,
-                    pData->GetMessageText(5));
-        }
+        if (!known) continue;
+        const char* name = known->bExtern ? known->sText.GetString() : pData->GetTesterName(type);
+        if (!m_sScratch.Format("%s [COM%d]", name ? name : "", j)) continue;
+        AddItem(hList, m_sScratch.GetString(), ((LPARAM)j << 16) | type, pData->GetMessageText(5));
     }
+}
+
+void CFillTesterThread::NoteFixtureName(CTesterLibraries& libraries, unsigned short nID)
+{
+    for (int k = 0; k < m_nFixtureNames; ++k) {
+        if (m_FixtureNames[k].nID == nID) return;
+    }
+    if (m_nFixtureNames >= MAX_FIXTURE_NAMES) return;
+    FixtureName& f = m_FixtureNames[m_nFixtureNames++];
+    f.nID = nID;
+    PFN_GET_EXTERN_TESTER_DESCRIPTION pExtern =
+        (PFN_GET_EXTERN_TESTER_DESCRIPTION)libraries.LookUp("GetExternTesterDescription");
+    f.bExtern = pExtern != NULL;
+    const char* text = pExtern ? pExtern(0) : NULL;
+    f.sText.InitBuffer(text ? text : "");
 }
 
 int CFillTesterThread::Run()
@@ -183,10 +162,17 @@ int CFillTesterThread::Run()
     pData->WriteTesterLanguage();
 
     int items = 0;
+    m_nFixtureNames = 0;
     for (int ok = libraries.First(); ok; ok = libraries.Next(1)) {
         unsigned short id = 0;
         const char* desc = NULL;
-        if (!QueryTesterIdentity(libraries, pSettings, &id, &desc) || !desc) continue;
+        if (!QueryTesterIdentity(libraries, pSettings, &id, &desc)) continue;
+        // A fixture found on a port later is named by the first library of
+        // its type.  The names are taken now: under Wine, a thread that has
+        // probed the serial ports hangs in the loader at its next library
+        // load, so no library is loaded after the probe.
+        NoteFixtureName(libraries, id);
+        if (!desc) continue;
         // Copy at once: the text belongs to the library.
         if (!m_sScratch.Format("%s [%s]", desc, libraries.GetCurrentFileName())) continue;
         PFN_GET_TESTER_SETTING pSetting = (PFN_GET_TESTER_SETTING)libraries.LookUp("GetTesterSetting");

@@ -16,6 +16,7 @@
 
 class CTesterData;
 class CMyIniFile;
+class CTesterLibraries;
 
 class CFillTesterThread : public CMyThread
 {
@@ -27,9 +28,20 @@ public:
     int Run() override;
 
 private:
+    enum { MAX_FIXTURE_NAMES = 64 };
+    struct FixtureName
+    {
+        unsigned short nID;
+        int bExtern;              // the library exports GetExternTesterDescription
+        CDynString sText;         // its answer, copied
+    };
+
     void AddItem(HWND hList, const char* pText, LPARAM nData, const char* pSetting);
     void ProbePorts(CTesterData* pData, HWND hDlg, HWND hList, int nFolders);
+    void NoteFixtureName(CTesterLibraries& libraries, unsigned short nID);
     CDynString m_sScratch;
+    FixtureName m_FixtureNames[MAX_FIXTURE_NAMES];
+    int m_nFixtureNames;
 };
 
 class CTesterSelectionDialog : public CMyDialog
