@@ -1,6 +1,7 @@
-// Version's window in-process: discovery over the probe plug-ins in a start
-// folder whose path has blanks and a simulated fixture on COM4 (started by
-// the ctest entry), the tree it fills, the details of each selection, the
+// Version's window in-process: discovery over the probe plug-ins (and the
+// terminal tester with its test library, when built) in a start folder whose
+// path has blanks, with simulated fixtures of the terminal tester on COM4
+// and of the probe tester on COM5 (started by the ctest entry), the tree it fills, the details of each selection, the
 // start of Quillan (a stand-in that records its command line) on each
 // selection, and the keys of "version.ini".
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ CTestApplication g_App;
 
 const unsigned short kProbeID = MAKE_TESTER_ID('P', 'B');   // the fixture's type too
 const unsigned short kProbeV1ID = MAKE_TESTER_ID('P', '1');
+const unsigned short kPanelID = MAKE_TESTER_ID('P', 'R');   // 21072
 
 std::string ExeFolder()
 {
@@ -186,6 +188,12 @@ TEST(VersionView, DiscoveryTreeDetailsAndQuillanStarts)
     for (const char* f : {"ProbeV1.test", "ProbeNoDesc.test"}) ASSERT_TRUE(Copy(probes + f, sub + "\\" + f)) << f;
     ASSERT_TRUE(Copy(probes + "ProbeInfo.test", deeper + "\\ProbeInfo.test"));
     ASSERT_TRUE(Copy(ExeFolder() + "\\version_standin.exe", start + "\\Quillan.exe"));
+#ifdef VERSION_VIEW_WITH_PANEL
+    std::string terminal = start + "\\terminal tests";
+    ASSERT_TRUE(CreateDirectoryA(terminal.c_str(), nullptr));
+    for (const char* f : {"PanelRig.test", "Pryme11Kit.test"})
+        ASSERT_TRUE(Copy(ExeFolder() + "\\panel\\" + f, terminal + "\\" + f)) << f;
+#endif
 
     // Version keeps its own settings: "tester.ini" is not touched.
     std::string testerIni = SettingsFolder() + "\\tester.ini";
@@ -212,7 +220,23 @@ TEST(VersionView, DiscoveryTreeDetailsAndQuillanStarts)
         HTREEITEM root = (HTREEITEM)SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
         return root && (SendMessageA(hTree, TVM_GETITEMSTATE, (WPARAM)root, TVIS_EXPANDED) & TVIS_EXPANDED);
     };
-    ASSERT_TRUE(PumpUntil(done, 120000));
+    if (!PumpUntil(done, 120000)) {
+        // A discovery that hangs would hang the window's destructor too:
+        // show how far it came and end here.
+        std::string got;
+        HTREEITEM r = (HTREEITEM)SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
+        if (r) {
+            TreeItem t = ReadItem(hTree, r);
+            for (const TreeItem& c : t.children) {
+                got += " [" + c.text;
+                for (const TreeItem& k : c.children) got += " / " + k.text;
+                got += "]";
+            }
+        }
+        ADD_FAILURE() << "discovery did not end; the tree holds:" << got;
+        fflush(stdout);
+        TerminateProcess(GetCurrentProcess(), 3);
+    }
 
     TreeItem root = ReadItem(hTree, (HTREEITEM)SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
     EXPECT_EQ(root.text, "Testery");
@@ -220,19 +244,34 @@ TEST(VersionView, DiscoveryTreeDetailsAndQuillanStarts)
     for (const TreeItem& t : root.children) top.emplace_back(t.text, t.data);
     // Sorted; the library without description and the one two levels deep
     // are not listed; the fixture's item names the library and the port.
-    EXPECT_EQ(top, (std::vector<std::pair<std::string, unsigned short>>{
-                       {"ProbeRig.test", kProbeID}, {"ProbeRig.test [COM4]", kProbeID}, {"ProbeV1.test", kProbeV1ID}}));
-    ASSERT_EQ(root.children.size(), 3u);
+    std::vector<std::pair<std::string, unsigned short>> want = {
+        {"ProbeRig.test", kProbeID}, {"ProbeRig.test [COM5]", kProbeID}, {"ProbeV1.test", kProbeV1ID}};
+    size_t probeAt = 0;
+#ifdef VERSION_VIEW_WITH_PANEL
+    want.insert(want.begin(), {{"PanelRig.test", kPanelID}, {"PanelRig.test [COM4]", kPanelID}});
+    probeAt = 2;
+#endif
+    EXPECT_EQ(top, want);
+    ASSERT_EQ(root.children.size(), want.size());
     std::vector<std::string> kits;
-    for (const TreeItem& t : root.children[0].children) kits.push_back(t.text);
+    for (const TreeItem& t : root.children[probeAt].children) kits.push_back(t.text);
     // ProbeKitA and B go under the first item of their tester; ProbeNullKit,
     // whose tester is not listed, gets no item.
     EXPECT_EQ(kits, (std::vector<std::string>{"ProbeKitA.test", "ProbeKitB.test"}));
-    EXPECT_TRUE(root.children[1].children.empty());
-
-    // "version.ini": the fixture's port in the section of its type.
-    ASSERT_TRUE(data.GetSettings()->ReadKey(std::to_string(kProbeID).c_str(), "PORT_NAME"));
+    EXPECT_TRUE(root.children[probeAt + 1].children.empty());
+#ifdef VERSION_VIEW_WITH_PANEL
+    // PanelRig exports the test-library ID but hands out no object: it still
+    // gets its item under its own tester, beside its test library.
+    std::vector<std::string> terminalKits;
+    for (const TreeItem& t : root.children[0].children) terminalKits.push_back(t.text);
+    EXPECT_EQ(terminalKits, (std::vector<std::string>{"PanelRig.test", "Pryme11Kit.test"}));
+    ASSERT_TRUE(data.GetSettings()->ReadKey(std::to_string(kPanelID).c_str(), "PORT_NAME"));
     EXPECT_STREQ(data.GetSettings()->GetValue(), "COM4");
+#endif
+
+    // "version.ini": each fixture's port in the section of its type.
+    ASSERT_TRUE(data.GetSettings()->ReadKey(std::to_string(kProbeID).c_str(), "PORT_NAME"));
+    EXPECT_STREQ(data.GetSettings()->GetValue(), "COM5");
     EXPECT_EQ(LastWrite(testerIni), testerIniBefore);
     EXPECT_EQ(std::string(data.GetSettings()->GetFileName()), SettingsFolder() + "\\version.ini");
 
@@ -252,7 +291,7 @@ TEST(VersionView, DiscoveryTreeDetailsAndQuillanStarts)
     EXPECT_EQ(Value(rows, "Spojení"), "ProbeV1.test");
     EXPECT_EQ(Value(rows, "Název testu"), "(none)");
 
-    rows = select("ProbeRig.test [COM4]");
+    rows = select("ProbeRig.test [COM5]");
     EXPECT_EQ(Value(rows, "Verze"), "7");
     EXPECT_EQ(Value(rows, "Spojení"), "ProbeRig.test");   // the first record of that ID
     EXPECT_EQ(std::string(25, '-'), rows.at(0).first);
@@ -269,6 +308,13 @@ TEST(VersionView, DiscoveryTreeDetailsAndQuillanStarts)
     // The value column fits its widest text.
     EXPECT_GE(SendMessageA(hList, LVM_GETCOLUMNWIDTH, 1, 0),
               SendMessageA(hList, LVM_GETSTRINGWIDTHA, 0, (LPARAM)"knihovna sondy PROBE-A") + 10);
+
+#ifdef VERSION_VIEW_WITH_PANEL
+    rows = select("Pryme11Kit.test");
+    EXPECT_EQ(Value(rows, "ID testeru"), "21072");
+    EXPECT_EQ(Value(rows, "Název testu"), "Pryme11Kit.test");
+    EXPECT_NE(Value(rows, "Podporované testy"), "(none)");
+#endif
 
     rows = select("ProbeRig.test");   // a tester library: no library part
     EXPECT_EQ(Value(rows, "Verze"), "7");
