@@ -55,11 +55,25 @@ void SetItemText(HMENU hMenu, long nPosition, const char* pText)
     SetMenuItemInfoA(hMenu, (UINT)nPosition, TRUE, &info);
 }
 
+// Holds a critical section for one scope.
+class CLock
+{
+public:
+    explicit CLock(CRITICAL_SECTION* p) : m_p(p) { EnterCriticalSection(m_p); }
+    ~CLock() { LeaveCriticalSection(m_p); }
+    CLock(const CLock&) = delete;
+    CLock& operator=(const CLock&) = delete;
+
+private:
+    CRITICAL_SECTION* m_p;
+};
+
 } // namespace
 
 CTesterLanguage::CTesterLanguage(const CDynString* pStartFolder)
     : m_pStartFolder(pStartFolder), m_bFileOpen(0), m_pCursor(NULL), m_nID(LANGUAGE_ENGLISH)
 {
+    InitializeCriticalSection(&m_Lock);
     m_First.nID = 0;
     m_First.pNext = NULL;
     m_sFileName.InitBuffer(MAX_PATH);
@@ -71,6 +85,7 @@ CTesterLanguage::~CTesterLanguage()
 {
     CloseCurrentFile();
     ReleaseList();
+    DeleteCriticalSection(&m_Lock);
 }
 
 // ---------------------------------------------------------------------------
@@ -245,12 +260,14 @@ int CTesterLanguage::OpenCurrentFile()
 {
     CloseCurrentFile();
     if (!m_sFileName.GetLength()) return 1;
+    CLock lock(&m_Lock);
     m_bFileOpen = ParseFile(m_File, GetFileName());
     return m_bFileOpen;
 }
 
 void CTesterLanguage::CloseCurrentFile()
 {
+    CLock lock(&m_Lock);
     m_File.Close();
     m_bFileOpen = 0;
 }
@@ -329,6 +346,7 @@ const char* CTesterLanguage::FindDialogItem(const char* pGroup, unsigned int nDi
 
 const char* CTesterLanguage::GetMessageText(unsigned int nID)
 {
+    CLock lock(&m_Lock);
     const char* p = NULL;
     if (AtRoot() && FindChild("Message") && FindChildWithID("MessageItem", nID)) p = CurrentAttribute("text");
     return p ? p : BuiltInMessage(nID);
@@ -336,12 +354,14 @@ const char* CTesterLanguage::GetMessageText(unsigned int nID)
 
 const char* CTesterLanguage::GetDialogName(unsigned int nDialog)
 {
+    CLock lock(&m_Lock);
     const char* p = FindDialogItem("Dialog", nDialog, "text");
     return p ? p : BuiltInDialogName(nDialog);
 }
 
 const char* CTesterLanguage::GetControlText(unsigned int nDialog, unsigned int nControl)
 {
+    CLock lock(&m_Lock);
     const char* p = NULL;
     if (FindDialogItem("Dialog", nDialog, NULL) && FindChildWithID("ControlItem", nControl))
         p = CurrentAttribute("text");
@@ -350,6 +370,7 @@ const char* CTesterLanguage::GetControlText(unsigned int nDialog, unsigned int n
 
 const char* CTesterLanguage::GetColumnTitle(unsigned int nDialog, unsigned int nControl, unsigned int nColumn)
 {
+    CLock lock(&m_Lock);
     const char* p = NULL;
     if (FindDialogItem("Dialog", nDialog, NULL) && FindChildWithID("ControlItem", nControl) &&
         FindChildWithID("ControlItemText", nColumn))
@@ -359,12 +380,14 @@ const char* CTesterLanguage::GetColumnTitle(unsigned int nDialog, unsigned int n
 
 const char* CTesterLanguage::GetFileDialogFilter(unsigned int nEntry)
 {
+    CLock lock(&m_Lock);
     const char* p = FindDialogItem("FileDialog", nEntry, "filter");
     return p ? p : BuiltInFileDialogFilter(nEntry);
 }
 
 const char* CTesterLanguage::GetFileDialogText(unsigned int nEntry)
 {
+    CLock lock(&m_Lock);
     const char* p = FindDialogItem("FileDialog", nEntry, "text");
     return p ? p : BuiltInFileDialogText(nEntry);
 }
@@ -395,8 +418,11 @@ void CTesterLanguage::ApplyMenu(HMENU hMenu, int nDepth)
 
 int CTesterLanguage::ApplyMainMenu(HMENU hMenu, CTest* pFirst)
 {
-    if (!hMenu || !AtRoot() || !FindChild("MainMenu")) return 0;
-    ApplyMenu(hMenu, 0);
+    {
+        CLock lock(&m_Lock);
+        if (!hMenu || !AtRoot() || !FindChild("MainMenu")) return 0;
+        ApplyMenu(hMenu, 0);
+    }
     if (pFirst) {
         pFirst->LanguageFileGetTag(kRoot, kRootName);
         pFirst->LanguageFileGetTag(kFirstChild, "MainMenu");
@@ -407,6 +433,7 @@ int CTesterLanguage::ApplyMainMenu(HMENU hMenu, CTest* pFirst)
 
 int CTesterLanguage::ApplyContextMenu(HMENU hPopup)
 {
+    CLock lock(&m_Lock);
     if (!hPopup || !AtRoot() || !FindChild("FloatMenu") || !FindChildWithID("PopupMenu", 0)) return 0;
     ApplyMenu(hPopup, 0);
     return 1;

@@ -16,11 +16,11 @@
 // The identifier 2900 stands for the built-in English, which has no file;
 // the files found get 2901, 2902, ... in scan order.
 //
-// One thread at a time: the user-interface thread, or the selection
-// dialog's discovery thread, which reads the current language and looks up
-// texts while the dialog keeps the language box and its other buttons
-// disabled (a lookup moves the file's cursor, so two threads must never
-// look up at once).
+// Threads: the user-interface thread, and the selection dialog's discovery
+// thread, which reads the current language and looks up texts while the
+// dialog keeps the language box disabled, so the language never changes
+// under it.  A lookup moves the file's cursor: lookups and the opening and
+// closing of the file hold the object's critical section.
 #pragma once
 
 #include <windows.h>
@@ -139,6 +139,7 @@ private:
     void ApplyMenu(HMENU hMenu, int nDepth);
 
     const CDynString* m_pStartFolder;
+    CRITICAL_SECTION m_Lock;       // the file's cursor: lookups, open, close
     CMyXMLFile m_File;             // the open language file
     int m_bFileOpen;
     CDynString m_sFileName;        // current file name; empty for English
