@@ -5,11 +5,21 @@
 #include "testers/ostra/ostra_answer.h"
 #include "testers/ostra/ostra_rig.h"
 #include "testers/ostra/ostrarig_res.h"
+#include "window/inifile/myinifile.h"
 
 namespace {
 
-// The address of the test set-up's counterpart that the board pings.
+// The address of the test set-up's counterpart that the board pings: the
+// key PING_ADDRESS of the tester's section in "tester.ini", else this.
 const char kDefaultAddress[] = "192.168.1.1";
+
+const char* PingAddress()
+{
+    CMyIniFile* pSettings = COstraRig::Frame().m_pSettings;
+    if (pSettings != nullptr && pSettings->ReadKey("16724", "PING_ADDRESS") && pSettings->GetValue() != nullptr)
+        return pSettings->GetValue();
+    return kDefaultAddress;
+}
 
 }  // namespace
 
@@ -40,7 +50,7 @@ int CEthernetTestDialog::OnInitDialog()
     for (unsigned int id : kTexts)
         SetDlgItemTextA(id, m_pTester->GetDialogControlName(IDD_OSTRA_ETHERNET, id));
     unsigned char a[4];
-    OstraParseAddress(kDefaultAddress, a);
+    OstraParseAddress(PingAddress(), a);
     if (m_hAddress != nullptr)
         ::SendMessageA(m_hAddress, IPM_SETADDRESS, 0, MAKEIPADDRESS(a[0], a[1], a[2], a[3]));
     DoPing();

@@ -142,8 +142,11 @@ int CGandroKit::KeyTest()
     int n = Exchange(9, 0);
     while (n < 1 && m_pPortThread->GetReady() && GetTickCount() - nStart <= kKeyWaitMs)
     {
+        const DWORD nCall = GetTickCount();
         if (EmptyQuery() != nullptr)
             n = GetAnswerLength();
+        else if (GetTickCount() - nCall < 50)
+            Sleep(50);   // a port server that refuses answers at once
     }
     return OstraJudgeAnswer(n, GetAnswer());
 }

@@ -97,9 +97,14 @@ void CMouseTestDialog::Work()
     int nResult = OSTRA_USER_BREAK;
     while (!m_bStop)
     {
+        const DWORD nCall = GetTickCount();
         unsigned char* pAnswer = m_pTester->EmptyQuery();
         if (pAnswer == nullptr)
+        {
+            if (GetTickCount() - nCall < 50)
+                Sleep(50);   // a port server that is not ready answers at once
             continue;
+        }
         int dx = 0, dy = 0;
         const int nKind = OstraParseMouseReport(m_pTester->GetAnswerLength(), pAnswer, &dx, &dy);
         if (nKind == OSTRA_MOUSE_MOVE)

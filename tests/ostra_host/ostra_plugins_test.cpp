@@ -52,6 +52,113 @@ Bytes Le32(unsigned int v)
 
 }  // namespace
 
+// The frame constants and built-in texts of the three libraries, asked as
+// the hosts ask them (no board needed).  These run first: they load and free
+// the libraries before any port server has been started.
+TEST(OstraLibraries, ConstantsAndTexts)
+{
+    CHostPlugin rig;
+    ASSERT_EQ(1, rig.Load((BinDir() + "OstraRig.test").c_str()));
+    int nVersion = 1;
+    EXPECT_EQ(16724, rig.GetTesterID(&nVersion, nullptr));
+    EXPECT_EQ(7, nVersion);
+    EXPECT_STREQ("TA - mainboard for TA (Ostra) tester", rig.GetTesterDescription());
+    EXPECT_STREQ("COM1 - 38400/8/0", rig.GetTesterSetting(nullptr));
+    EXPECT_EQ(8, rig.GetTesterTestCount());
+    EXPECT_EQ(6000, rig.GetTesterMenuStringID());
+    EXPECT_EQ(5000, rig.GetTesterTooltipID());
+    EXPECT_EQ(rig.Module(), rig.GetTesterTooltipInstance());
+    const TBADDBITMAP* pBar = static_cast<const TBADDBITMAP*>(rig.GetTesterToolbar());
+    ASSERT_NE(nullptr, pBar);
+    EXPECT_EQ(2000u, pBar->nID);
+    EXPECT_FALSE(rig.Has("GetTestInstance"));
+    const char* kMenu[8] = {"__Kompletní test\tF2", "__Test ethernetu\tF3", "__Test sériových portů\tF4",
+                            "__Test USB\tF5", "__Test audio výstupu\tF6", "__Test audio vstupu\tF7",
+                            "__Test I/O a RTC\tF8", "__Manuální testy\tF9"};
+    for (int i = 0; i < 8; ++i)
+    {
+        char text[128] = "";
+        LoadStringA(rig.Module(), 6000 + i, text, sizeof text);
+        EXPECT_STREQ(kMenu[i], text);
+    }
+    char tip[128] = "";
+    LoadStringA(rig.Module(), 5004, tip, sizeof tip);
+    EXPECT_STREQ("Spustí test audio výstupu", tip);
+
+    CHostPlugin ostra, gandro;
+    ASSERT_EQ(1, ostra.Load((BinDir() + "OstraKit.test").c_str()));
+    ASSERT_EQ(1, gandro.Load((BinDir() + "GandroKit.test").c_str()));
+    EXPECT_EQ(16724, ostra.GetTestInstanceID());
+    EXPECT_EQ(16724, gandro.GetTestInstanceID());
+    CTest* pOstra = ostra.GetTestInstance();
+    CTest* pGandro = gandro.GetTestInstance();
+    ASSERT_NE(nullptr, pOstra);
+    ASSERT_NE(nullptr, pGandro);
+    EXPECT_EQ(pOstra, ostra.GetTestInstance());
+
+    EXPECT_STREQ("R4082 (Ostra)", pOstra->GetModuleName());
+    EXPECT_STREQ("R6150 (TA komunikátor)", pGandro->GetModuleName());
+    EXPECT_EQ(1, pOstra->IsSupportedTest("r4082 (OSTRA)"));
+    EXPECT_EQ(0, pOstra->IsSupportedTest("R6150 (TA komunikátor)"));
+    EXPECT_EQ(0, pOstra->IsSupportedTest(nullptr));
+    EXPECT_EQ(1, pGandro->IsSupportedTest("r6150 (ta komunikátor)"));
+    EXPECT_EQ(1, pOstra->GetSupportedTestCount());
+    EXPECT_STREQ("R4082 (Ostra)", pOstra->GetSupportedTest(0));
+    EXPECT_EQ(nullptr, pOstra->GetSupportedTest(1));
+    EXPECT_EQ(0, pOstra->GetExtendedInfoCount());
+    EXPECT_EQ(1, pGandro->GetExtendedInfoCount());
+    EXPECT_STREQ("Popis knihovny", pGandro->GetExtendedInfoName(0));
+    EXPECT_STREQ("knihovna určená pro testovaní základních desek pro Gandro (QZ)", pGandro->GetExtendedInfo(0));
+    EXPECT_EQ(nullptr, pGandro->GetExtendedInfo(1));
+
+    // Own texts, the tester's texts behind them, and nothing for another
+    // library's block.
+    EXPECT_STREQ("Start audio output test", pOstra->GetMessageA(20));
+    EXPECT_STREQ("test has been succesfully finished", pOstra->GetMessageA(12));
+    EXPECT_STREQ("", pOstra->GetMessageA(64));
+    EXPECT_STREQ("succesfully wake-up at %2.1f s", pGandro->GetMessageA(64));
+    EXPECT_STREQ("Audio output test", pOstra->GetDialogName(2021));
+    EXPECT_STREQ("Ethernet test (ping)", pGandro->GetDialogName(2001));
+    EXPECT_STREQ("Do again", pOstra->GetDialogControlName(2001, 32771));
+    EXPECT_STREQ("Stop", pGandro->GetDialogControlName(2048, 32834));
+    EXPECT_STREQ("", pGandro->GetDialogControlName(2048, 32835));
+    EXPECT_STREQ("Manual tests", pOstra->GetMenuTooltip(1, 7));
+    EXPECT_STREQ("", pOstra->GetMenuTooltip(1, 8));
+    EXPECT_STREQ("", pOstra->GetMenuTooltip(2, 0));
+    EXPECT_EQ(0, pOstra->Test(8, nullptr, 0, nullptr));
+}
+
+// The port-settings dialog: the fixed line, the information box, the chosen
+// port written to the tester's section and shown in the settings text.
+TEST(OstraLibraries, PortSettingsDialog)
+{
+    if (!bench::HaveBench())
+        GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
+    CHostPlugin rig;
+    ASSERT_EQ(1, rig.Load((BinDir() + "OstraRig.test").c_str()));
+    char dir[MAX_PATH];
+    GetTempPathA(MAX_PATH, dir);
+    const std::string path = std::string(dir) + "ostra-tester.ini";
+    DeleteFileA(path.c_str());
+    CMyIniFile settings;
+    ASSERT_EQ(1, settings.SetFileName(path.c_str()));
+    EXPECT_STREQ("COM1 - 38400/8/0", rig.GetTesterSetting(&settings));
+
+    RobotRun robot;
+    ASSERT_TRUE(robot.Start({"wait dialog \"Port settings\"", "expect 32781 \"Port:\"",
+                             "expect 32788 \"38400\"", "expect-disabled 32788", "click 32790",
+                             "answer ok \"Port configuration includes:*\"", "use dialog \"Port settings\"",
+                             "select 32787 \"COM9\"", "expect-enabled 32785", "click 32785"}));
+    EXPECT_EQ(1, rig.EditTesterSetting(&settings));
+    EXPECT_EQ(0, robot.Wait()) << robot.Output();
+    EXPECT_NE(std::string::npos, robot.Output().find("message box \"Nastaven")) << robot.Output();
+    ASSERT_EQ(1, settings.ReadKey("16724", "PORT_NAME"));
+    EXPECT_STREQ("COM9", settings.GetValue());
+    EXPECT_STREQ("COM9 - 38400/8/0", rig.GetTesterSetting(&settings));
+    settings.CloseFile();
+    DeleteFileA(path.c_str());
+}
+
 class OstraPlugins : public ::testing::Test
 {
 protected:
@@ -582,110 +689,4 @@ TEST_F(OstraPlugins, SlowPathsOnce)
     const DWORD t0 = GetTickCount();
     EXPECT_EQ(7, Run(6, kGandro, script, 95000));
     EXPECT_GE(GetTickCount() - t0, 79000u);
-}
-
-// The frame constants and built-in texts of the three libraries, asked as
-// the hosts ask them (no board needed).
-TEST(OstraLibraries, ConstantsAndTexts)
-{
-    CHostPlugin rig;
-    ASSERT_EQ(1, rig.Load((BinDir() + "OstraRig.test").c_str()));
-    int nVersion = 1;
-    EXPECT_EQ(16724, rig.GetTesterID(&nVersion, nullptr));
-    EXPECT_EQ(7, nVersion);
-    EXPECT_STREQ("TA - mainboard for TA (Ostra) tester", rig.GetTesterDescription());
-    EXPECT_STREQ("COM1 - 38400/8/0", rig.GetTesterSetting(nullptr));
-    EXPECT_EQ(8, rig.GetTesterTestCount());
-    EXPECT_EQ(6000, rig.GetTesterMenuStringID());
-    EXPECT_EQ(5000, rig.GetTesterTooltipID());
-    EXPECT_EQ(rig.Module(), rig.GetTesterTooltipInstance());
-    const TBADDBITMAP* pBar = static_cast<const TBADDBITMAP*>(rig.GetTesterToolbar());
-    ASSERT_NE(nullptr, pBar);
-    EXPECT_EQ(2000u, pBar->nID);
-    EXPECT_FALSE(rig.Has("GetTestInstance"));
-    const char* kMenu[8] = {"__Kompletní test\tF2", "__Test ethernetu\tF3", "__Test sériových portů\tF4",
-                            "__Test USB\tF5", "__Test audio výstupu\tF6", "__Test audio vstupu\tF7",
-                            "__Test I/O a RTC\tF8", "__Manuální testy\tF9"};
-    for (int i = 0; i < 8; ++i)
-    {
-        char text[128] = "";
-        LoadStringA(rig.Module(), 6000 + i, text, sizeof text);
-        EXPECT_STREQ(kMenu[i], text);
-    }
-    char tip[128] = "";
-    LoadStringA(rig.Module(), 5004, tip, sizeof tip);
-    EXPECT_STREQ("Spustí test audio výstupu", tip);
-
-    CHostPlugin ostra, gandro;
-    ASSERT_EQ(1, ostra.Load((BinDir() + "OstraKit.test").c_str()));
-    ASSERT_EQ(1, gandro.Load((BinDir() + "GandroKit.test").c_str()));
-    EXPECT_EQ(16724, ostra.GetTestInstanceID());
-    EXPECT_EQ(16724, gandro.GetTestInstanceID());
-    CTest* pOstra = ostra.GetTestInstance();
-    CTest* pGandro = gandro.GetTestInstance();
-    ASSERT_NE(nullptr, pOstra);
-    ASSERT_NE(nullptr, pGandro);
-    EXPECT_EQ(pOstra, ostra.GetTestInstance());
-
-    EXPECT_STREQ("R4082 (Ostra)", pOstra->GetModuleName());
-    EXPECT_STREQ("R6150 (TA komunikátor)", pGandro->GetModuleName());
-    EXPECT_EQ(1, pOstra->IsSupportedTest("r4082 (OSTRA)"));
-    EXPECT_EQ(0, pOstra->IsSupportedTest("R6150 (TA komunikátor)"));
-    EXPECT_EQ(0, pOstra->IsSupportedTest(nullptr));
-    EXPECT_EQ(1, pGandro->IsSupportedTest("r6150 (ta komunikátor)"));
-    EXPECT_EQ(1, pOstra->GetSupportedTestCount());
-    EXPECT_STREQ("R4082 (Ostra)", pOstra->GetSupportedTest(0));
-    EXPECT_EQ(nullptr, pOstra->GetSupportedTest(1));
-    EXPECT_EQ(0, pOstra->GetExtendedInfoCount());
-    EXPECT_EQ(1, pGandro->GetExtendedInfoCount());
-    EXPECT_STREQ("Popis knihovny", pGandro->GetExtendedInfoName(0));
-    EXPECT_STREQ("knihovna určená pro testovaní základních desek pro Gandro (QZ)", pGandro->GetExtendedInfo(0));
-    EXPECT_EQ(nullptr, pGandro->GetExtendedInfo(1));
-
-    // Own texts, the tester's texts behind them, and nothing for another
-    // library's block.
-    EXPECT_STREQ("Start audio output test", pOstra->GetMessageA(20));
-    EXPECT_STREQ("test has been succesfully finished", pOstra->GetMessageA(12));
-    EXPECT_STREQ("", pOstra->GetMessageA(64));
-    EXPECT_STREQ("succesfully wake-up at %2.1f s", pGandro->GetMessageA(64));
-    EXPECT_STREQ("Audio output test", pOstra->GetDialogName(2021));
-    EXPECT_STREQ("Ethernet test (ping)", pGandro->GetDialogName(2001));
-    EXPECT_STREQ("Do again", pOstra->GetDialogControlName(2001, 32771));
-    EXPECT_STREQ("Stop", pGandro->GetDialogControlName(2048, 32834));
-    EXPECT_STREQ("", pGandro->GetDialogControlName(2048, 32835));
-    EXPECT_STREQ("Manual tests", pOstra->GetMenuTooltip(1, 7));
-    EXPECT_STREQ("", pOstra->GetMenuTooltip(1, 8));
-    EXPECT_STREQ("", pOstra->GetMenuTooltip(2, 0));
-    EXPECT_EQ(0, pOstra->Test(8, nullptr, 0, nullptr));
-}
-
-// The port-settings dialog: the fixed line, the information box, the chosen
-// port written to the tester's section and shown in the settings text.
-TEST(OstraLibraries, PortSettingsDialog)
-{
-    if (!bench::HaveBench())
-        GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
-    CHostPlugin rig;
-    ASSERT_EQ(1, rig.Load((BinDir() + "OstraRig.test").c_str()));
-    char dir[MAX_PATH];
-    GetTempPathA(MAX_PATH, dir);
-    const std::string path = std::string(dir) + "ostra-tester.ini";
-    DeleteFileA(path.c_str());
-    CMyIniFile settings;
-    ASSERT_EQ(1, settings.SetFileName(path.c_str()));
-    EXPECT_STREQ("COM1 - 38400/8/0", rig.GetTesterSetting(&settings));
-
-    RobotRun robot;
-    ASSERT_TRUE(robot.Start({"wait dialog \"Port settings\"", "expect 32781 \"Port:\"",
-                             "expect 32788 \"38400\"", "expect-disabled 32788", "click 32790",
-                             "answer ok \"Port configuration includes:*\"", "use dialog \"Port settings\"",
-                             "select 32787 \"COM9\"", "expect-enabled 32785", "click 32785"}));
-    EXPECT_EQ(1, rig.EditTesterSetting(&settings));
-    EXPECT_EQ(0, robot.Wait()) << robot.Output();
-    EXPECT_NE(std::string::npos, robot.Output().find("message box \"Nastaven")) << robot.Output();
-    ASSERT_EQ(1, settings.ReadKey("16724", "PORT_NAME"));
-    EXPECT_STREQ("COM9", settings.GetValue());
-    EXPECT_STREQ("COM9 - 38400/8/0", rig.GetTesterSetting(&settings));
-    settings.CloseFile();
-    DeleteFileA(path.c_str());
 }
