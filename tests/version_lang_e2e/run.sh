@@ -15,6 +15,8 @@
 #   4. "_Tester_Version_" ends Quillan with exit code 7.
 #   5. Version lists the probe tester and starts Quillan (a stand-in, then
 #      the real one) on a selection; version.ini keeps the window position.
+#   6. Version ends with -1 after its error box when "version.ini" cannot be
+#      named.
 set -euo pipefail
 
 bin=$1
@@ -197,4 +199,18 @@ robot "$vstart" \
   'select 33820 "ProbeRig.test"' \
   'close' \
   'expect-exit 0' >/dev/null
+# ---- 6: Version without a usable settings folder ----
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders'
+old=$(wine reg query "$key" /v AppData 2>/dev/null | tr -d '\r' | awk -F'REG_SZ' '/AppData/ { sub(/^[ \t]+/, "", $2); print $2 }')
+[ -n "$old" ] || fail "cannot read the AppData value"
+restore() { wine reg add "$key" /v AppData /t REG_SZ /d "$old" /f >/dev/null 2>&1; }
+trap 'restore; rm -rf "$work"' EXIT
+wine reg add "$key" /v AppData /t REG_SZ /d 'Q:\no\such\folder' /f >/dev/null 2>&1
+out=$(robot "$vstart" \
+  "start \"$version\"" \
+  'answer ok "Nezn*"' \
+  'expect-exit -1')
+restore
+grep -q 'message box "T-versi.o0": Neznámá chyba' <<<"$out" || fail "the start-up error box of Version: $out"
+
 echo "lang_e2e: all steps held"
