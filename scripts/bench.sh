@@ -59,6 +59,19 @@ rm -f "$WINEPREFIX/.ready"
 
 xvfb_pid=
 server_pid=
+# The processes of this bench's prefix: Wine's services and any program a
+# test left behind (they carry the prefix in their environment).
+prefix_pids() {
+  local env p
+  for env in /proc/[0-9]*/environ; do
+    [ -r "$env" ] || continue
+    p=${env#/proc/}; p=${p%/environ}
+    [ "$p" = "$$" ] && continue
+    if { tr '\0' '\n' <"$env"; } 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
+      echo "$p"
+    fi
+  done
+}
 cleanup() {
   set +e
   if [ -n "$server_pid" ]; then
@@ -66,6 +79,10 @@ cleanup() {
     kill "$server_pid" 2>/dev/null
     wait "$server_pid" 2>/dev/null
   fi
+  # Services that outlive their server would run on for ever.
+  local left
+  left=$(prefix_pids)
+  [ -n "$left" ] && kill -9 $left 2>/dev/null
   if [ -n "$xvfb_pid" ]; then
     kill "$xvfb_pid" 2>/dev/null
     wait "$xvfb_pid" 2>/dev/null
