@@ -94,12 +94,45 @@ void CFillTesterThread::AddItem(HWND hList, const char* pText, LPARAM nData, con
     if (at >= 0) SetItemText(hList, at, 1, pSetting ? pSetting : "");
 }
 
+namespace {
+
+// Asks COM1 to COM15 for a fixture on a thread of its own, which has ended
+// (joined) before the discovery goes on.  Under Wine a library load races
+// with the exit of a thread that has waited for serial port events, and can
+// hang in the loader; the thread that asks the ports therefore does nothing
+// else, and no other thread loads a library until it has gone.
+class CPortProbeThread : public CMyThread
+{
+public:
+    CPortProbeThread() { memset(m_Types, 0, sizeof(m_Types)); }
+    // Parameters: the dialog window, the folder count (progress positions).
+    int Run() override
+    {
+        HWND hDlg = (HWND)m_pParam1;
+        int nFolders = (int)(INT_PTR)m_pParam2;
+        CSafeConnection connection;
+        for (int j = FIRST_PORT; j <= LAST_PORT; ++j) {
+            SetProgress(hDlg, j + nFolders + 2);
+            m_Types[j] = ProbeFixturePort(connection, j);
+        }
+        return 1;
+    }
+    unsigned short m_Types[LAST_PORT + 1];
+};
+
+} // namespace
+
 void CFillTesterThread::ProbePorts(CTesterData* pData, HWND hDlg, HWND hList, int nFolders)
 {
-    CSafeConnection connection;
+    CPortProbeThread probe;
+    probe.SetParam(hDlg, (void*)(INT_PTR)nFolders, NULL, NULL);
+    if (!probe.StartThread(0)) return;
+    // The dialog's thread keeps serving the progress messages meanwhile; the
+    // probe ends after at most 15 type queries.
+    HANDLE h = probe.GetSafeHandle();
+    if (h) WaitForSingleObject(h, INFINITE);
     for (int j = FIRST_PORT; j <= LAST_PORT; ++j) {
-        SetProgress(hDlg, j + nFolders + 2);
-        unsigned short type = ProbeFixturePort(connection, j);
+        unsigned short type = probe.m_Types[j];
         if (!type) continue;
         char port[16];
         wsprintfA(port, "COM%d", j);
@@ -392,7 +425,10 @@ int CTesterSelectionDialog::OnCommand(unsigned int wParam, long lParam)
     (void)lParam;
     switch (LOWORD(wParam)) {
     case IDOK:
-        if (!m_Thread.IsRunning()) Confirm();
+        // OK is enabled only by the discovery's last step, after its last
+        // walk; the thread may still be leaving then, so its enabled state,
+        // not the running flag, tells whether a choice can be made.
+        if (::IsWindowEnabled(::GetDlgItem((HWND)m_hWnd, IDOK))) Confirm();
         return 1;
     case IDCANCEL:
         if (!m_Thread.IsRunning() && !m_bFromMenu) EndDialog(-1);
@@ -426,7 +462,7 @@ int CTesterSelectionDialog::OnNotify(unsigned int wParam, long lParam)
         NMLISTVIEW* lv = (NMLISTVIEW*)lParam;
         if ((lv->uNewState & LVIS_SELECTED) && !(lv->uOldState & LVIS_SELECTED)) m_nSelected = lv->iItem;
     } else if (hdr->code == LVN_ITEMACTIVATE) {
-        if (!m_Thread.IsRunning() && ::IsWindowEnabled(::GetDlgItem((HWND)m_hWnd, IDOK))) Confirm();
+        if (::IsWindowEnabled(::GetDlgItem((HWND)m_hWnd, IDOK))) Confirm();
     }
     return 0;
 }
