@@ -32,7 +32,7 @@ CTesterView::CTesterView()
     : CMyWindow("TesterView"),
       m_hWindowDC(NULL), m_hBackDC(NULL), m_hBackBitmap(NULL), m_hOldBackBitmap(NULL),
       m_hLogoDC(NULL), m_hLogoBitmap(NULL), m_hOldLogoBitmap(NULL), m_pBuffer(NULL),
-      m_nLineHeight(15), m_nTimer(0), m_bFontHeld(0)
+      m_nLineHeight(15), m_nTimer(0), m_bFontHeld(0), m_bScrollMoved(0)
 {
 }
 
@@ -120,13 +120,23 @@ int CTesterView::OnEraseBkgnd(void* hDC)
 int CTesterView::OnTimer(unsigned int nId, void* pTimerProc)
 {
     (void)pTimerProc;
-    if (nId == m_nTimer && m_pBuffer && m_pBuffer->IsBufferChanged(1)) InvalidateWindow(0);
+    if (nId != m_nTimer) return 0;
+    if (m_bScrollMoved) {
+        m_bScrollMoved = 0;
+        HWND hWnd = (HWND)m_hWnd;
+        ::SetScrollPos(hWnd, SB_VERT, ::GetScrollPos(hWnd, SB_VERT), TRUE);
+    }
+    if (m_pBuffer && m_pBuffer->IsBufferChanged(1)) InvalidateWindow(0);
     return 0;
 }
 
 void CTesterView::SetVPos(int nPos)
 {
-    ::SetScrollPos((HWND)m_hWnd, SB_VERT, Clamp(nPos, 0, ROWS), TRUE);
+    // The scroll bar is drawn again at the next timer tick: a burst of result
+    // lines moves the position once per line, and drawing the bar each time
+    // would cost more than writing the lines.
+    ::SetScrollPos((HWND)m_hWnd, SB_VERT, Clamp(nPos, 0, ROWS), FALSE);
+    m_bScrollMoved = 1;
     InvalidateWindow(0);
 }
 

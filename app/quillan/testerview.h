@@ -49,4 +49,5 @@ private:
     int m_nLineHeight;
     unsigned int m_nTimer;
     int m_bFontHeld;
+    int m_bScrollMoved;   // the position changed since the bar was last drawn
 };
