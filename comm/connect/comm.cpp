@@ -16,6 +16,8 @@ const DWORD kReadMask = EV_RXCHAR | EV_RXFLAG | EV_BREAK | EV_ERR;
 const DWORD kQueueSize = 4096;
 // How long closing or re-arming waits for a cancelled event wait to settle.
 const DWORD kSettleMs = 500;
+// How long a cancelled event wait may take to complete.
+const DWORD kCancelMs = 1000;
 
 bool IsOpenHandle(HANDLE h) { return h != NULL && h != INVALID_HANDLE_VALUE; }
 
@@ -52,6 +54,25 @@ void CComm::Init()
     m_bWaitPending = 0;
 }
 
+namespace {
+
+// Ends an event wait that is still pending on ov.  The new event mask set
+// by the caller completes it as a rule; otherwise it is cancelled, and the
+// cancellation is waited for too, because until it has completed the
+// system may still write into ov (which can live in a library that is about
+// to be freed).
+void FinishPendingWait(HANDLE port, OVERLAPPED* ov)
+{
+    if (WaitForSingleObject(ov->hEvent, kSettleMs) != WAIT_OBJECT_0) {
+        CancelIo(port);
+        WaitForSingleObject(ov->hEvent, kCancelMs);
+    }
+    DWORD n = 0;
+    GetOverlappedResult(port, ov, &n, FALSE);
+}
+
+} // namespace
+
 void CComm::SettleWait()
 {
     if (!m_bWaitPending) return;
@@ -60,10 +81,7 @@ void CComm::SettleWait()
     // A new event mask completes a pending wait; give it a moment, then make
     // sure the system no longer holds m_ovWait.
     SetCommMask(m_hPort, 0);
-    if (WaitForSingleObject(m_ovWait.hEvent, kSettleMs) != WAIT_OBJECT_0)
-        CancelIo(m_hPort);
-    DWORD n = 0;
-    GetOverlappedResult(m_hPort, &m_ovWait, &n, FALSE);
+    FinishPendingWait(m_hPort, &m_ovWait);
 }
 
 void CComm::CloseEvents()
@@ -429,9 +447,7 @@ char* CComm::Read(int* count, unsigned long timeoutMs, int escOnTimeout, int rea
         // The new mask ends a wait left pending by an earlier time-out.
         if (m_bWaitPending) {
             m_bWaitPending = 0;
-            if (WaitForSingleObject(m_ovWait.hEvent, kSettleMs) != WAIT_OBJECT_0) CancelIo(m_hPort);
-            DWORD n = 0;
-            GetOverlappedResult(m_hPort, &m_ovWait, &n, FALSE);
+            FinishPendingWait(m_hPort, &m_ovWait);
         }
         int w = WaitForEvent(timeoutMs, &mask);
         if (w == 0) {
