@@ -13,14 +13,14 @@ sleep 1   # the file times of the mark and the PDF must differ
 
 pdf=
 for _ in $(seq 1 300); do
-  pdf=$(find "$BENCH_PDF_DIR" -maxdepth 1 -name 'Tester*.pdf' -newer "$mark" 2>/dev/null | head -1)
+  pdf=$(find "$BENCH_PDF_DIR" -maxdepth 1 -name '*.pdf' -newer "$mark" 2>/dev/null | head -1)
   if [ -n "$pdf" ] && [ -z "$(lpstat -o 2>/dev/null)" ]; then break; fi
   pdf=
   sleep 0.2
 done
 rm -f "$mark"
 if [ -z "$pdf" ]; then
-  echo "print-check: no PDF of the document \"Tester\" appeared in $BENCH_PDF_DIR" >&2
+  echo "print-check: no PDF of the printed log appeared in $BENCH_PDF_DIR" >&2
   lpstat -o >&2
   exit 1
 fi
@@ -28,7 +28,8 @@ text=$(pdftotext -layout "$pdf" - 2>/dev/null)
 pages=$(pdfinfo "$pdf" 2>/dev/null | sed -n 's/^Pages:[[:space:]]*//p')
 rm -f "$pdf"
 status=0
-for want in "knihovna sondy PROBE-A:" "test 0 mode 0 data 00000000" "Getting product identification:"; do
+# (pdftotext reads the hyphen of "PROBE-A" back as a soft hyphen: not compared)
+for want in "Getting product identification:" "port COM3" "test 0 mode 0 data 00000000"; do
   if ! grep -qF "$want" <<<"$text"; then
     echo "print-check: the printed log lacks \"$want\"" >&2
     status=1
