@@ -117,6 +117,10 @@ reg="$BENCH_DIR/ports.reg"
   # No window manager runs on the bench: unmanaged windows spare the second
   # that Wine otherwise waits for a manager at every show and hide.
   printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Managed"="N"\r\n'
+  # A program that crashes is not held in the crash dialog until its test
+  # times out: the debugger writes the back-trace to the test's output and
+  # ends the process.
+  printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]\r\n"ShowCrashDialog"=dword:00000000\r\n'
 } >"$reg"
 wine regedit /S "$reg" >/dev/null 2>&1
 wineserver -w
