@@ -4,75 +4,41 @@
 // unit's reset, written the frame and collected the answer frame, or 16
 // empty reads of 199 ms in a row have passed.
 //
-// Who touches what:
-//   - the slot (m_RequestBuffer, m_nRequestLength, m_bResetRequested; 0 =
-//     empty) and the answer fields are guarded by m_csState; Query fills the
-//     slot, the worker empties it; neither waits for an event while holding it;
-//   - m_csCaller makes Query calls follow one another (lock order: m_csCaller
-//     before m_csState);
-//   - m_Port belongs to the worker while it runs; GetReady, Disconnect,
-//     Reconnect, GetCommParam and SoftReset touch it from the caller's thread
-//     and are called only while no Query is in progress;
-//   - m_bReady is set by the worker once the line is set, and cleared by a
-//     failed start, Disconnect and a failed Reconnect.
-//
-// Stopping: Stop() (also called by StartThread before it starts a new worker
-// and by the destructor) takes m_csCaller, so no Query is in progress, sets
-// the stop flag, wakes the worker and waits until Run has returned; the
-// worker then closes the port.  A library holding a server calls Stop()
-// before it is freed, outside its DllMain.
+// The thread model (slot, locks, events, start and stop) is the shared one
+// of CPortServerThread.  Here the slot also carries m_bResetRequested (an
+// empty slot has length 0); SoftReset touches the port from the caller's
+// thread and is called only while no Query is in progress.
 #pragma once
 
 #include <windows.h>
 
-#include "comm/connect/comm.h"
+#include "comm/connect/portserverthread.h"
 #include "comm/kestrionlinkhost/kestrionlinkhost_api.h"
-#include "window/thread/mythread.h"
 
-class KESTRIONLINKHOST_API CKestrionCommPortThread : public CMyThread
+class KESTRIONLINKHOST_API CKestrionCommPortThread : public CPortServerThread
 {
 public:
-    enum { REQUEST_SIZE = 1024, ANSWER_SIZE = 4096 };
-    static const DWORD STOP_WAIT_MS = 10000;
-
     CKestrionCommPortThread();
     virtual ~CKestrionCommPortThread();
-    virtual int Run();
 
     int Query(unsigned char* out, int outLen, unsigned char* in, int inMax, int resetFirst);
-    int GetReady();
-    void Disconnect();
     int Reconnect(int baud, unsigned char parity);
-    long GetCommParam(unsigned char* parity);
     // RTS off, 20 ms, DTR on, 20 ms, DTR off, then 1300 ms (caller's thread).
     void SoftReset();
 
-    int StartThread(int suspended);
-    int Stop();
-
 protected:
-    CComm m_Port;
-    unsigned char m_SendBuffer[REQUEST_SIZE];
-    int m_nSendLength;
-    unsigned char m_RequestBuffer[REQUEST_SIZE];
-    int m_nRequestLength;
+    virtual int OpenPort();
+    virtual void Serve();
+    virtual void OnRequestTaken();
+    virtual int SlotFull();
+    virtual void ClearSlot();
+    virtual void FillSlotExtra(int extra);
+    virtual void TakeSlotExtra();
+
     int m_bResetRequested;
     int m_bResetFirst;
-    unsigned char m_AnswerBuffer[ANSWER_SIZE];
-    int m_nAnswerLength;
-    CRITICAL_SECTION m_csState;
-    CRITICAL_SECTION m_csCaller;
-    HANDLE m_hRequestTaken;
-    HANDLE m_hAnswerReady;
-    HANDLE m_hWakeWorker;
-    int m_bReady;
-    HANDLE m_hStartDone;
-    volatile LONG m_bStopRequested;
 
 private:
-    int Start();
-    void Serve();
     void ReadAnswer();
     void ResetPulse();
-    void WaitForStart();
 };

@@ -4,76 +4,41 @@
 // echo reader has found the slave's echo, or 11 empty reads of 199 ms in a
 // row have passed.
 //
-// Who touches what:
-//   - the slot (m_RequestBuffer, m_nRequestLength; 0 = empty) and the answer
-//     fields are guarded by m_csState; Query fills the slot, the worker
-//     empties it; neither waits for an event while holding it;
-//   - m_csCaller makes Query calls follow one another (lock order: m_csCaller
-//     before m_csState);
-//   - m_Port belongs to the worker while it runs; GetReady, Disconnect and
-//     GetCommParam touch it from the caller's thread and are called only
-//     while no Query is in progress;
-//   - m_bReady is set by the worker once the line is set, and cleared by a
-//     failed start and Disconnect.
-//
-// Stopping: Stop() (also called by StartThread before it starts a new worker
-// and by the destructor) takes m_csCaller, so no Query is in progress, sets
-// the stop flag, wakes the worker and waits until Run has returned; the
-// worker then closes the port.  A library holding a server calls Stop()
-// before it is freed, outside its DllMain.
+// The thread model (slot, locks, events, start and stop) is the shared one
+// of CPortServerThread.  Here the slot also carries m_nExtraRequested, the
+// fifth Query argument, taken over with the request and not used (an empty
+// slot has length 0).
 #pragma once
 
 #include <windows.h>
 
-#include "comm/connect/comm.h"
+#include "comm/connect/portserverthread.h"
 #include "comm/modbuslinkhost/modbuslinkhost_api.h"
-#include "window/thread/mythread.h"
 
-class MODBUSLINKHOST_API CModBusCommPortThread : public CMyThread
+class MODBUSLINKHOST_API CModBusCommPortThread : public CPortServerThread
 {
 public:
-    enum { REQUEST_SIZE = 1024, ANSWER_SIZE = 4096 };
-    static const DWORD STOP_WAIT_MS = 10000;
-
     CModBusCommPortThread();
     virtual ~CModBusCommPortThread();
-    virtual int Run();
 
     int Query(unsigned char* out, int outLen, unsigned char* in, int inMax, int extra);
-    int GetReady();
-    void Disconnect();
     // Does nothing and returns 1: the line is the server's own.
     int Reconnect(int baud, unsigned char parity);
-    long GetCommParam(unsigned char* parity);
     // Does nothing.
     void SoftReset();
 
-    int StartThread(int suspended);
-    int Stop();
-
 protected:
-    CComm m_Port;
-    unsigned char m_SendBuffer[REQUEST_SIZE];
-    int m_nSendLength;
-    unsigned char m_RequestBuffer[REQUEST_SIZE];
-    int m_nRequestLength;
+    virtual int OpenPort();
+    virtual void Serve();
+    virtual int SlotFull();
+    virtual void ClearSlot();
+    virtual void FillSlotExtra(int extra);
+    virtual void TakeSlotExtra();
+
     int m_nExtraRequested;
     int m_nExtra;
-    unsigned char m_AnswerBuffer[ANSWER_SIZE];
-    int m_nAnswerLength;
     unsigned char m_nEchoCount;
-    CRITICAL_SECTION m_csState;
-    CRITICAL_SECTION m_csCaller;
-    HANDLE m_hRequestTaken;
-    HANDLE m_hAnswerReady;
-    HANDLE m_hWakeWorker;
-    int m_bReady;
-    HANDLE m_hStartDone;
-    volatile LONG m_bStopRequested;
 
 private:
-    int Start();
-    void Serve();
     void ReadAnswer();
-    void WaitForStart();
 };
