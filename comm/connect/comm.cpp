@@ -18,6 +18,8 @@ const DWORD kQueueSize = 4096;
 const DWORD kSettleMs = 500;
 // How long a cancelled event wait may take to complete.
 const DWORD kCancelMs = 1000;
+// Rounds of a read's wait that only yield before each round sleeps a tick.
+const int kYieldRounds = 50;
 
 bool IsOpenHandle(HANDLE h) { return h != NULL && h != INVALID_HANDLE_VALUE; }
 
@@ -385,38 +387,32 @@ void CComm::LowerCounter()
 // the time that is left.
 int CComm::WaitForEvent(unsigned long timeoutMs, DWORD* mask)
 {
+    // The input queue is polled rather than waited on with WaitCommEvent:
+    // under Wine an overlapped comm-event wait leaves the process so that a
+    // later LoadLibrary hangs in the loader, and Quillan loads the plug-ins
+    // after its port probe.  The first few rounds only yield, so that an
+    // answer already on its way costs no timer tick.
     DWORD start = GetTickCount();
-    for (;;) {
-        ResetEvent(m_ovWait.hEvent);
-        m_ovWait.Offset = m_ovWait.OffsetHigh = 0;
-        m_dwEventMask = 0;
-        DWORD elapsed = GetTickCount() - start;
-        DWORD left = elapsed >= timeoutMs ? 0 : timeoutMs - elapsed;
-        if (WaitCommEvent(m_hPort, &m_dwEventMask, &m_ovWait)) {
-            *mask = m_dwEventMask;
-        } else if (GetLastError() == ERROR_IO_PENDING) {
-            DWORD w = WaitForSingleObject(m_ovWait.hEvent, left);
-            if (w == WAIT_TIMEOUT) {
-                m_bWaitPending = 1;
-                return 0;
-            }
-            if (w != WAIT_OBJECT_0) {
-                m_bWaitPending = 1;
-                return -1;
-            }
-            DWORD n = 0;
-            GetOverlappedResult(m_hPort, &m_ovWait, &n, FALSE);
-            *mask = m_dwEventMask;
-        } else {
+    for (int round = 0;; ++round) {
+        DWORD errors = 0;
+        COMSTAT cs;
+        if (!ClearCommError(m_hPort, &errors, &cs))
             return -2;
-        }
-        if (*mask & (EV_RXCHAR | EV_RXFLAG | EV_BREAK | EV_ERR)) return 1;
-        if (QueuedBytes() > 0) {
+        if (cs.cbInQue > 0) {
             *mask = EV_RXCHAR;
             return 1;
         }
-        if (GetTickCount() - start >= timeoutMs) return 0;
-        Sleep(0);
+        if (errors & CE_BREAK) {
+            *mask = EV_BREAK;
+            return 1;
+        }
+        if (errors & (CE_FRAME | CE_OVERRUN | CE_RXOVER | CE_RXPARITY)) {
+            *mask = EV_ERR;
+            return 1;
+        }
+        if (GetTickCount() - start >= timeoutMs)
+            return 0;
+        Sleep(round < kYieldRounds ? 0 : 1);
     }
 }
 
