@@ -311,12 +311,9 @@ TEST(QuillanRun, ExitCommandLeavesThePositionAsItWas)
     EXPECT_EQ("", ReadIni("setting.ini", "POSITION", "TOP"));
 }
 
-// Disabled: under Wine 8.0 the discovery that runs when the tester is chosen
-// again hangs in the loader at its first library load (the libraries were
-// freed on the user-interface thread; the first discovery had probed the
-// ports), and the hung process leaves the bench unusable for the runs after
-// it.  Run it alone with --gtest_also_run_disabled_tests.
-TEST(QuillanRun, DISABLED_ChoosingAnotherTesterWritesTheSeparatorAndKeepsRunning)
+// Choosing the tester again from the menu frees the libraries, runs a new
+// discovery and loads them again.
+TEST(QuillanRun, ChoosingAnotherTesterWritesTheSeparatorAndKeepsRunning)
 {
     ResetSettings();
     StartFolder f("reselect");
