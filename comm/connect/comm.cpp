@@ -20,6 +20,8 @@ const DWORD kSettleMs = 500;
 const DWORD kCancelMs = 1000;
 // Rounds of a read's wait that only yield before each round sleeps a tick.
 const int kYieldRounds = 50;
+// Yields without a new byte that end the settling of an incoming burst.
+const DWORD kSettleRounds = 3;
 
 bool IsOpenHandle(HANDLE h) { return h != NULL && h != INVALID_HANDLE_VALUE; }
 
@@ -399,6 +401,14 @@ int CComm::WaitForEvent(unsigned long timeoutMs, DWORD* mask)
         if (!ClearCommError(m_hPort, &errors, &cs))
             return -2;
         if (cs.cbInQue > 0) {
+            // Let a burst that is still coming in settle: a caller that
+            // gets the whole answer at once needs no second request.
+            for (DWORD seen = cs.cbInQue, calm = 0; calm < kSettleRounds; seen = cs.cbInQue) {
+                Sleep(0);
+                if (!ClearCommError(m_hPort, &errors, &cs))
+                    break;
+                calm = cs.cbInQue == seen ? calm + 1 : 0;
+            }
             *mask = EV_RXCHAR;
             return 1;
         }
