@@ -5,7 +5,7 @@
 //   CRC low, CRC high
 //
 // CRC-16/MODBUS (reflected 0xA001, initial 0xFFFF) computed with the two
-// byte tables of the ModBus specification.  CalculateCRC16 returns the value
+// byte tables of the ModBus protocol.  CalculateCRC16 returns the value
 // with its bytes exchanged: its high byte is the byte sent first (for
 // "123456789" it returns 0x374B; the standard check value is 0x4B37).
 //
