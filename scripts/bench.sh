@@ -66,7 +66,7 @@ prefix_pids() {
   for env in /proc/[0-9]*/environ; do
     [ -r "$env" ] || continue
     p=${env#/proc/}; p=${p%/environ}
-    [ "$p" = "$$" ] && continue
+    [ "$p" = "$$" ] || [ "$p" = "$BASHPID" ] && continue
     if { tr '\0' '\n' <"$env"; } 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
       echo "$p"
     fi
