@@ -68,8 +68,10 @@ int CKestrion::CheckMessage(int length, unsigned char station)
     if (f[le + 5] != ED || f[le + 4] != Sum(f + 4, le)) return 0;
     // The data unit counts from the start of the buffer, where the port
     // server puts the frame's first byte.
+    // LE 1 and 2 leave no room for DA, SA and FC: such a frame carries no
+    // data unit rather than one of negative length.
     m_nDataOffset = 7;
-    m_nDataLength = le - 3;
+    m_nDataLength = le < 3 ? 0 : le - 3;
     return 1;
 }
 

@@ -116,6 +116,11 @@ TEST(KestrionCheck, Answers)
     EXPECT_EQ(0, k.CheckMessage(11, 1)) << "length bytes differ";
     k.Receive({0x68, 0x05, 0x05, 0x68, 0x02, 0x01, 0x08, 0xAA, 0xBB, 0x71, 0x16});
     EXPECT_EQ(0, k.CheckMessage(11, 1)) << "FCS";
+    // LE 2 (DA and SA only): valid, with an empty data unit.
+    k.Receive({0x68, 0x02, 0x02, 0x68, 0x02, 0x5C, 0x5E, 0x16, 0x8F, 0x05});
+    ASSERT_EQ(1, k.CheckMessage(10, 0x7E));
+    k.GetReceiveData(&len);
+    EXPECT_EQ(0, len);
     k.Receive({0xE5});
     EXPECT_EQ(1, k.CheckMessage(1, 1));
     EXPECT_EQ(0, k.CheckMessage(0, 1));

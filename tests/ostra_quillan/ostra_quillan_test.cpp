@@ -35,7 +35,7 @@ void Append(std::vector<std::string>& to, const std::vector<std::string>& more)
 std::vector<std::string> RunAs(int nTest, const char* pModule)
 {
     return {"use window \"Tester\"", "command " + std::to_string(1500 + nTest), kModuleDialog,
-            std::string("select 33802 ") + Quote(pModule), "expect-enabled 1", "click 1"};
+            std::string("select 33802 ") + Quote(pModule), "expect-enabled 1", "click 1", "wait-gone"};
 }
 
 std::vector<std::string> MouseOk()

@@ -57,7 +57,9 @@ void Fingers(Quillan& q, std::atomic<bool>& stop, std::atomic<int>& presses)
     }
 }
 
-std::vector<std::string> Choose() { return {kModuleDialog, "expect-enabled 1", "click 1"}; }
+// The module dialog is waited out: the next command's own dialog has the
+// same title, and the closing one must not be taken for it.
+std::vector<std::string> Choose() { return {kModuleDialog, "expect-enabled 1", "click 1", "wait-gone"}; }
 
 void Append(std::vector<std::string>& to, const std::vector<std::string>& more)
 {
