@@ -120,8 +120,10 @@ endfunction()
 
 # station_fuzzer(<name> SOURCES ... [LINKS ...] [SECONDS n])
 # A libFuzzer target; ctest runs it for a bounded time (FUZZ_SECONDS, default
-# 30) from its committed seed corpus in tests/fuzz/corpus/<name>, if any.
+# 30) with a fixed random seed (FUZZ_SEED, default 1; 0 picks a new one each
+# run) from its committed seed corpus in tests/fuzz/corpus/<name>, if any.
 set(FUZZ_SECONDS 30 CACHE STRING "seconds each fuzzer runs in the test suite")
+set(FUZZ_SEED 1 CACHE STRING "libFuzzer's random seed in the test suite (0: a new one each run)")
 function(station_fuzzer name)
   cmake_parse_arguments(A "" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
@@ -133,7 +135,7 @@ function(station_fuzzer name)
   set(seeds ${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${name})
   add_test(NAME ${name}
            COMMAND ${CMAKE_COMMAND} -E env ${PROJECT_SOURCE_DIR}/scripts/run-fuzzer
-                   $<TARGET_FILE:${name}> ${corpus} ${seeds} ${FUZZ_SECONDS})
+                   $<TARGET_FILE:${name}> ${corpus} ${seeds} ${FUZZ_SECONDS} ${FUZZ_SEED})
   set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 900)
 endfunction()
 
