@@ -2,18 +2,20 @@
 
 #include <shellapi.h>
 
-#include "app/quillan/resource.h"
-#include "app/quillan/testerdata.h"
+#include "app/quillan/aboutres.h"
+#include "window/dynstring/dynstring.h"
 
 namespace {
 
-// The maker's web address; [ABOUT] WEB of "setting.ini" replaces it.
+// The maker's web address; [ABOUT] WEB of the program's settings file
+// replaces it.
 const char kDefaultWebAddress[] = "http://www.example.com/";
 
 } // namespace
 
-CAboutDialog::CAboutDialog(HWND hOwner, CTesterData* pData)
-    : CMyDialog(IDD_ABOUT, NULL, hOwner), m_pData(pData), m_hVersion(NULL), m_hBold(NULL), m_hHand(NULL)
+CAboutDialog::CAboutDialog(HWND hOwner, const char* pTitle, const char* pVersionText, CMyIniFile* pSettings)
+    : CMyDialog(IDD_ABOUT, NULL, hOwner), m_pTitle(pTitle), m_pVersionText(pVersionText), m_pSettings(pSettings),
+      m_hVersion(NULL), m_hBold(NULL), m_hHand(NULL)
 {
 }
 
@@ -26,31 +28,31 @@ CAboutDialog::~CAboutDialog()
 int CAboutDialog::OnInitDialog()
 {
     HWND hDlg = (HWND)m_hWnd;
-    SetWindowTextA(m_pData->GetDialogName(IDD_ABOUT));
+    SetWindowTextA(m_pTitle);
     HFONT hFont = (HFONT)::SendMessageA(hDlg, WM_GETFONT, 0, 0);
     LOGFONTA lf;
     if (hFont && GetObjectA(hFont, sizeof(lf), &lf)) {
         lf.lfWeight = FW_BOLD;
         m_hBold = CreateFontIndirectA(&lf);
     }
-    m_hVersion = CreateWindowExA(0, "STATIC", "Tester - verze 1.3", WS_CHILD | WS_VISIBLE, 105, 15, 135, 35,
-                                 hDlg, (HMENU)(UINT_PTR)IDC_ABOUT_VERSION,
-                                 (HINSTANCE)GetWindowLongPtrA(hDlg, GWLP_HINSTANCE), NULL);
+    HINSTANCE hInstance = (HINSTANCE)GetWindowLongPtrA(hDlg, GWLP_HINSTANCE);
+    m_hVersion = CreateWindowExA(0, "STATIC", m_pVersionText, WS_CHILD | WS_VISIBLE, 105, 15, 135, 35, hDlg,
+                                 (HMENU)(UINT_PTR)IDC_ABOUT_VERSION, hInstance, NULL);
     if (m_hVersion && m_hBold) ::SendMessageA(m_hVersion, WM_SETFONT, (WPARAM)m_hBold, FALSE);
-    m_hHand = ::LoadCursorA((HINSTANCE)GetWindowLongPtrA(hDlg, GWLP_HINSTANCE), MAKEINTRESOURCEA(IDC_HAND_LINK));
+    m_hHand = ::LoadCursorA(hInstance, MAKEINTRESOURCEA(IDC_HAND_LINK));
     return 1;
 }
 
 int CAboutDialog::OnOtherMessage(unsigned int nMsg, unsigned int wParam, long lParam)
 {
     HWND hDlg = (HWND)m_hWnd;
-    if (nMsg == WM_CTLCOLORSTATIC && (HWND)lParam == m_hVersion && m_hVersion) {
+    if (nMsg == WM_CTLCOLORSTATIC && m_hVersion && (HWND)lParam == m_hVersion) {
         HDC hdc = (HDC)wParam;
         SetTextColor(hdc, RGB(0, 128, 255));
         SetBkMode(hdc, TRANSPARENT);
         return (int)(INT_PTR)GetSysColorBrush(COLOR_BTNFACE);
     }
-    if (nMsg == WM_SETCURSOR && (HWND)wParam == ::GetDlgItem(hDlg, IDC_ABOUT_LOGO) && m_hHand) {
+    if (nMsg == WM_SETCURSOR && m_hHand && (HWND)wParam == ::GetDlgItem(hDlg, IDC_ABOUT_LOGO)) {
         SetCursor(m_hHand);
         SetWindowLongPtrA(hDlg, DWLP_MSGRESULT, TRUE);
         return 1;
@@ -64,20 +66,20 @@ void CAboutDialog::OpenWebAddress()
     DWORD n = GetTempPathA(MAX_PATH, temp);
     if (n == 0 || n >= MAX_PATH - 16) return;
     CDynString path;
-    if (!path.Format("%s%s$_$_$_$.htm", temp, (n > 0 && temp[n - 1] == '\\') ? "" : "\\")) return;
+    if (!path.Format("%s%s$_$_$_$.htm", temp, temp[n - 1] == '\\' ? "" : "\\")) return;
     HANDLE h = CreateFileA(path.GetString(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_HIDDEN, NULL);
     if (h == INVALID_HANDLE_VALUE) return;
     DWORD written = 0;
     WriteFile(h, "<HTML></HTML>", 13, &written, NULL);
     CloseHandle(h);
+    // Copied: the settings object's value lives only until its next read.
     CDynString address;
-    const char* setting = m_pData->Read("ABOUT", "WEB");
+    const char* setting = m_pSettings && m_pSettings->ReadKey("ABOUT", "WEB") ? m_pSettings->GetValue() : NULL;
     address.InitBuffer(setting ? setting : kDefaultWebAddress);
     char browser[MAX_PATH + 1];
     browser[0] = 0;
-    if ((INT_PTR)FindExecutableA(path.GetString(), NULL, browser) > 32 && browser[0]) {
+    if ((INT_PTR)FindExecutableA(path.GetString(), NULL, browser) > 32 && browser[0])
         ShellExecuteA((HWND)m_hWnd, "open", browser, address.GetString(), NULL, SW_SHOWNORMAL);
-    }
     DeleteFileA(path.GetString());
 }
 

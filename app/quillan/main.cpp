@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <string.h>
 
+#include "app/quillan/apprun.h"
 #include "app/quillan/resource.h"
 #include "app/quillan/testerapp.h"
 
@@ -61,9 +62,7 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR pCmdLine,
     CTesterData* pData = g_App.GetTesterData();
     int located = pData ? pData->Locate(0) : -1;
     if (located != 1) {
-        const char* text = located == -5 ? "Neznámá chyba"
-                                         : "Nastala neočekávaná chyba při alokaci paměti nebo jiný chyba";
-        MessageBoxA(NULL, text, "Tester", MB_OK | MB_ICONERROR);
+        ShowLocateError(located, "Tester");
         return -1;
     }
     pData->ReadLanguageSettings();
@@ -72,14 +71,7 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR pCmdLine,
         return 7;
     if (!g_App.CreateMainWindow()) return -2;
 
-    HACCEL hAccel = LoadAcceleratorsA(hInstance, MAKEINTRESOURCEA(IDR_ACCELERATORS));
-    HWND hMain = (HWND)g_App.GetSaveWindow()->GetSafeHandle();
-    MSG msg;
-    while (GetMessageA(&msg, NULL, 0, 0) > 0) {
-        if (hAccel && hMain && TranslateAcceleratorA(hMain, hAccel, &msg)) continue;
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
+    int code = RunMessageLoop(hInstance, IDR_ACCELERATORS, (HWND)g_App.GetSaveWindow()->GetSafeHandle());
     g_App.ControlUnsubclass(hInstance);
-    return (int)msg.wParam;
+    return code;
 }

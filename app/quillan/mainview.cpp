@@ -353,7 +353,8 @@ int CMainView::OnCommand(unsigned int wParam, long lParam)
     switch (cmd) {
     case ID_EXIT: PostQuitMessage(0); break;
     case ID_ABOUT: {
-        CAboutDialog about((HWND)m_hWnd, m_pData);
+        CAboutDialog about((HWND)m_hWnd, m_pData->GetDialogName(IDD_ABOUT), "Tester - verze 1.3",
+                           m_pData->GetAppSettings());
         about.ShowModalDialog();
         break;
     }

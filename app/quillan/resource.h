@@ -1,11 +1,12 @@
 // Resource and control identifiers of Quillan.
 #pragma once
 
+// The About box (dialog 1005, cursor 1006, bitmap 1007), shared with Version.
+#include "app/quillan/aboutres.h"
+
 // ---- icons, bitmaps, cursors ----
 #define IDI_TESTER            1002
 #define IDI_TESTER_SMALL      1003
-#define IDC_HAND_LINK         1006
-#define IDB_ABOUT_LOGO        1007
 #define IDI_HELP_BUTTON       1012
 #define IDI_HELP_BUTTON_HOT   1013
 #define IDB_VIEW_LOGO         1014
@@ -16,7 +17,6 @@
 #define IDR_MAIN_MENU         1100
 
 // ---- dialogs ----
-#define IDD_ABOUT             1005
 #define IDD_TESTER_SELECTION  1008
 #define IDD_SELECT_DLL        1009
 #define IDD_SAVE_AS           1010
@@ -42,17 +42,6 @@
 // ---- child windows of the main window ----
 #define IDC_STATUSBAR         32771
 #define IDC_TOOLBAR           32772
-
-// ---- About box (1005) ----
-#define IDC_ABOUT_LOGO        32780
-#define IDC_ABOUT_PORT_LABEL  32781
-#define IDC_ABOUT_VERSION     32782
-#define IDC_ABOUT_OS_LABEL    32783
-#define IDC_ABOUT_TESTS_LABEL 32784
-#define IDC_ABOUT_FAMILIES    32785
-#define IDC_ABOUT_PORT        32786
-#define IDC_ABOUT_OS          32787
-#define IDC_ABOUT_TESTS       32788
 
 // ---- tester selection (1008) ----
 #define IDC_SEL_LABEL         32790

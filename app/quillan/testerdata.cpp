@@ -1,16 +1,10 @@
 #include "app/quillan/testerdata.h"
 
-#include <stdlib.h>
-#include <string.h>
-
+#include "app/quillan/settingsfile.h"
 #include "app/quillan/texts.h"
 
 namespace {
 
-const char kShellFolders[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
-
-const RECT kMainStart = {0, 0, 400, 300};
-const RECT kMainFallback = {100, 100, 500, 400};
 const RECT kSelectionStart = {200, 200, 770, 500};
 
 } // namespace
@@ -33,30 +27,6 @@ CTesterData::~CTesterData()
 // ---------------------------------------------------------------------------
 // paths
 
-int CTesterData::BuildSettingsFolder()
-{
-    HKEY hKey = NULL;
-    char value[MAX_PATH + 1];
-    DWORD size = MAX_PATH;
-    DWORD type = 0;
-    int found = 0;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, kShellFolders, 0, KEY_READ, &hKey) == ERROR_SUCCESS) {
-        if (RegQueryValueExA(hKey, "AppData", NULL, &type, (BYTE*)value, &size) == ERROR_SUCCESS &&
-            (type == REG_SZ || type == REG_EXPAND_SZ) && size > 1) {
-            value[size < MAX_PATH ? size : MAX_PATH] = 0;
-            found = 1;
-        }
-        RegCloseKey(hKey);
-    }
-    if (!found) {
-        // Without the registry value the files lie in the start folder.
-        return m_sSettingsFolder.InitBuffer(m_sStartFolder.GetString()) ? 1 : -1;
-    }
-    if (!m_sSettingsFolder.Format("%s\\Tester", value)) return -1;
-    CreateDirectoryA(m_sSettingsFolder.GetString(), NULL);   // a failure shows at naming
-    return 1;
-}
-
 int CTesterData::Locate(unsigned short nClearBits)
 {
     m_nFlags &= (unsigned short)~nClearBits;
@@ -69,7 +39,7 @@ int CTesterData::Locate(unsigned short nClearBits)
         m_nFlags |= FLAG_START_FOLDER;
     }
     if (!(m_nFlags & (FLAG_SETTING_INI | FLAG_TESTER_INI)) || m_sSettingsFolder.GetLength() == 0) {
-        int r = BuildSettingsFolder();
+        int r = BuildSettingsFolder(m_sStartFolder.GetString(), m_sSettingsFolder);
         if (r != 1) return r;
     }
     if (!(m_nFlags & FLAG_SETTING_INI)) {
@@ -135,47 +105,19 @@ void CTesterData::WriteTesterLanguage()
 // ---------------------------------------------------------------------------
 // rectangles
 
-void CTesterData::ReadRect(const char* pSection, const RECT& rcStart, const RECT& rcFallback,
-                           const RECT& rcDesktop, RECT* pRect)
-{
-    RECT rc = rcStart;
-    static const char* const keys[4] = {"LEFT", "TOP", "RIGHT", "BOTTOM"};
-    LONG* parts[4] = {&rc.left, &rc.top, &rc.right, &rc.bottom};
-    for (int i = 0; i < 4; ++i) {
-        const char* v = Read(pSection, keys[i]);
-        if (v) *parts[i] = strtol(v, NULL, 10);
-    }
-    const RECT& d = rcDesktop;
-    if (!(d.left < rc.right - 30 && d.right > rc.left + 30 && d.top < rc.bottom - 30 &&
-          d.bottom > rc.top + 30))
-        rc = rcFallback;
-    *pRect = rc;
-}
-
-void CTesterData::StoreRect(const char* pSection, const RECT& rc)
-{
-    static const char* const keys[4] = {"LEFT", "TOP", "RIGHT", "BOTTOM"};
-    const LONG parts[4] = {rc.left, rc.top, rc.right, rc.bottom};
-    for (int i = 0; i < 4; ++i) {
-        char v[16];
-        wsprintfA(v, "%ld", parts[i]);
-        Write(pSection, keys[i], v);
-    }
-}
-
 void CTesterData::GetMainWindowRect(const RECT& rcDesktop, RECT* pRect)
 {
-    ReadRect("POSITION", kMainStart, kMainFallback, rcDesktop, pRect);
+    ReadPositionRect(m_AppSettings, rcDesktop, pRect);
 }
 
-void CTesterData::StoreMainWindowRect(const RECT& rc) { StoreRect("POSITION", rc); }
+void CTesterData::StoreMainWindowRect(const RECT& rc) { StorePositionRect(m_AppSettings, rc); }
 
 void CTesterData::GetSelectionRect(const RECT& rcDesktop, RECT* pRect)
 {
-    ReadRect("TESTER_SELECTION", kSelectionStart, kSelectionStart, rcDesktop, pRect);
+    ReadWindowRect(m_AppSettings, "TESTER_SELECTION", kSelectionStart, kSelectionStart, rcDesktop, pRect);
 }
 
-void CTesterData::StoreSelectionRect(const RECT& rc) { StoreRect("TESTER_SELECTION", rc); }
+void CTesterData::StoreSelectionRect(const RECT& rc) { StoreWindowRect(m_AppSettings, "TESTER_SELECTION", rc); }
 
 // ---------------------------------------------------------------------------
 // "tester.ini"
@@ -206,10 +148,7 @@ const char* CTesterData::GetPortName(unsigned short nID)
 
 int CTesterData::StorePortName(unsigned short nID, const char* pText)
 {
-    if (!pText) return 0;
-    char section[8];
-    wsprintfA(section, "%u", (unsigned int)nID);
-    return m_TesterSettings.WriteKey(section, "PORT_NAME", pText) ? 1 : 0;
+    return StoreTesterPort(m_TesterSettings, nID, pText);
 }
 
 // ---------------------------------------------------------------------------

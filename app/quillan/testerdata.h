@@ -60,6 +60,8 @@ public:
     int StorePortName(unsigned short nID, const char* pText);
 
     CMyIniFile* GetTesterSettings() { return &m_TesterSettings; }
+    // "setting.ini" itself, for the About box's [ABOUT] WEB.
+    CMyIniFile* GetAppSettings() { return &m_AppSettings; }
     CStdBuffer* GetBuffer() { return &m_Buffer; }
 
     // ---- libraries and test objects ----
@@ -95,10 +97,6 @@ public:
     const char* GetFileDialogText(unsigned int nEntry);
 
 private:
-    int BuildSettingsFolder();
-    void ReadRect(const char* pSection, const RECT& rcStart, const RECT& rcFallback,
-                  const RECT& rcDesktop, RECT* pRect);
-    void StoreRect(const char* pSection, const RECT& rc);
     const char* ReadTester(unsigned short nID, const char* pKey, CDynString& sCopy);
 
     CTesterLanguage m_Language;

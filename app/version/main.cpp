@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "app/quillan/apprun.h"
 #include "app/version/mainview.h"
 #include "app/version/resource.h"
 #include "app/version/versiondata.h"
@@ -71,22 +72,12 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR pCmdLine,
     CTesterData* pData = g_App.GetTesterData();
     int located = pData ? pData->Locate() : -1;
     if (located != 1) {
-        const char* text = located == -5 ? "Neznámá chyba"
-                                         : "Nastala neočekávaná chyba při alokaci paměti nebo jiný chyba";
-        MessageBoxA(NULL, text, kTitle, MB_OK | MB_ICONERROR);
+        ShowLocateError(located, kTitle);
         return -1;
     }
     if (!g_App.CreateMainWindow()) return -2;
 
-    HACCEL hAccel = LoadAcceleratorsA(hInstance, MAKEINTRESOURCEA(IDR_ACCELERATORS));
-    HWND hMain = (HWND)g_App.GetSaveWindow()->GetSafeHandle();
-    MSG msg;
-    msg.wParam = 0;
-    while (GetMessageA(&msg, NULL, 0, 0) > 0) {
-        if (hAccel && hMain && TranslateAcceleratorA(hMain, hAccel, &msg)) continue;
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
+    int code = RunMessageLoop(hInstance, IDR_ACCELERATORS, (HWND)g_App.GetSaveWindow()->GetSafeHandle());
     g_App.ControlUnsubclass(hInstance);
-    return (int)msg.wParam;
+    return code;
 }

@@ -1,6 +1,6 @@
 #include "app/version/mainview.h"
 
-#include "app/version/about.h"
+#include "app/quillan/about.h"
 #include "app/version/resource.h"
 #include "app/version/versiondata.h"
 
@@ -92,7 +92,8 @@ int CMainView::OnCommand(unsigned int wParam, long lParam)
     (void)lParam;
     switch (LOWORD(wParam)) {
     case ID_ABOUT: {
-        CAboutDialog about((HWND)m_hWnd, m_pData);
+        // Version's title is fixed, not taken from a language file.
+        CAboutDialog about((HWND)m_hWnd, "O programu", "Tester - verze 1.1", m_pData->GetSettings());
         about.ShowModalDialog();
         break;
     }

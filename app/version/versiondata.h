@@ -30,15 +30,14 @@ public:
     CDynString& GetScratch() { return m_sScratch; }
 
     CTesterLibraries& GetLibraries() { return m_Libraries; }
-    // "version.ini"; also the settings object handed to GetTesterID.
+    // "version.ini"; also the settings object handed to GetTesterID, and
+    // the About box's [ABOUT] WEB.
     CMyIniFile* GetSettings() { return &m_Settings; }
     // [section of nID] PORT_NAME.
     int StorePortName(unsigned short nID, const char* pText);
     // [POSITION] of "version.ini", checked against the desktop.
     void GetMainWindowRect(const RECT& rcDesktop, RECT* pRect);
     void StoreMainWindowRect(const RECT& rc);
-    // [ABOUT] WEB: the maker's web address opened from the About box.
-    const char* GetWebAddress();
 
     // The records; use them only while a CRecordLock is held.
     CTesterInfoList& GetRecords() { return m_Records; }
@@ -46,15 +45,12 @@ public:
     void UnlockRecords() { LeaveCriticalSection(&m_RecordLock); }
 
 private:
-    int BuildSettingsFolder(CDynString& sFolder);
-
     CDynString m_sStartFolder;
     CDynString m_sScratch;
     CTesterLibraries m_Libraries;
     CMyIniFile m_Settings;
     CTesterInfoList m_Records;
     CRITICAL_SECTION m_RecordLock;
-    CDynString m_sWeb;
     int m_bStartFolderRead;
     int m_bSettingsNamed;
 };
