@@ -4,6 +4,7 @@
 #include "testers/ostra/gandrokit_res.h"
 #include "testers/ostra/gk_dialogs.h"
 #include "testers/ostra/ostra_answer.h"
+#include "testers/ostra/port_dialog.h"
 
 namespace {
 
@@ -99,6 +100,15 @@ const _TESTER_CONTROL_TEXT kControls[] = {
     {IDD_GK_MANUAL, IDC_GKN_RESULT_LABEL, "Result:"},
 };
 
+int PortTransfer(COstraRig* pTester) { return static_cast<CGandroKit*>(pTester)->AutoTransfer(2); }
+
+const unsigned int kPortTexts[] = {IDC_GKP_AGAIN, IDC_GKP_OK, IDC_GKP_BACK, IDC_GKP_P2_LABEL, IDC_GKP_INFO,
+                                   IDC_GKP_P4_LABEL};
+const _OSTRA_PORT_FORM kPortForm = {
+    IDD_GK_PORT, IDC_GKP_AGAIN, IDC_GKP_OK, IDC_GKP_BACK, IDC_GKP_P2, IDC_GKP_P4, kPortTexts, FrameCount(kPortTexts),
+    49, 17, 19, &PortTransfer, 0, 0, 0,
+};
+
 }  // namespace
 
 extern const _TEST_FRAME_TABLE g_GandroKitTable = {
@@ -167,38 +177,26 @@ int CGandroKit::AutoTest(void* hWnd, unsigned short wTestMode)
 
 int CGandroKit::SerialPortTest(void* hWnd, unsigned short, int bInFullTest)
 {
-    ResultLine(hWnd, GetMessageA(43), nullptr, RESULT_INFO);
-    CPortTestDialog dialog(hWnd, GetTestLibraryInstance(), this, bInFullTest);
-    const int n = dialog.ShowModalDialog();
-    DialogResultLine(hWnd, n);
-    return n;
+    CPortTestDialog dialog(hWnd, GetTestLibraryInstance(), this, bInFullTest, &kPortForm);
+    return DialogTest(hWnd, 43, dialog);
 }
 
 int CGandroKit::AudioOutputTest(void* hWnd, unsigned short, int bInFullTest)
 {
-    ResultLine(hWnd, GetMessageA(40), nullptr, RESULT_INFO);
     CAudioTestDialog dialog(hWnd, GetTestLibraryInstance(), this, bInFullTest);
-    const int n = dialog.ShowModalDialog();
-    DialogResultLine(hWnd, n);
-    return n;
+    return DialogTest(hWnd, 40, dialog);
 }
 
 int CGandroKit::AudioInputTest(void* hWnd, unsigned short, int bInFullTest)
 {
-    ResultLine(hWnd, GetMessageA(41), nullptr, RESULT_INFO);
     CAudioInputTestDialog dialog(hWnd, GetTestLibraryInstance(), this, bInFullTest);
-    const int n = dialog.ShowModalDialog();
-    DialogResultLine(hWnd, n);
-    return n;
+    return DialogTest(hWnd, 41, dialog);
 }
 
 int CGandroKit::IOTest(void* hWnd, unsigned short, int bInFullTest)
 {
-    ResultLine(hWnd, GetMessageA(42), nullptr, RESULT_INFO);
     CTestIODialog dialog(hWnd, GetTestLibraryInstance(), this, bInFullTest);
-    const int n = dialog.ShowModalDialog();
-    DialogResultLine(hWnd, n);
-    return n;
+    return DialogTest(hWnd, 42, dialog);
 }
 
 int CGandroKit::ManualTest(void* hWnd, unsigned short)

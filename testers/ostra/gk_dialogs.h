@@ -69,32 +69,6 @@ public:
     CAudioInputTestDialog(void* hParent, void* hInstance, CGandroKit* pTester, int bInFullTest);
 };
 
-// Serial-port loop-back test of P2 and P4 (template 2042).
-class CPortTestDialog : public CMyDialog
-{
-public:
-    CPortTestDialog(void* hParent, void* hInstance, CGandroKit* pTester, int bInFullTest);
-    ~CPortTestDialog() override;
-
-    int OnCommand(unsigned int wParam, long lParam) override;
-    int ShowModalDialog() override;
-    int OnInitDialog() override;
-    int OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORED_TEXT_STRUCT* pParam) override;
-
-private:
-    void DoTest();
-
-    CDynString m_sWork;
-    void* m_hInstanceDLL;
-    CGandroKit* m_pTester;
-    CMyColoredText m_P2;
-    CMyColoredText m_P4;
-    unsigned char m_nStateP2;
-    unsigned char m_nStateP4;
-    int m_bInFullTest;
-    int m_nResult;
-};
-
 // I/O, key-relay and RTC test (template 2048).  A worker runs the six steps
 // once per start; while it runs the dialog cannot be ended, and it joins the
 // worker before it ends.  The worker reaches the controls only through sent

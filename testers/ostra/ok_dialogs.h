@@ -8,7 +8,23 @@
 #include "window/controls/mycontrolwindow.h"
 #include "window/dynstring/dynstring.h"
 
-// Audio output test: a tune of about 38 s, stopped with Kill; the buzzer.
+// What differs between the audio output and the audio input dialog.
+struct _OSTRAKIT_AUDIO_FORM
+{
+    unsigned int nTemplate;
+    unsigned int nAgain, nOk, nBack;
+    unsigned int nBuzzer;              // 0: no buzzer button
+    unsigned int nResultText;          // CMyColoredText
+    unsigned int nStopText;            // control text of OK while running
+    const unsigned int* pTexts;        // controls whose texts come from the tables, in this order
+    int nTexts;
+    unsigned int nCloseMessage;
+    int bLoop;                         // microphone loop: AudioInput, no timer, Kill also without a handle
+};
+
+// Audio output test: a tune of about 38 s, stopped with Kill; the buzzer
+// (template 2021).  With the input form also the audio input test
+// (template 2028, CAudioInputDialog): the microphone loop, stopped with Kill.
 class CAudioTestDialog : public CMyDialog
 {
 public:
@@ -22,6 +38,10 @@ public:
     int OnInitDialog() override;
     int OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORED_TEXT_STRUCT* pParam) override;
 
+protected:
+    CAudioTestDialog(void* hParent, void* hInstance, COstraKit* pTester, int bInFullTest,
+                     const _OSTRAKIT_AUDIO_FORM* pForm);
+
 private:
     void Start();
     void Stop();
@@ -31,56 +51,19 @@ private:
     CDynString m_sWork;
     void* m_hInstanceDLL;
     COstraKit* m_pTester;
-    CMyColoredText m_Result;       // 32772
+    CMyColoredText m_Result;       // 32772 (input: 32803)
     unsigned char m_nState;
     unsigned int m_nHandle;        // routine handle, 0 = none running
     int m_bInFullTest;
     int m_nResult;
     int m_nBuzzer;                 // buzzer value to send next
+    const _OSTRAKIT_AUDIO_FORM* m_pForm;
 };
 
-// Serial-port loop-back test of P2 and P4.
-class CPortTestDialog : public CMyDialog
+class CAudioInputDialog : public CAudioTestDialog
 {
 public:
-    CPortTestDialog(void* hParent, void* hInstance, COstraKit* pTester, int bInFullTest);
-    ~CPortTestDialog() override;
-
-    int OnCommand(unsigned int wParam, long lParam) override;
-    int ShowModalDialog() override;
-    int OnInitDialog() override;
-    int OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORED_TEXT_STRUCT* pParam) override;
-
-private:
-    void DoTest();
-
-    CDynString m_sWork;
-    void* m_hInstanceDLL;
-    COstraKit* m_pTester;
-    CMyColoredText m_P2;           // 32777
-    CMyColoredText m_P4;           // 32778
-    unsigned char m_nStateP2;
-    unsigned char m_nStateP4;
-    int m_bInFullTest;
-    int m_nResult;
-};
-
-// The picture that shows where the loop-back connector goes.
-class CPortInfoDialog : public CMyDialog
-{
-public:
-    CPortInfoDialog(void* hParent, void* hInstance, COstraKit* pTester);
-    ~CPortInfoDialog() override;
-
-    int OnCommand(unsigned int wParam, long lParam) override;
-    int ShowModalDialog() override;
-    int OnInitDialog() override;
-
-private:
-    void* m_hInstanceDLL;
-    unsigned int m_nBitmap;        // resource id
-    HBITMAP m_hBitmap;             // deleted with the dialog
-    COstraKit* m_pTester;
+    CAudioInputDialog(void* hParent, void* hInstance, COstraKit* pTester, int bInFullTest);
 };
 
 // USB test: two mouse tests, one per connector, and the slave switch.
@@ -146,32 +129,4 @@ private:
     volatile int m_bSecondHit;
     int m_nWidth;                  // client size, read once before the worker starts
     int m_nHeight;
-};
-
-// Audio input test: the microphone loop, stopped with Kill.
-class CAudioInputDialog : public CMyDialog
-{
-public:
-    CAudioInputDialog(void* hParent, void* hInstance, COstraKit* pTester, int bInFullTest);
-    ~CAudioInputDialog() override;
-
-    int OnCommand(unsigned int wParam, long lParam) override;
-    int OnClose() override;
-    int ShowModalDialog() override;
-    int OnInitDialog() override;
-    int OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORED_TEXT_STRUCT* pParam) override;
-
-private:
-    void Start();
-    void Stop();
-    void SetResult(unsigned char nState, unsigned int nMessage);
-
-    CDynString m_sWork;
-    void* m_hInstanceDLL;
-    COstraKit* m_pTester;
-    CMyColoredText m_Result;       // 32803
-    unsigned char m_nState;
-    unsigned int m_nHandle;
-    int m_bInFullTest;
-    int m_nResult;
 };

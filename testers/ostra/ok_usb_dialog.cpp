@@ -33,34 +33,25 @@ void CUSBTestDialog::DoTest()
 {
     CMouseTestDialog first(m_hWnd, m_hInstanceDLL, m_pTester);
     CMouseTestDialog second(m_hWnd, m_hInstanceDLL, m_pTester);
+    // One mouse test per connector, each after the box that asks to plug it.
+    const struct
+    {
+        unsigned int nPlugMessage;
+        CMouseTestDialog* pMouse;
+        CMyColoredText* pText;
+        unsigned char* pState;
+    } kConnectors[2] = {{36, &first, &m_First, &m_nStateFirst}, {37, &second, &m_Second, &m_nStateSecond}};
 
-    MessageBoxA(m_pTester->GetMessageA(36), OSTRAKIT_MODULE, MB_OK | MB_ICONEXCLAMATION);
-    if (first.ShowModalDialog() == OSTRA_PASSED)
+    for (const auto& c : kConnectors)
     {
-        m_nStateFirst = 2;
-        m_First.SetWindowTextA(m_pTester->GetMessageA(32));
+        MessageBoxA(m_pTester->GetMessageA(c.nPlugMessage), OSTRAKIT_MODULE, MB_OK | MB_ICONEXCLAMATION);
+        const bool bPassed = c.pMouse->ShowModalDialog() == OSTRA_PASSED;
+        *c.pState = bPassed ? 2 : 1;
+        c.pText->SetWindowTextA(m_pTester->GetMessageA(bPassed ? 32 : 28));
+        if (!bPassed)
+            m_nResult = OSTRA_FAILED;
+        c.pText->InvalidateRect(nullptr, 1);
     }
-    else
-    {
-        m_nStateFirst = 1;
-        m_First.SetWindowTextA(m_pTester->GetMessageA(28));
-        m_nResult = OSTRA_FAILED;
-    }
-    m_First.InvalidateRect(nullptr, 1);
-
-    MessageBoxA(m_pTester->GetMessageA(37), OSTRAKIT_MODULE, MB_OK | MB_ICONEXCLAMATION);
-    if (second.ShowModalDialog() == OSTRA_PASSED)
-    {
-        m_nStateSecond = 2;
-        m_Second.SetWindowTextA(m_pTester->GetMessageA(32));
-    }
-    else
-    {
-        m_nStateSecond = 1;
-        m_Second.SetWindowTextA(m_pTester->GetMessageA(28));
-        m_nResult = OSTRA_FAILED;
-    }
-    m_Second.InvalidateRect(nullptr, 1);
 }
 
 void CUSBTestDialog::SwitchSlave(int nValue)

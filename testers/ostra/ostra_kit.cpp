@@ -3,6 +3,7 @@
 #include "testers/ostra/ok_dialogs.h"
 #include "testers/frame/frameexports.h"
 #include "testers/ostra/ostrakit_res.h"
+#include "testers/ostra/port_dialog.h"
 
 namespace {
 
@@ -67,6 +68,16 @@ const _TESTER_CONTROL_TEXT kControls[] = {
     {IDD_OK_AUDIO_INPUT, IDC_OKI2_STOP_TEXT, "Stop"},
 };
 
+int PortTransfer(COstraRig* pTester) { return static_cast<COstraKit*>(pTester)->AutoTransfer(2); }
+
+const unsigned int kPortTexts[] = {IDC_OKP_AGAIN, IDC_OKP_OK, IDC_OKP_BACK, IDC_OKP_INFO, IDC_OKP_P2_LABEL,
+                                   IDC_OKP_P4_LABEL};
+// Before every transfer the picture of the loop-back connector.
+const _OSTRA_PORT_FORM kPortForm = {
+    IDD_OK_PORT, IDC_OKP_AGAIN, IDC_OKP_OK, IDC_OKP_BACK, IDC_OKP_P2, IDC_OKP_P4, kPortTexts, FrameCount(kPortTexts),
+    24, 28, 30, &PortTransfer, IDD_OK_PORT_INFO, IDB_OK_LOOPBACK, IDC_OKI_PICTURE,
+};
+
 }  // namespace
 
 extern const _TEST_FRAME_TABLE g_OstraKitTable = {
@@ -97,36 +108,24 @@ int COstraKit::SetSlave(int bOn) { return RequestByte(15, static_cast<unsigned c
 
 int COstraKit::SerialPortTest(void* hWnd, unsigned short, int bInFullTest)
 {
-    ResultLine(hWnd, GetMessageA(21), nullptr, RESULT_INFO);
-    CPortTestDialog dialog(hWnd, GetTestLibraryInstance(), this, bInFullTest);
-    const int n = dialog.ShowModalDialog();
-    DialogResultLine(hWnd, n);
-    return n;
+    CPortTestDialog dialog(hWnd, GetTestLibraryInstance(), this, bInFullTest, &kPortForm);
+    return DialogTest(hWnd, 21, dialog);
 }
 
 int COstraKit::USBTest(void* hWnd, unsigned short, int bInFullTest)
 {
-    ResultLine(hWnd, GetMessageA(22), nullptr, RESULT_INFO);
     CUSBTestDialog dialog(hWnd, GetTestLibraryInstance(), this, bInFullTest);
-    const int n = dialog.ShowModalDialog();
-    DialogResultLine(hWnd, n);
-    return n;
+    return DialogTest(hWnd, 22, dialog);
 }
 
 int COstraKit::AudioOutputTest(void* hWnd, unsigned short, int bInFullTest)
 {
-    ResultLine(hWnd, GetMessageA(20), nullptr, RESULT_INFO);
     CAudioTestDialog dialog(hWnd, GetTestLibraryInstance(), this, bInFullTest);
-    const int n = dialog.ShowModalDialog();
-    DialogResultLine(hWnd, n);
-    return n;
+    return DialogTest(hWnd, 20, dialog);
 }
 
 int COstraKit::AudioInputTest(void* hWnd, unsigned short, int bInFullTest)
 {
-    ResultLine(hWnd, GetMessageA(23), nullptr, RESULT_INFO);
     CAudioInputDialog dialog(hWnd, GetTestLibraryInstance(), this, bInFullTest);
-    const int n = dialog.ShowModalDialog();
-    DialogResultLine(hWnd, n);
-    return n;
+    return DialogTest(hWnd, 23, dialog);
 }

@@ -143,6 +143,14 @@ void COstraRig::DialogResultLine(void* hWnd, int nResult)
     }
 }
 
+int COstraRig::DialogTest(void* hWnd, unsigned int nTitle, CMyDialog& dialog)
+{
+    ResultLine(hWnd, GetMessageA(nTitle), nullptr, RESULT_INFO);
+    const int n = dialog.ShowModalDialog();
+    DialogResultLine(hWnd, n);
+    return n;
+}
+
 const char* COstraRig::FormatMessage(unsigned int nID, const char* pMarker, const char* pValue)
 {
     const char* pText = GetMessageA(nID);

@@ -21,6 +21,8 @@
 #include "testers/frame/testerframe.h"
 #include "testers/ostra/ostra_api.h"
 
+class CMyDialog;
+
 // Results of the family's test operations.
 enum
 {
@@ -96,6 +98,10 @@ public:
     // The result line of a dialog test: 1 message 12 (success), 6 message 15
     // (information), 7 message 13 (error), anything else message 14 (error).
     void DialogResultLine(void* hWnd, int nResult);
+    // A dialog test of a test library: the title line (message nTitle,
+    // information), the dialog run modally, its result line; the dialog's
+    // result.
+    int DialogTest(void* hWnd, unsigned int nTitle, CMyDialog& dialog);
     // Message nID with the first pMarker replaced literally by pValue, in
     // the object's scratch string.
     const char* FormatMessage(unsigned int nID, const char* pMarker, const char* pValue);

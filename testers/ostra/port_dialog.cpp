@@ -1,11 +1,11 @@
-// OstraKit's serial-port loop-back test (template 2022) and the picture of
-// the loop-back connector (template 2023).
-#include "testers/ostra/ok_dialogs.h"
-#include "testers/ostra/ostrakit_res.h"
+// The serial-port loop-back test and the picture of the loop-back connector,
+// shared by OstraKit and GandroKit (see port_dialog.h).
+#include "testers/ostra/port_dialog.h"
 
-CPortTestDialog::CPortTestDialog(void* hParent, void* hInstance, COstraKit* pTester, int bInFullTest)
-    : CMyDialog(IDD_OK_PORT, nullptr, hParent), m_hInstanceDLL(hInstance), m_pTester(pTester), m_nStateP2(0),
-      m_nStateP4(0), m_bInFullTest(bInFullTest), m_nResult(OSTRA_PASSED)
+CPortTestDialog::CPortTestDialog(void* hParent, void* hInstance, COstraRig* pTester, int bInFullTest,
+                                 const _OSTRA_PORT_FORM* pForm)
+    : CMyDialog(pForm->nTemplate, nullptr, hParent), m_hInstanceDLL(hInstance), m_pTester(pTester), m_nStateP2(0),
+      m_nStateP4(0), m_bInFullTest(bInFullTest), m_nResult(OSTRA_PASSED), m_pForm(pForm)
 {
 }
 
@@ -18,30 +18,32 @@ int CPortTestDialog::ShowModalDialog()
 
 int CPortTestDialog::OnInitDialog()
 {
-    SetWindowTextA(m_pTester->GetDialogName(IDD_OK_PORT));
-    static const unsigned int kTexts[] = {IDC_OKP_AGAIN, IDC_OKP_OK, IDC_OKP_BACK, IDC_OKP_INFO, IDC_OKP_P2_LABEL,
-                                          IDC_OKP_P4_LABEL};
-    for (unsigned int id : kTexts)
-        SetDlgItemTextA(id, m_pTester->GetDialogControlName(IDD_OK_PORT, id));
-    OstraCreateText(m_P2, m_hWnd, IDC_OKP_P2, m_pTester->GetMessageA(24), 120, 33, 300, 82);
-    OstraCreateText(m_P4, m_hWnd, IDC_OKP_P4, m_pTester->GetMessageA(24), 120, 82, 300, 131);
-    ShowDialogItem(IDC_OKP_BACK, m_bInFullTest ? 1 : 0);
+    const unsigned int nTemplate = m_pForm->nTemplate;
+    SetWindowTextA(m_pTester->GetDialogName(nTemplate));
+    for (int i = 0; i < m_pForm->nTexts; ++i)
+        SetDlgItemTextA(m_pForm->pTexts[i], m_pTester->GetDialogControlName(nTemplate, m_pForm->pTexts[i]));
+    OstraCreateText(m_P2, m_hWnd, m_pForm->nP2, m_pTester->GetMessageA(m_pForm->nUntested), 120, 33, 300, 82);
+    OstraCreateText(m_P4, m_hWnd, m_pForm->nP4, m_pTester->GetMessageA(m_pForm->nUntested), 120, 82, 300, 131);
+    ShowDialogItem(m_pForm->nBack, m_bInFullTest ? 1 : 0);
     DoTest();
     return 1;
 }
 
 void CPortTestDialog::DoTest()
 {
-    CPortInfoDialog hint(m_hWnd, m_hInstanceDLL, m_pTester);
-    hint.ShowModalDialog();
-    const int n = m_pTester->AutoTransfer(2);
+    if (m_pForm->nHint != 0)
+    {
+        CPortInfoDialog hint(m_hWnd, m_hInstanceDLL, m_pTester, m_pForm);
+        hint.ShowModalDialog();
+    }
+    const int n = m_pForm->pTransfer(m_pTester);
     unsigned int nMessage = 18;
     if (n > 0)
         m_nStateP2 = 2;
     else
     {
         m_nStateP2 = 1;
-        nMessage = n < 0 ? 28 : 30;
+        nMessage = n < 0 ? m_pForm->nRefused : m_pForm->nSilent;
         m_nResult = OSTRA_FAILED;
     }
     // The unit answers for both ports at once; P4 keeps its first text.
@@ -51,33 +53,37 @@ void CPortTestDialog::DoTest()
 
 int CPortTestDialog::OnCommand(unsigned int wParam, long)
 {
-    switch (LOWORD(wParam))
+    const unsigned int id = LOWORD(wParam);
+    if (id == m_pForm->nAgain)
     {
-    case IDC_OKP_AGAIN:
         m_nResult = OSTRA_PASSED;
         DoTest();
-        return 1;
-    case IDC_OKP_OK: EndDialog(m_nResult); return 1;
-    case IDC_OKP_BACK: EndDialog(OSTRA_BACK); return 1;
-    case IDCANCEL: EndDialog(OSTRA_USER_BREAK); return 1;
-    default: return 0;
     }
+    else if (id == m_pForm->nOk)
+        EndDialog(m_nResult);
+    else if (id == m_pForm->nBack)
+        EndDialog(OSTRA_BACK);
+    else if (id == IDCANCEL)
+        EndDialog(OSTRA_USER_BREAK);
+    else
+        return 0;
+    return 1;
 }
 
 int CPortTestDialog::OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORED_TEXT_STRUCT* pParam)
 {
-    if (nId == IDC_OKP_P2)
+    if (nId == m_pForm->nP2)
         OstraStateColour(m_nStateP2, pParam);
-    else if (nId == IDC_OKP_P4)
+    else if (nId == m_pForm->nP4)
         OstraStateColour(m_nStateP4, pParam);
     return 0;
 }
 
 // ---- the loop-back picture ----
 
-CPortInfoDialog::CPortInfoDialog(void* hParent, void* hInstance, COstraKit* pTester)
-    : CMyDialog(IDD_OK_PORT_INFO, nullptr, hParent), m_hInstanceDLL(hInstance), m_nBitmap(IDB_OK_LOOPBACK),
-      m_hBitmap(nullptr), m_pTester(pTester)
+CPortInfoDialog::CPortInfoDialog(void* hParent, void* hInstance, COstraRig* pTester, const _OSTRA_PORT_FORM* pForm)
+    : CMyDialog(pForm->nHint, nullptr, hParent), m_hInstanceDLL(hInstance), m_nBitmap(pForm->nHintBitmap),
+      m_hBitmap(nullptr), m_pTester(pTester), m_nPicture(pForm->nHintPicture)
 {
 }
 
@@ -94,10 +100,11 @@ int CPortInfoDialog::ShowModalDialog()
 
 int CPortInfoDialog::OnInitDialog()
 {
-    SetWindowTextA(m_pTester->GetDialogName(IDD_OK_PORT_INFO));
-    SetDlgItemTextA(IDOK, m_pTester->GetDialogControlName(IDD_OK_PORT_INFO, IDOK));
+    const unsigned int nTemplate = GetClassTemplate();
+    SetWindowTextA(m_pTester->GetDialogName(nTemplate));
+    SetDlgItemTextA(IDOK, m_pTester->GetDialogControlName(nTemplate, IDOK));
     HWND hDlg = static_cast<HWND>(m_hWnd);
-    HWND hPicture = ::GetDlgItem(hDlg, IDC_OKI_PICTURE);
+    HWND hPicture = ::GetDlgItem(hDlg, static_cast<int>(m_nPicture));
     if (m_hBitmap != nullptr)
         DeleteObject(m_hBitmap);
     m_hBitmap = static_cast<HBITMAP>(LoadImageA(static_cast<HINSTANCE>(m_hInstanceDLL), MAKEINTRESOURCEA(m_nBitmap),
