@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include "testers/panel/dialogs/panel_dialog.h"
 #include "testers/panel/rig/panelrig.h"
 #include "testers/panel/rig/resource.h"
 #include "testers/panel/terminal/terminal_seq.h"
@@ -11,14 +10,12 @@ namespace {
 
 enum
 {
-    MSG_BREAK_QUESTION = 30,
     MSG_LINE_BINARY = 33,
     MSG_ERROR = 34,
     MSG_LINE_ANALOG = 35,
     MSG_ANALOG_FIRST = 36,   // 36 + 3 * phase: value only; +1 value and count; +2 phase OK
 };
 
-const int kJoinMs = 5000;
 const int kBinaryAttempts = 20;
 const int kBinaryRows = 9;
 const int kBinaryColumns = 3;
@@ -41,11 +38,16 @@ void RowOutputs(int row, unsigned char& high, unsigned char& low)
 
 } // namespace
 
-const _PANEL_IO_DIALOG g_BinDialogTable = {
-    IDD_PANEL_BINARY, IDC_BINARY_TEXT, IDC_BINARY_BACK, IDC_BINARY_AGAIN, IDC_BINARY_LOOP, IDC_BINARY_STOP_TEXT, 1, 0, IDC_BINARY_ROW0,
+// The passes decide: OK reports the state of the last one.
+const _PANEL_WORKER_DIALOG g_BinDialogTable = {
+    IDD_PANEL_BINARY, IDC_BINARY_TEXT, IDC_BINARY_BACK,      0,
+    IDC_BINARY_AGAIN, IDC_BINARY_LOOP, IDC_BINARY_STOP_TEXT, 0,
+    IDC_BINARY_ROW0,  1,               PANEL_CLOSE_ABORTS,
 };
-const _PANEL_IO_DIALOG g_AnalogDialogTable = {
-    IDD_PANEL_ANALOG, IDC_ANALOG_TEXT, IDC_ANALOG_BACK, IDC_ANALOG_AGAIN, IDC_ANALOG_LOOP, IDC_ANALOG_STOP_TEXT, 13, 1, 0,
+const _PANEL_WORKER_DIALOG g_AnalogDialogTable = {
+    IDD_PANEL_ANALOG, IDC_ANALOG_TEXT, IDC_ANALOG_BACK,      0,
+    IDC_ANALOG_AGAIN, IDC_ANALOG_LOOP, IDC_ANALOG_STOP_TEXT, 0,
+    0,                13,              PANEL_CLOSE_ASKS,
 };
 
 // ---- binary worker ----
@@ -83,10 +85,8 @@ int CBinThread::Check(unsigned char nHigh, unsigned char nLow, unsigned int nCel
 
 int CBinThread::Run()
 {
-    if (!Tester() || !Window()) {
-        EnableItem(IDOK, 1);
+    if (!Ready())
         return -1;
-    }
     m_nState = 1;
     for (int r = 0; r < kBinaryRows; ++r)
         for (int k = 0; k < kBinaryColumns; ++k)
@@ -117,11 +117,8 @@ int CBinThread::Run()
     if (Check(0, 0, Cell(0, 0), 0) == 1)
         ++good;
     m_nState = good == kBinaryChecks ? 1 : 255;
-    ClearDisplay();
     const unsigned int ids[] = {IDOK, IDC_BINARY_BACK, IDC_BINARY_AGAIN, IDC_BINARY_LOOP};
-    for (unsigned int id : ids)
-        EnableItem(id, 1);
-    SetSystemMenu(1);
+    GiveBack(ids, 4);
     return 0;
 }
 
@@ -163,10 +160,8 @@ int CAnalogThread::Phase(int nInput, int nPhase)
 
 int CAnalogThread::Run()
 {
-    if (!Tester() || !Window()) {
-        EnableItem(IDOK, 1);
+    if (!Ready())
         return -1;
-    }
     WriteRows(MSG_LINE_ANALOG);
     Pause(80);
     for (int n = 0; n < 4; ++n)
@@ -186,158 +181,14 @@ int CAnalogThread::Run()
         if (m_bQuit)
             return 0;
     } while (!m_bStop && !m_bAbort);
-    ClearDisplay();
     const unsigned int ids[] = {IDOK, IDC_ANALOG_BACK, IDC_ANALOG_AGAIN, IDC_ANALOG_LOOP};
-    for (unsigned int id : ids)
-        EnableItem(id, 1);
-    SetSystemMenu(1);
+    GiveBack(ids, 4);
     return 0;
 }
-
-// ---- the dialogs ----
-
-template <class TThread, const _PANEL_IO_DIALOG& T>
-CIODialog<TThread, T>::CIODialog(void* hOwner, void* hModule)
-    : CMyDialog(T.nTemplate, nullptr, hOwner), m_hModule(hModule), m_pTester(nullptr), m_nActive(0), m_bBack(0)
-{
-}
-
-template <class TThread, const _PANEL_IO_DIALOG& T>
-CIODialog<TThread, T>::~CIODialog()
-{
-    JoinWorkers();
-}
-
-template <class TThread, const _PANEL_IO_DIALOG& T>
-void CIODialog<TThread, T>::JoinWorkers()
-{
-    m_Single.Join(kJoinMs);
-    m_Loop.Join(kJoinMs);
-}
-
-template <class TThread, const _PANEL_IO_DIALOG& T>
-int CIODialog<TThread, T>::ShowModalDialog()
-{
-    int r = PanelShowModal(*this, m_hModule);
-    JoinWorkers();
-    return r;
-}
-
-template <class TThread, const _PANEL_IO_DIALOG& T>
-void CIODialog<TThread, T>::StartWorker(TThread& worker, int bStop)
-{
-    worker.Start(m_pTester, GetSafeHandle(), bStop);
-}
-
-template <class TThread, const _PANEL_IO_DIALOG& T>
-int CIODialog<TThread, T>::OnInitDialog()
-{
-    ShowDialogItem(T.nBack, m_bBack ? 1 : 0);
-    const unsigned int ids[] = {T.nText, T.nBack, T.nAgain, T.nLoop, IDOK};
-    PanelSetTexts(*this, m_pTester, T.nTemplate, ids, 5);
-    if (T.nRowLabel && m_pTester)
-        SetDlgItemTextA(T.nRowLabel, m_pTester->GetDialogControlName(T.nTemplate, T.nRowLabel));
-    const unsigned int buttons[] = {IDOK, T.nBack, T.nAgain, T.nLoop};
-    for (unsigned int id : buttons)
-        EnableDialogItem(id, 0);
-    StartWorker(m_Single, 1);
-    return 1;
-}
-
-template <class TThread, const _PANEL_IO_DIALOG& T>
-void CIODialog<TThread, T>::UpdateButtons()
-{
-    int idle = m_nActive == 0;
-    const unsigned int buttons[] = {IDOK, T.nBack, T.nAgain, T.nLoop};
-    for (unsigned int id : buttons)
-        EnableDialogItem(id, idle);
-    if (!idle)
-        EnableDialogItem(m_nActive, 1);
-}
-
-template <class TThread, const _PANEL_IO_DIALOG& T>
-int CIODialog<TThread, T>::Result()
-{
-    if (m_Single.m_nState != 0)
-        return m_Single.m_nState == T.nPassedState ? PANEL_PASSED : PANEL_FAILED;
-    if (m_Loop.m_nState != 0)
-        return m_Loop.m_nState == T.nPassedState ? PANEL_PASSED : PANEL_FAILED;
-    return 0;
-}
-
-template <class TThread, const _PANEL_IO_DIALOG& T>
-int CIODialog<TThread, T>::OnCommand(unsigned int wParam, long)
-{
-    unsigned int id = LOWORD(wParam);
-    if (HIWORD(wParam) != BN_CLICKED)
-        return 0;
-    if (id == IDOK) {
-        // The state is final once the worker has given OK back.
-        int r = Result();
-        if (r)
-            EndDialog(r);
-    } else if (id == IDCANCEL) {
-        OnClose();
-    } else if (id == T.nBack) {
-        EndDialog(PANEL_BACK);
-    } else if (id == T.nAgain) {
-        if (!m_Single.WaitFinished(3000) || !m_Loop.WaitFinished(3000))
-            return 1;
-        m_nActive = T.nAgain;
-        UpdateButtons();
-        m_Loop.m_nState = 0;
-        StartWorker(m_Single, 1);
-        m_nActive = 0;
-    } else if (id == T.nLoop) {
-        if (m_nActive == 0) {
-            if (!m_Single.WaitFinished(3000) || !m_Loop.WaitFinished(3000))
-                return 1;
-            m_Single.m_nState = 0;
-            StartWorker(m_Loop, 0);
-            m_nActive = T.nLoop;
-            SetDlgItemTextA(T.nLoop, m_pTester ? m_pTester->GetDialogControlName(T.nTemplate, T.nStopText) : "");
-            UpdateButtons();
-        } else {
-            EnableDialogItem(T.nLoop, 0);
-            m_Loop.m_bStop = 1;   // the pass in progress is finished
-            m_nActive = 0;
-            SetDlgItemTextA(T.nLoop, m_pTester ? m_pTester->GetDialogControlName(T.nTemplate, T.nLoop) : "");
-        }
-    } else
-        return 0;
-    return 1;
-}
-
-template <class TThread, const _PANEL_IO_DIALOG& T>
-int CIODialog<TThread, T>::OnClose()
-{
-    m_Single.WaitFinished(200);
-    m_Loop.WaitFinished(200);
-    if (!m_Single.IsRunning() && !m_Loop.IsRunning())
-        return CMyDialog::OnClose();
-    if (!T.bAskOnClose) {
-        if (m_Single.IsRunning())
-            m_Single.m_bAbort = 1;
-        if (m_Loop.IsRunning())
-            m_Loop.m_bAbort = 1;
-        Sleep(300);
-        return 1;
-    }
-    if (m_pTester &&
-        MessageBoxA(m_pTester->GetMessageA(MSG_BREAK_QUESTION), m_pTester->GetFamilyCaption(),
-                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES) {
-        m_Single.m_bAbort = 1;
-        m_Loop.m_bAbort = 1;
-    }
-    return 1;
-}
-
-template class CIODialog<CBinThread, g_BinDialogTable>;
-template class CIODialog<CAnalogThread, g_AnalogDialogTable>;
 
 // ---- analog dialog ----
 
-CAnalogDialog::CAnalogDialog(void* hOwner, void* hModule) : CIODialog(hOwner, hModule)
+CAnalogDialog::CAnalogDialog(void* hOwner, void* hModule) : CPanelWorkerDialog(hOwner, hModule)
 {
     for (auto& b : m_hBitmaps)
         b = nullptr;
@@ -362,7 +213,7 @@ int CAnalogDialog::OnInitDialog()
                         m_pTester ? m_pTester->GetDialogControlName(IDD_PANEL_ANALOG, IDC_ANALOG_LABEL0 + n) : "");
     m_Single.SetDialog(this);
     m_Loop.SetDialog(this);
-    return CIODialog::OnInitDialog();
+    return CPanelWorkerDialog::OnInitDialog();
 }
 
 void CAnalogDialog::ShowInput(int n)

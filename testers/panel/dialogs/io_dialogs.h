@@ -1,7 +1,8 @@
 // The input tests that decide pass or fail themselves: binary I/O (2009)
 // and analog inputs (2010).  A worker runs one pass when the dialog opens,
 // again on Do again, or in a loop until Stop; OK reports the last pass
-// (1 passed, 7 failed).
+// (1 passed, 7 failed).  The dialog and its worker handling are
+// CPanelWorkerDialog's (panel_worker_dialog.h).
 //
 // Threads: the worker writes and reads through the port server and sets
 // the dialog's cells, results, picture and buttons from its own thread.  A
@@ -10,24 +11,8 @@
 #pragma once
 
 #include "testers/panel/dialogs/panel_worker.h"
+#include "testers/panel/dialogs/panel_worker_dialog.h"
 #include "window/dynstring/dynstring.h"
-#include "window/mydialog/mydialog.h"
-
-class CPanelRig;
-
-// What makes the two dialogs different.
-struct _PANEL_IO_DIALOG
-{
-    unsigned int nTemplate;
-    unsigned int nText;
-    unsigned int nBack;
-    unsigned int nAgain;
-    unsigned int nLoop;
-    unsigned int nStopText;
-    unsigned char nPassedState;  // worker state of a good pass
-    int bAskOnClose;             // close during a pass: ask (analog) or abort (binary)
-    unsigned int nRowLabel;      // a label with a built-in text besides the buttons, or 0
-};
 
 // Binary I/O: every output Y0..Y7 is set alone (and none at all) and the
 // looped-back inputs X0..X7 must follow; three columns of nine checks and a
@@ -64,46 +49,13 @@ private:
     unsigned char m_In[32];
 };
 
-template <class TThread, const _PANEL_IO_DIALOG& T>
-class CIODialog : public CMyDialog
-{
-public:
-    CIODialog(void* hOwner, void* hModule);
-    ~CIODialog() override;
+extern const _PANEL_WORKER_DIALOG g_BinDialogTable;
+extern const _PANEL_WORKER_DIALOG g_AnalogDialogTable;
 
-    void SetTester(CPanelRig* pTester, int bBack)
-    {
-        m_pTester = pTester;
-        m_bBack = bBack;
-    }
-
-    int ShowModalDialog() override;
-    int OnInitDialog() override;
-    int OnCommand(unsigned int wParam, long lParam) override;
-    int OnClose() override;
-
-protected:
-    void UpdateButtons();
-    void JoinWorkers();
-    void StartWorker(TThread& worker, int bStop);
-    int Result();
-
-    CDynString m_sWork;
-    void* m_hModule;
-    CPanelRig* m_pTester;
-    TThread m_Single;
-    TThread m_Loop;
-    unsigned int m_nActive;
-    int m_bBack;
-};
-
-extern const _PANEL_IO_DIALOG g_BinDialogTable;
-extern const _PANEL_IO_DIALOG g_AnalogDialogTable;
-
-typedef CIODialog<CBinThread, g_BinDialogTable> CBinDialog;
+typedef CPanelWorkerDialog<CBinThread, g_BinDialogTable> CBinDialog;
 
 // The analog dialog also holds the four pictures of its inputs.
-class CAnalogDialog : public CIODialog<CAnalogThread, g_AnalogDialogTable>
+class CAnalogDialog : public CPanelWorkerDialog<CAnalogThread, g_AnalogDialogTable>
 {
 public:
     CAnalogDialog(void* hOwner, void* hModule);

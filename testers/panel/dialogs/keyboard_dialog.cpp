@@ -10,16 +10,13 @@
 
 namespace {
 const int kDropReads = 1001;     // reads that drop what is pending at start
-const int kJoinMs = 5000;
 const RECT kKeyArea = {10, 30, 260, 210};
 } // namespace
 
 int CKeyboardThread::Run()
 {
-    if (!Tester() || !Window()) {
-        EnableItem(IDOK, 1);
+    if (!Ready())
         return -1;
-    }
     m_nState = 1;
     ClearDisplay();
     unsigned char buf[32];
@@ -45,10 +42,8 @@ int CKeyboardThread::Run()
             Write(reinterpret_cast<const unsigned char*>(name), static_cast<int>(strlen(name)));
         }
     }
-    ClearDisplay();
-    EnableItem(IDOK, 1);
-    EnableItem(IDC_KEYBOARD_BACK, 1);
-    SetSystemMenu(1);
+    const unsigned int ids[] = {IDOK, IDC_KEYBOARD_BACK};
+    GiveBack(ids, 2);
     return 0;
 }
 
@@ -63,13 +58,13 @@ CKeyboardDialog::CKeyboardDialog(void* hOwner, void* hModule)
 
 CKeyboardDialog::~CKeyboardDialog()
 {
-    m_Reader.Join(kJoinMs);
+    m_Reader.Join(kPanelJoinMs);
 }
 
 int CKeyboardDialog::ShowModalDialog()
 {
     int r = PanelShowModal(*this, m_hModule);
-    m_Reader.Join(kJoinMs);
+    m_Reader.Join(kPanelJoinMs);
     return r;
 }
 

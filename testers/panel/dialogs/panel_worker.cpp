@@ -57,6 +57,23 @@ int CPanelWorker::WaitFinished(int nTimeoutMs)
     return IsRunning() ? 0 : 1;
 }
 
+int CPanelWorker::Ready()
+{
+    if (Tester() && Window())
+        return 1;
+    EnableItem(IDOK, 1);
+    return 0;
+}
+
+void CPanelWorker::GiveBack(const unsigned int* pIds, int nIds)
+{
+    ClearDisplay();
+    for (int i = 0; i < nIds; ++i)
+        if (pIds[i])
+            EnableItem(pIds[i], 1);
+    SetSystemMenu(1);
+}
+
 int CPanelWorker::Pause(int nMs)
 {
     while (nMs > 0 && !m_bQuit) {

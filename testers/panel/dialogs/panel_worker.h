@@ -21,6 +21,10 @@
 
 class CPanelRig;
 
+// A worker is joined at most this long (a write that hangs is given up by
+// the port after 2.5 s).
+const int kPanelJoinMs = 5000;
+
 class CPanelWorker : public CMyThread
 {
 public:
@@ -45,6 +49,12 @@ public:
 protected:
     CPanelRig* Tester() const { return static_cast<CPanelRig*>(m_pParam1); }
     void* Window() const { return m_pParam2; }
+    // 1 when the worker has its tester and dialog; without them it only
+    // enables OK (so the dialog can still be left) and gives 0.
+    int Ready();
+    // The end of a pass: clears the display, enables the listed buttons
+    // (0 entries are skipped) and gives the close box back.
+    void GiveBack(const unsigned int* pIds, int nIds);
     // Sleeps nMs, in slices, ending early when m_bQuit is set.  0 when quit.
     int Pause(int nMs);
     // Writes bytes to the terminal (nothing is read); a failed write is not
