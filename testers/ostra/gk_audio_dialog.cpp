@@ -71,10 +71,7 @@ void CAudioTestDialog::EnableRadios(int bEnable)
 
 int CAudioTestDialog::OnInitDialog()
 {
-    const unsigned int nTemplate = m_pForm->nTemplate;
-    SetWindowTextA(m_pTester->GetDialogName(nTemplate));
-    for (int i = 0; i < m_pForm->nTexts; ++i)
-        SetDlgItemTextA(m_pForm->pTexts[i], m_pTester->GetDialogControlName(nTemplate, m_pForm->pTexts[i]));
+    OstraDialogTexts(*this, m_pTester, m_pForm->nTemplate, m_pForm->pTexts, m_pForm->nTexts);
     for (unsigned int i = 0; i < 12; ++i)
         SetDlgItemTextA(m_pForm->nFirstRadio + i, m_pTester->GetMessageA(45 + i % 3));
     EnableRadios(0);

@@ -48,12 +48,10 @@ int CTestIODialog::ShowModalDialog()
 
 int CTestIODialog::OnInitDialog()
 {
-    SetWindowTextA(m_pTester->GetDialogName(IDD_GK_IO));
     static const unsigned int kTexts[] = {IDOK, IDC_GKI_AGAIN, IDC_GKI_BACK, IDC_GKI_WIFI_ON_LABEL,
                                           IDC_GKI_WIFI_OFF_LABEL, IDC_GKI_IO_LABEL, IDC_GKI_RTC1_LABEL,
                                           IDC_GKI_RTC2_LABEL, IDC_GKI_KEY_LABEL};
-    for (unsigned int id : kTexts)
-        SetDlgItemTextA(id, m_pTester->GetDialogControlName(IDD_GK_IO, id));
+    OstraDialogTexts(*this, m_pTester, IDD_GK_IO, kTexts, FrameCount(kTexts));
     for (int i = 0; i < 6; ++i)
         OstraCreateText(m_Lines[i], m_hWnd, kLines[i].nId, m_pTester->GetMessageA(49), 120, kLines[i].nTop, 385,
                         kLines[i].nBottom);

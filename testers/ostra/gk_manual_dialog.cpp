@@ -16,10 +16,8 @@ int CManualTestDialog::ShowModalDialog()
 
 int CManualTestDialog::OnInitDialog()
 {
-    SetWindowTextA(m_pTester->GetDialogName(IDD_GK_MANUAL));
     static const unsigned int kTexts[] = {IDC_GKN_SLEEP, IDC_GKN_RESULT_LABEL, IDOK};
-    for (unsigned int id : kTexts)
-        SetDlgItemTextA(id, m_pTester->GetDialogControlName(IDD_GK_MANUAL, id));
+    OstraDialogTexts(*this, m_pTester, IDD_GK_MANUAL, kTexts, FrameCount(kTexts));
     return 1;
 }
 

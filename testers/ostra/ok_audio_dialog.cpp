@@ -50,10 +50,7 @@ int CAudioTestDialog::ShowModalDialog()
 
 int CAudioTestDialog::OnInitDialog()
 {
-    const unsigned int nTemplate = m_pForm->nTemplate;
-    SetWindowTextA(m_pTester->GetDialogName(nTemplate));
-    for (int i = 0; i < m_pForm->nTexts; ++i)
-        SetDlgItemTextA(m_pForm->pTexts[i], m_pTester->GetDialogControlName(nTemplate, m_pForm->pTexts[i]));
+    OstraDialogTexts(*this, m_pTester, m_pForm->nTemplate, m_pForm->pTexts, m_pForm->nTexts);
     OstraCreateText(m_Result, m_hWnd, m_pForm->nResultText, m_pTester->GetMessageA(24), 120, 33, 300, 82);
     ShowDialogItem(m_pForm->nBack, m_bInFullTest ? 1 : 0);
     Start();

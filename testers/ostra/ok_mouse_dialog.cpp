@@ -53,8 +53,8 @@ int CMouseTestDialog::ShowModalDialog()
 
 int CMouseTestDialog::OnInitDialog()
 {
-    SetWindowTextA(m_pTester->GetDialogName(IDD_OK_MOUSE));
-    SetDlgItemTextA(IDOK, m_pTester->GetDialogControlName(IDD_OK_MOUSE, IDOK));
+    static const unsigned int kTexts[] = {IDOK};
+    OstraDialogTexts(*this, m_pTester, IDD_OK_MOUSE, kTexts, 1);
     RECT rc;
     ::GetClientRect(static_cast<HWND>(m_hWnd), &rc);
     m_nWidth = rc.right;

@@ -17,11 +17,9 @@ int CUSBTestDialog::ShowModalDialog()
 
 int CUSBTestDialog::OnInitDialog()
 {
-    SetWindowTextA(m_pTester->GetDialogName(IDD_OK_USB));
     static const unsigned int kTexts[] = {IDC_OKU_INFO, IDC_OKU_SLAVE, IDC_OKU_AGAIN, IDC_OKU_OK, IDC_OKU_FIRST_LABEL,
                                           IDC_OKU_SECOND_LABEL};
-    for (unsigned int id : kTexts)
-        SetDlgItemTextA(id, m_pTester->GetDialogControlName(IDD_OK_USB, id));
+    OstraDialogTexts(*this, m_pTester, IDD_OK_USB, kTexts, FrameCount(kTexts));
     OstraCreateText(m_First, m_hWnd, IDC_OKU_FIRST, m_pTester->GetMessageA(24), 120, 33, 300, 82);
     OstraCreateText(m_Second, m_hWnd, IDC_OKU_SECOND, m_pTester->GetMessageA(24), 120, 82, 300, 131);
     SwitchSlave(1);

@@ -1,5 +1,7 @@
 #include "testers/ostra/ostra_dialog.h"
 
+#include "testers/ostra/ostra_rig.h"
+
 int OstraShowModal(CMyDialog& dialog, void* hInstance)
 {
     if (dialog.GetWndProc() == nullptr)
@@ -76,4 +78,12 @@ int OstraCreateText(CMyColoredText& text, void* hDialog, unsigned int nId, const
 {
     RECT r = {left, top, right, bottom};
     return text.Create(pText, WS_CHILD | WS_VISIBLE, hDialog, nId, 0, 0, &r);
+}
+
+void OstraDialogTexts(CMyDialog& dialog, COstraRig* pTester, unsigned int nTemplate, const unsigned int* pIds,
+                      int nIds)
+{
+    dialog.SetWindowTextA(pTester->GetDialogName(nTemplate));
+    for (int i = 0; i < nIds; ++i)
+        dialog.SetDlgItemTextA(pIds[i], pTester->GetDialogControlName(nTemplate, pIds[i]));
 }

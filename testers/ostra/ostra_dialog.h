@@ -10,6 +10,8 @@
 #include "window/controls/mycontrolwindow.h"
 #include "window/mydialog/mydialog.h"
 
+class COstraRig;
+
 // Runs the dialog modally with its template taken from hInstance (the
 // library's module): the result given to EndDialog, -1 without procedure or
 // when the dialog could not be made, -2 without instance.
@@ -31,3 +33,7 @@ OSTRARIG_API void OstraJoinThread(HANDLE* phThread);
 OSTRARIG_API int OstraCreateText(CMyColoredText& text, void* hDialog, unsigned int nId, const char* pText,
                                  int left, int top, int right, int bottom);
 
+// Sets the dialog's caption (template nTemplate) and the texts of the
+// controls pIds[0..nIds-1], in that order, from the tester's text lookups.
+OSTRARIG_API void OstraDialogTexts(CMyDialog& dialog, COstraRig* pTester, unsigned int nTemplate,
+                                   const unsigned int* pIds, int nIds);

@@ -18,10 +18,7 @@ int CPortTestDialog::ShowModalDialog()
 
 int CPortTestDialog::OnInitDialog()
 {
-    const unsigned int nTemplate = m_pForm->nTemplate;
-    SetWindowTextA(m_pTester->GetDialogName(nTemplate));
-    for (int i = 0; i < m_pForm->nTexts; ++i)
-        SetDlgItemTextA(m_pForm->pTexts[i], m_pTester->GetDialogControlName(nTemplate, m_pForm->pTexts[i]));
+    OstraDialogTexts(*this, m_pTester, m_pForm->nTemplate, m_pForm->pTexts, m_pForm->nTexts);
     OstraCreateText(m_P2, m_hWnd, m_pForm->nP2, m_pTester->GetMessageA(m_pForm->nUntested), 120, 33, 300, 82);
     OstraCreateText(m_P4, m_hWnd, m_pForm->nP4, m_pTester->GetMessageA(m_pForm->nUntested), 120, 82, 300, 131);
     ShowDialogItem(m_pForm->nBack, m_bInFullTest ? 1 : 0);
@@ -100,9 +97,8 @@ int CPortInfoDialog::ShowModalDialog()
 
 int CPortInfoDialog::OnInitDialog()
 {
-    const unsigned int nTemplate = GetClassTemplate();
-    SetWindowTextA(m_pTester->GetDialogName(nTemplate));
-    SetDlgItemTextA(IDOK, m_pTester->GetDialogControlName(nTemplate, IDOK));
+    static const unsigned int kTexts[] = {IDOK};
+    OstraDialogTexts(*this, m_pTester, GetClassTemplate(), kTexts, 1);
     HWND hDlg = static_cast<HWND>(m_hWnd);
     HWND hPicture = ::GetDlgItem(hDlg, static_cast<int>(m_nPicture));
     if (m_hBitmap != nullptr)
