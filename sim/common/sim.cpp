@@ -121,11 +121,28 @@ std::vector<std::string> SplitWords(const std::string& line)
     return words;
 }
 
+Option Flag(const std::string& name, bool& target)
+{
+    bool* t = &target;
+    return {name, false, [t](const std::string&) { return *t = true; }};
+}
+
 bool SimModel::Configure(const std::vector<std::string>& args, std::string& error)
 {
-    if (args.empty()) return true;
-    error = "unknown argument " + args[0];
-    return false;
+    const std::vector<Option> options = Options();
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const Option* o = nullptr;
+        for (const auto& c : options)
+            if (c.name == arg) o = &c;
+        bool ok = o && (!o->takesValue || i + 1 < args.size());
+        if (ok) ok = o->take(o->takesValue ? args[++i] : std::string());
+        if (!ok) {
+            error = BadArgument(arg);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool SimModel::Command(Sim&, const std::vector<std::string>&, std::string&) { return false; }

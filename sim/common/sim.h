@@ -16,6 +16,10 @@
 //
 // Everything runs on one thread: a poll loop over the pty master, the control
 // sockets and a list of timers.  Models never block; they schedule.
+//
+// Pieces that several models share (the request count of "requests" and
+// "lastreq", timers that the next bytes cancel, a unit that answers frames
+// addressed to it) are in unit.h.
 #pragma once
 
 #include <cstdint>
@@ -48,13 +52,29 @@ struct Fault {
     bool always = false; // stays until "fault off"; else it is used once
 };
 
+// A command-line argument of a model: a flag ("--echo") or an option with a
+// value ("--station N").
+struct Option {
+    std::string name;
+    bool takesValue;
+    // Takes the value ("" for a flag); false refuses it.
+    std::function<bool(const std::string& value)> take;
+};
+// A flag that sets target.
+Option Flag(const std::string& name, bool& target);
+
 class Sim;
 
 class SimModel {
 public:
     virtual ~SimModel() = default;
-    // Simulator-specific command-line arguments (everything but --link).
+    // Simulator-specific command-line arguments (everything but --link).  The
+    // default takes the arguments of Options() in order and stops at the first
+    // other one, or at an option whose value is missing or refused, with the
+    // error line BadArgument(that option or argument).
     virtual bool Configure(const std::vector<std::string>& args, std::string& error);
+    virtual std::vector<Option> Options() { return {}; }
+    virtual std::string BadArgument(const std::string& arg) const { return "unknown argument " + arg; }
     // Bytes the PC wrote (after the probe filter).
     virtual void OnBytes(Sim& sim, const uint8_t* data, size_t n) = 0;
     // True while no frame is half received: a lone 0xBE is then a probe.

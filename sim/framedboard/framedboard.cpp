@@ -13,7 +13,7 @@
 //   requests                 ok N: valid requests seen
 //   lastreq                  ok HEX: the last request, unescaped, 90..94
 //   badrequests              ok N: requests dropped for their CRC
-#include "common/sim.h"
+#include "common/unit.h"
 
 #include <cstdlib>
 #include <map>
@@ -110,14 +110,12 @@ public:
                 s.Send(AnswerFrame(static_cast<uint16_t>(cmd), 0x06, data, false));
                 reply = "ok";
             }
-        } else if (c == "requests") reply = "ok " + std::to_string(m_requests);
-        else if (c == "badrequests") reply = "ok " + std::to_string(m_bad);
-        else if (c == "lastreq") reply = "ok " + sim::ToHex(m_last);
-        else return false;
+        } else if (c == "badrequests") reply = "ok " + std::to_string(m_bad);
+        else return m_requests.Command(w, reply);
         return true;
     }
 
-    std::string Status() const override { return "requests=" + std::to_string(m_requests); }
+    std::string Status() const override { return "requests=" + std::to_string(m_requests.Count()); }
 
 private:
     void Byte(sim::Sim& s, uint8_t b)
@@ -154,10 +152,10 @@ private:
             s.Note("request with a wrong CRC dropped");
             return;
         }
-        ++m_requests;
-        m_last = Bytes{START};
-        m_last.insert(m_last.end(), m_body.begin(), m_body.end());
-        m_last.push_back(STOP);
+        Bytes request{START};
+        request.insert(request.end(), m_body.begin(), m_body.end());
+        request.push_back(STOP);
+        m_requests.Take(request);
         uint16_t cmd = static_cast<uint16_t>(m_body[0] | m_body[1] << 8);
         Canned k{0x06, Bytes(m_body.begin() + 3, m_body.end() - 2)};
         auto it = m_canned.find(cmd);
@@ -168,8 +166,8 @@ private:
     bool m_inFrame = false;
     bool m_escape = false;
     Bytes m_body;
-    Bytes m_last;
-    unsigned long m_requests = 0, m_bad = 0;
+    sim::RequestLog m_requests;
+    unsigned long m_bad = 0;
     std::map<uint16_t, Canned> m_canned;
 };
 

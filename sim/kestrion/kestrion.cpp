@@ -19,7 +19,7 @@
 //   raw HEX              answer the next request with these bytes as they are
 //   requests             ok N: valid requests for this station
 //   lastreq              ok HEX
-#include "common/sim.h"
+#include "common/unit.h"
 
 #include <cstdlib>
 #include <map>
@@ -48,39 +48,16 @@ Bytes Variable(uint8_t da, uint8_t sa, uint8_t fc, const Bytes& data, bool bad)
     return f;
 }
 
-class KestrionUnit : public sim::SimModel {
+class KestrionUnit : public sim::AddressedUnit {
 public:
-    bool Configure(const std::vector<std::string>& args, std::string& error) override
-    {
-        for (size_t i = 0; i < args.size(); ++i) {
-            if (args[i] == "--station" && i + 1 < args.size()) m_station = static_cast<uint8_t>(std::atoi(args[++i].c_str()));
-            else {
-                error = "usage: --station N";
-                return false;
-            }
-        }
-        return true;
-    }
+    // Bytes that have not made a frame after 300 ms of quiet are dropped.
+    KestrionUnit() : AddressedUnit("station", 1, 300) {}
 
-    void OnBytes(sim::Sim& s, const uint8_t* p, size_t n) override
-    {
-        m_buf.insert(m_buf.end(), p, p + n);
-        Parse(s);
-        unsigned long gen = ++m_gen;
-        s.After(300, [this, gen] {
-            if (gen == m_gen) m_buf.clear();
-        });
-    }
-    bool Idle() const override { return m_buf.empty(); }
-    void OnHangup() override { m_buf.clear(); }
-
-    bool Command(sim::Sim&, const std::vector<std::string>& w, std::string& reply) override
+protected:
+    bool UnitCommand(sim::Sim&, const std::vector<std::string>& w, std::string& reply) override
     {
         const std::string& c = w[0];
-        if (c == "station" && w.size() == 2) {
-            m_station = static_cast<uint8_t>(std::atoi(w[1].c_str()));
-            reply = "ok";
-        } else if (c == "mem" && w.size() == 4) {
+        if (c == "mem" && w.size() == 4) {
             Bytes b;
             long t = std::atol(w[1].c_str()), a = std::strtol(w[2].c_str(), nullptr, 0);
             if (t < 0 || t > 255 || a < 0 || a > 65535 || !sim::FromHex(w[3], b)) reply = "err usage";
@@ -101,10 +78,42 @@ public:
             for (size_t i = 1; i < w.size(); ++i) hex += w[i];
             if (!sim::FromHex(hex, m_raw) || m_raw.empty()) reply = "err usage: raw HEX";
             else reply = "ok";
-        } else if (c == "requests") reply = "ok " + std::to_string(m_requests);
-        else if (c == "lastreq") reply = "ok " + sim::ToHex(m_last);
-        else return false;
+        } else return false;
         return true;
+    }
+
+    void Parse(sim::Sim& s, Bytes& buf) override
+    {
+        for (;;) {
+            while (!buf.empty() && buf[0] != 0x10 && buf[0] != 0x68) buf.erase(buf.begin());
+            if (buf.empty()) return;
+            if (buf[0] == 0x10) {
+                if (buf.size() < 6) return;
+                Bytes f(buf.begin(), buf.begin() + 6);
+                if (f[5] != 0x16 || f[4] != Sum(f.data() + 1, 3)) {
+                    buf.erase(buf.begin());
+                    continue;
+                }
+                buf.erase(buf.begin(), buf.begin() + 6);
+                Request(s, f, f[1], f[2], f[3], Bytes());
+                continue;
+            }
+            if (buf.size() < 4) return;
+            uint8_t le = buf[1];
+            if (buf[2] != le || buf[3] != 0x68 || le < 3) {
+                buf.erase(buf.begin());
+                continue;
+            }
+            if (buf.size() < static_cast<size_t>(le) + 6) return;
+            Bytes f(buf.begin(), buf.begin() + le + 6);
+            if (f[le + 5] != 0x16 || f[le + 4] != Sum(f.data() + 4, le)) {
+                s.Note("frame with a wrong FCS or end dropped");
+                buf.erase(buf.begin());
+                continue;
+            }
+            buf.erase(buf.begin(), buf.begin() + le + 6);
+            Request(s, f, f[4], f[5], f[6], Bytes(f.begin() + 7, f.begin() + 7 + (le - 3)));
+        }
     }
 
 private:
@@ -115,49 +124,14 @@ private:
         return m;
     }
 
-    void Parse(sim::Sim& s)
-    {
-        for (;;) {
-            while (!m_buf.empty() && m_buf[0] != 0x10 && m_buf[0] != 0x68) m_buf.erase(m_buf.begin());
-            if (m_buf.empty()) return;
-            if (m_buf[0] == 0x10) {
-                if (m_buf.size() < 6) return;
-                Bytes f(m_buf.begin(), m_buf.begin() + 6);
-                if (f[5] != 0x16 || f[4] != Sum(f.data() + 1, 3)) {
-                    m_buf.erase(m_buf.begin());
-                    continue;
-                }
-                m_buf.erase(m_buf.begin(), m_buf.begin() + 6);
-                Request(s, f, f[1], f[2], f[3], Bytes());
-                continue;
-            }
-            if (m_buf.size() < 4) return;
-            uint8_t le = m_buf[1];
-            if (m_buf[2] != le || m_buf[3] != 0x68 || le < 3) {
-                m_buf.erase(m_buf.begin());
-                continue;
-            }
-            if (m_buf.size() < static_cast<size_t>(le) + 6) return;
-            Bytes f(m_buf.begin(), m_buf.begin() + le + 6);
-            if (f[le + 5] != 0x16 || f[le + 4] != Sum(f.data() + 4, le)) {
-                s.Note("frame with a wrong FCS or end dropped");
-                m_buf.erase(m_buf.begin());
-                continue;
-            }
-            m_buf.erase(m_buf.begin(), m_buf.begin() + le + 6);
-            Request(s, f, f[4], f[5], f[6], Bytes(f.begin() + 7, f.begin() + 7 + (le - 3)));
-        }
-    }
-
     void Request(sim::Sim& s, const Bytes& f, uint8_t da, uint8_t sa, uint8_t fc, const Bytes& du)
     {
-        if (da != m_station) {
+        if (da != Address()) {
             s.Note("frame for another station ignored");
             return;
         }
-        ++m_requests;
-        m_last = f;
-        uint8_t me = m_station;
+        Took(f);
+        uint8_t me = Address();
         if (!m_raw.empty()) {
             Bytes r = m_raw;
             m_raw.clear();
@@ -214,10 +188,8 @@ private:
         for (unsigned k = 0; k < n; ++k) out.push_back(Mem(type)[(addr + k) & 0xFFFF]);
     }
 
-    uint8_t m_station = 1;
     uint8_t m_cw[2] = {0, 0};
-    Bytes m_buf, m_last, m_raw;
-    unsigned long m_gen = 0, m_requests = 0;
+    Bytes m_raw;
     std::map<uint8_t, Bytes> m_mem;
 };
 

@@ -12,7 +12,7 @@
 //   regs? START N    ok HEX: register bytes as written (high byte first)
 //   requests         ok N
 //   lastreq          ok HEX
-#include "common/sim.h"
+#include "common/unit.h"
 
 #include <cstdlib>
 #include <string>
@@ -42,40 +42,16 @@ Bytes WithCrc(Bytes b, bool bad)
     return b;
 }
 
-class ModbusSlave : public sim::SimModel {
+class ModbusSlave : public sim::AddressedUnit {
 public:
-    bool Configure(const std::vector<std::string>& args, std::string& error) override
-    {
-        for (size_t i = 0; i < args.size(); ++i) {
-            if (args[i] == "--slave" && i + 1 < args.size()) m_slave = static_cast<uint8_t>(std::atoi(args[++i].c_str()));
-            else {
-                error = "usage: --slave N";
-                return false;
-            }
-        }
-        return true;
-    }
+    // A quiet line ends a frame: what never completed is dropped after 100 ms.
+    ModbusSlave() : AddressedUnit("slave", 5, 100) {}
 
-    void OnBytes(sim::Sim& s, const uint8_t* p, size_t n) override
-    {
-        m_buf.insert(m_buf.end(), p, p + n);
-        Parse(s);
-        // A quiet line ends a frame: drop what never completed.
-        unsigned long gen = ++m_gen;
-        s.After(100, [this, gen] {
-            if (gen == m_gen) m_buf.clear();
-        });
-    }
-    bool Idle() const override { return m_buf.empty(); }
-    void OnHangup() override { m_buf.clear(); }
-
-    bool Command(sim::Sim&, const std::vector<std::string>& w, std::string& reply) override
+protected:
+    bool UnitCommand(sim::Sim&, const std::vector<std::string>& w, std::string& reply) override
     {
         const std::string& c = w[0];
-        if (c == "slave" && w.size() == 2) {
-            m_slave = static_cast<uint8_t>(std::atoi(w[1].c_str()));
-            reply = "ok";
-        } else if (c == "exception" && w.size() == 2) {
+        if (c == "exception" && w.size() == 2) {
             m_exception = std::atoi(w[1].c_str()) & 0xFF;
             reply = "ok";
         } else if (c == "count" && w.size() == 2) {
@@ -92,40 +68,37 @@ public:
                 }
                 reply = "ok " + sim::ToHex(b);
             }
-        } else if (c == "requests") reply = "ok " + std::to_string(m_requests);
-        else if (c == "lastreq") reply = "ok " + sim::ToHex(m_last);
-        else return false;
+        } else return false;
         return true;
     }
 
-private:
-    void Parse(sim::Sim& s)
+    void Parse(sim::Sim& s, Bytes& buf) override
     {
-        while (!m_buf.empty()) {
-            if (m_buf.size() < 2) return;
-            size_t need = m_buf[1] == 0x10 ? (m_buf.size() >= 7 ? 9u + m_buf[6] : 0) : 8;
-            if (need == 0 || m_buf.size() < need) return;
-            Bytes f(m_buf.begin(), m_buf.begin() + static_cast<long>(need));
-            m_buf.erase(m_buf.begin(), m_buf.begin() + static_cast<long>(need));
+        while (!buf.empty()) {
+            if (buf.size() < 2) return;
+            size_t need = buf[1] == 0x10 ? (buf.size() >= 7 ? 9u + buf[6] : 0) : 8;
+            if (need == 0 || buf.size() < need) return;
+            Bytes f(buf.begin(), buf.begin() + static_cast<long>(need));
+            buf.erase(buf.begin(), buf.begin() + static_cast<long>(need));
             uint16_t crc = Crc(f.data(), f.size() - 2);
             if (f[need - 2] != (crc & 0xFF) || f[need - 1] != (crc >> 8)) {
                 s.Note("frame with a wrong CRC dropped");
-                m_buf.clear();
+                buf.clear();
                 return;
             }
-            if (f[0] != m_slave) {
+            if (f[0] != Address()) {
                 s.Note("frame for another slave ignored");
                 continue;
             }
-            ++m_requests;
-            m_last = f;
+            Took(f);
             Handle(s, f);
         }
     }
 
+private:
     void Handle(sim::Sim& s, const Bytes& f)
     {
-        uint8_t slave = m_slave;
+        uint8_t slave = Address();
         if (m_exception >= 0 || f[1] != 0x10) {
             uint8_t code = m_exception >= 0 ? static_cast<uint8_t>(m_exception) : 0x01;
             m_exception = -1;
@@ -147,13 +120,8 @@ private:
         s.Answer([echo](bool bad) { return WithCrc(echo, bad); });
     }
 
-    uint8_t m_slave = 5;
     int m_exception = -1;
     int m_count = -1;
-    Bytes m_buf;
-    Bytes m_last;
-    unsigned long m_gen = 0;
-    unsigned long m_requests = 0;
     std::vector<uint16_t> m_regs = std::vector<uint16_t>(65536);
 };
 

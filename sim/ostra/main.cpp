@@ -20,20 +20,20 @@ const std::set<std::string> kBoardVerbs = {"reset", "state", "reply", "once", "d
 class OstraSim : public sim::SimModel
 {
 public:
-    bool Configure(const std::vector<std::string>& args, std::string& error) override
+    std::vector<sim::Option> Options() override
     {
-        for (size_t i = 0; i < args.size(); ++i)
-        {
-            if (args[i] == "--board" && i + 1 < args.size() &&
-                (args[i + 1] == "ostra" || args[i + 1] == "gandro"))
-                m_name = args[++i];
-            else
-            {
-                error = "unknown argument " + args[i] + " (use --board ostra|gandro)";
-                return false;
-            }
-        }
-        return true;
+        return {{"--board", true, [this](const std::string& v)
+                 {
+                     if (v != "ostra" && v != "gandro")
+                         return false;
+                     m_name = v;
+                     return true;
+                 }}};
+    }
+
+    std::string BadArgument(const std::string& arg) const override
+    {
+        return SimModel::BadArgument(arg) + " (use --board ostra|gandro)";
     }
 
     void OnBytes(sim::Sim& s, const uint8_t* data, size_t n) override

@@ -64,17 +64,7 @@ class Pryme11 : public sim::SimModel {
 public:
     Pryme11() { SetAutoAnalog(); }
 
-    bool Configure(const std::vector<std::string>& args, std::string& error) override
-    {
-        for (const auto& a : args) {
-            if (a == "--silent") m_silent = true;
-            else {
-                error = "unknown argument " + a;
-                return false;
-            }
-        }
-        return true;
-    }
+    std::vector<sim::Option> Options() override { return {sim::Flag("--silent", m_silent)}; }
 
     void OnBytes(sim::Sim& s, const uint8_t* data, size_t n) override
     {

@@ -20,17 +20,7 @@ struct Rule {
 
 class RawPeer : public sim::SimModel {
 public:
-    bool Configure(const std::vector<std::string>& args, std::string& error) override
-    {
-        for (const auto& a : args) {
-            if (a == "--echo") m_echo = true;
-            else {
-                error = "unknown argument " + a;
-                return false;
-            }
-        }
-        return true;
-    }
+    std::vector<sim::Option> Options() override { return {sim::Flag("--echo", m_echo)}; }
 
     void OnBytes(sim::Sim& s, const uint8_t* data, size_t n) override
     {
