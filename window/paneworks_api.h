@@ -5,11 +5,11 @@
 #pragma once
 
 #if defined(_WIN32)
-#  if defined(BUILDING_PANEWORKS)
-#    define PANEWORKS_API __declspec(dllexport)
-#  else
-#    define PANEWORKS_API __declspec(dllimport)
-#  endif
+#if defined(BUILDING_PANEWORKS)
+#define PANEWORKS_API __declspec(dllexport)
 #else
-#  define PANEWORKS_API
+#define PANEWORKS_API __declspec(dllimport)
+#endif
+#else
+#define PANEWORKS_API
 #endif

@@ -8,28 +8,21 @@ namespace {
 char g_sEmpty[] = "";
 char g_sModuleName[] = "Základní testy";
 
-int LowerAscii(unsigned char c)
-{
-    return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
-}
+int LowerAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; }
 
 bool EqualNoCase(const char* a, const char* b)
 {
-    for (;; ++a, ++b) {
+    for (;; ++a, ++b)
+    {
         int x = LowerAscii(static_cast<unsigned char>(*a));
         int y = LowerAscii(static_cast<unsigned char>(*b));
-        if (x != y)
-            return false;
-        if (x == 0)
-            return true;
+        if (x != y) return false;
+        if (x == 0) return true;
     }
 }
 }  // namespace
 
-CTest::CTest(void* hInstance)
-    : m_hInstance(hInstance), m_pResultTitle(nullptr), m_pResultText(nullptr)
-{
-}
+CTest::CTest(void* hInstance) : m_hInstance(hInstance), m_pResultTitle(nullptr), m_pResultText(nullptr) {}
 
 CTest::~CTest() {}
 
@@ -41,20 +34,18 @@ void* CTest::GetInstanceDLL() { return m_hInstance; }
 
 int CTest::TestSupportedTest(const char* pProduct, char** pNames, int nCount)
 {
-    if (!pProduct || !pNames || nCount < 0)
-        return 0;
-    for (int i = 0; i < nCount; ++i) {
-        if (pNames[i] && EqualNoCase(pProduct, pNames[i]))
-            return 1;
+    if (!pProduct || !pNames || nCount < 0) return 0;
+    for (int i = 0; i < nCount; ++i)
+    {
+        if (pNames[i] && EqualNoCase(pProduct, pNames[i])) return 1;
     }
     return 0;
 }
 
-int CTest::SendTestResult(void* hWnd, const char* pTitle, const char* pText, int c,
-                          unsigned char nColour, unsigned short e)
+int CTest::SendTestResult(void* hWnd, const char* pTitle, const char* pText, int c, unsigned char nColour,
+                          unsigned short e)
 {
-    if (!hWnd || (!pTitle && !pText))
-        return 0;
+    if (!hWnd || (!pTitle && !pText)) return 0;
     m_pResultTitle = pTitle ? pTitle : g_sEmpty;
     m_pResultText = pText ? pText : g_sEmpty;
     WPARAM w = static_cast<WPARAM>(e) | (static_cast<WPARAM>(static_cast<unsigned char>(c)) << 16) |

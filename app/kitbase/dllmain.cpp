@@ -5,7 +5,6 @@
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD reason, LPVOID /*reserved*/)
 {
-    if (reason == DLL_PROCESS_ATTACH)
-        CTest::SaveBasicDLLInstance(hInstance);
+    if (reason == DLL_PROCESS_ATTACH) CTest::SaveBasicDLLInstance(hInstance);
     return TRUE;
 }

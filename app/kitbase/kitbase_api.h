@@ -2,11 +2,11 @@
 #pragma once
 
 #if defined(_WIN32)
-#  if defined(BUILDING_KITBASE)
-#    define KITBASE_API __declspec(dllexport)
-#  else
-#    define KITBASE_API __declspec(dllimport)
-#  endif
+#if defined(BUILDING_KITBASE)
+#define KITBASE_API __declspec(dllexport)
 #else
-#  define KITBASE_API
+#define KITBASE_API __declspec(dllimport)
+#endif
+#else
+#define KITBASE_API
 #endif

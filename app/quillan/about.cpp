@@ -11,13 +11,17 @@ namespace {
 // replaces it.
 const char kDefaultWebAddress[] = "http://www.example.com/";
 
-} // namespace
+}  // namespace
 
 CAboutDialog::CAboutDialog(HWND hOwner, const char* pTitle, const char* pVersionText, CMyIniFile* pSettings)
-    : CMyDialog(IDD_ABOUT, NULL, hOwner), m_pTitle(pTitle), m_pVersionText(pVersionText), m_pSettings(pSettings),
-      m_hVersion(NULL), m_hBold(NULL), m_hHand(NULL)
-{
-}
+    : CMyDialog(IDD_ABOUT, NULL, hOwner),
+      m_pTitle(pTitle),
+      m_pVersionText(pVersionText),
+      m_pSettings(pSettings),
+      m_hVersion(NULL),
+      m_hBold(NULL),
+      m_hHand(NULL)
+{}
 
 CAboutDialog::~CAboutDialog()
 {
@@ -31,7 +35,8 @@ int CAboutDialog::OnInitDialog()
     SetWindowTextA(m_pTitle);
     HFONT hFont = (HFONT)::SendMessageA(hDlg, WM_GETFONT, 0, 0);
     LOGFONTA lf;
-    if (hFont && GetObjectA(hFont, sizeof(lf), &lf)) {
+    if (hFont && GetObjectA(hFont, sizeof(lf), &lf))
+    {
         lf.lfWeight = FW_BOLD;
         m_hBold = CreateFontIndirectA(&lf);
     }
@@ -46,13 +51,15 @@ int CAboutDialog::OnInitDialog()
 int CAboutDialog::OnOtherMessage(unsigned int nMsg, unsigned int wParam, long lParam)
 {
     HWND hDlg = (HWND)m_hWnd;
-    if (nMsg == WM_CTLCOLORSTATIC && m_hVersion && (HWND)lParam == m_hVersion) {
+    if (nMsg == WM_CTLCOLORSTATIC && m_hVersion && (HWND)lParam == m_hVersion)
+    {
         HDC hdc = (HDC)wParam;
         SetTextColor(hdc, RGB(0, 128, 255));
         SetBkMode(hdc, TRANSPARENT);
         return (int)(INT_PTR)GetSysColorBrush(COLOR_BTNFACE);
     }
-    if (nMsg == WM_SETCURSOR && m_hHand && (HWND)wParam == ::GetDlgItem(hDlg, IDC_ABOUT_LOGO)) {
+    if (nMsg == WM_SETCURSOR && m_hHand && (HWND)wParam == ::GetDlgItem(hDlg, IDC_ABOUT_LOGO))
+    {
         SetCursor(m_hHand);
         SetWindowLongPtrA(hDlg, DWLP_MSGRESULT, TRUE);
         return 1;
@@ -86,12 +93,13 @@ void CAboutDialog::OpenWebAddress()
 int CAboutDialog::OnCommand(unsigned int wParam, long lParam)
 {
     (void)lParam;
-    switch (LOWORD(wParam)) {
-    case IDOK: EndDialog(1); return 1;
-    case IDCANCEL: EndDialog(2); return 1;
-    case IDC_ABOUT_LOGO:
-        if (HIWORD(wParam) == STN_CLICKED) OpenWebAddress();
-        return 1;
+    switch (LOWORD(wParam))
+    {
+        case IDOK: EndDialog(1); return 1;
+        case IDCANCEL: EndDialog(2); return 1;
+        case IDC_ABOUT_LOGO:
+            if (HIWORD(wParam) == STN_CLICKED) OpenWebAddress();
+            return 1;
     }
     return 0;
 }

@@ -2,8 +2,8 @@
 
 void ShowLocateError(int nLocated, const char* pTitle)
 {
-    const char* text = nLocated == -5 ? "Neznámá chyba"
-                                      : "Nastala neočekávaná chyba při alokaci paměti nebo jiný chyba";
+    const char* text =
+        nLocated == -5 ? "Neznámá chyba" : "Nastala neočekávaná chyba při alokaci paměti nebo jiný chyba";
     MessageBoxA(NULL, text, pTitle, MB_OK | MB_ICONERROR);
 }
 
@@ -12,7 +12,8 @@ int RunMessageLoop(HINSTANCE hInstance, unsigned int nAccelerators, HWND hMain)
     HACCEL hAccel = LoadAcceleratorsA(hInstance, MAKEINTRESOURCEA(nAccelerators));
     MSG msg;
     msg.wParam = 0;
-    while (GetMessageA(&msg, NULL, 0, 0) > 0) {
+    while (GetMessageA(&msg, NULL, 0, 0) > 0)
+    {
         if (hAccel && hMain && TranslateAcceleratorA(hMain, hAccel, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);

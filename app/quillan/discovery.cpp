@@ -10,7 +10,8 @@ namespace {
 // file system lists its names.
 int CompareNames(const char* a, const char* b)
 {
-    for (;; ++a, ++b) {
+    for (;; ++a, ++b)
+    {
         unsigned char ca = (unsigned char)*a;
         unsigned char cb = (unsigned char)*b;
         if (ca >= 'a' && ca <= 'z') ca = (unsigned char)(ca - 'a' + 'A');
@@ -44,7 +45,11 @@ public:
             int isDir = (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
             if (bFolders != isDir) continue;
             if (isDir && (!strcmp(fd.cFileName, ".") || !strcmp(fd.cFileName, ".."))) continue;
-            if (!Add(fd.cFileName)) { ok = 0; break; }
+            if (!Add(fd.cFileName))
+            {
+                ok = 0;
+                break;
+            }
         } while (FindNextFileA(h, &fd));
         FindClose(h);
         Sort();
@@ -56,7 +61,8 @@ public:
 private:
     int Add(const char* s)
     {
-        if (m_nCount == m_nSize) {
+        if (m_nCount == m_nSize)
+        {
             int n = m_nSize ? m_nSize * 2 : 16;
             char** p = new (std::nothrow) char*[n];
             if (!p) return 0;
@@ -74,10 +80,12 @@ private:
     }
     void Sort()
     {
-        for (int i = 1; i < m_nCount; ++i) {
+        for (int i = 1; i < m_nCount; ++i)
+        {
             char* v = m_pNames[i];
             int j = i - 1;
-            while (j >= 0 && CompareNames(m_pNames[j], v) > 0) {
+            while (j >= 0 && CompareNames(m_pNames[j], v) > 0)
+            {
                 m_pNames[j + 1] = m_pNames[j];
                 --j;
             }
@@ -97,7 +105,7 @@ int CopyText(char* pTo, size_t nSize, const char* pFrom)
     return 1;
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // CTesterLibraries
@@ -108,10 +116,7 @@ CTesterLibraries::CTesterLibraries() : m_pFirst(NULL), m_pCursor(NULL)
     m_sScratch.InitBuffer(MAX_PATH);
 }
 
-CTesterLibraries::~CTesterLibraries()
-{
-    FreeAll();
-}
+CTesterLibraries::~CTesterLibraries() { FreeAll(); }
 
 int CTesterLibraries::SetStartFolder(const char* pFolder)
 {
@@ -121,7 +126,8 @@ int CTesterLibraries::SetStartFolder(const char* pFolder)
 
 void CTesterLibraries::Free(_TESTER_DLL_STRUCT* p)
 {
-    if (p->hModule) {
+    if (p->hModule)
+    {
         FreeLibrary(p->hModule);
         p->hModule = NULL;
     }
@@ -131,7 +137,8 @@ void CTesterLibraries::Free(_TESTER_DLL_STRUCT* p)
 void CTesterLibraries::FreeAll()
 {
     _TESTER_DLL_STRUCT* p = m_pFirst;
-    while (p) {
+    while (p)
+    {
         _TESTER_DLL_STRUCT* n = p->pNext;
         Free(p);
         delete p;
@@ -155,10 +162,10 @@ int CTesterLibraries::Append(const char* pFolder, const char* pFile)
     _TESTER_DLL_STRUCT* p = new (std::nothrow) _TESTER_DLL_STRUCT;
     if (!p) return 0;
     memset(p, 0, sizeof(*p));
-    if (!CopyText(p->szFileName, sizeof(p->szFileName), pFile) ||
-        !CopyText(p->szFolder, sizeof(p->szFolder), pFolder)) {
+    if (!CopyText(p->szFileName, sizeof(p->szFileName), pFile) || !CopyText(p->szFolder, sizeof(p->szFolder), pFolder))
+    {
         delete p;
-        return 1;   // a path too long for the record is left out, not fatal
+        return 1;  // a path too long for the record is left out, not fatal
     }
     _TESTER_DLL_STRUCT** pp = &m_pFirst;
     while (*pp) pp = &(*pp)->pNext;
@@ -172,7 +179,8 @@ int CTesterLibraries::AddFolder(const char* pFolder)
     if (!pattern.Format("%s\\*.test", pFolder)) return 0;
     CNameList files;
     if (!files.Find(pattern.GetString(), 0)) return 0;
-    for (int i = 0; i < files.GetCount(); ++i) {
+    for (int i = 0; i < files.GetCount(); ++i)
+    {
         if (!Append(pFolder, files.Get(i))) return 0;
     }
     return 1;
@@ -187,7 +195,8 @@ int CTesterLibraries::Scan()
     if (!m_sScratch.Format("%s\\*.*", start)) return GetCount();
     CNameList folders;
     folders.Find(m_sScratch.GetString(), 1);
-    for (int i = 0; i < folders.GetCount(); ++i) {
+    for (int i = 0; i < folders.GetCount(); ++i)
+    {
         CDynString sub;
         if (!sub.Format("%s\\%s", start, folders.Get(i))) continue;
         if (sub.GetLength() >= MAX_PATH) continue;
@@ -244,16 +253,14 @@ const char* CTesterLibraries::GetCurrentFileName() const
     return m_pCursor->szFileName;
 }
 
-const char* CTesterLibraries::GetCurrentFolder() const
-{
-    return m_pCursor ? m_pCursor->szFolder : "";
-}
+const char* CTesterLibraries::GetCurrentFolder() const { return m_pCursor ? m_pCursor->szFolder : ""; }
 
 void* CTesterLibraries::LookUp(const char* pName, const char* pSecond)
 {
     if (!m_pCursor || !m_pCursor->hModule || !pName) return NULL;
     const char* names[2] = {pName, pSecond};
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2; ++i)
+    {
         if (!names[i]) continue;
         FARPROC f = GetProcAddress(m_pCursor->hModule, names[i]);
         if (f) return (void*)f;
@@ -285,15 +292,13 @@ CListDLL::CListDLL() : m_pCursor(NULL), m_pInstanceFunction(NULL), m_nCount(0)
     memset(m_bNameSet, 0, sizeof(m_bNameSet));
 }
 
-CListDLL::~CListDLL()
-{
-    Clear();
-}
+CListDLL::~CListDLL() { Clear(); }
 
 void CListDLL::Clear()
 {
     _TEST_OBJECT_NODE* p = m_First.pNext;
-    while (p) {
+    while (p)
+    {
         _TEST_OBJECT_NODE* n = p->pNext;
         delete p;
         p = n;
@@ -306,19 +311,23 @@ void CListDLL::Clear()
 
 void CListDLL::SetExportNames()
 {
-    static const char* const names[4] = {
-        "GetTestInstance", "_GetTestInstance", "GetTestInstanceID", "_GetTestInstanceID"};
-    for (int i = 0; i < 4; ++i) {
+    static const char* const names[4] = {"GetTestInstance", "_GetTestInstance", "GetTestInstanceID",
+                                         "_GetTestInstanceID"};
+    for (int i = 0; i < 4; ++i)
+    {
         m_bNameSet[i] = CopyText(m_szExportNames[i], sizeof(m_szExportNames[i]), names[i]);
     }
 }
 
 int CListDLL::Append(CTest* pTest)
 {
-    if (!m_First.pTest) {
+    if (!m_First.pTest)
+    {
         m_First.pTest = pTest;
         m_First.pNext = NULL;
-    } else {
+    }
+    else
+    {
         _TEST_OBJECT_NODE* n = new (std::nothrow) _TEST_OBJECT_NODE;
         if (!n) return 0;
         n->pTest = pTest;
@@ -340,22 +349,25 @@ int CListDLL::Collect(CTesterLibraries* pLibraries, unsigned short nTesterID)
     Clear();
     pLibraries->ReleaseTestObjects();
 
-    for (int ok = pLibraries->First(); ok; ) {
-        PFN_GET_TEST_INSTANCE_ID pId = (PFN_GET_TEST_INSTANCE_ID)pLibraries->LookUp(
-            m_szExportNames[2], m_szExportNames[3]);
+    for (int ok = pLibraries->First(); ok;)
+    {
+        PFN_GET_TEST_INSTANCE_ID pId =
+            (PFN_GET_TEST_INSTANCE_ID)pLibraries->LookUp(m_szExportNames[2], m_szExportNames[3]);
         int match = 1;
-        if (pId) {
+        if (pId)
+        {
             unsigned short id = (unsigned short)pId(0);
             match = (id == nTesterID || nTesterID == 0xFFFF);
         }
         m_pInstanceFunction = NULL;
-        if (match) {
-            m_pInstanceFunction = (PFN_GET_TEST_INSTANCE)pLibraries->LookUp(
-                m_szExportNames[0], m_szExportNames[1]);
+        if (match)
+        {
+            m_pInstanceFunction = (PFN_GET_TEST_INSTANCE)pLibraries->LookUp(m_szExportNames[0], m_szExportNames[1]);
         }
-        if (m_pInstanceFunction) {
+        if (m_pInstanceFunction)
+        {
             CTest* pTest = m_pInstanceFunction(0);
-            if (!pTest) return -3;     // the objects before it stay
+            if (!pTest) return -3;  // the objects before it stay
             if (!Append(pTest)) return -3;
             pLibraries->HoldCurrent();
         }
@@ -390,9 +402,9 @@ int QueryTesterIdentity(CTesterLibraries& libraries, CMyIniFile* pSettings, unsi
     unsigned short id = (unsigned short)pGetID(&version, pSettings);
     if (version != TESTER_INTERFACE_VERSION) return 0;
     if (pID) *pID = id;
-    if (pDescription) {
-        PFN_GET_TESTER_DESCRIPTION pDesc =
-            (PFN_GET_TESTER_DESCRIPTION)libraries.LookUp("GetTesterDescription");
+    if (pDescription)
+    {
+        PFN_GET_TESTER_DESCRIPTION pDesc = (PFN_GET_TESTER_DESCRIPTION)libraries.LookUp("GetTesterDescription");
         if (pDesc) *pDescription = pDesc(0);
     }
     return 1;

@@ -23,10 +23,10 @@ class CTest;
 // One found plug-in file.
 struct _TESTER_DLL_STRUCT
 {
-    HMODULE hModule;                    // loaded library, or none
-    char szFileName[MAX_PATH];          // the file's name without folder
-    char szFolder[MAX_PATH];            // full path of its folder
-    int bHoldsTestObjects;              // supplies a test object of the current tester
+    HMODULE hModule;            // loaded library, or none
+    char szFileName[MAX_PATH];  // the file's name without folder
+    char szFolder[MAX_PATH];    // full path of its folder
+    int bHoldsTestObjects;      // supplies a test object of the current tester
     _TESTER_DLL_STRUCT* pNext;
 };
 
@@ -45,7 +45,10 @@ typedef short (*PFN_GET_TEST_INSTANCE_ID)(int);
 typedef CTest* (*PFN_GET_TEST_INSTANCE)(int);
 
 // The interface version a usable tester library writes through GetTesterID.
-enum { TESTER_INTERFACE_VERSION = 7 };
+enum
+{
+    TESTER_INTERFACE_VERSION = 7
+};
 
 class CTesterLibraries
 {
@@ -96,8 +99,8 @@ private:
 
     _TESTER_DLL_STRUCT* m_pFirst;
     _TESTER_DLL_STRUCT* m_pCursor;
-    CDynString m_sStartFolder;   // the folder restored after every load
-    CDynString m_sScratch;       // paths and export names
+    CDynString m_sStartFolder;  // the folder restored after every load
+    CDynString m_sScratch;      // paths and export names
 };
 
 // The test objects of the current tester.
@@ -125,8 +128,8 @@ public:
     void Clear();
 
     int GetCount() const { return m_nCount; }
-    CTest* GetFirst();          // sets the cursor to the first node
-    CTest* GetNext();           // advances the cursor
+    CTest* GetFirst();  // sets the cursor to the first node
+    CTest* GetNext();   // advances the cursor
     CTest* GetFirstObject() const { return m_First.pTest; }
 
 private:

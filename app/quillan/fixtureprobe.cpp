@@ -9,7 +9,8 @@ unsigned short ProbeFixturePort(CSafeConnection& connection, int nPort)
     if (nPort < 1 || nPort > 255) return 0;
     char name[16];
     snprintf(name, sizeof(name), "COM%d", nPort);
-    if (connection.Connect(name) != 1) {
+    if (connection.Connect(name) != 1)
+    {
         connection.Disconnect();
         return 0;
     }

@@ -26,15 +26,9 @@ const int kMaxMenuDepth = 16;
 
 // An identifier as the files write it: leading white space, an optional
 // sign, decimal digits up to the first other character; no digits read 0.
-long ReadID(const char* p)
-{
-    return p ? strtol(p, NULL, 10) : 0;
-}
+long ReadID(const char* p) { return p ? strtol(p, NULL, 10) : 0; }
 
-int Equal(const char* a, const char* b)
-{
-    return a && b && strcmp(a, b) == 0;
-}
+int Equal(const char* a, const char* b) { return a && b && strcmp(a, b) == 0; }
 
 const char* Text(const CDynString& s)
 {
@@ -68,7 +62,7 @@ private:
     CRITICAL_SECTION* m_p;
 };
 
-} // namespace
+}  // namespace
 
 CTesterLanguage::CTesterLanguage(const CDynString* pStartFolder)
     : m_pStartFolder(pStartFolder), m_bFileOpen(0), m_pCursor(NULL), m_nID(LANGUAGE_ENGLISH)
@@ -108,21 +102,26 @@ int CTesterLanguage::AddRecord(const char* pFile, const char* pText, unsigned in
 {
     if (!pFile || !pText) return 0;
     _TESTER_DATA_LANGUAGE* p = &m_First;
-    if (m_First.sFileName.GetLength() || m_First.sText.GetLength()) {
+    if (m_First.sFileName.GetLength() || m_First.sText.GetLength())
+    {
         p = new (std::nothrow) _TESTER_DATA_LANGUAGE;
         if (!p) return 0;
         p->pNext = NULL;
     }
-    if (!p->sFileName.InitBuffer(pFile) || !p->sText.InitBuffer(pText)) {
-        if (p != &m_First) delete p;
-        else {
+    if (!p->sFileName.InitBuffer(pFile) || !p->sText.InitBuffer(pText))
+    {
+        if (p != &m_First)
+            delete p;
+        else
+        {
             m_First.sFileName.SetString("", 0);
             m_First.sText.SetString("", 0);
         }
         return 0;
     }
     p->nID = nID;
-    if (p != &m_First) {
+    if (p != &m_First)
+    {
         _TESTER_DATA_LANGUAGE* last = &m_First;
         while (last->pNext) last = last->pNext;
         last->pNext = p;
@@ -133,7 +132,8 @@ int CTesterLanguage::AddRecord(const char* pFile, const char* pText, unsigned in
 void CTesterLanguage::ReleaseList()
 {
     _TESTER_DATA_LANGUAGE* p = m_First.pNext;
-    while (p) {
+    while (p)
+    {
         _TESTER_DATA_LANGUAGE* n = p->pNext;
         delete p;
         p = n;
@@ -148,7 +148,8 @@ void CTesterLanguage::ReleaseList()
 const char* CTesterLanguage::GetFileNameOf(unsigned int nID) const
 {
     if (!m_First.sFileName.GetLength()) return NULL;
-    for (const _TESTER_DATA_LANGUAGE* p = &m_First; p; p = p->pNext) {
+    for (const _TESTER_DATA_LANGUAGE* p = &m_First; p; p = p->pNext)
+    {
         if (p->nID == nID) return Text(p->sFileName);
     }
     return NULL;
@@ -157,7 +158,8 @@ const char* CTesterLanguage::GetFileNameOf(unsigned int nID) const
 const char* CTesterLanguage::GetTextOf(unsigned int nID) const
 {
     if (!m_First.sFileName.GetLength()) return NULL;
-    for (const _TESTER_DATA_LANGUAGE* p = &m_First; p; p = p->pNext) {
+    for (const _TESTER_DATA_LANGUAGE* p = &m_First; p; p = p->pNext)
+    {
         if (p->nID == nID) return Text(p->sText);
     }
     return NULL;
@@ -173,7 +175,8 @@ const char* CTesterLanguage::GetFirstLanguage(unsigned int* pID)
 
 const char* CTesterLanguage::GetNextLanguage(unsigned int* pID)
 {
-    if (!m_pCursor || !m_pCursor->pNext) {
+    if (!m_pCursor || !m_pCursor->pNext)
+    {
         m_pCursor = NULL;
         return NULL;
     }
@@ -186,11 +189,13 @@ int CTesterLanguage::ParseFile(CMyXMLFile& file, const char* pFileName)
 {
     if (!m_pStartFolder || !pFileName || !*pFileName) return 0;
     if (!m_sPath.Format("%s\\lang\\%s", Text(*m_pStartFolder), pFileName)) return 0;
-    if (!file.Open(m_sPath.GetString(), 0)) {
+    if (!file.Open(m_sPath.GetString(), 0))
+    {
         file.Close();
         return 0;
     }
-    if (file.Parse() <= 0) {
+    if (file.Parse() <= 0)
+    {
         file.Close();
         return 0;
     }
@@ -217,11 +222,14 @@ int CTesterLanguage::Scan()
         if (file.GetTag(kRoot) && Equal(file.GetCurrentTagName(), kRootName))
             language = file.GetCurrentTagAttribute("language");
         // The attribute is an argument here, never a format.
-        if (language && text.Format("%s (%s)", language, fd.cFileName)) {
+        if (language && text.Format("%s (%s)", language, fd.cFileName))
+        {
             unsigned int id = LANGUAGE_FIRST_FILE + valid;
-            if (AddRecord(fd.cFileName, text.GetString(), id)) {
+            if (AddRecord(fd.cFileName, text.GetString(), id))
+            {
                 ++valid;
-                if (!matched && Equal(GetFileName(), fd.cFileName) && Equal(GetText(), text.GetString())) {
+                if (!matched && Equal(GetFileName(), fd.cFileName) && Equal(GetText(), text.GetString()))
+                {
                     m_nID = id;
                     matched = 1;
                 }
@@ -239,7 +247,8 @@ int CTesterLanguage::Scan()
 int CTesterLanguage::Switch(unsigned int nID)
 {
     const char* file = GetFileNameOf(nID);
-    if (!file) {
+    if (!file)
+    {
         m_sFileName.SetString("", 0);
         m_sText.SetString("", 0);
         m_nID = nID;
@@ -305,7 +314,8 @@ int CTesterLanguage::FindChild(const char* pName)
 // last sibling.
 int CTesterLanguage::FindNext(const char* pName)
 {
-    while (m_File.GetTag(kNextSibling)) {
+    while (m_File.GetTag(kNextSibling))
+    {
         if (Equal(m_File.GetCurrentTagName(), pName)) return 1;
     }
     return 0;
@@ -329,10 +339,7 @@ int CTesterLanguage::FindChildWithID(const char* pName, unsigned int nID)
     return 0;
 }
 
-const char* CTesterLanguage::CurrentAttribute(const char* pName)
-{
-    return m_File.GetCurrentTagAttribute(pName);
-}
+const char* CTesterLanguage::CurrentAttribute(const char* pName) { return m_File.GetCurrentTagAttribute(pName); }
 
 // "TesterLanguage" / pGroup / "DialogItem" with ID nDialog: its attribute.
 const char* CTesterLanguage::FindDialogItem(const char* pGroup, unsigned int nDialog, const char* pAttribute)
@@ -408,7 +415,8 @@ void CTesterLanguage::ApplyMenu(HMENU hMenu, int nDepth)
         if (!id) continue;
         long position = ReadID(id);
         SetItemText(hMenu, position, CurrentAttribute("text"));
-        if (popup && nDepth < kMaxMenuDepth && position >= 0) {
+        if (popup && nDepth < kMaxMenuDepth && position >= 0)
+        {
             HMENU sub = GetSubMenu(hMenu, (int)position);
             if (sub) ApplyMenu(sub, nDepth + 1);
         }
@@ -423,7 +431,8 @@ int CTesterLanguage::ApplyMainMenu(HMENU hMenu, CTest* pFirst)
         if (!hMenu || !AtRoot() || !FindChild("MainMenu")) return 0;
         ApplyMenu(hMenu, 0);
     }
-    if (pFirst) {
+    if (pFirst)
+    {
         pFirst->LanguageFileGetTag(kRoot, kRootName);
         pFirst->LanguageFileGetTag(kFirstChild, "MainMenu");
         pFirst->InitTestMenu(hMenu);
@@ -447,12 +456,14 @@ void CTesterLanguage::FillLanguageBox(HWND hBox)
     if (!hBox) return;
     SendMessageA(hBox, CB_RESETCONTENT, 0, 0);
     int at = (int)SendMessageA(hBox, CB_ADDSTRING, 0, (LPARAM)kEnglish);
-    if (at >= 0) {
+    if (at >= 0)
+    {
         SendMessageA(hBox, CB_SETITEMDATA, at, LANGUAGE_ENGLISH);
         if (m_nID <= LANGUAGE_ENGLISH) SendMessageA(hBox, CB_SETCURSEL, at, 0);
     }
     unsigned int id = 0;
-    for (const char* text = GetFirstLanguage(&id); text; text = GetNextLanguage(&id)) {
+    for (const char* text = GetFirstLanguage(&id); text; text = GetNextLanguage(&id))
+    {
         at = (int)SendMessageA(hBox, CB_ADDSTRING, 0, (LPARAM)text);
         if (at < 0) continue;
         SendMessageA(hBox, CB_SETITEMDATA, at, id);
@@ -482,7 +493,8 @@ void CTesterLanguage::TellTester(CMyIniFile* pTesterSettings, CTest* pFirst)
     if (pTesterSettings) pTesterSettings->WriteKey("TEST", "LANG_FILE", pFile);
     if (pFirst) pFirst->SetLanguageFile(pFile);
     if (pTesterSettings) pTesterSettings->WriteKey("TEST", "LANG", pText);
-    if (pFirst) {
+    if (pFirst)
+    {
         pFirst->SetLanguage(pText);
         pFirst->LanguageFileClose();
         pFirst->LanguageFileOpen();

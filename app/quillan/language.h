@@ -34,9 +34,9 @@ class CTest;
 // One language file of the list.
 struct _TESTER_DATA_LANGUAGE
 {
-    CDynString sFileName;          // the file's name, without folder
-    CDynString sText;              // "%s (%s)": language attribute, file name
-    unsigned int nID;              // 2901 for the first valid file, and so on
+    CDynString sFileName;  // the file's name, without folder
+    CDynString sText;      // "%s (%s)": language attribute, file name
+    unsigned int nID;      // 2901 for the first valid file, and so on
     _TESTER_DATA_LANGUAGE* pNext;
 };
 
@@ -139,13 +139,13 @@ private:
     void ApplyMenu(HMENU hMenu, int nDepth);
 
     const CDynString* m_pStartFolder;
-    CRITICAL_SECTION m_Lock;       // the file's cursor: lookups, open, close
-    CMyXMLFile m_File;             // the open language file
+    CRITICAL_SECTION m_Lock;  // the file's cursor: lookups, open, close
+    CMyXMLFile m_File;        // the open language file
     int m_bFileOpen;
-    CDynString m_sFileName;        // current file name; empty for English
-    CDynString m_sText;            // current display text
-    _TESTER_DATA_LANGUAGE m_First; // head of the list
+    CDynString m_sFileName;         // current file name; empty for English
+    CDynString m_sText;             // current display text
+    _TESTER_DATA_LANGUAGE m_First;  // head of the list
     _TESTER_DATA_LANGUAGE* m_pCursor;
     unsigned int m_nID;
-    CDynString m_sPath;            // paths built here
+    CDynString m_sPath;  // paths built here
 };

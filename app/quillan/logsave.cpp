@@ -61,13 +61,14 @@ const PrintError kPrintErrors[] = {
 
 const char* PrintErrorText(DWORD nCode)
 {
-    for (const PrintError& e : kPrintErrors) {
+    for (const PrintError& e : kPrintErrors)
+    {
         if (e.nCode == nCode) return e.pText;
     }
     return "Neznámá či jiná chyba!\t";
 }
 
-} // namespace
+}  // namespace
 
 int CMainView::WriteLog()
 {
@@ -88,7 +89,8 @@ int CMainView::WriteLog()
 
 void CMainView::SaveResults(int bAskName)
 {
-    if (!bAskName && m_pData->GetResultsFile()) {
+    if (!bAskName && m_pData->GetResultsFile())
+    {
         WriteLog();
         return;
     }
@@ -105,9 +107,11 @@ void CMainView::PrintResults()
     pd.lStructSize = sizeof(pd);
     pd.hwndOwner = hWnd;
     pd.Flags = PD_RETURNDC | PD_USEDEVMODECOPIESANDCOLLATE | PD_NOSELECTION;
-    if (!PrintDlgA(&pd)) {
+    if (!PrintDlgA(&pd))
+    {
         DWORD code = CommDlgExtendedError();
-        if (code != 0) {
+        if (code != 0)
+        {
             CDynString text;
             text.InitBuffer("Chyba při inicialici tiskárny:\n\n\t");
             text.Append(PrintErrorText(code));
@@ -119,7 +123,8 @@ void CMainView::PrintResults()
         return;
     }
     HDC hdc = pd.hDC;
-    if (!hdc) {
+    if (!hdc)
+    {
         if (pd.hDevMode) GlobalFree(pd.hDevMode);
         if (pd.hDevNames) GlobalFree(pd.hDevNames);
         return;
@@ -146,15 +151,20 @@ void CMainView::PrintResults()
     memset(&di, 0, sizeof(di));
     di.cbSize = sizeof(di);
     di.lpszDocName = "Tester";
-    if (StartDocA(hdc, &di) > 0) {
+    if (StartDocA(hdc, &di) > 0)
+    {
         int aborted = 0;
         int row = 0;
-        for (int page = 0; page < pages; ++page) {
+        for (int page = 0; page < pages; ++page)
+        {
             RECT rc = {offX, offY, offX + width, offY + lineHeight};
-            if (StartPage(hdc) > 0) {
-                for (int i = 0; i < linesPerPage && row <= lastRow; ++i, ++row) {
+            if (StartPage(hdc) > 0)
+            {
+                for (int i = 0; i < linesPerPage && row <= lastRow; ++i, ++row)
+                {
                     const char* line = buffer->GetBufferLine(row);
-                    if (line) {
+                    if (line)
+                    {
                         char text[LOG_COLUMNS + 1];
                         memcpy(text, line, LOG_COLUMNS);
                         int n = LOG_COLUMNS;
@@ -164,10 +174,13 @@ void CMainView::PrintResults()
                     }
                     OffsetRect(&rc, 0, lineHeight);
                 }
-            } else {
+            }
+            else
+            {
                 ::MessageBoxA(hWnd, "Error in StartPage.", "Tester", MB_OK);
             }
-            if (EndPage(hdc) <= 0) {
+            if (EndPage(hdc) <= 0)
+            {
                 ::MessageBoxA(hWnd, "Error in EndPage.", "Tester", MB_OK);
                 AbortDoc(hdc);
                 aborted = 1;

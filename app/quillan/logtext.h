@@ -19,7 +19,11 @@ enum
     LOG_FILTER_ALL = 31,
 };
 
-enum { LOG_ROWS = 5000, LOG_COLUMNS = 256 };
+enum
+{
+    LOG_ROWS = 5000,
+    LOG_COLUMNS = 256
+};
 
 // The filter bit of a row whose colour (first colour that is not 0x70) is c.
 unsigned int LogRowClass(unsigned char c);
@@ -46,8 +50,8 @@ int AppendLogLine(CDynString& sOut, const char* pRow);
 
 // The whole file: the kept rows, "\r\n\r\n" and the closing line
 // "Vytvořeno aplikací Quillan [dd-mm-yyyy  hh:mm:ss]\r\n".  1 / 0.
-int BuildLogText(CLogRows& rows, unsigned int nFilter, int nDay, int nMonth, int nYear,
-                 int nHour, int nMinute, int nSecond, CDynString& sOut);
+int BuildLogText(CLogRows& rows, unsigned int nFilter, int nDay, int nMonth, int nYear, int nHour, int nMinute,
+                 int nSecond, CDynString& sOut);
 
 // Number of printed pages for the log: at least one.
 int LogPageCount(int nMaxRow, int nLinesPerPage);

@@ -26,8 +26,7 @@ int CTesterApp::CreateMainWindow()
     if (!m_pMainView) return 0;
     ControlSubclass(m_hAppInstance);
     RECT rc = {100, 100, 500, 400};
-    if (!m_pMainView->Create("Tester", 0x10CF0000, NULL, IDR_MAIN_MENU, IDI_TESTER, IDI_TESTER_SMALL, &rc))
-        return 0;
+    if (!m_pMainView->Create("Tester", 0x10CF0000, NULL, IDR_MAIN_MENU, IDI_TESTER, IDI_TESTER_SMALL, &rc)) return 0;
     m_pMainView->Show(SW_SHOW);
     return 1;
 }
@@ -49,7 +48,7 @@ namespace {
 
 CTesterApp g_App;
 
-} // namespace
+}  // namespace
 
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR pCmdLine, int nCmdShow)
 {
@@ -61,14 +60,14 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR pCmdLine,
     g_App.Inicialization(hInstance);
     CTesterData* pData = g_App.GetTesterData();
     int located = pData ? pData->Locate(0) : -1;
-    if (located != 1) {
+    if (located != 1)
+    {
         ShowLocateError(located, "Tester");
         return -1;
     }
     pData->ReadLanguageSettings();
     const char* cmd = GetCommandLineA();
-    if ((cmd && strstr(cmd, "_Tester_Version_")) || (pCmdLine && strstr(pCmdLine, "_Tester_Version_")))
-        return 7;
+    if ((cmd && strstr(cmd, "_Tester_Version_")) || (pCmdLine && strstr(pCmdLine, "_Tester_Version_"))) return 7;
     if (!g_App.CreateMainWindow()) return -2;
 
     int code = RunMessageLoop(hInstance, IDR_ACCELERATORS, (HWND)g_App.GetSaveWindow()->GetSafeHandle());

@@ -19,23 +19,31 @@ HWND g_hRequestWindow = NULL;
 
 LRESULT CALLBACK RequestHookProc(int nCode, WPARAM wParam, LPARAM lParam)
 {
-    if (nCode == HC_ACTION && lParam) {
+    if (nCode == HC_ACTION && lParam)
+    {
         MSG* msg = (MSG*)lParam;
         if (msg->message == WM_RUN_TEST && msg->hwnd == g_hRequestWindow) msg->lParam = 0;
     }
     return CallNextHookEx(NULL, nCode, wParam, lParam);
 }
 
-const unsigned int kMenuCommands[] = {1105, 1106, 1107, 1108, 1101, 1104, 1103,
-                                      1109, 1112, 1113, 1110, 1111, 1102};
+const unsigned int kMenuCommands[] = {1105, 1106, 1107, 1108, 1101, 1104, 1103, 1109, 1112, 1113, 1110, 1111, 1102};
 
-} // namespace
+}  // namespace
 
 CMainView::CMainView()
     : CMyWindow("MainViewClass"),
-      m_nTestCount(0), m_hStringModule(NULL), m_nTooltipID(0), m_nLastTestID(0), m_nLanguageCount(0),
-      m_pData(NULL), m_bRunning(0), m_bHaveMenuStrings(0), m_nMenuStringID(0),
-      m_nLogFilter(31), m_hRequestHook(NULL)
+      m_nTestCount(0),
+      m_hStringModule(NULL),
+      m_nTooltipID(0),
+      m_nLastTestID(0),
+      m_nLanguageCount(0),
+      m_pData(NULL),
+      m_bRunning(0),
+      m_bHaveMenuStrings(0),
+      m_nMenuStringID(0),
+      m_nLogFilter(31),
+      m_hRequestHook(NULL)
 {
     m_sScratch.InitBuffer(261);
     m_sProduct.InitBuffer(64);
@@ -109,19 +117,21 @@ void CMainView::BuildTestsMenu()
     m_Toolbar.SetBitmap(NULL);
     m_Toolbar.SetButtonCount(0);
     int stopped = 0;
-    for (int ok = libraries.First(); ok; ok = libraries.Next(1)) {
+    for (int ok = libraries.First(); ok; ok = libraries.Next(1))
+    {
         unsigned short id = 0;
         if (!QueryTesterID(libraries, pSettings, &id) || id != wanted) continue;
         PFN_GET_TESTER_TEST_COUNT pCount = (PFN_GET_TESTER_TEST_COUNT)libraries.LookUp("GetTesterTestCount");
         unsigned short count = pCount ? (unsigned short)pCount(0) : 0;
         PFN_GET_TESTER_TOOLBAR pToolbar = (PFN_GET_TESTER_TOOLBAR)libraries.LookUp("GetTesterToolbar");
         void* record = pToolbar ? pToolbar(0) : NULL;
-        if (record) {
+        if (record)
+        {
             m_nTestCount = count;
             m_Toolbar.SetBitmap(record);
             m_Toolbar.SetButtonCount(count);
             stopped = 1;
-            break;   // this library stays loaded
+            break;  // this library stays loaded
         }
     }
     m_Toolbar.CreateBar((HWND)m_hWnd);
@@ -129,7 +139,8 @@ void CMainView::BuildTestsMenu()
 
     HMENU hMenu = ::GetMenu((HWND)m_hWnd);
     static const char* const czech[] = {"Soubor", "Testy", "Zobrazit", "Nástroje", "Nápověda"};
-    for (UINT i = 0; i < 5; ++i) {
+    for (UINT i = 0; i < 5; ++i)
+    {
         HMENU sub = GetSubMenu(hMenu, i);
         ModifyMenuA(hMenu, i, MF_BYPOSITION | MF_STRING | MF_POPUP, (UINT_PTR)sub, czech[i]);
     }
@@ -140,7 +151,8 @@ void CMainView::BuildTestsMenu()
 
     m_bHaveMenuStrings = 0;
     m_hStringModule = NULL;
-    if (stopped && m_nTestCount != 0) {
+    if (stopped && m_nTestCount != 0)
+    {
         PFN_GET_TESTER_TOOLTIP_INSTANCE pInst =
             (PFN_GET_TESTER_TOOLTIP_INSTANCE)libraries.LookUp("GetTesterTooltipInstance");
         if (pInst) m_hStringModule = pInst(0);
@@ -150,10 +162,12 @@ void CMainView::BuildTestsMenu()
     PFN_GET_TESTER_MENU_STRING_ID pMenuID =
         stopped ? (PFN_GET_TESTER_MENU_STRING_ID)libraries.LookUp("GetTesterMenuStringID") : NULL;
     HMENU hTests = GetSubMenu(hMenu, 1);
-    if (pMenuID && hTests) {
+    if (pMenuID && hTests)
+    {
         m_nMenuStringID = pMenuID(0);
         m_bHaveMenuStrings = 1;
-        for (unsigned int i = 0; i < m_nTestCount; ++i) {
+        for (unsigned int i = 0; i < m_nTestCount; ++i)
+        {
             char text[262];
             text[0] = 0;
             if (m_hStringModule) LoadStringA((HINSTANCE)m_hStringModule, m_nMenuStringID + i, text, 261);
@@ -171,7 +185,8 @@ void CMainView::ClearTestsMenu()
 {
     HMENU hMenu = ::GetMenu((HWND)m_hWnd);
     HMENU hTests = GetSubMenu(hMenu, 1);
-    if (hTests) {
+    if (hTests)
+    {
         // The placeholder goes before the first test item, or at the end of an
         // empty Tests popup.
         if (m_nTestCount > 0 && GetMenuState(hTests, ID_TEST_FIRST, MF_BYCOMMAND) != (UINT)-1)
@@ -180,10 +195,13 @@ void CMainView::ClearTestsMenu()
             AppendMenuA(hTests, MF_STRING, ID_TEST_PLACEHOLDER, "dummy");
         for (unsigned int i = 0; i < m_nTestCount; ++i) DeleteMenu(hTests, ID_TEST_FIRST + i, MF_BYCOMMAND);
         // Items a tester left beyond its count (none normally).
-        while (GetMenuItemCount(hTests) > 1) {
+        while (GetMenuItemCount(hTests) > 1)
+        {
             UINT id = GetMenuItemID(hTests, 0);
-            if (id == ID_TEST_PLACEHOLDER) DeleteMenu(hTests, 1, MF_BYPOSITION);
-            else DeleteMenu(hTests, 0, MF_BYPOSITION);
+            if (id == ID_TEST_PLACEHOLDER)
+                DeleteMenu(hTests, 1, MF_BYPOSITION);
+            else
+                DeleteMenu(hTests, 0, MF_BYPOSITION);
         }
     }
     m_nTestCount = 0;
@@ -196,8 +214,10 @@ void CMainView::ApplyMenuTexts()
     HMENU hMenu = ::GetMenu((HWND)m_hWnd);
     if (!hMenu) return;
     HMENU hTests = GetSubMenu(hMenu, 1);
-    if (m_bHaveMenuStrings && hTests && m_hStringModule) {
-        for (unsigned int i = 0; i < m_nTestCount; ++i) {
+    if (m_bHaveMenuStrings && hTests && m_hStringModule)
+    {
+        for (unsigned int i = 0; i < m_nTestCount; ++i)
+        {
             char text[262];
             text[0] = 0;
             LoadStringA((HINSTANCE)m_hStringModule, m_nMenuStringID + i, text, 261);
@@ -205,7 +225,8 @@ void CMainView::ApplyMenuTexts()
             ModifyMenuA(hTests, i, MF_BYPOSITION | MF_STRING, id, text);
         }
     }
-    for (UINT i = 0; i < 5; ++i) {
+    for (UINT i = 0; i < 5; ++i)
+    {
         HMENU sub = GetSubMenu(hMenu, i);
         ModifyMenuA(hMenu, i, MF_BYPOSITION | MF_STRING | MF_POPUP, (UINT_PTR)sub, BuiltInPopupText(i));
     }
@@ -270,8 +291,8 @@ int CMainView::OnVScroll(unsigned short nCode, unsigned short nPos, void* hScrol
 
 int CMainView::OnMouseWheel(unsigned short nKeys, int nDelta, int x, int y)
 {
-    return (int)::SendMessageA((HWND)m_View.GetSafeHandle(), WM_MOUSEWHEEL,
-                               MAKEWPARAM(nKeys, (short)nDelta), MAKELPARAM((short)x, (short)y));
+    return (int)::SendMessageA((HWND)m_View.GetSafeHandle(), WM_MOUSEWHEEL, MAKEWPARAM(nKeys, (short)nDelta),
+                               MAKELPARAM((short)x, (short)y));
 }
 
 int CMainView::OnNotify(unsigned int wParam, long lParam)
@@ -284,12 +305,15 @@ int CMainView::OnNotify(unsigned int wParam, long lParam)
     CTest* first = m_pData->GetTestObjects().GetFirstObject();
     if (cmd < ID_TEST_FIRST || cmd >= ID_TEST_FIRST + (unsigned int)m_nTestCount || !first) return 0;
     const char* tip = first->GetMenuTooltip(1, cmd - ID_TEST_FIRST);
-    if (hdr->code == TTN_NEEDTEXTA) {
+    if (hdr->code == TTN_NEEDTEXTA)
+    {
         NMTTDISPINFOA* info = (NMTTDISPINFOA*)lParam;
         info->hinst = NULL;
         lstrcpynA(info->szText, tip ? tip : "", sizeof(info->szText));
         info->lpszText = info->szText;
-    } else {
+    }
+    else
+    {
         NMTTDISPINFOW* info = (NMTTDISPINFOW*)lParam;
         info->hinst = NULL;
         info->szText[0] = 0;
@@ -306,9 +330,11 @@ int CMainView::OnContextMenu(void* hWnd, int x, int y)
     HMENU hMenu = ::LoadMenuA((HINSTANCE)GetSafeInstance(), MAKEINTRESOURCEA(IDR_CONTEXT_MENU));
     if (!hMenu) return 0;
     HMENU hPopup = GetSubMenu(hMenu, 0);
-    if (hPopup) {
+    if (hPopup)
+    {
         m_pData->GetLanguage().ApplyContextMenu(hPopup);
-        if (x == -1 && y == -1) {
+        if (x == -1 && y == -1)
+        {
             POINT pt;
             GetCursorPos(&pt);
             x = pt.x;
@@ -346,38 +372,43 @@ int CMainView::OnCommand(unsigned int wParam, long lParam)
 {
     (void)lParam;
     unsigned int cmd = LOWORD(wParam);
-    if (cmd >= ID_TEST_FIRST && cmd < ID_TEST_FIRST + (unsigned int)m_nTestCount) {
+    if (cmd >= ID_TEST_FIRST && cmd < ID_TEST_FIRST + (unsigned int)m_nTestCount)
+    {
         RunTest(cmd - ID_TEST_FIRST, 0, NULL);
         return 0;
     }
-    switch (cmd) {
-    case ID_EXIT: PostQuitMessage(0); break;
-    case ID_ABOUT: {
-        CAboutDialog about((HWND)m_hWnd, m_pData->GetDialogName(IDD_ABOUT), "Tester - verze 1.3",
-                           m_pData->GetAppSettings());
-        about.ShowModalDialog();
-        break;
-    }
-    case ID_STATUSBAR: ToggleBar(m_Statusbar, ID_STATUSBAR); break;
-    case ID_TOOLBAR: ToggleBar(m_Toolbar, ID_TOOLBAR); break;
-    case ID_SAVE_RESULTS: SaveResults(0); break;
-    case ID_SAVE_RESULTS_AS: SaveResults(1); break;
-    case ID_PRINT_RESULTS: PrintResults(); break;
-    case ID_CLEAR_RESULTS: m_pData->GetBuffer()->ClearBuffer(); break;
-    case ID_TESTER_SELECTION: ChooseTesterAgain(); break;
-    case ID_APP_HELP: ShowAppHelp(HELP_CONTENTS, 0); break;
-    case ID_TESTER_HELP: {
-        CTest* first = m_pData->GetTestObjects().GetFirstObject();
-        if (first) first->ShowHelp(m_hWnd, 3, 0);
-        break;
-    }
-    case ID_VERSION: StartVersion(); break;
-    case ID_SETTINGS: {
-        CSettingDialog settings((HWND)m_hWnd, m_pData);
-        if (settings.ShowModalDialog() == 1) ApplyMenuTexts();
-        break;
-    }
-    default: return 0;
+    switch (cmd)
+    {
+        case ID_EXIT: PostQuitMessage(0); break;
+        case ID_ABOUT:
+        {
+            CAboutDialog about((HWND)m_hWnd, m_pData->GetDialogName(IDD_ABOUT), "Tester - verze 1.3",
+                               m_pData->GetAppSettings());
+            about.ShowModalDialog();
+            break;
+        }
+        case ID_STATUSBAR: ToggleBar(m_Statusbar, ID_STATUSBAR); break;
+        case ID_TOOLBAR: ToggleBar(m_Toolbar, ID_TOOLBAR); break;
+        case ID_SAVE_RESULTS: SaveResults(0); break;
+        case ID_SAVE_RESULTS_AS: SaveResults(1); break;
+        case ID_PRINT_RESULTS: PrintResults(); break;
+        case ID_CLEAR_RESULTS: m_pData->GetBuffer()->ClearBuffer(); break;
+        case ID_TESTER_SELECTION: ChooseTesterAgain(); break;
+        case ID_APP_HELP: ShowAppHelp(HELP_CONTENTS, 0); break;
+        case ID_TESTER_HELP:
+        {
+            CTest* first = m_pData->GetTestObjects().GetFirstObject();
+            if (first) first->ShowHelp(m_hWnd, 3, 0);
+            break;
+        }
+        case ID_VERSION: StartVersion(); break;
+        case ID_SETTINGS:
+        {
+            CSettingDialog settings((HWND)m_hWnd, m_pData);
+            if (settings.ShowModalDialog() == 1) ApplyMenuTexts();
+            break;
+        }
+        default: return 0;
     }
     return 0;
 }
@@ -390,8 +421,7 @@ void CMainView::ChooseTesterAgain()
     m_pData->ReleaseAll();
     int r = selection.ShowModalDialog();
     if (r != 1) return;
-    static const char kRule[] =
-        "-------------------------------------------------------------------------------";
+    static const char kRule[] = "-------------------------------------------------------------------------------";
     WriteResult(RESULT_INFO, "\n\n", 0);
     WriteResult(RESULT_INFO, kRule, 0);
     m_sScratch.Format("\n %s\n", m_pData->GetTesterText());
@@ -422,9 +452,9 @@ void CMainView::WriteResult(unsigned char nColor, const char* pText, int bScroll
     CStdBuffer* buffer = m_pData->GetBuffer();
     buffer->SetCurrentColor(nColor);
     for (const char* p = pText; *p; ++p) buffer->WriteCharCont(*p, 0, 0);
-    if (bScroll) {
-        ::SendMessageA((HWND)m_hWnd, WM_VSCROLL, MAKEWPARAM(CTesterView::SCROLL_SHOW_ROW,
-                                                            buffer->GetCurrentRow()), 0);
+    if (bScroll)
+    {
+        ::SendMessageA((HWND)m_hWnd, WM_VSCROLL, MAKEWPARAM(CTesterView::SCROLL_SHOW_ROW, buffer->GetCurrentRow()), 0);
     }
 }
 
@@ -435,12 +465,14 @@ int CMainView::OnTestResult(unsigned int wParam, long lParam)
     unsigned char color = (unsigned char)((wParam >> 24) & 0xFF);
     const char* title = texts->m_pResultTitle;
     const char* text = texts->m_pResultText;
-    if (title && strlen(title) > 1) {
+    if (title && strlen(title) > 1)
+    {
         WriteResult(color, "\n", 0);
         WriteResult(color, title, 0);
         WriteResult(color, ":", 1);
     }
-    if (text && strlen(text) > 1) {
+    if (text && strlen(text) > 1)
+    {
         WriteResult(color, "\n\t", 0);
         WriteResult(color, text, 1);
     }
@@ -480,7 +512,8 @@ char* CMainView::IdentifyProduct(unsigned int nTest)
     const char* p = m_pData->GetChosenPortName();
     if (p) port.InitBuffer(p);
     char* answer = first->GetProductName(m_hWnd, p ? port.GetString() : NULL, nTest);
-    if (answer) {
+    if (answer)
+    {
         if (!*answer) return NULL;
         if (!m_sProduct.InitBuffer(answer)) return NULL;
         return m_sProduct.GetString();
@@ -495,33 +528,38 @@ int CMainView::RunTest(unsigned int nTest, unsigned short wMode, void* pData)
     if (m_bRunning) return 0;
     m_bRunning = 1;
     char* product = IdentifyProduct(nTest);
-    if (!product) {
+    if (!product)
+    {
         WriteMessageLine(10, NULL);
         m_bRunning = 0;
         return 1;
     }
-    if (!lstrcmpiA(product, "notest")) {
+    if (!lstrcmpiA(product, "notest"))
+    {
         m_bRunning = 0;
         return 1;
     }
     CListDLL& objects = m_pData->GetTestObjects();
     CTest* chosen = NULL;
-    for (CTest* p = objects.GetFirst(); p; p = objects.GetNext()) {
-        if (p->IsSupportedTest(product)) {
+    for (CTest* p = objects.GetFirst(); p; p = objects.GetNext())
+    {
+        if (p->IsSupportedTest(product))
+        {
             chosen = p;
             break;
         }
     }
-    if (!chosen) {
+    if (!chosen)
+    {
         WriteMessageLine(12, product);
         m_bRunning = 0;
         return 1;
     }
     if (chosen->GetTestID(nTest, 0) != m_nLastTestID) chosen->Prepare4Test(nTest, m_hWnd, wMode, pData);
     int result = chosen->Test(nTest, m_hWnd, wMode, pData);
-    if (result != 0 && chosen->GetTestID(nTest, 0) != m_nLastTestID)
-        chosen->AfterTest(nTest, m_hWnd, wMode, pData);
-    if (result == 0) {
+    if (result != 0 && chosen->GetTestID(nTest, 0) != m_nLastTestID) chosen->AfterTest(nTest, m_hWnd, wMode, pData);
+    if (result == 0)
+    {
         CDynString name;
         const char* module = chosen->GetModuleName();
         name.InitBuffer(module ? module : "");

@@ -17,7 +17,7 @@ struct FilterBox
 };
 
 const FilterBox kBoxes[] = {
-    {IDC_SAVE_BLACK, LOG_FILTER_BLACK}, {IDC_SAVE_GREEN, LOG_FILTER_GREEN}, {IDC_SAVE_BLUE, LOG_FILTER_BLUE},
+    {IDC_SAVE_BLACK, LOG_FILTER_BLACK}, {IDC_SAVE_GREEN, LOG_FILTER_GREEN},   {IDC_SAVE_BLUE, LOG_FILTER_BLUE},
     {IDC_SAVE_RED, LOG_FILTER_RED},     {IDC_SAVE_OTHERS, LOG_FILTER_OTHERS},
 };
 
@@ -32,10 +32,9 @@ int AddFilterPart(char* pList, size_t nSize, size_t* pAt, const char* pText)
     return 1;
 }
 
-} // namespace
+}  // namespace
 
-CSaveAsDialog::CSaveAsDialog()
-    : CMyFileDialog(NULL, 1, IDD_SAVE_AS, HookProc), m_pTexts(NULL), m_pFilter(NULL)
+CSaveAsDialog::CSaveAsDialog() : CMyFileDialog(NULL, 1, IDD_SAVE_AS, HookProc), m_pTexts(NULL), m_pFilter(NULL)
 {
     memset(m_szFilter, 0, sizeof(m_szFilter));
 }
@@ -68,18 +67,18 @@ void CSaveAsDialog::OnHookInit(HWND hDlg)
 {
     if (!m_pTexts) return;
     static const unsigned int captions[] = {IDC_SAVE_GROUP, IDC_SAVE_BLACK, IDC_SAVE_GREEN,
-                                            IDC_SAVE_BLUE, IDC_SAVE_RED, IDC_SAVE_OTHERS};
+                                            IDC_SAVE_BLUE,  IDC_SAVE_RED,   IDC_SAVE_OTHERS};
     for (unsigned int id : captions) ::SetDlgItemTextA(hDlg, id, m_pTexts->GetControlText(IDD_SAVE_AS, id));
     unsigned int filter = m_pFilter ? *m_pFilter : (unsigned int)LOG_FILTER_ALL;
-    for (const FilterBox& b : kBoxes)
-        ::CheckDlgButton(hDlg, b.nId, (filter & b.nBit) ? BST_CHECKED : BST_UNCHECKED);
+    for (const FilterBox& b : kBoxes) ::CheckDlgButton(hDlg, b.nId, (filter & b.nBit) ? BST_CHECKED : BST_UNCHECKED);
 }
 
 void CSaveAsDialog::OnHookConfirm(HWND hDlg)
 {
     if (!m_pFilter) return;
     unsigned int filter = 0;
-    for (const FilterBox& b : kBoxes) {
+    for (const FilterBox& b : kBoxes)
+    {
         if (::IsDlgButtonChecked(hDlg, b.nId) == BST_CHECKED) filter |= b.nBit;
     }
     *m_pFilter = filter;
@@ -88,17 +87,20 @@ void CSaveAsDialog::OnHookConfirm(HWND hDlg)
 UINT_PTR CALLBACK CSaveAsDialog::HookProc(HWND hDlg, UINT nMsg, WPARAM wParam, LPARAM lParam)
 {
     (void)wParam;
-    if (nMsg == WM_INITDIALOG) {
+    if (nMsg == WM_INITDIALOG)
+    {
         const OPENFILENAMEA* ofn = (const OPENFILENAMEA*)lParam;
         CSaveAsDialog* self = ofn ? (CSaveAsDialog*)ofn->lCustData : NULL;
-        if (self) {
+        if (self)
+        {
             SetPropA(hDlg, kThisProp, self);
             self->OnHookInit(hDlg);
         }
         return 0;
     }
     CSaveAsDialog* self = (CSaveAsDialog*)GetPropA(hDlg, kThisProp);
-    if (nMsg == WM_NOTIFY && self && lParam) {
+    if (nMsg == WM_NOTIFY && self && lParam)
+    {
         const OFNOTIFYA* note = (const OFNOTIFYA*)lParam;
         if (note->hdr.code == CDN_FILEOK) self->OnHookConfirm(hDlg);
         return 0;

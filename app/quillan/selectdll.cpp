@@ -6,32 +6,33 @@
 #include "app/quillan/resource.h"
 #include "app/quillan/testerdata.h"
 
-CSelectDLLDialog::CSelectDLLDialog() : CMyDialog(IDD_SELECT_DLL, NULL, NULL), m_pData(NULL)
-{
-    m_szModule[0] = 0;
-}
+CSelectDLLDialog::CSelectDLLDialog() : CMyDialog(IDD_SELECT_DLL, NULL, NULL), m_pData(NULL) { m_szModule[0] = 0; }
 
 CSelectDLLDialog::~CSelectDLLDialog() {}
 
 int CSelectDLLDialog::OnInitDialog()
 {
     HWND hDlg = (HWND)m_hWnd;
-    if (m_pData) {
+    if (m_pData)
+    {
         SetWindowTextA(m_pData->GetDialogName(IDD_SELECT_DLL));
         static const unsigned int controls[] = {IDOK, IDCANCEL, IDC_DLL_INFO, IDC_DLL_LABEL};
         for (unsigned int id : controls) SetDlgItemTextA(id, m_pData->GetControlText(IDD_SELECT_DLL, id));
     }
     HWND hList = ::GetDlgItem(hDlg, IDC_DLL_LIST);
     ::SendMessageA(hList, CB_RESETCONTENT, 0, 0);
-    if (m_pData) {
+    if (m_pData)
+    {
         CListDLL& objects = m_pData->GetTestObjects();
-        for (CTest* p = objects.GetFirst(); p; p = objects.GetNext()) {
+        for (CTest* p = objects.GetFirst(); p; p = objects.GetNext())
+        {
             const char* name = p->GetModuleName();
             if (name) ::SendMessageA(hList, CB_ADDSTRING, 0, (LPARAM)name);
         }
     }
     int selected = 0;
-    if (strlen(m_szModule) >= 2) {
+    if (strlen(m_szModule) >= 2)
+    {
         selected = ::SendMessageA(hList, CB_SELECTSTRING, (WPARAM)-1, (LPARAM)m_szModule) != CB_ERR;
     }
     ::EnableWindow(::GetDlgItem(hDlg, IDOK), selected ? TRUE : FALSE);
@@ -42,23 +43,23 @@ int CSelectDLLDialog::OnCommand(unsigned int wParam, long lParam)
 {
     (void)lParam;
     HWND hDlg = (HWND)m_hWnd;
-    switch (LOWORD(wParam)) {
-    case IDC_DLL_LIST:
-        if (HIWORD(wParam) == CBN_SELCHANGE) ::EnableWindow(::GetDlgItem(hDlg, IDOK), TRUE);
-        return 0;
-    case IDOK: {
-        HWND hList = ::GetDlgItem(hDlg, IDC_DLL_LIST);
-        int i = (int)::SendMessageA(hList, CB_GETCURSEL, 0, 0);
-        if (i == CB_ERR) return 1;
-        int len = (int)::SendMessageA(hList, CB_GETLBTEXTLEN, i, 0);
-        if (len < 0 || len >= (int)sizeof(m_szModule)) return 1;
-        ::SendMessageA(hList, CB_GETLBTEXT, i, (LPARAM)m_szModule);
-        EndDialog(1);
-        return 1;
-    }
-    case IDCANCEL:
-        EndDialog(2);
-        return 1;
+    switch (LOWORD(wParam))
+    {
+        case IDC_DLL_LIST:
+            if (HIWORD(wParam) == CBN_SELCHANGE) ::EnableWindow(::GetDlgItem(hDlg, IDOK), TRUE);
+            return 0;
+        case IDOK:
+        {
+            HWND hList = ::GetDlgItem(hDlg, IDC_DLL_LIST);
+            int i = (int)::SendMessageA(hList, CB_GETCURSEL, 0, 0);
+            if (i == CB_ERR) return 1;
+            int len = (int)::SendMessageA(hList, CB_GETLBTEXTLEN, i, 0);
+            if (len < 0 || len >= (int)sizeof(m_szModule)) return 1;
+            ::SendMessageA(hList, CB_GETLBTEXT, i, (LPARAM)m_szModule);
+            EndDialog(1);
+            return 1;
+        }
+        case IDCANCEL: EndDialog(2); return 1;
     }
     return 0;
 }

@@ -10,12 +10,13 @@
 
 namespace {
 
-enum { FIRST_PORT = 1, LAST_PORT = 15 };
-
-void SetProgress(HWND hDlg, int nPos)
+enum
 {
-    ::SendDlgItemMessageA(hDlg, IDC_SEL_PROGRESS, PBM_SETPOS, nPos, 0);
-}
+    FIRST_PORT = 1,
+    LAST_PORT = 15
+};
+
+void SetProgress(HWND hDlg, int nPos) { ::SendDlgItemMessageA(hDlg, IDC_SEL_PROGRESS, PBM_SETPOS, nPos, 0); }
 
 int GetItemText(HWND hList, int nItem, int nColumn, char* pText, int nSize)
 {
@@ -54,7 +55,8 @@ void FitColumn(HWND hList, int nColumn, int nMargin)
     int content = 0;
     int n = (int)::SendMessageA(hList, LVM_GETITEMCOUNT, 0, 0);
     char text[512];
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n; ++i)
+    {
         GetItemText(hList, i, nColumn, text, sizeof(text));
         int w = (int)::SendMessageA(hList, LVM_GETSTRINGWIDTHA, 0, (LPARAM)text);
         if (w > content) content = w;
@@ -73,7 +75,7 @@ void SetColumnTitle(HWND hList, int nColumn, const char* pText)
     ::SendMessageA(hList, LVM_SETCOLUMNA, nColumn, (LPARAM)&col);
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // CFillTesterThread
@@ -111,7 +113,8 @@ public:
         HWND hDlg = (HWND)m_pParam1;
         int nFolders = (int)(INT_PTR)m_pParam2;
         CSafeConnection connection;
-        for (int j = FIRST_PORT; j <= LAST_PORT; ++j) {
+        for (int j = FIRST_PORT; j <= LAST_PORT; ++j)
+        {
             SetProgress(hDlg, j + nFolders + 2);
             m_Types[j] = ProbeFixturePort(connection, j);
         }
@@ -120,7 +123,7 @@ public:
     unsigned short m_Types[LAST_PORT + 1];
 };
 
-} // namespace
+}  // namespace
 
 void CFillTesterThread::ProbePorts(CTesterData* pData, HWND hDlg, HWND hList, int nFolders)
 {
@@ -131,7 +134,8 @@ void CFillTesterThread::ProbePorts(CTesterData* pData, HWND hDlg, HWND hList, in
     // probe ends after at most 15 type queries.
     HANDLE h = probe.GetSafeHandle();
     if (h) WaitForSingleObject(h, INFINITE);
-    for (int j = FIRST_PORT; j <= LAST_PORT; ++j) {
+    for (int j = FIRST_PORT; j <= LAST_PORT; ++j)
+    {
         unsigned short type = probe.m_Types[j];
         if (!type) continue;
         char port[16];
@@ -140,8 +144,10 @@ void CFillTesterThread::ProbePorts(CTesterData* pData, HWND hDlg, HWND hList, in
         // The first library that reported this tester ID (version 7) names
         // the fixture; its text was taken during the walk over the libraries.
         const FixtureName* known = NULL;
-        for (int k = 0; k < m_nFixtureNames; ++k) {
-            if (m_FixtureNames[k].nID == type) {
+        for (int k = 0; k < m_nFixtureNames; ++k)
+        {
+            if (m_FixtureNames[k].nID == type)
+            {
                 known = &m_FixtureNames[k];
                 break;
             }
@@ -155,7 +161,8 @@ void CFillTesterThread::ProbePorts(CTesterData* pData, HWND hDlg, HWND hList, in
 
 void CFillTesterThread::NoteFixtureName(CTesterLibraries& libraries, unsigned short nID)
 {
-    for (int k = 0; k < m_nFixtureNames; ++k) {
+    for (int k = 0; k < m_nFixtureNames; ++k)
+    {
         if (m_FixtureNames[k].nID == nID) return;
     }
     if (m_nFixtureNames >= MAX_FIXTURE_NAMES) return;
@@ -174,7 +181,8 @@ int CFillTesterThread::Run()
     HWND hDlg = (HWND)m_pParam2;
     int bFromMenu = m_pParam3 != NULL;
     HWND hList = hDlg ? GetDlgItem(hDlg, IDC_SEL_LIST) : NULL;
-    if (!pData || !hList) {
+    if (!pData || !hList)
+    {
         if (hDlg) EnableWindow(GetDlgItem(hDlg, IDCANCEL), TRUE);
         return -1;
     }
@@ -196,7 +204,8 @@ int CFillTesterThread::Run()
 
     int items = 0;
     m_nFixtureNames = 0;
-    for (int ok = libraries.First(); ok; ok = libraries.Next(1)) {
+    for (int ok = libraries.First(); ok; ok = libraries.Next(1))
+    {
         unsigned short id = 0;
         const char* desc = NULL;
         if (!QueryTesterIdentity(libraries, pSettings, &id, &desc)) continue;
@@ -222,7 +231,8 @@ int CFillTesterThread::Run()
     int count = (int)::SendMessageA(hList, LVM_GETITEMCOUNT, 0, 0);
     int sel = 0;
     const char* last = pData->Read("TESTER", "Last");
-    if (last && count > 0) {
+    if (last && count > 0)
+    {
         LVFINDINFOA find;
         memset(&find, 0, sizeof(find));
         find.flags = LVFI_STRING | LVFI_PARTIAL;
@@ -232,7 +242,8 @@ int CFillTesterThread::Run()
         int at = (int)::SendMessageA(hList, LVM_FINDITEMA, (WPARAM)-1, (LPARAM)&find);
         if (at >= 0) sel = at;
     }
-    if (count > 0) {
+    if (count > 0)
+    {
         LVITEMA item;
         memset(&item, 0, sizeof(item));
         item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
@@ -253,8 +264,7 @@ int CFillTesterThread::Run()
     LONG style = GetWindowLongA(hDlg, GWL_STYLE);
     SetWindowLongA(hDlg, GWL_STYLE, style | WS_SYSMENU);
     SetWindowTextA(hDlg, pData->GetDialogName(IDD_TESTER_SELECTION));
-    SetWindowPos(hDlg, NULL, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    SetWindowPos(hDlg, NULL, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     return 1;
 }
 
@@ -263,7 +273,10 @@ int CFillTesterThread::Run()
 
 CTesterSelectionDialog::CTesterSelectionDialog(void* hInstance, CTesterData* pData, int bFromMenu)
     : CMyDialog(IDD_TESTER_SELECTION, NULL, NULL),
-      m_pData(pData), m_nSelected(-1), m_hProgramInstance(hInstance), m_bFromMenu(bFromMenu),
+      m_pData(pData),
+      m_nSelected(-1),
+      m_hProgramInstance(hInstance),
+      m_bFromMenu(bFromMenu),
       m_hList(NULL)
 {
     m_sScratch.InitBuffer(MAX_PATH);
@@ -277,8 +290,8 @@ CTesterSelectionDialog::~CTesterSelectionDialog()
     if (h && m_Thread.IsRunning()) WaitForSingleObject(h, INFINITE);
 }
 
-const char* CTesterSelectionDialog::SettingText(CTesterData* pData, CMyIniFile* pSettings,
-                                                unsigned short nID, const char* pLibraryText)
+const char* CTesterSelectionDialog::SettingText(CTesterData* pData, CMyIniFile* pSettings, unsigned short nID,
+                                                const char* pLibraryText)
 {
     (void)pSettings;
     if (pLibraryText) return pLibraryText;
@@ -288,10 +301,11 @@ const char* CTesterSelectionDialog::SettingText(CTesterData* pData, CMyIniFile* 
 
 void CTesterSelectionDialog::SetTexts()
 {
-    static const unsigned int controls[] = {IDOK, IDCANCEL, IDC_SEL_LABEL, IDC_SEL_UPDATE,
-                                            IDC_SEL_SETTING, IDC_SEL_LANG_LABEL};
+    static const unsigned int controls[] = {IDOK,           IDCANCEL,        IDC_SEL_LABEL,
+                                            IDC_SEL_UPDATE, IDC_SEL_SETTING, IDC_SEL_LANG_LABEL};
     for (unsigned int id : controls) SetDlgItemTextA(id, m_pData->GetControlText(IDD_TESTER_SELECTION, id));
-    if (m_hList) {
+    if (m_hList)
+    {
         SetColumnTitle(m_hList, 0, m_pData->GetColumnTitle(IDD_TESTER_SELECTION, IDC_SEL_LIST, 0));
         SetColumnTitle(m_hList, 1, m_pData->GetColumnTitle(IDD_TESTER_SELECTION, IDC_SEL_LIST, 1));
     }
@@ -308,8 +322,7 @@ void CTesterSelectionDialog::StartDiscovery()
     LONG style = GetWindowLongA(hDlg, GWL_STYLE);
     SetWindowLongA(hDlg, GWL_STYLE, style & ~WS_SYSMENU);
     SetWindowTextA(m_pData->GetMessageText(0));
-    ::SetWindowPos(hDlg, NULL, 0, 0, 0, 0,
-                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    ::SetWindowPos(hDlg, NULL, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     static const unsigned int controls[] = {IDOK, IDCANCEL, IDC_SEL_UPDATE, IDC_SEL_SETTING, IDC_SEL_LANG};
     for (unsigned int id : controls) ::EnableWindow(::GetDlgItem(hDlg, id), FALSE);
     m_Thread.SetParam(m_pData, hDlg, m_bFromMenu ? (void*)1 : NULL, NULL);
@@ -329,12 +342,12 @@ int CTesterSelectionDialog::OnInitDialog()
     ::MoveWindow(hDlg, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, FALSE);
     FillLanguageBox();
 
-    m_hList = CreateWindowExA(WS_EX_CLIENTEDGE, WC_LISTVIEWA, "",
-                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_SORTASCENDING |
-                                  LVS_SHOWSELALWAYS | LVS_REPORT | LVS_SINGLESEL,
-                              0, 0, 100, 100, hDlg, (HMENU)(UINT_PTR)IDC_SEL_LIST,
-                              (HINSTANCE)m_hProgramInstance, NULL);
-    if (m_hList) {
+    m_hList = CreateWindowExA(
+        WS_EX_CLIENTEDGE, WC_LISTVIEWA, "",
+        WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_SORTASCENDING | LVS_SHOWSELALWAYS | LVS_REPORT | LVS_SINGLESEL, 0, 0,
+        100, 100, hDlg, (HMENU)(UINT_PTR)IDC_SEL_LIST, (HINSTANCE)m_hProgramInstance, NULL);
+    if (m_hList)
+    {
         ::SendMessageA(m_hList, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
         LVCOLUMNA col;
         memset(&col, 0, sizeof(col));
@@ -363,7 +376,8 @@ void CTesterSelectionDialog::Confirm()
     LPARAM data = 0;
     int sel = (int)::SendMessageA(m_hList, LVM_GETNEXTITEM, (WPARAM)-1, LVNI_SELECTED);
     if (sel < 0) sel = m_nSelected;
-    if (sel < 0 || !GetItemData(m_hList, sel, &data) || !GetItemText(m_hList, sel, 0, text, sizeof(text))) {
+    if (sel < 0 || !GetItemData(m_hList, sel, &data) || !GetItemText(m_hList, sel, 0, text, sizeof(text)))
+    {
         ::MessageBoxA(hDlg, m_pData->GetMessageText(1), "Tester", MB_OK);
         return;
     }
@@ -384,11 +398,13 @@ void CTesterSelectionDialog::ChangeSetting()
     LPARAM data = 0;
     int called = 0;
     int last = 0;
-    if (sel >= 0 && GetItemData(m_hList, sel, &data)) {
+    if (sel >= 0 && GetItemData(m_hList, sel, &data))
+    {
         unsigned short t = (unsigned short)LOWORD(data);
         CTesterLibraries& libraries = m_pData->GetLibraries();
         CMyIniFile* pSettings = m_pData->GetTesterSettings();
-        for (int ok = libraries.First(); ok; ok = libraries.Next(1)) {
+        for (int ok = libraries.First(); ok; ok = libraries.Next(1))
+        {
             unsigned short id = 0;
             if (!QueryTesterID(libraries, pSettings, &id) || id != t) continue;
             PFN_EDIT_TESTER_SETTING pEdit = (PFN_EDIT_TESTER_SETTING)libraries.LookUp("EditTesterSetting");
@@ -402,7 +418,8 @@ void CTesterSelectionDialog::ChangeSetting()
             SetItemText(m_hList, sel, 1, copy.GetString());
         }
     }
-    if (!called || last == 0) {
+    if (!called || last == 0)
+    {
         ::MessageBoxA(hDlg, m_pData->GetMessageText(2), "Tester", MB_OK | MB_ICONINFORMATION);
     }
 }
@@ -423,33 +440,33 @@ int CTesterSelectionDialog::OnHelp(tagHELPINFO* pHelp)
 int CTesterSelectionDialog::OnCommand(unsigned int wParam, long lParam)
 {
     (void)lParam;
-    switch (LOWORD(wParam)) {
-    case IDOK:
-        // OK is enabled only by the discovery's last step, after its last
-        // walk; the thread may still be leaving then, so its enabled state,
-        // not the running flag, tells whether a choice can be made.
-        if (::IsWindowEnabled(::GetDlgItem((HWND)m_hWnd, IDOK))) Confirm();
-        return 1;
-    case IDCANCEL:
-        if (!m_Thread.IsRunning() && !m_bFromMenu) EndDialog(-1);
-        return 1;
-    case IDC_SEL_UPDATE:
-        if (!m_Thread.IsRunning()) StartDiscovery();
-        return 1;
-    case IDC_SEL_SETTING:
-        if (!m_Thread.IsRunning()) ChangeSetting();
-        return 1;
-    case IDC_SEL_HELP:
-        ShowHelp();
-        return 1;
-    case IDC_SEL_LANG:
-        if (HIWORD(wParam) == CBN_SELCHANGE && !m_Thread.IsRunning()) {
-            CTesterLanguage& language = m_pData->GetLanguage();
-            language.Change(CTesterLanguage::GetBoxSelection(::GetDlgItem((HWND)m_hWnd, IDC_SEL_LANG)));
-            SetTexts();
-            StartDiscovery();
-        }
-        return 1;
+    switch (LOWORD(wParam))
+    {
+        case IDOK:
+            // OK is enabled only by the discovery's last step, after its last
+            // walk; the thread may still be leaving then, so its enabled state,
+            // not the running flag, tells whether a choice can be made.
+            if (::IsWindowEnabled(::GetDlgItem((HWND)m_hWnd, IDOK))) Confirm();
+            return 1;
+        case IDCANCEL:
+            if (!m_Thread.IsRunning() && !m_bFromMenu) EndDialog(-1);
+            return 1;
+        case IDC_SEL_UPDATE:
+            if (!m_Thread.IsRunning()) StartDiscovery();
+            return 1;
+        case IDC_SEL_SETTING:
+            if (!m_Thread.IsRunning()) ChangeSetting();
+            return 1;
+        case IDC_SEL_HELP: ShowHelp(); return 1;
+        case IDC_SEL_LANG:
+            if (HIWORD(wParam) == CBN_SELCHANGE && !m_Thread.IsRunning())
+            {
+                CTesterLanguage& language = m_pData->GetLanguage();
+                language.Change(CTesterLanguage::GetBoxSelection(::GetDlgItem((HWND)m_hWnd, IDC_SEL_LANG)));
+                SetTexts();
+                StartDiscovery();
+            }
+            return 1;
     }
     return 0;
 }
@@ -458,10 +475,13 @@ int CTesterSelectionDialog::OnNotify(unsigned int wParam, long lParam)
 {
     NMHDR* hdr = (NMHDR*)lParam;
     if (!hdr || wParam != IDC_SEL_LIST) return 0;
-    if (hdr->code == LVN_ITEMCHANGED) {
+    if (hdr->code == LVN_ITEMCHANGED)
+    {
         NMLISTVIEW* lv = (NMLISTVIEW*)lParam;
         if ((lv->uNewState & LVIS_SELECTED) && !(lv->uOldState & LVIS_SELECTED)) m_nSelected = lv->iItem;
-    } else if (hdr->code == LVN_ITEMACTIVATE) {
+    }
+    else if (hdr->code == LVN_ITEMACTIVATE)
+    {
         if (::IsWindowEnabled(::GetDlgItem((HWND)m_hWnd, IDOK))) Confirm();
     }
     return 0;
@@ -470,13 +490,14 @@ int CTesterSelectionDialog::OnNotify(unsigned int wParam, long lParam)
 int CTesterSelectionDialog::OnClose()
 {
     HWND hDlg = (HWND)m_hWnd;
-    if (m_Thread.IsRunning()) {
+    if (m_Thread.IsRunning())
+    {
         ::MessageBoxA(hDlg, m_pData->GetMessageText(3), "Tester", MB_OK | MB_ICONEXCLAMATION);
         return 1;
     }
-    if (m_bFromMenu) {
-        if (::MessageBoxA(hDlg, m_pData->GetMessageText(4), "Tester", MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
-            return 1;
+    if (m_bFromMenu)
+    {
+        if (::MessageBoxA(hDlg, m_pData->GetMessageText(4), "Tester", MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return 1;
         PostQuitMessage(0);
     }
     EndDialog(2);
@@ -487,13 +508,19 @@ int CTesterSelectionDialog::OnSizing(unsigned int nEdge, long lParam)
 {
     RECT* rc = (RECT*)lParam;
     if (!rc) return 0;
-    if (rc->right - rc->left < 570) {
-        if (nEdge == WMSZ_LEFT || nEdge == WMSZ_TOPLEFT || nEdge == WMSZ_BOTTOMLEFT) rc->left = rc->right - 570;
-        else rc->right = rc->left + 570;
+    if (rc->right - rc->left < 570)
+    {
+        if (nEdge == WMSZ_LEFT || nEdge == WMSZ_TOPLEFT || nEdge == WMSZ_BOTTOMLEFT)
+            rc->left = rc->right - 570;
+        else
+            rc->right = rc->left + 570;
     }
-    if (rc->bottom - rc->top < 260) {
-        if (nEdge == WMSZ_TOP || nEdge == WMSZ_TOPLEFT || nEdge == WMSZ_TOPRIGHT) rc->top = rc->bottom - 260;
-        else rc->bottom = rc->top + 260;
+    if (rc->bottom - rc->top < 260)
+    {
+        if (nEdge == WMSZ_TOP || nEdge == WMSZ_TOPLEFT || nEdge == WMSZ_TOPRIGHT)
+            rc->top = rc->bottom - 260;
+        else
+            rc->bottom = rc->top + 260;
     }
     return 1;
 }
@@ -508,7 +535,12 @@ int CTesterSelectionDialog::OnSize(unsigned long nType, unsigned short cx, unsig
 void CTesterSelectionDialog::PlaceControls(int cx, int cy)
 {
     HWND hDlg = (HWND)m_hWnd;
-    struct Item { HWND h; int w; int hgt; };
+    struct Item
+    {
+        HWND h;
+        int w;
+        int hgt;
+    };
     auto get = [hDlg](unsigned int id) {
         Item it;
         it.h = ::GetDlgItem(hDlg, id);
@@ -534,8 +566,10 @@ void CTesterSelectionDialog::PlaceControls(int cx, int cy)
     place(help, helpX, cy - 5 - help.hgt, help.w, help.hgt);
     int settingX = (cx - setting.w) / 2;
     int settingY;
-    if (okX - (helpX + help.w) - 15 >= setting.w) settingY = cy - 5 - setting.hgt;
-    else settingY = cy - (ok.hgt + 10) - setting.hgt;
+    if (okX - (helpX + help.w) - 15 >= setting.w)
+        settingY = cy - 5 - setting.hgt;
+    else
+        settingY = cy - (ok.hgt + 10) - setting.hgt;
     place(setting, settingX, settingY, setting.w, setting.hgt);
     int progressBottom = settingY - 5;
     int progressTop = settingY - 14;
@@ -544,7 +578,7 @@ void CTesterSelectionDialog::PlaceControls(int cx, int cy)
     place(langLabel, cx - 5 - lang.w - 10 - langLabel.w, 5, langLabel.w, langLabel.hgt);
     place(label, 5, 5, label.w, label.hgt);
     int listTop = 5 + label.hgt + 2;
-    if (m_hList) ::SetWindowPos(m_hList, NULL, 5, listTop, cx - 10, progressTop - listTop,
-                                SWP_NOZORDER | SWP_NOACTIVATE);
+    if (m_hList)
+        ::SetWindowPos(m_hList, NULL, 5, listTop, cx - 10, progressTop - listTop, SWP_NOZORDER | SWP_NOACTIVATE);
     ::InvalidateRect(hDlg, NULL, TRUE);
 }

@@ -28,12 +28,15 @@ public:
     int Run() override;
 
 private:
-    enum { MAX_FIXTURE_NAMES = 64 };
+    enum
+    {
+        MAX_FIXTURE_NAMES = 64
+    };
     struct FixtureName
     {
         unsigned short nID;
-        int bExtern;              // the library exports GetExternTesterDescription
-        CDynString sText;         // its answer, copied
+        int bExtern;       // the library exports GetExternTesterDescription
+        CDynString sText;  // its answer, copied
     };
 
     void AddItem(HWND hList, const char* pText, LPARAM nData, const char* pSetting);

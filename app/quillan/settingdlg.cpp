@@ -6,8 +6,7 @@
 
 CSettingDialog::CSettingDialog(HWND hOwner, CTesterData* pData)
     : CMyDialog(IDD_SETTINGS, NULL, hOwner), m_pData(pData), m_nOldLanguage(CTesterData::LANGUAGE_ENGLISH)
-{
-}
+{}
 
 CSettingDialog::~CSettingDialog() { DetachAndDestroy(); }
 
@@ -45,16 +44,17 @@ int CSettingDialog::OnClose()
 int CSettingDialog::OnCommand(unsigned int wParam, long lParam)
 {
     (void)lParam;
-    switch (LOWORD(wParam)) {
-    case IDOK: EndDialog(1); return 1;
-    case IDCANCEL:
-        ApplyLanguage(m_nOldLanguage);
-        EndDialog(2);
-        return 1;
-    case IDC_SET_LANG:
-        if (HIWORD(wParam) == CBN_SELCHANGE)
-            ApplyLanguage(CTesterLanguage::GetBoxSelection((HWND)GetDlgItem(IDC_SET_LANG)));
-        return 1;
+    switch (LOWORD(wParam))
+    {
+        case IDOK: EndDialog(1); return 1;
+        case IDCANCEL:
+            ApplyLanguage(m_nOldLanguage);
+            EndDialog(2);
+            return 1;
+        case IDC_SET_LANG:
+            if (HIWORD(wParam) == CBN_SELCHANGE)
+                ApplyLanguage(CTesterLanguage::GetBoxSelection((HWND)GetDlgItem(IDC_SET_LANG)));
+            return 1;
     }
     return 0;
 }

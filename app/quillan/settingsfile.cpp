@@ -11,7 +11,7 @@ const RECT kMainFallback = {100, 100, 500, 400};
 
 const char* const kRectKeys[4] = {"LEFT", "TOP", "RIGHT", "BOTTOM"};
 
-} // namespace
+}  // namespace
 
 int BuildSettingsFolder(const char* pStartFolder, CDynString& sFolder)
 {
@@ -20,9 +20,11 @@ int BuildSettingsFolder(const char* pStartFolder, CDynString& sFolder)
     DWORD size = MAX_PATH;
     DWORD type = 0;
     int found = 0;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, kShellFolders, 0, KEY_READ, &hKey) == ERROR_SUCCESS) {
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, kShellFolders, 0, KEY_READ, &hKey) == ERROR_SUCCESS)
+    {
         if (RegQueryValueExA(hKey, "AppData", NULL, &type, (BYTE*)value, &size) == ERROR_SUCCESS &&
-            (type == REG_SZ || type == REG_EXPAND_SZ) && size > 1) {
+            (type == REG_SZ || type == REG_EXPAND_SZ) && size > 1)
+        {
             value[size < MAX_PATH ? size : MAX_PATH] = 0;
             found = 1;
         }
@@ -31,7 +33,7 @@ int BuildSettingsFolder(const char* pStartFolder, CDynString& sFolder)
     // Without the registry value the files lie in the start folder.
     if (!found) return sFolder.InitBuffer(pStartFolder) ? 1 : -1;
     if (!sFolder.Format("%s\\Tester", value)) return -1;
-    CreateDirectoryA(sFolder.GetString(), NULL);   // a failure shows when a file is named
+    CreateDirectoryA(sFolder.GetString(), NULL);  // a failure shows when a file is named
     return 1;
 }
 
@@ -40,9 +42,9 @@ void ReadWindowRect(CMyIniFile& file, const char* pSection, const RECT& rcStart,
 {
     RECT rc = rcStart;
     LONG* parts[4] = {&rc.left, &rc.top, &rc.right, &rc.bottom};
-    for (int i = 0; i < 4; ++i) {
-        if (file.ReadKey(pSection, kRectKeys[i]) && file.GetValue())
-            *parts[i] = strtol(file.GetValue(), NULL, 10);
+    for (int i = 0; i < 4; ++i)
+    {
+        if (file.ReadKey(pSection, kRectKeys[i]) && file.GetValue()) *parts[i] = strtol(file.GetValue(), NULL, 10);
     }
     const RECT& d = rcDesktop;
     if (!(d.left < rc.right - 30 && d.right > rc.left + 30 && d.top < rc.bottom - 30 && d.bottom > rc.top + 30))
@@ -53,7 +55,8 @@ void ReadWindowRect(CMyIniFile& file, const char* pSection, const RECT& rcStart,
 void StoreWindowRect(CMyIniFile& file, const char* pSection, const RECT& rc)
 {
     const LONG parts[4] = {rc.left, rc.top, rc.right, rc.bottom};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
+    {
         char v[16];
         wsprintfA(v, "%ld", parts[i]);
         file.WriteKey(pSection, kRectKeys[i], v);

@@ -7,10 +7,9 @@ namespace {
 
 const RECT kSelectionStart = {200, 200, 770, 500};
 
-} // namespace
+}  // namespace
 
-CTesterData::CTesterData()
-    : m_Language(&m_sStartFolder), m_nFlags(0), m_nTesterID(0), m_hResultsFile(NULL)
+CTesterData::CTesterData() : m_Language(&m_sStartFolder), m_nFlags(0), m_nTesterID(0), m_hResultsFile(NULL)
 {
     m_sScratch.InitBuffer(MAX_PATH);
     m_sStartFolder.InitBuffer(MAX_PATH);
@@ -30,7 +29,8 @@ CTesterData::~CTesterData()
 int CTesterData::Locate(unsigned short nClearBits)
 {
     m_nFlags &= (unsigned short)~nClearBits;
-    if (!(m_nFlags & FLAG_START_FOLDER)) {
+    if (!(m_nFlags & FLAG_START_FOLDER))
+    {
         char dir[MAX_PATH + 1];
         DWORD n = GetCurrentDirectoryA(MAX_PATH, dir);
         if (n == 0 || n >= MAX_PATH) return -1;
@@ -38,16 +38,19 @@ int CTesterData::Locate(unsigned short nClearBits)
         if (!m_Libraries.SetStartFolder(dir)) return -1;
         m_nFlags |= FLAG_START_FOLDER;
     }
-    if (!(m_nFlags & (FLAG_SETTING_INI | FLAG_TESTER_INI)) || m_sSettingsFolder.GetLength() == 0) {
+    if (!(m_nFlags & (FLAG_SETTING_INI | FLAG_TESTER_INI)) || m_sSettingsFolder.GetLength() == 0)
+    {
         int r = BuildSettingsFolder(m_sStartFolder.GetString(), m_sSettingsFolder);
         if (r != 1) return r;
     }
-    if (!(m_nFlags & FLAG_SETTING_INI)) {
+    if (!(m_nFlags & FLAG_SETTING_INI))
+    {
         if (!m_sScratch.Format("%s\\setting.ini", m_sSettingsFolder.GetString())) return -1;
         if (!m_AppSettings.SetFileName(m_sScratch.GetString())) return -5;
         m_nFlags |= FLAG_SETTING_INI;
     }
-    if (!(m_nFlags & FLAG_TESTER_INI)) {
+    if (!(m_nFlags & FLAG_TESTER_INI))
+    {
         if (!m_sScratch.Format("%s\\tester.ini", m_sSettingsFolder.GetString())) return -1;
         if (m_TesterSettings.SetFileName(m_sScratch.GetString())) m_nFlags |= FLAG_TESTER_INI;
     }
@@ -141,10 +144,7 @@ const char* CTesterData::GetTesterName(unsigned short nID)
     return v ? v : "neznámý";
 }
 
-const char* CTesterData::GetPortName(unsigned short nID)
-{
-    return ReadTester(nID, "PORT_NAME", m_sPortCopy);
-}
+const char* CTesterData::GetPortName(unsigned short nID) { return ReadTester(nID, "PORT_NAME", m_sPortCopy); }
 
 int CTesterData::StorePortName(unsigned short nID, const char* pText)
 {
@@ -179,7 +179,8 @@ const char* CTesterData::GetTesterText() const
 
 void CTesterData::CloseResultsFile()
 {
-    if (m_hResultsFile) {
+    if (m_hResultsFile)
+    {
         CloseHandle(m_hResultsFile);
         m_hResultsFile = NULL;
     }
@@ -189,8 +190,8 @@ int CTesterData::OpenResultsFile(const char* pPath)
 {
     CloseResultsFile();
     if (!pPath || !*pPath) return 0;
-    HANDLE h = CreateFileA(pPath, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
-                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+    HANDLE h = CreateFileA(pPath, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, NULL);
     if (h == INVALID_HANDLE_VALUE) return 0;
     m_hResultsFile = h;
     return 1;

@@ -26,7 +26,10 @@ public:
         FLAG_TESTER_INI = 8,
         FLAG_SETTING_INI = 0x10,
     };
-    enum { LANGUAGE_ENGLISH = CTesterLanguage::LANGUAGE_ENGLISH };
+    enum
+    {
+        LANGUAGE_ENGLISH = CTesterLanguage::LANGUAGE_ENGLISH
+    };
 
     CTesterData();
     ~CTesterData() override;
@@ -54,8 +57,8 @@ public:
 
     // "tester.ini" keys of a tester's section.  The texts are copies owned
     // by this object, valid until the next call of the same operation.
-    const char* GetTesterName(unsigned short nID);        // "neznámý" when missing
-    const char* GetPortName(unsigned short nID);          // NULL when missing
+    const char* GetTesterName(unsigned short nID);  // "neznámý" when missing
+    const char* GetPortName(unsigned short nID);    // NULL when missing
     const char* GetChosenPortName() { return GetPortName(m_nTesterID); }
     int StorePortName(unsigned short nID, const char* pText);
 

@@ -9,12 +9,11 @@
 namespace {
 
 const char kLineSample[] = "WČyW123456789012345678901234567890123456789012345678901234567890";
-const char kDigits80[] =
-    "12345678901234567890123456789012345678901234567890123456789012345678901234567890";
+const char kDigits80[] = "12345678901234567890123456789012345678901234567890123456789012345678901234567890";
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
-} // namespace
+}  // namespace
 
 CMyResidentFont& GetLogFont()
 {
@@ -30,11 +29,19 @@ CMyResidentFont& GetPrintFont()
 
 CTesterView::CTesterView()
     : CMyWindow("TesterView"),
-      m_hWindowDC(NULL), m_hBackDC(NULL), m_hBackBitmap(NULL), m_hOldBackBitmap(NULL),
-      m_hLogoDC(NULL), m_hLogoBitmap(NULL), m_hOldLogoBitmap(NULL), m_pBuffer(NULL),
-      m_nLineHeight(15), m_nTimer(0), m_bFontHeld(0), m_bScrollMoved(0)
-{
-}
+      m_hWindowDC(NULL),
+      m_hBackDC(NULL),
+      m_hBackBitmap(NULL),
+      m_hOldBackBitmap(NULL),
+      m_hLogoDC(NULL),
+      m_hLogoBitmap(NULL),
+      m_hOldLogoBitmap(NULL),
+      m_pBuffer(NULL),
+      m_nLineHeight(15),
+      m_nTimer(0),
+      m_bFontHeld(0),
+      m_bScrollMoved(0)
+{}
 
 CTesterView::~CTesterView()
 {
@@ -44,7 +51,8 @@ CTesterView::~CTesterView()
 
 void CTesterView::ReleaseGdi()
 {
-    if (m_hBackDC) {
+    if (m_hBackDC)
+    {
         if (m_hOldBackBitmap) SelectObject(m_hBackDC, m_hOldBackBitmap);
         DeleteDC(m_hBackDC);
         m_hBackDC = NULL;
@@ -52,7 +60,8 @@ void CTesterView::ReleaseGdi()
     if (m_hBackBitmap) DeleteObject(m_hBackBitmap);
     m_hBackBitmap = NULL;
     m_hOldBackBitmap = NULL;
-    if (m_hLogoDC) {
+    if (m_hLogoDC)
+    {
         if (m_hOldLogoBitmap) SelectObject(m_hLogoDC, m_hOldLogoBitmap);
         DeleteDC(m_hLogoDC);
         m_hLogoDC = NULL;
@@ -60,7 +69,8 @@ void CTesterView::ReleaseGdi()
     if (m_hLogoBitmap) DeleteObject(m_hLogoBitmap);
     m_hLogoBitmap = NULL;
     m_hOldLogoBitmap = NULL;
-    if (m_bFontHeld) {
+    if (m_bFontHeld)
+    {
         GetLogFont().ReleaseReference();
         m_bFontHeld = 0;
     }
@@ -71,15 +81,18 @@ int CTesterView::OnCreate(tagCREATESTRUCTA* pCreate)
     (void)pCreate;
     HWND hWnd = (HWND)m_hWnd;
     m_hWindowDC = ::GetDC(hWnd);
-    if (m_hWindowDC) {
+    if (m_hWindowDC)
+    {
         RECT rcDesk;
         ::GetClientRect(GetDesktopWindow(), &rcDesk);
         m_hBackDC = CreateCompatibleDC(m_hWindowDC);
-        m_hBackBitmap = CreateCompatibleBitmap(m_hWindowDC, rcDesk.right - rcDesk.left,
-                                               rcDesk.bottom - rcDesk.top);
-        if (m_hBackDC && m_hBackBitmap) {
+        m_hBackBitmap = CreateCompatibleBitmap(m_hWindowDC, rcDesk.right - rcDesk.left, rcDesk.bottom - rcDesk.top);
+        if (m_hBackDC && m_hBackBitmap)
+        {
             m_hOldBackBitmap = (HBITMAP)SelectObject(m_hBackDC, m_hBackBitmap);
-        } else {
+        }
+        else
+        {
             if (m_hBackDC) DeleteDC(m_hBackDC);
             if (m_hBackBitmap) DeleteObject(m_hBackBitmap);
             m_hBackDC = NULL;
@@ -103,7 +116,8 @@ int CTesterView::OnDestroy()
 {
     if (m_nTimer) ::KillTimer((HWND)m_hWnd, m_nTimer);
     m_nTimer = 0;
-    if (m_bFontHeld) {
+    if (m_bFontHeld)
+    {
         GetLogFont().ReleaseReference();
         m_bFontHeld = 0;
     }
@@ -121,7 +135,8 @@ int CTesterView::OnTimer(unsigned int nId, void* pTimerProc)
 {
     (void)pTimerProc;
     if (nId != m_nTimer) return 0;
-    if (m_bScrollMoved) {
+    if (m_bScrollMoved)
+    {
         m_bScrollMoved = 0;
         HWND hWnd = (HWND)m_hWnd;
         ::SetScrollPos(hWnd, SB_VERT, ::GetScrollPos(hWnd, SB_VERT), TRUE);
@@ -145,23 +160,25 @@ int CTesterView::OnVScroll(unsigned short nCode, unsigned short nPos, void* hScr
     (void)hScrollBar;
     HWND hWnd = (HWND)m_hWnd;
     int p = ::GetScrollPos(hWnd, SB_VERT);
-    switch (nCode) {
-    case SB_LINEUP: p -= 1; break;
-    case SB_LINEDOWN: p += 1; break;
-    case SB_PAGEUP: p -= 10; break;
-    case SB_PAGEDOWN: p += 10; break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: p = nPos; break;
-    case SCROLL_SHOW_ROW: {
-        RECT rc;
-        ::GetClientRect(hWnd, &rc);
-        int n = (rc.bottom - rc.top) / (m_nLineHeight > 0 ? m_nLineHeight : 15);
-        int r = nPos;
-        if (p <= r && r <= p + n - 1) return 0;
-        p = r - n + 2;
-        break;
-    }
-    default: return 0;
+    switch (nCode)
+    {
+        case SB_LINEUP: p -= 1; break;
+        case SB_LINEDOWN: p += 1; break;
+        case SB_PAGEUP: p -= 10; break;
+        case SB_PAGEDOWN: p += 10; break;
+        case SB_THUMBPOSITION:
+        case SB_THUMBTRACK: p = nPos; break;
+        case SCROLL_SHOW_ROW:
+        {
+            RECT rc;
+            ::GetClientRect(hWnd, &rc);
+            int n = (rc.bottom - rc.top) / (m_nLineHeight > 0 ? m_nLineHeight : 15);
+            int r = nPos;
+            if (p <= r && r <= p + n - 1) return 0;
+            p = r - n + 2;
+            break;
+        }
+        default: return 0;
     }
     SetVPos(p);
     return 0;
@@ -172,14 +189,15 @@ int CTesterView::OnHScroll(unsigned short nCode, unsigned short nPos, void* hScr
     (void)hScrollBar;
     HWND hWnd = (HWND)m_hWnd;
     int p = ::GetScrollPos(hWnd, SB_HORZ);
-    switch (nCode) {
-    case SB_LINELEFT: p -= 1; break;
-    case SB_LINERIGHT: p += 1; break;
-    case SB_PAGELEFT: p -= 10; break;
-    case SB_PAGERIGHT: p += 10; break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: p = nPos; break;
-    default: return 0;
+    switch (nCode)
+    {
+        case SB_LINELEFT: p -= 1; break;
+        case SB_LINERIGHT: p += 1; break;
+        case SB_PAGELEFT: p -= 10; break;
+        case SB_PAGERIGHT: p += 10; break;
+        case SB_THUMBPOSITION:
+        case SB_THUMBTRACK: p = nPos; break;
+        default: return 0;
     }
     ::SetScrollPos(hWnd, SB_HORZ, Clamp(p, 0, COLUMNS), TRUE);
     InvalidateWindow(0);
@@ -194,7 +212,7 @@ int CTesterView::OnMouseWheel(unsigned short nKeys, int nDelta, int x, int y)
     int notches = nDelta / WHEEL_DELTA;
     if (notches == 0) return 0;
     int p = ::GetScrollPos((HWND)m_hWnd, SB_VERT);
-    SetVPos(p - 2 * notches);   // towards the operator (negative delta) moves down
+    SetVPos(p - 2 * notches);  // towards the operator (negative delta) moves down
     return 0;
 }
 
@@ -219,7 +237,8 @@ int CTesterView::OnPaint(void* hDC)
     if (firstCol > COLUMNS - 1) firstCol = COLUMNS - 1;
 
     FillRect(m_hBackDC, &rc, (HBRUSH)GetStockObject(WHITE_BRUSH));
-    if (m_hLogoDC && m_hLogoBitmap) {
+    if (m_hLogoDC && m_hLogoBitmap)
+    {
         BitBlt(m_hBackDC, (rc.right - 160) / 2, (rc.bottom - 82) / 2, 160, 82, m_hLogoDC, 0, 0, SRCCOPY);
     }
 
@@ -234,26 +253,34 @@ int CTesterView::OnPaint(void* hDC)
     SetBkMode(m_hBackDC, TRANSPARENT);
     int y = rc.top;
     int current = m_pBuffer->GetCurrentRow();
-    for (int i = 0; i < rows; ++i) {
+    for (int i = 0; i < rows; ++i)
+    {
         int r = firstRow + i;
         const char* line = m_pBuffer->GetBufferLine(r);
         if (!line) break;
-        if (m_pBuffer->IsLineColorDifferent(r) || r == current) {
-            for (int c = 0; c < COLUMNS; ++c) {
+        if (m_pBuffer->IsLineColorDifferent(r) || r == current)
+        {
+            for (int c = 0; c < COLUMNS; ++c)
+            {
                 int x = x0 + c * cell;
                 if (x + cell < rc.left) continue;
                 if (x > rc.right) break;
                 SetTextColor(m_hBackDC, m_pBuffer->GetTextColor(r, c));
-                if (!m_pBuffer->IsBkgndColorWhite(r, c)) {
+                if (!m_pBuffer->IsBkgndColorWhite(r, c))
+                {
                     SetBkMode(m_hBackDC, OPAQUE);
                     SetBkColor(m_hBackDC, m_pBuffer->GetBkgndColor(r, c));
-                } else {
+                }
+                else
+                {
                     SetBkMode(m_hBackDC, TRANSPARENT);
                 }
                 TextOutA(m_hBackDC, x, y, line + c, 1);
             }
             SetBkMode(m_hBackDC, TRANSPARENT);
-        } else {
+        }
+        else
+        {
             SetTextColor(m_hBackDC, m_pBuffer->GetTextColor(r, 0));
             TextOutA(m_hBackDC, x0, y, line, COLUMNS);
         }

@@ -18,7 +18,12 @@ CMyResidentFont& GetPrintFont();
 class CTesterView : public CMyWindow
 {
 public:
-    enum { SCROLL_SHOW_ROW = 0xFFFF, ROWS = 5000, COLUMNS = 256 };
+    enum
+    {
+        SCROLL_SHOW_ROW = 0xFFFF,
+        ROWS = 5000,
+        COLUMNS = 256
+    };
 
     CTesterView();
     ~CTesterView() override;
@@ -49,5 +54,5 @@ private:
     int m_nLineHeight;
     unsigned int m_nTimer;
     int m_bFontHeld;
-    int m_bScrollMoved;   // the position changed since the bar was last drawn
+    int m_bScrollMoved;  // the position changed since the bar was last drawn
 };

@@ -82,13 +82,14 @@ const char* const kPopups[] = {"File", "Tests", "View", "Tools", "Help"};
 template <size_t N>
 const char* Find(const IdText (&table)[N], unsigned int nID)
 {
-    for (size_t i = 0; i < N; ++i) {
+    for (size_t i = 0; i < N; ++i)
+    {
         if (table[i].nID == nID) return table[i].pText;
     }
     return "";
 }
 
-} // namespace
+}  // namespace
 
 const char* BuiltInMessage(unsigned int nID) { return Find(kMessages, nID); }
 
@@ -96,7 +97,8 @@ const char* BuiltInDialogName(unsigned int nDialog) { return Find(kDialogs, nDia
 
 const char* BuiltInControlText(unsigned int nDialog, unsigned int nControl)
 {
-    for (const ControlText& c : kControls) {
+    for (const ControlText& c : kControls)
+    {
         if (c.nDialog == nDialog && c.nControl == nControl) return c.pText;
     }
     return "";
@@ -117,10 +119,7 @@ const char* BuiltInFileDialogFilter(unsigned int nEntry)
     return "";
 }
 
-const char* BuiltInFileDialogText(unsigned int nEntry)
-{
-    return nEntry == 0 ? "Save results" : "";
-}
+const char* BuiltInFileDialogText(unsigned int nEntry) { return nEntry == 0 ? "Save results" : ""; }
 
 const char* BuiltInMenuText(unsigned int nCommand) { return Find(kMenu, nCommand); }
 

@@ -17,8 +17,10 @@ CTesterToolbar::~CTesterToolbar() {}
 
 void CTesterToolbar::SetBitmap(const void* pRecord)
 {
-    if (pRecord) memcpy(&m_Bitmap, pRecord, sizeof(m_Bitmap));
-    else memset(&m_Bitmap, 0, sizeof(m_Bitmap));
+    if (pRecord)
+        memcpy(&m_Bitmap, pRecord, sizeof(m_Bitmap));
+    else
+        memset(&m_Bitmap, 0, sizeof(m_Bitmap));
 }
 
 void CTesterToolbar::SetButtonCount(unsigned int nCount)
@@ -28,7 +30,8 @@ void CTesterToolbar::SetButtonCount(unsigned int nCount)
 
 int CTesterToolbar::CreateBarWindow()
 {
-    for (int i = 0; i < m_nButtonCount; ++i) {
+    for (int i = 0; i < m_nButtonCount; ++i)
+    {
         m_Buttons[i].iBitmap = i;
         m_Buttons[i].idCommand = ID_TEST_FIRST + i;
         m_Buttons[i].fsState = TBSTATE_ENABLED;
@@ -38,13 +41,15 @@ int CTesterToolbar::CreateBarWindow()
     }
     HWND hParent = (HWND)m_hBarParent;
     HINSTANCE hInstance = (HINSTANCE)GetWindowLongPtrA(hParent, GWLP_HINSTANCE);
-    HWND h = CreateWindowExA(0, TOOLBARCLASSNAMEA, "", WS_CHILD | TBSTYLE_TOOLTIPS, 0, 0, 0, 0,
-                             hParent, (HMENU)(UINT_PTR)IDC_TOOLBAR, hInstance, NULL);
+    HWND h = CreateWindowExA(0, TOOLBARCLASSNAMEA, "", WS_CHILD | TBSTYLE_TOOLTIPS, 0, 0, 0, 0, hParent,
+                             (HMENU)(UINT_PTR)IDC_TOOLBAR, hInstance, NULL);
     if (!h) return 0;
     SendMessageA(h, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
-    if (m_nButtonCount > 0) {
+    if (m_nButtonCount > 0)
+    {
         if (SendMessageA(h, TB_ADDBITMAP, m_nButtonCount, (LPARAM)&m_Bitmap) == -1 ||
-            !SendMessageA(h, TB_ADDBUTTONSA, m_nButtonCount, (LPARAM)m_Buttons)) {
+            !SendMessageA(h, TB_ADDBUTTONSA, m_nButtonCount, (LPARAM)m_Buttons))
+        {
             DestroyWindow(h);
             return 0;
         }
@@ -63,8 +68,7 @@ int CTesterToolbar::ResizeBar()
     if (!m_hBarWnd || !m_hBarParent) return 0;
     RECT rc;
     GetClientRect((HWND)m_hBarParent, &rc);
-    SetWindowPos((HWND)m_hBarWnd, NULL, 0, 0, rc.right - rc.left, m_nBarHeight,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos((HWND)m_hBarWnd, NULL, 0, 0, rc.right - rc.left, m_nBarHeight, SWP_NOZORDER | SWP_NOACTIVATE);
     return 1;
 }
 
@@ -85,7 +89,8 @@ int CTesterStatusbar::CreateBarWindow()
     int parts[3] = {300, 450, -1};
     SendMessageA(h, SB_SETPARTS, 3, (LPARAM)parts);
     m_hBarWnd = h;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
+    {
         if (m_sParts[i].GetString()) SendMessageA(h, SB_SETTEXTA, i, (LPARAM)m_sParts[i].GetString());
     }
     RECT rc;
@@ -100,8 +105,7 @@ int CTesterStatusbar::ResizeBar()
     RECT rc;
     GetClientRect((HWND)m_hBarParent, &rc);
     int h = m_nBarHeight;
-    SetWindowPos((HWND)m_hBarWnd, NULL, 0, rc.bottom - h, rc.right - rc.left, h,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos((HWND)m_hBarWnd, NULL, 0, rc.bottom - h, rc.right - rc.left, h, SWP_NOZORDER | SWP_NOACTIVATE);
     return 1;
 }
 

@@ -11,7 +11,10 @@
 class CTesterToolbar : public CMyBar
 {
 public:
-    enum { MAX_BUTTONS = 64 };
+    enum
+    {
+        MAX_BUTTONS = 64
+    };
 
     explicit CTesterToolbar(void* hParent = NULL);
     ~CTesterToolbar() override;

@@ -10,7 +10,11 @@
 
 namespace {
 
-enum { FIRST_PORT = 1, LAST_PORT = 15 };
+enum
+{
+    FIRST_PORT = 1,
+    LAST_PORT = 15
+};
 
 // GetTesterID with the version preset to 1: Version lists a tester library
 // whatever version it reports.
@@ -25,10 +29,7 @@ int CallTesterID(CTesterLibraries& libraries, CMyIniFile* pSettings, unsigned sh
 }
 
 // The text a library returned, copied at once (it belongs to the library).
-void Copy(CDynString& s, const char* p)
-{
-    s.InitBuffer(p ? p : "");
-}
+void Copy(CDynString& s, const char* p) { s.InitBuffer(p ? p : ""); }
 
 // Asks COM1 to COM15 for a fixture on a thread of its own, which has ended
 // before any library is loaded again: under Wine a thread that has waited
@@ -49,7 +50,7 @@ private:
     volatile LONG* m_pStop;
 };
 
-} // namespace
+}  // namespace
 
 CFillTesterThread::CFillTesterThread() : m_bStop(0) { m_sScratch.InitBuffer(MAX_PATH); }
 
@@ -71,7 +72,8 @@ void CFillTesterThread::ListTesters(CTesterData* pData, HWND hTree, HTREEITEM hR
 {
     CTesterLibraries& libraries = pData->GetLibraries();
     CMyIniFile* pSettings = pData->GetSettings();
-    for (int ok = libraries.First(); ok && !m_bStop; ok = libraries.Next(1)) {
+    for (int ok = libraries.First(); ok && !m_bStop; ok = libraries.Next(1))
+    {
         unsigned short id = 0;
         int version = 1;
         if (!CallTesterID(libraries, pSettings, &id, &version)) continue;
@@ -100,27 +102,29 @@ void CFillTesterThread::ProbePorts(CTesterData* pData, HWND hTree, HTREEITEM hRo
     // for this thread meanwhile.
     HANDLE h = probe.GetSafeHandle();
     if (h) WaitForSingleObject(h, INFINITE);
-    for (int j = FIRST_PORT; j <= LAST_PORT && !m_bStop; ++j) {
+    for (int j = FIRST_PORT; j <= LAST_PORT && !m_bStop; ++j)
+    {
         unsigned short type = probe.m_Types[j];
         if (!type) continue;
         char port[16];
         wsprintfA(port, "COM%d", j);
         pData->StorePortName(type, port);
-        for (int ok = libraries.First(); ok; ok = libraries.Next(1)) {
+        for (int ok = libraries.First(); ok; ok = libraries.Next(1))
+        {
             unsigned short id = 0;
             int version = 1;
             if (!CallTesterID(libraries, pSettings, &id, &version) || id != type) continue;
             if (!m_sScratch.Format("%s [COM%d]", libraries.GetCurrentFileName(), j)) break;
-            PFN_GET_TESTER_DESCRIPTION pDesc =
-                (PFN_GET_TESTER_DESCRIPTION)libraries.LookUp("GetTesterDescription");
-            if (pDesc) {
+            PFN_GET_TESTER_DESCRIPTION pDesc = (PFN_GET_TESTER_DESCRIPTION)libraries.LookUp("GetTesterDescription");
+            if (pDesc)
+            {
                 CDynString description;
                 Copy(description, pDesc(0));
                 CRecordLock lock(pData);
                 pData->GetRecords().AddTester(type, version, m_sScratch.GetString(), description.GetString());
             }
             InsertItem(hTree, hRoot, m_sScratch.GetString(), type);
-            break;   // the walk stops at the first library of that type
+            break;  // the walk stops at the first library of that type
         }
     }
 }
@@ -128,7 +132,8 @@ void CFillTesterThread::ProbePorts(CTesterData* pData, HWND hTree, HTREEITEM hRo
 void CFillTesterThread::ListTestLibraries(CTesterData* pData, HWND hTree, HTREEITEM hRoot)
 {
     CTesterLibraries& libraries = pData->GetLibraries();
-    for (int ok = libraries.First(); ok && !m_bStop; ok = libraries.Next(1)) {
+    for (int ok = libraries.First(); ok && !m_bStop; ok = libraries.Next(1))
+    {
         PFN_GET_TEST_INSTANCE_ID pID = (PFN_GET_TEST_INSTANCE_ID)libraries.LookUp("GetTestInstanceID");
         if (!pID) continue;
         unsigned short id = (unsigned short)pID(0);
@@ -136,7 +141,8 @@ void CFillTesterThread::ListTestLibraries(CTesterData* pData, HWND hTree, HTREEI
         Copy(file, libraries.GetCurrentFileName());
         PFN_GET_TEST_INSTANCE pInstance = (PFN_GET_TEST_INSTANCE)libraries.LookUp("GetTestInstance");
         CTest* pTest = pInstance ? pInstance(0) : NULL;
-        if (pTest) {
+        if (pTest)
+        {
             // The object belongs to its library and is never deleted here;
             // its texts are copied before the next call into it.
             CDynString module;
@@ -147,16 +153,19 @@ void CFillTesterThread::ListTestLibraries(CTesterData* pData, HWND hTree, HTREEI
                 pInfo = CTesterInfoList::AddTestLibrary(pData->GetRecords().FindTester(id), file.GetString(),
                                                         module.GetString());
             }
-            if (pInfo) {
+            if (pInfo)
+            {
                 int count = pTest->GetSupportedTestCount();
-                for (int i = 0; i < count; ++i) {
+                for (int i = 0; i < count; ++i)
+                {
                     CDynString name;
                     Copy(name, pTest->GetSupportedTest((unsigned int)i));
                     CRecordLock lock(pData);
                     CTesterInfoList::AddSupported(pInfo, name.GetString());
                 }
                 count = pTest->GetExtendedInfoCount();
-                for (int k = 0; k < count; ++k) {
+                for (int k = 0; k < count; ++k)
+                {
                     CDynString name;
                     CDynString value;
                     Copy(name, pTest->GetExtendedInfoName((unsigned int)k));
@@ -169,12 +178,14 @@ void CFillTesterThread::ListTestLibraries(CTesterData* pData, HWND hTree, HTREEI
         // Under the first tester item of that ID, whether or not an object
         // was given; a library whose tester is not listed gets no item.
         HTREEITEM hItem = (HTREEITEM)SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_CHILD, (LPARAM)hRoot);
-        while (hItem) {
+        while (hItem)
+        {
             TVITEMA item;
             memset(&item, 0, sizeof(item));
             item.mask = TVIF_PARAM;
             item.hItem = hItem;
-            if (SendMessageA(hTree, TVM_GETITEMA, 0, (LPARAM)&item) && (unsigned short)item.lParam == id) {
+            if (SendMessageA(hTree, TVM_GETITEMA, 0, (LPARAM)&item) && (unsigned short)item.lParam == id)
+            {
                 InsertItem(hTree, hItem, file.GetString(), id);
                 break;
             }
@@ -202,7 +213,8 @@ int CFillTesterThread::Run()
     ProbePorts(pData, hTree, hRoot);
     ListTestLibraries(pData, hTree, hRoot);
 
-    if (hRoot) {
+    if (hRoot)
+    {
         SendMessageA(hTree, TVM_SELECTITEM, TVGN_FIRSTVISIBLE, (LPARAM)hRoot);
         SendMessageA(hTree, TVM_EXPAND, TVE_COLLAPSE, (LPARAM)hRoot);
         SendMessageA(hTree, TVM_EXPAND, TVE_EXPAND, (LPARAM)hRoot);

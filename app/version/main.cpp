@@ -58,7 +58,7 @@ private:
 
 CTesterApp g_App;
 
-} // namespace
+}  // namespace
 
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR pCmdLine, int nCmdShow)
 {
@@ -71,7 +71,8 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR pCmdLine,
     g_App.Inicialization(hInstance);
     CTesterData* pData = g_App.GetTesterData();
     int located = pData ? pData->Locate() : -1;
-    if (located != 1) {
+    if (located != 1)
+    {
         ShowLocateError(located, kTitle);
         return -1;
     }

@@ -8,7 +8,7 @@ namespace {
 
 const char kTitle[] = "T-versi.o0";
 
-} // namespace
+}  // namespace
 
 CMainView::CMainView() : CMyWindow("MainViewClass"), m_pData(NULL) {}
 
@@ -38,8 +38,7 @@ void CMainView::LayOut()
     RECT rc;
     ::GetClientRect((HWND)m_hWnd, &rc);
     HWND hView = (HWND)m_View.GetSafeHandle();
-    if (hView)
-        ::SetWindowPos(hView, NULL, 0, 0, rc.right - rc.left, rc.bottom - rc.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (hView) ::SetWindowPos(hView, NULL, 0, 0, rc.right - rc.left, rc.bottom - rc.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int CMainView::OnSize(unsigned long nType, unsigned short cx, unsigned short cy)
@@ -90,22 +89,25 @@ int CMainView::OnMouseWheel(unsigned short nKeys, int nDelta, int x, int y)
 int CMainView::OnCommand(unsigned int wParam, long lParam)
 {
     (void)lParam;
-    switch (LOWORD(wParam)) {
-    case ID_ABOUT: {
-        // Version's title is fixed, not taken from a language file.
-        CAboutDialog about((HWND)m_hWnd, "O programu", "Tester - verze 1.1", m_pData->GetSettings());
-        about.ShowModalDialog();
-        break;
-    }
-    case ID_APP_HELP: {
-        CDynString path;
-        if (path.Format("%s\\Tester.hlp", m_pData->GetStartFolder()))
-            ::WinHelpA((HWND)m_hWnd, path.GetString(), HELP_CONTENTS, 0);
-        break;
-    }
-    default:
-        // F2 to F12: Version holds no test objects and runs no tests.
-        break;
+    switch (LOWORD(wParam))
+    {
+        case ID_ABOUT:
+        {
+            // Version's title is fixed, not taken from a language file.
+            CAboutDialog about((HWND)m_hWnd, "O programu", "Tester - verze 1.1", m_pData->GetSettings());
+            about.ShowModalDialog();
+            break;
+        }
+        case ID_APP_HELP:
+        {
+            CDynString path;
+            if (path.Format("%s\\Tester.hlp", m_pData->GetStartFolder()))
+                ::WinHelpA((HWND)m_hWnd, path.GetString(), HELP_CONTENTS, 0);
+            break;
+        }
+        default:
+            // F2 to F12: Version holds no test objects and runs no tests.
+            break;
     }
     return 0;
 }

@@ -5,18 +5,18 @@
 #include "app/quillan/aboutres.h"
 
 // ---- icons, bitmaps, cursors ----
-#define IDI_TESTER            1002
-#define IDI_TESTER_SMALL      1003
+#define IDI_TESTER 1002
+#define IDI_TESTER_SMALL 1003
 
 // ---- accelerators ----
-#define IDR_ACCELERATORS      1004
+#define IDR_ACCELERATORS 1004
 
 // ---- main window commands ----
-#define ID_ABOUT              1102
-#define ID_APP_HELP           1110
-#define ID_TESTER_HELP        1111
-#define ID_TEST_FIRST         1500
+#define ID_ABOUT 1102
+#define ID_APP_HELP 1110
+#define ID_TESTER_HELP 1111
+#define ID_TEST_FIRST 1500
 
 // ---- the view's children ----
-#define IDC_TREE              33820
-#define IDC_DETAILS           33821
+#define IDC_TREE 33820
+#define IDC_DETAILS 33821

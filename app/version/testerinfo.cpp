@@ -7,7 +7,7 @@
 
 namespace {
 
-const char kDashes[] = "-------------------------";   // 25 characters
+const char kDashes[] = "-------------------------";  // 25 characters
 const unsigned int kMaxItemText = 256;
 
 int SetText(CDynString& s, const char* p)
@@ -45,26 +45,22 @@ void SectionHeader(CDetailRows& rows, const char* pTitle)
     rows.AddRow(kDashes, "");
 }
 
-} // namespace
+}  // namespace
 
-CTesterInfoList::CTesterInfoList() : m_bHasFirst(0)
-{
-    InitTester(&m_First);
-}
+CTesterInfoList::CTesterInfoList() : m_bHasFirst(0) { InitTester(&m_First); }
 
-CTesterInfoList::~CTesterInfoList()
-{
-    Clear();
-}
+CTesterInfoList::~CTesterInfoList() { Clear(); }
 
 void CTesterInfoList::FreeTest(_TEST_INFO* p)
 {
-    for (_TEST_SUPORTED* s = p->pSupported; s;) {
+    for (_TEST_SUPORTED* s = p->pSupported; s;)
+    {
         _TEST_SUPORTED* n = s->pNext;
         delete s;
         s = n;
     }
-    for (_TEST_EXTENDED_INFO* e = p->pExtended; e;) {
+    for (_TEST_EXTENDED_INFO* e = p->pExtended; e;)
+    {
         _TEST_EXTENDED_INFO* n = e->pNext;
         delete e;
         e = n;
@@ -76,7 +72,8 @@ void CTesterInfoList::FreeTest(_TEST_INFO* p)
 void CTesterInfoList::FreeTester(_TESTER_INFO* p)
 {
     if (p->bHasTest) FreeTest(&p->FirstTest);
-    for (_TEST_INFO* t = p->FirstTest.pNext; t;) {
+    for (_TEST_INFO* t = p->FirstTest.pNext; t;)
+    {
         _TEST_INFO* n = t->pNext;
         FreeTest(t);
         delete t;
@@ -89,7 +86,8 @@ void CTesterInfoList::FreeTester(_TESTER_INFO* p)
 void CTesterInfoList::Clear()
 {
     if (m_bHasFirst) FreeTester(&m_First);
-    for (_TESTER_INFO* p = m_First.pNext; p;) {
+    for (_TESTER_INFO* p = m_First.pNext; p;)
+    {
         _TESTER_INFO* n = p->pNext;
         FreeTester(p);
         delete p;
@@ -103,20 +101,25 @@ _TESTER_INFO* CTesterInfoList::AddTester(unsigned short nID, int nVersion, const
                                          const char* pDescription)
 {
     _TESTER_INFO* p = &m_First;
-    if (m_bHasFirst) {
+    if (m_bHasFirst)
+    {
         p = new (std::nothrow) _TESTER_INFO;
         if (!p) return NULL;
         InitTester(p);
     }
-    if (!SetText(p->sConnection, pConnection) || !SetText(p->sDescription, pDescription)) {
+    if (!SetText(p->sConnection, pConnection) || !SetText(p->sDescription, pDescription))
+    {
         if (p != &m_First) delete p;
         return NULL;
     }
     p->nID = nID;
     p->nVersion = nVersion;
-    if (p == &m_First) {
+    if (p == &m_First)
+    {
         m_bHasFirst = 1;
-    } else {
+    }
+    else
+    {
         _TESTER_INFO* last = &m_First;
         while (last->pNext) last = last->pNext;
         last->pNext = p;
@@ -127,7 +130,8 @@ _TESTER_INFO* CTesterInfoList::AddTester(unsigned short nID, int nVersion, const
 _TESTER_INFO* CTesterInfoList::FindTester(unsigned short nID)
 {
     if (!m_bHasFirst) return NULL;
-    for (_TESTER_INFO* p = &m_First; p; p = p->pNext) {
+    for (_TESTER_INFO* p = &m_First; p; p = p->pNext)
+    {
         if (p->nID == nID) return p;
     }
     return NULL;
@@ -141,23 +145,27 @@ int CTesterInfoList::GetTesterCount() const
     return n;
 }
 
-_TEST_INFO* CTesterInfoList::AddTestLibrary(_TESTER_INFO* pTester, const char* pFileName,
-                                            const char* pModuleName)
+_TEST_INFO* CTesterInfoList::AddTestLibrary(_TESTER_INFO* pTester, const char* pFileName, const char* pModuleName)
 {
     if (!pTester) return NULL;
     _TEST_INFO* p = &pTester->FirstTest;
-    if (pTester->bHasTest) {
+    if (pTester->bHasTest)
+    {
         p = new (std::nothrow) _TEST_INFO;
         if (!p) return NULL;
         InitTest(p);
     }
-    if (!SetText(p->sFileName, pFileName) || !SetText(p->sModuleName, pModuleName)) {
+    if (!SetText(p->sFileName, pFileName) || !SetText(p->sModuleName, pModuleName))
+    {
         if (p != &pTester->FirstTest) delete p;
         return NULL;
     }
-    if (p == &pTester->FirstTest) {
+    if (p == &pTester->FirstTest)
+    {
         pTester->bHasTest = 1;
-    } else {
+    }
+    else
+    {
         _TEST_INFO* last = &pTester->FirstTest;
         while (last->pNext) last = last->pNext;
         last->pNext = p;
@@ -171,7 +179,8 @@ int CTesterInfoList::AddSupported(_TEST_INFO* pTest, const char* pName)
     _TEST_SUPORTED* p = new (std::nothrow) _TEST_SUPORTED;
     if (!p) return 0;
     p->pNext = NULL;
-    if (!SetText(p->sName, pName)) {
+    if (!SetText(p->sName, pName))
+    {
         delete p;
         return 0;
     }
@@ -187,7 +196,8 @@ int CTesterInfoList::AddExtended(_TEST_INFO* pTest, const char* pName, const cha
     _TEST_EXTENDED_INFO* p = new (std::nothrow) _TEST_EXTENDED_INFO;
     if (!p) return 0;
     p->pNext = NULL;
-    if (!SetText(p->sName, pName) || !SetText(p->sValue, pValue)) {
+    if (!SetText(p->sName, pName) || !SetText(p->sValue, pValue))
+    {
         delete p;
         return 0;
     }
@@ -200,7 +210,8 @@ int CTesterInfoList::AddExtended(_TEST_INFO* pTest, const char* pName, const cha
 _TEST_INFO* CTesterInfoList::FindTestLibrary(_TESTER_INFO* pTester, const char* pFileName)
 {
     if (!pTester || !pTester->bHasTest || !pFileName) return NULL;
-    for (_TEST_INFO* p = &pTester->FirstTest; p; p = p->pNext) {
+    for (_TEST_INFO* p = &pTester->FirstTest; p; p = p->pNext)
+    {
         if (strncmp(Text(p->sFileName), pFileName, kMaxItemText) == 0) return p;
     }
     return NULL;

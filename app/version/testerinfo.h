@@ -25,21 +25,21 @@ struct _TEST_EXTENDED_INFO
 
 struct _TEST_INFO
 {
-    CDynString sFileName;                 // the test library's file name
-    CDynString sModuleName;               // GetModuleName of its object
-    _TEST_EXTENDED_INFO* pExtended;       // in the order the library gave them
+    CDynString sFileName;            // the test library's file name
+    CDynString sModuleName;          // GetModuleName of its object
+    _TEST_EXTENDED_INFO* pExtended;  // in the order the library gave them
     _TEST_SUPORTED* pSupported;
     _TEST_INFO* pNext;
 };
 
 struct _TESTER_INFO
 {
-    unsigned short nID;                   // from GetTesterID
-    int nVersion;                         // what GetTesterID wrote, 1 when nothing
-    CDynString sConnection;               // file name, or item text of a fixture
-    CDynString sDescription;              // GetTesterDescription
-    _TEST_INFO FirstTest;                 // embedded head of its test libraries
-    int bHasTest;                         // the head holds a record
+    unsigned short nID;       // from GetTesterID
+    int nVersion;             // what GetTesterID wrote, 1 when nothing
+    CDynString sConnection;   // file name, or item text of a fixture
+    CDynString sDescription;  // GetTesterDescription
+    _TEST_INFO FirstTest;     // embedded head of its test libraries
+    int bHasTest;             // the head holds a record
     _TESTER_INFO* pNext;
 };
 
@@ -63,8 +63,7 @@ public:
     void Clear();
     // Appends a tester record (the first goes into the embedded head); NULL
     // when memory ran out.  NULL texts count as empty.
-    _TESTER_INFO* AddTester(unsigned short nID, int nVersion, const char* pConnection,
-                            const char* pDescription);
+    _TESTER_INFO* AddTester(unsigned short nID, int nVersion, const char* pConnection, const char* pDescription);
     // The first tester record with that ID, NULL when none.
     _TESTER_INFO* FindTester(unsigned short nID);
     int GetTesterCount() const;

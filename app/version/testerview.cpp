@@ -12,8 +12,15 @@ extern CMyResidentFont g_ViewFont;
 
 namespace {
 
-enum { TIMER_VIEW = 1, TIMER_PERIOD = 120 };
-enum { ITEM_TEXT_MAX = 256 };
+enum
+{
+    TIMER_VIEW = 1,
+    TIMER_PERIOD = 120
+};
+enum
+{
+    ITEM_TEXT_MAX = 256
+};
 
 // Puts the rows of the details into the list view.
 class CListRows : public CDetailRows
@@ -46,11 +53,10 @@ private:
     int m_nWidest;
 };
 
-} // namespace
+}  // namespace
 
 CTesterView::CTesterView()
-    : CMyWindow("TesterView"), m_nRowCount(0), m_pData(NULL), m_hTree(NULL), m_hList(NULL),
-      m_bFontReferenced(0)
+    : CMyWindow("TesterView"), m_nRowCount(0), m_pData(NULL), m_hTree(NULL), m_hList(NULL), m_bFontReferenced(0)
 {
     m_sScratch.InitBuffer(MAX_PATH);
 }
@@ -66,10 +72,13 @@ void CTesterView::StopDiscovery()
     // The thread sends to the tree: it is stopped and waited for while the
     // windows still answer, so neither waits for the other.
     m_Thread.RequestStop();
-    while (m_Thread.IsRunning()) {
+    while (m_Thread.IsRunning())
+    {
         MSG msg;
-        while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) {
+        while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE))
+        {
+            if (msg.message == WM_QUIT)
+            {
                 PostQuitMessage((int)msg.wParam);
                 break;
             }
@@ -96,13 +105,12 @@ int CTesterView::OnCreate(tagCREATESTRUCTA* pCreate)
     HWND hSplitter = (HWND)m_Splitter.GetSafeHandle();
     int half = (rc.right - rc.left) / 2;
     HINSTANCE hInstance = (HINSTANCE)GetSafeInstance();
-    m_hTree = CreateWindowExA(WS_EX_CLIENTEDGE, WC_TREEVIEWA, "",
-                              WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT, 0, 0,
-                              half > 1 ? half - 1 : 1, rc.bottom - rc.top, hSplitter,
-                              (HMENU)(UINT_PTR)IDC_TREE, hInstance, NULL);
-    m_hList = CreateWindowExA(WS_EX_CLIENTEDGE, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS,
-                              half + 1, 0, rc.right - half - 1, rc.bottom - rc.top, hSplitter,
-                              (HMENU)(UINT_PTR)IDC_DETAILS, hInstance, NULL);
+    m_hTree = CreateWindowExA(
+        WS_EX_CLIENTEDGE, WC_TREEVIEWA, "", WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT, 0,
+        0, half > 1 ? half - 1 : 1, rc.bottom - rc.top, hSplitter, (HMENU)(UINT_PTR)IDC_TREE, hInstance, NULL);
+    m_hList = CreateWindowExA(WS_EX_CLIENTEDGE, WC_LISTVIEWA, "",
+                              WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS, half + 1, 0, rc.right - half - 1,
+                              rc.bottom - rc.top, hSplitter, (HMENU)(UINT_PTR)IDC_DETAILS, hInstance, NULL);
     if (!m_hTree || !m_hList) return -1;
     m_Splitter.SetView(m_hTree, m_hList);
     if (half > 0) m_Splitter.SetSplitterPos((unsigned int)half);
@@ -155,10 +163,13 @@ int CTesterView::OnNotify(unsigned int wParam, long lParam)
 {
     NMHDR* hdr = (NMHDR*)lParam;
     if (!hdr || wParam != IDC_TREE) return 0;
-    if (hdr->code == TVN_SELCHANGEDA) {
+    if (hdr->code == TVN_SELCHANGEDA)
+    {
         NMTREEVIEWA* tv = (NMTREEVIEWA*)lParam;
         ShowDetails(tv->itemNew.hItem);
-    } else if (hdr->code == TVN_SELCHANGEDW) {
+    }
+    else if (hdr->code == TVN_SELCHANGEDW)
+    {
         NMTREEVIEWW* tv = (NMTREEVIEWW*)lParam;
         ShowDetails(tv->itemNew.hItem);
     }

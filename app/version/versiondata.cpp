@@ -24,7 +24,8 @@ const char* CTesterData::GetStartFolder() const
 
 int CTesterData::Locate()
 {
-    if (!m_bStartFolderRead) {
+    if (!m_bStartFolderRead)
+    {
         char dir[MAX_PATH + 1];
         DWORD n = GetCurrentDirectoryA(MAX_PATH, dir);
         if (n == 0 || n >= MAX_PATH) return -1;
@@ -32,7 +33,8 @@ int CTesterData::Locate()
         if (!m_Libraries.SetStartFolder(dir)) return -1;
         m_bStartFolderRead = 1;
     }
-    if (!m_bSettingsNamed) {
+    if (!m_bSettingsNamed)
+    {
         CDynString folder;
         int r = BuildSettingsFolder(GetStartFolder(), folder);
         if (r != 1) return r;

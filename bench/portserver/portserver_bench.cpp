@@ -38,7 +38,8 @@ double Now()
     return static_cast<double>(c.QuadPart) * 1000.0 / static_cast<double>(freq.QuadPart);
 }
 
-struct Stats {
+struct Stats
+{
     double median = 0, p95 = 0;
     int failures = 0;
 };
@@ -47,8 +48,9 @@ Stats Measure(int n, const std::function<bool()>& once)
 {
     std::vector<double> t;
     Stats s;
-    for (int i = 0; i < 5; ++i) once(); // warm-up
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < 5; ++i) once();  // warm-up
+    for (int i = 0; i < n; ++i)
+    {
         double t0 = Now();
         if (!once()) ++s.failures;
         t.push_back(Now() - t0);
@@ -63,7 +65,8 @@ Stats Measure(int n, const std::function<bool()>& once)
 Stats Raw(const char* port, long baud, unsigned char parity, const unsigned char* req, int len, int answerBytes, int n)
 {
     CComm c;
-    if (c.Connect(port, 1) != 1 || c.SetMulti(baud, 8, parity) != 1) {
+    if (c.Connect(port, 1) != 1 || c.SetMulti(baud, 8, parity) != 1)
+    {
         Stats s;
         s.failures = n;
         return s;
@@ -74,7 +77,8 @@ Stats Raw(const char* port, long baud, unsigned char parity, const unsigned char
         if (c.Write(out, len) != 1) return false;
         int got = 0;
         double end = Now() + 2000;
-        while (got < answerBytes && Now() < end) {
+        while (got < answerBytes && Now() < end)
+        {
             int k = 0;
             if (c.Read(&k, 1000, 0, 0) && k > 0) got += k;
         }
@@ -94,7 +98,7 @@ void Report(const char* name, const Stats& server, const Stats& raw)
 
 char g_com7[] = "COM7", g_com8[] = "COM8", g_com9[] = "COM9", g_com10[] = "COM10";
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -115,7 +119,8 @@ int main(int argc, char** argv)
         // requests, as the testers do.
         Stats s = Measure(n, [&] {
             int got = server.Query(req, 8, in, sizeof in, 1);
-            for (int i = 0; got >= 0 && got < 8 && i < 20; ++i) {
+            for (int i = 0; got >= 0 && got < 8 && i < 20; ++i)
+            {
                 int k = server.Query(NULL, 0, in + got, sizeof in - got, 1);
                 if (k > 0) got += k;
             }
@@ -147,7 +152,7 @@ int main(int argc, char** argv)
             return server.Query(k.GetSendMessage(), len, k.GetReceiveMessage(), k.GetReceiveMessageLength(), 0) == 17;
         });
         server.Stop();
-        Sleep(50); // the simulator clears the parity check it cannot show
+        Sleep(50);  // the simulator clears the parity check it cannot show
         Report("KestrionLinkhost", s, Raw(g_com9, 38400, EVENPARITY, k.GetSendMessage(), len, 17, n));
     }
     {

@@ -8,16 +8,30 @@
 
 namespace {
 
-enum { BENCH_LINES = 10000 };
+enum
+{
+    BENCH_LINES = 10000
+};
 
 const _TESTER_TEXT kMessages[] = {{0, "log throughput"}};
 const _TESTER_TEXT_TABLE kTexts = {kMessages, FrameCount(kMessages), nullptr, 0, nullptr, 0, nullptr, 0};
 
 const _TESTER_FRAME_TABLE kTable = {
-    MAKE_TESTER_ID('B', 'Q'), 1, "Bench - %s", nullptr, 0, "bench.hlp", "BENCH", nullptr, 2000, 6000, 5000,
-    {TESTER_PORT_NONE, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr}, kTexts};
+    MAKE_TESTER_ID('B', 'Q'),
+    1,
+    "Bench - %s",
+    nullptr,
+    0,
+    "bench.hlp",
+    "BENCH",
+    nullptr,
+    2000,
+    6000,
+    5000,
+    {TESTER_PORT_NONE, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr},
+    kTexts};
 
-} // namespace
+}  // namespace
 
 class CBenchRig : public CTesterFrame
 {
@@ -51,7 +65,8 @@ public:
         if (nTest != 0) return 0;
         static const unsigned char kColours[] = {RESULT_INFO, RESULT_SUCCESS, RESULT_CONFIG, RESULT_DATA, RESULT_ERROR};
         char text[64];
-        for (int i = 0; i < BENCH_LINES; ++i) {
+        for (int i = 0; i < BENCH_LINES; ++i)
+        {
             snprintf(text, sizeof(text), "result line %05d of the throughput run", i);
             SendTestResult(hWnd, (i % 10) == 0 ? "Block" : "", text, 1, kColours[i % 5], 0);
         }

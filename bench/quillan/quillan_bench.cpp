@@ -48,11 +48,13 @@ BOOL CALLBACK FindProc(HWND h, LPARAM l)
     GetWindowThreadProcessId(h, &pid);
     if (pid != f->pid || !IsWindowVisible(h)) return TRUE;
     char text[256];
-    if (f->cls) {
+    if (f->cls)
+    {
         GetClassNameA(h, text, sizeof text);
         if (lstrcmpA(text, f->cls)) return TRUE;
     }
-    if (f->title) {
+    if (f->title)
+    {
         GetWindowTextA(h, text, sizeof text);
         if (lstrcmpA(text, f->title)) return TRUE;
     }
@@ -63,7 +65,8 @@ BOOL CALLBACK FindProc(HWND h, LPARAM l)
 HWND WaitWindow(DWORD pid, const char* title, const char* cls, double timeoutMs)
 {
     double start = NowMs();
-    while (NowMs() - start < timeoutMs) {
+    while (NowMs() - start < timeoutMs)
+    {
         Find f = {pid, title, cls, nullptr};
         EnumWindows(FindProc, reinterpret_cast<LPARAM>(&f));
         if (f.found) return f.found;
@@ -83,7 +86,8 @@ int ProbePorts()
     std::printf("1. fixture probe of COM1..COM15 (fixture on COM3, silent COM5 and COM6, others unmapped)\n");
     CSafeConnection connection;
     double total = 0;
-    for (int j = 1; j <= 15; ++j) {
+    for (int j = 1; j <= 15; ++j)
+    {
         double t0 = NowMs();
         unsigned short type = ProbeFixturePort(connection, j);
         double t = NowMs() - t0;
@@ -102,7 +106,8 @@ int RunQuillan(const std::string& bin)
     std::string start = std::string(temp) + "quillan-bench";
     CreateDirectoryA(start.c_str(), nullptr);
     std::string probe = Folder(bin) + "\\bench-plugins\\BenchRig.test";
-    if (!CopyFileA(probe.c_str(), (start + "\\BenchRig.test").c_str(), FALSE)) {
+    if (!CopyFileA(probe.c_str(), (start + "\\BenchRig.test").c_str(), FALSE))
+    {
         std::printf("   cannot copy %s\n", probe.c_str());
         return 1;
     }
@@ -112,7 +117,8 @@ int RunQuillan(const std::string& bin)
     si.cb = sizeof si;
     PROCESS_INFORMATION pi = {};
     double t0 = NowMs();
-    if (!CreateProcessA(exe.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, start.c_str(), &si, &pi)) {
+    if (!CreateProcessA(exe.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, start.c_str(), &si, &pi))
+    {
         std::printf("   cannot start %s\n", exe.c_str());
         return 1;
     }
@@ -123,28 +129,37 @@ int RunQuillan(const std::string& bin)
     double tDialog = NowMs() - t0;
     HWND done = WaitWindow(pi.dwProcessId, "Tester selection (F1 - help)", nullptr, 120000);
     double tDone = NowMs() - t0;
-    if (!dialog || !done) {
+    if (!dialog || !done)
+    {
         std::printf("   the selection dialog did not show or finish\n");
         status = 1;
-    } else {
+    }
+    else
+    {
         std::printf("   dialog shown after %.0f ms, discovery ended after %.0f ms\n", tDialog, tDone);
         std::printf("   discovery %.0f ms against prescribed waits %.0f ms: ratio %.2f\n", tDone - tDialog,
                     2 * kSilentPortMs + kFixtureMs, (tDone - tDialog) / (2 * kSilentPortMs + kFixtureMs));
         PostMessageA(done, WM_COMMAND, IDOK, 0);
         HWND main = WaitWindow(pi.dwProcessId, nullptr, "MainViewClass", 60000);
-        if (!main) {
+        if (!main)
+        {
             std::printf("   the main window did not appear\n");
             status = 1;
-        } else {
+        }
+        else
+        {
             std::printf("3. result log throughput, %d lines\n", kLines);
             DWORD_PTR answer = 0;
             double t1 = NowMs();
             BOOL ok = SendMessageTimeoutA(main, WM_RUN_TEST, 0, 0, SMTO_NORMAL, 300000, &answer);
             double t = NowMs() - t1;
-            if (!ok || answer != 1) {
+            if (!ok || answer != 1)
+            {
                 std::printf("   the run was not answered\n");
                 status = 1;
-            } else {
+            }
+            else
+            {
                 std::printf("   %d lines in %.0f ms: %.0f lines/s, %.1f us a line\n", kLines, t, kLines * 1000.0 / t,
                             t * 1000.0 / kLines);
             }

@@ -25,7 +25,7 @@ const DWORD kSettleRounds = 3;
 
 bool IsOpenHandle(HANDLE h) { return h != NULL && h != INVALID_HANDLE_VALUE; }
 
-} // namespace
+}  // namespace
 
 CComm::CComm() { Init(); }
 
@@ -35,10 +35,7 @@ CComm::CComm(const char* name, int overlapped)
     Connect(name, overlapped);
 }
 
-CComm::~CComm()
-{
-    CloseConnection();
-}
+CComm::~CComm() { CloseConnection(); }
 
 void CComm::Init()
 {
@@ -67,7 +64,8 @@ namespace {
 // to be freed).
 void FinishPendingWait(HANDLE port, OVERLAPPED* ov)
 {
-    if (WaitForSingleObject(ov->hEvent, kSettleMs) != WAIT_OBJECT_0) {
+    if (WaitForSingleObject(ov->hEvent, kSettleMs) != WAIT_OBJECT_0)
+    {
         CancelIo(port);
         WaitForSingleObject(ov->hEvent, kCancelMs);
     }
@@ -75,7 +73,7 @@ void FinishPendingWait(HANDLE port, OVERLAPPED* ov)
     GetOverlappedResult(port, ov, &n, FALSE);
 }
 
-} // namespace
+}  // namespace
 
 void CComm::SettleWait()
 {
@@ -91,7 +89,8 @@ void CComm::SettleWait()
 void CComm::CloseEvents()
 {
     HANDLE* events[] = {&m_ovWrite.hEvent, &m_ovRead.hEvent, &m_ovWait.hEvent};
-    for (HANDLE* e : events) {
+    for (HANDLE* e : events)
+    {
         if (*e) CloseHandle(*e);
         *e = NULL;
     }
@@ -99,7 +98,8 @@ void CComm::CloseEvents()
 
 void CComm::CloseConnection()
 {
-    if (IsOpenHandle(m_hPort)) {
+    if (IsOpenHandle(m_hPort))
+    {
         SettleWait();
         CloseHandle(m_hPort);
     }
@@ -111,7 +111,8 @@ void CComm::CloseConnection()
 
 int CComm::TryConnect(const char* name, int overlapped)
 {
-    if (!IsValidPortName(name)) {
+    if (!IsValidPortName(name))
+    {
         OutputDebugStringA("CComm: neplatné jméno portu");
         // Forget the old name too: a Reconnect must not open another port
         // than the one last asked for.
@@ -126,7 +127,8 @@ int CComm::TryConnect(const char* name, int overlapped)
     std::strncat(path, PortNameWithoutPrefix(name), sizeof path - 5);
     HANDLE h = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, 0, NULL, OPEN_EXISTING,
                            overlapped == 1 ? FILE_FLAG_OVERLAPPED : 0, NULL);
-    if (!IsOpenHandle(h)) {
+    if (!IsOpenHandle(h))
+    {
         m_hPort = NULL;
         m_bStateRead = 0;
         return 0;
@@ -180,7 +182,8 @@ int CComm::Connect(const char* name, int overlapped)
 
 int CComm::Reconnect(int overlapped)
 {
-    if (!m_szPortName[0]) {
+    if (!m_szPortName[0])
+    {
         CloseConnection();
         return COMM_OPEN_FAILED;
     }
@@ -192,7 +195,8 @@ int CComm::Reconnect(int overlapped)
 void CComm::Disconnect(int reset)
 {
     if (!IsOpenHandle(m_hPort)) return;
-    if (reset) {
+    if (reset)
+    {
         SendChar(0x1B);
         Write("RST\r");
         SendChar(0x1B);
@@ -201,10 +205,7 @@ void CComm::Disconnect(int reset)
     m_nPendingData = 0;
 }
 
-int CComm::IsConnected()
-{
-    return IsOpenHandle(m_hPort) && m_bStateRead == 1 ? 1 : 0;
-}
+int CComm::IsConnected() { return IsOpenHandle(m_hPort) && m_bStateRead == 1 ? 1 : 0; }
 
 // The Safe getters answer null for a null object (a caller's port pointer
 // that was never set); the check is kept out of line so that it stays.
@@ -216,9 +217,15 @@ const char* CComm::GetSafeCommName() { return IsNullObject(this) ? NULL : m_szPo
 
 // ---- line settings ----
 
-long CComm::GetBaudRate() { return IsConnected() ? static_cast<long>(m_dcb.BaudRate) : static_cast<long>(COMM_NOT_CONNECTED); }
+long CComm::GetBaudRate()
+{
+    return IsConnected() ? static_cast<long>(m_dcb.BaudRate) : static_cast<long>(COMM_NOT_CONNECTED);
+}
 int CComm::GetParity() { return IsConnected() ? static_cast<int>(m_dcb.Parity) : static_cast<int>(COMM_NOT_CONNECTED); }
-int CComm::GetByteSize() { return IsConnected() ? static_cast<int>(m_dcb.ByteSize) : static_cast<int>(COMM_NOT_CONNECTED); }
+int CComm::GetByteSize()
+{
+    return IsConnected() ? static_cast<int>(m_dcb.ByteSize) : static_cast<int>(COMM_NOT_CONNECTED);
+}
 
 int CComm::Apply(const DCB& old)
 {
@@ -304,15 +311,18 @@ int CComm::WriteBytes(const void* data, DWORD length)
     m_ovWrite.Offset = m_ovWrite.OffsetHigh = 0;
     DWORD written = 0;
     BOOL ok = WriteFile(m_hPort, data, length, &written, m_bOverlapped ? &m_ovWrite : NULL);
-    if (!ok && m_bOverlapped && GetLastError() == ERROR_IO_PENDING) {
-        if (WaitForSingleObject(m_ovWrite.hEvent, WRITE_TIMEOUT_MS) != WAIT_OBJECT_0) {
+    if (!ok && m_bOverlapped && GetLastError() == ERROR_IO_PENDING)
+    {
+        if (WaitForSingleObject(m_ovWrite.hEvent, WRITE_TIMEOUT_MS) != WAIT_OBJECT_0)
+        {
             // Given up: take the write back so m_ovWrite is free for the next.
             CancelIo(m_hPort);
             GetOverlappedResult(m_hPort, &m_ovWrite, &written, TRUE);
             ClearError();
             return COMM_WRITE_TIMEOUT;
         }
-        if (!GetOverlappedResult(m_hPort, &m_ovWrite, &written, TRUE)) {
+        if (!GetOverlappedResult(m_hPort, &m_ovWrite, &written, TRUE))
+        {
             if (GetLastError() != ERROR_IO_INCOMPLETE) ClearError();
             return COMM_WRITE_TIMEOUT;
         }
@@ -347,9 +357,12 @@ int CComm::Write(unsigned char* data, int length)
 // process.
 int CComm::SafeSendChar(char c)
 {
-    try {
+    try
+    {
         return SendChar(c);
-    } catch (...) {
+    }
+    catch (...)
+    {
         return COMM_WRITE_FAILED;
     }
 }
@@ -357,18 +370,24 @@ int CComm::SafeSendChar(char c)
 int CComm::SafeWrite(const char* text)
 {
     if (!text) return COMM_WRITE_FAILED;
-    try {
+    try
+    {
         return Write(text);
-    } catch (...) {
+    }
+    catch (...)
+    {
         return COMM_WRITE_FAILED;
     }
 }
 
 int CComm::SafeWrite(unsigned char* data, int length)
 {
-    try {
+    try
+    {
         return Write(data, length);
-    } catch (...) {
+    }
+    catch (...)
+    {
         return COMM_WRITE_FAILED;
     }
 }
@@ -395,33 +414,35 @@ int CComm::WaitForEvent(unsigned long timeoutMs, DWORD* mask)
     // after its port probe.  The first few rounds only yield, so that an
     // answer already on its way costs no timer tick.
     DWORD start = GetTickCount();
-    for (int round = 0;; ++round) {
+    for (int round = 0;; ++round)
+    {
         DWORD errors = 0;
         COMSTAT cs;
-        if (!ClearCommError(m_hPort, &errors, &cs))
-            return -2;
-        if (cs.cbInQue > 0) {
+        if (!ClearCommError(m_hPort, &errors, &cs)) return -2;
+        if (cs.cbInQue > 0)
+        {
             // Let a burst that is still coming in settle: a caller that
             // gets the whole answer at once needs no second request.
-            for (DWORD seen = cs.cbInQue, calm = 0; calm < kSettleRounds; seen = cs.cbInQue) {
+            for (DWORD seen = cs.cbInQue, calm = 0; calm < kSettleRounds; seen = cs.cbInQue)
+            {
                 Sleep(0);
-                if (!ClearCommError(m_hPort, &errors, &cs))
-                    break;
+                if (!ClearCommError(m_hPort, &errors, &cs)) break;
                 calm = cs.cbInQue == seen ? calm + 1 : 0;
             }
             *mask = EV_RXCHAR;
             return 1;
         }
-        if (errors & CE_BREAK) {
+        if (errors & CE_BREAK)
+        {
             *mask = EV_BREAK;
             return 1;
         }
-        if (errors & (CE_FRAME | CE_OVERRUN | CE_RXOVER | CE_RXPARITY)) {
+        if (errors & (CE_FRAME | CE_OVERRUN | CE_RXOVER | CE_RXPARITY))
+        {
             *mask = EV_ERR;
             return 1;
         }
-        if (GetTickCount() - start >= timeoutMs)
-            return 0;
+        if (GetTickCount() - start >= timeoutMs) return 0;
         Sleep(round < kYieldRounds ? 0 : 1);
     }
 }
@@ -442,21 +463,25 @@ char* CComm::Read(int* count, unsigned long timeoutMs, int escOnTimeout, int rea
 {
     int dummy = 0;
     if (!count) count = &dummy;
-    if (!IsConnected()) {
+    if (!IsConnected())
+    {
         LowerCounter();
         *count = COMM_NOT_CONNECTED;
         return NULL;
     }
     DWORD mask = 0;
-    if (m_nPendingData == 0) {
+    if (m_nPendingData == 0)
+    {
         if (!SetCommMask(m_hPort, kReadMask)) ClearError();
         // The new mask ends a wait left pending by an earlier time-out.
-        if (m_bWaitPending) {
+        if (m_bWaitPending)
+        {
             m_bWaitPending = 0;
             FinishPendingWait(m_hPort, &m_ovWait);
         }
         int w = WaitForEvent(timeoutMs, &mask);
-        if (w == 0) {
+        if (w == 0)
+        {
             // Time-out.
             ClearError();
             if (escOnTimeout) SendChar(0x1B);
@@ -464,17 +489,22 @@ char* CComm::Read(int* count, unsigned long timeoutMs, int escOnTimeout, int rea
             LowerCounter();
             if (!readAnyway) return NULL;
             mask = 0;
-        } else if (w == -1) {
+        }
+        else if (w == -1)
+        {
             *count = -1;
             LowerCounter();
             return NULL;
-        } else if (w == -2) {
+        }
+        else if (w == -2)
+        {
             Sleep(1);
             ClearError();
             *count = 0;
             DCB probe;
             probe.DCBlength = sizeof probe;
-            if (!GetCommState(m_hPort, &probe)) {
+            if (!GetCommState(m_hPort, &probe))
+            {
                 DWORD e = GetLastError();
                 if (e == ERROR_ACCESS_DENIED || e == ERROR_INVALID_HANDLE) *count = COMM_OPEN_FAILED;
             }
@@ -482,18 +512,21 @@ char* CComm::Read(int* count, unsigned long timeoutMs, int escOnTimeout, int rea
             return NULL;
         }
     }
-    if (mask & EV_BREAK) {
+    if (mask & EV_BREAK)
+    {
         ClearCommBreak(m_hPort);
         *count = 0;
         LowerCounter();
         return NULL;
     }
-    if (mask & EV_ERR) {
+    if (mask & EV_ERR)
+    {
         *count = ClearError();
         LowerCounter();
         return NULL;
     }
-    if (!(mask & EV_RXCHAR) && m_nPendingData <= 0 && readAnyway != 1) {
+    if (!(mask & EV_RXCHAR) && m_nPendingData <= 0 && readAnyway != 1)
+    {
         m_nPendingData = m_nPendingData > 2 ? m_nPendingData - 2 : 0;
         *count = 0;
         return NULL;
@@ -506,9 +539,12 @@ char* CComm::Read(int* count, unsigned long timeoutMs, int escOnTimeout, int rea
     if (queued > READ_BUFFER_SIZE) queued = READ_BUFFER_SIZE;
     BOOL ok = TRUE;
     if (queued > 0) ok = ReadFile(m_hPort, m_szReadBuffer, queued, &got, m_bOverlapped ? &m_ovRead : NULL);
-    if (!ok) {
-        if (m_bOverlapped && GetLastError() == ERROR_IO_PENDING) {
-            if (WaitForSingleObject(m_ovRead.hEvent, WRITE_TIMEOUT_MS) != WAIT_OBJECT_0) {
+    if (!ok)
+    {
+        if (m_bOverlapped && GetLastError() == ERROR_IO_PENDING)
+        {
+            if (WaitForSingleObject(m_ovRead.hEvent, WRITE_TIMEOUT_MS) != WAIT_OBJECT_0)
+            {
                 // Take the read back: the buffer must not fill behind us.
                 CancelIo(m_hPort);
                 GetOverlappedResult(m_hPort, &m_ovRead, &got, TRUE);
@@ -516,24 +552,31 @@ char* CComm::Read(int* count, unsigned long timeoutMs, int escOnTimeout, int rea
                 *count = 0;
                 return NULL;
             }
-            if (!GetOverlappedResult(m_hPort, &m_ovRead, &got, TRUE)) {
-                if (GetLastError() != ERROR_IO_INCOMPLETE) {
+            if (!GetOverlappedResult(m_hPort, &m_ovRead, &got, TRUE))
+            {
+                if (GetLastError() != ERROR_IO_INCOMPLETE)
+                {
                     LowerCounter();
                     ClearError();
                 }
                 *count = 0;
                 return NULL;
             }
-        } else {
+        }
+        else
+        {
             ClearError();
             *count = 0;
             LowerCounter();
             return NULL;
         }
-    } else if (got == 0) {
+    }
+    else if (got == 0)
+    {
         Sleep(1);
     }
-    if (got > 0) {
+    if (got > 0)
+    {
         if (got > READ_BUFFER_SIZE) got = READ_BUFFER_SIZE;
         m_nPendingData += 2;
         m_szReadBuffer[got] = 0;
@@ -547,9 +590,12 @@ char* CComm::Read(int* count, unsigned long timeoutMs, int escOnTimeout, int rea
 
 char* CComm::SafeRead(int* count, unsigned long timeoutMs, int escOnTimeout, int readAnyway)
 {
-    try {
+    try
+    {
         return Read(count, timeoutMs, escOnTimeout, readAnyway);
-    } catch (...) {
+    }
+    catch (...)
+    {
         if (count) *count = 0;
         return NULL;
     }
@@ -559,19 +605,20 @@ char* CComm::SafeRead(int* count, unsigned long timeoutMs, int escOnTimeout, int
 
 int CComm::ErrorCode(DWORD errors)
 {
-    switch (errors) {
-    case CE_RXOVER: return -19;
-    case CE_OVERRUN: return -17;
-    case CE_RXPARITY: return -20;
-    case CE_FRAME: return -13;
-    case CE_BREAK: return -11;
-    case CE_TXFULL: return -21;
-    case CE_PTO: return -18;
-    case CE_IOE: return -14;
-    case CE_DNS: return -12;
-    case CE_OOP: return -16;
-    case CE_MODE: return -15;
-    default: return 0;
+    switch (errors)
+    {
+        case CE_RXOVER: return -19;
+        case CE_OVERRUN: return -17;
+        case CE_RXPARITY: return -20;
+        case CE_FRAME: return -13;
+        case CE_BREAK: return -11;
+        case CE_TXFULL: return -21;
+        case CE_PTO: return -18;
+        case CE_IOE: return -14;
+        case CE_DNS: return -12;
+        case CE_OOP: return -16;
+        case CE_MODE: return -15;
+        default: return 0;
     }
 }
 
@@ -580,8 +627,10 @@ int CComm::ClearError()
     if (!IsOpenHandle(m_hPort)) return 0;
     DWORD errors = 0;
     if (!ClearCommError(m_hPort, &errors, &m_comstat)) return 0;
-    if (m_comstat.cbInQue > 0) m_nPendingData = static_cast<int>(m_comstat.cbInQue);
-    else LowerCounter();
+    if (m_comstat.cbInQue > 0)
+        m_nPendingData = static_cast<int>(m_comstat.cbInQue);
+    else
+        LowerCounter();
     return ErrorCode(errors);
 }
 

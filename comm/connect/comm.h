@@ -15,14 +15,15 @@
 #include "window/base/myobject.h"
 
 // Result codes.
-enum {
+enum
+{
     COMM_OK = 1,
-    COMM_NO_NAME = -1,        // Connect without a name
-    COMM_OPEN_FAILED = -2,    // did not open / set up; Read: the port has gone away
-    COMM_STATE_FAILED = -3,   // opened, but its line state could not be read
+    COMM_NO_NAME = -1,       // Connect without a name
+    COMM_OPEN_FAILED = -2,   // did not open / set up; Read: the port has gone away
+    COMM_STATE_FAILED = -3,  // opened, but its line state could not be read
     COMM_NOT_CONNECTED = -4,
     COMM_SETTING_REFUSED = -5,
-    COMM_WRITE_FAILED = -6,   // also a refused modem-line call, an exception in a Safe form
+    COMM_WRITE_FAILED = -6,  // also a refused modem-line call, an exception in a Safe form
     COMM_WRITE_TIMEOUT = -7,
     COMM_WRITE_SHORT = -8
 };
@@ -90,7 +91,10 @@ public:
 
     // Milliseconds an overlapped write may take.
     static const DWORD WRITE_TIMEOUT_MS = 2500;
-    enum { READ_BUFFER_SIZE = 4096 };
+    enum
+    {
+        READ_BUFFER_SIZE = 4096
+    };
 
 protected:
     HANDLE m_hPort;

@@ -2,11 +2,11 @@
 #pragma once
 
 #if defined(_WIN32)
-#  if defined(BUILDING_CONNECT)
-#    define CONNECT_API __declspec(dllexport)
-#  else
-#    define CONNECT_API __declspec(dllimport)
-#  endif
+#if defined(BUILDING_CONNECT)
+#define CONNECT_API __declspec(dllexport)
 #else
-#  define CONNECT_API
+#define CONNECT_API __declspec(dllimport)
+#endif
+#else
+#define CONNECT_API
 #endif

@@ -20,25 +20,22 @@ const unsigned long kAckReadMs = 200;
 // Reads per wait of the data-transfer tests, by speed code.
 int ReadsForSpeed(unsigned char speed)
 {
-    switch (speed) {
-    case 3: return 170;
-    case 6: return 85;
-    case 1: return 43;
-    case 2: return 22;
-    case 4: return 11;
-    default: return 6;
+    switch (speed)
+    {
+        case 3: return 170;
+        case 6: return 85;
+        case 1: return 43;
+        case 2: return 22;
+        case 4: return 11;
+        default: return 6;
     }
 }
 
 // The truncating conversion of the analogue outputs: towards zero into 16
 // bits, so a value below the range wraps far above 4096.
-unsigned short Convert(double v)
-{
-    return static_cast<unsigned short>(static_cast<long>(v));
-}
+unsigned short Convert(double v) { return static_cast<unsigned short>(static_cast<long>(v)); }
 
-} // namespace
-
+}  // namespace
 
 CConnection::CConnection() { std::memset(m_EEPROMBuffer, 0xFF, sizeof m_EEPROMBuffer); }
 
@@ -77,10 +74,12 @@ int CConnection::SetExternConnectionParam(long baud, unsigned char byteSize, uns
 
 int CConnection::ReadByteFrom(CComm& port, unsigned char* out)
 {
-    for (int r = 1; r <= 4; ++r) {
+    for (int r = 1; r <= 4; ++r)
+    {
         int n = 0;
         char* p = port.SafeRead(&n, 100, 0, r >= 4);
-        if (p && n > 0) {
+        if (p && n > 0)
+        {
             if (out) *out = static_cast<unsigned char>(p[0]);
             port.ClearBuffer();
             return n;
@@ -109,21 +108,23 @@ int CConnection::WriteExternChar(unsigned char value)
 
 int CConnection::SetExternSignal(unsigned char line, int on)
 {
-    switch (line) {
-    case 1: return on ? m_Extern.SendTXD() : m_Extern.ClearTXD();
-    case 3: return on ? m_Extern.SendRTS() : m_Extern.ClearRTS();
-    case 5: return on ? m_Extern.SendDTR() : m_Extern.ClearDTR();
-    default: return -1;
+    switch (line)
+    {
+        case 1: return on ? m_Extern.SendTXD() : m_Extern.ClearTXD();
+        case 3: return on ? m_Extern.SendRTS() : m_Extern.ClearRTS();
+        case 5: return on ? m_Extern.SendDTR() : m_Extern.ClearDTR();
+        default: return -1;
     }
 }
 
 int CConnection::GetExternSignal(unsigned char line, int* value)
 {
-    switch (line) {
-    case 4: return m_Extern.GetSignalState(value, NULL, NULL);
-    case 6: return m_Extern.GetSignalState(NULL, value, NULL);
-    case 7: return m_Extern.GetSignalState(NULL, NULL, value);
-    default: return -1;
+    switch (line)
+    {
+        case 4: return m_Extern.GetSignalState(value, NULL, NULL);
+        case 6: return m_Extern.GetSignalState(NULL, value, NULL);
+        case 7: return m_Extern.GetSignalState(NULL, NULL, value);
+        default: return -1;
     }
 }
 
@@ -135,7 +136,8 @@ int CConnection::GetExternSignal(unsigned char line, int* value)
 int CConnection::Send(const unsigned char* bytes, int n, int clearFirst)
 {
     if (clearFirst) m_Fixture.ClearBuffer();
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n; ++i)
+    {
         int r = m_Fixture.SafeSendChar(static_cast<char>(bytes[i]));
         if (r != COMM_OK) return -(1000 + i);
     }
@@ -146,7 +148,8 @@ int CConnection::Send(const unsigned char* bytes, int n, int clearFirst)
 // when neither came.
 int CConnection::WaitAck(CFixtureAnswer* rest)
 {
-    for (int r = 1; r <= kAckReads; ++r) {
+    for (int r = 1; r <= kAckReads; ++r)
+    {
         int n = 0;
         char* p = m_Fixture.SafeRead(&n, kAckReadMs, 0, r == kAckReads);
         if (!p || n <= 0) continue;
@@ -163,12 +166,15 @@ int CConnection::WaitAck(CFixtureAnswer* rest)
 // reads have missed; a series that brings nothing fails (0).
 int CConnection::Collect(CFixtureAnswer& answer, int need, unsigned long readMs, int anywayAfter, int failAfter)
 {
-    while (answer.have < need) {
+    while (answer.have < need)
+    {
         bool got = false;
-        for (int r = 1; r <= failAfter && !got; ++r) {
+        for (int r = 1; r <= failAfter && !got; ++r)
+        {
             int n = 0;
             char* p = m_Fixture.SafeRead(&n, readMs, 0, r > anywayAfter);
-            if (p && n > 0) {
+            if (p && n > 0)
+            {
                 answer.Add(p, n);
                 got = true;
             }
@@ -206,7 +212,8 @@ int CConnection::TesterTypeInfo()
     CFixtureAnswer a = {buf, 16, 0};
     const unsigned char c[] = {0xBE};
     if (Send(c, 1) != 1) return 0;
-    for (int r = 0; r < 9 && a.have < 3; ++r) {
+    for (int r = 0; r < 9 && a.have < 3; ++r)
+    {
         int n = 0;
         char* p = m_Fixture.SafeRead(&n, 20, 0, 1);
         if (p && n > 0) a.Add(p, n);
@@ -238,7 +245,8 @@ unsigned char* CConnection::ReadEEPROMCurrent(unsigned char a, unsigned char b, 
     return m_EEPROMBuffer;
 }
 
-unsigned char* CConnection::ReadEEPROMRandom(unsigned char a, unsigned char b, unsigned char address, unsigned char count)
+unsigned char* CConnection::ReadEEPROMRandom(unsigned char a, unsigned char b, unsigned char address,
+                                             unsigned char count)
 {
     if (count < 1 || count > 16) return NULL;
     const unsigned char c[] = {0x42, static_cast<unsigned char>(a << 4 | b), address, count};
@@ -314,7 +322,8 @@ int CConnection::SelfTransferTest(unsigned char signal, int flag)
     unsigned char buf[8];
     CFixtureAnswer a = {buf, 8, 0};
     if (WaitAck(&a) != 1) return 0;
-    for (int i = 0; i < a.have && i < a.cap; ++i) {
+    for (int i = 0; i < a.have && i < a.cap; ++i)
+    {
         if (buf[i] == ACK) return 1;
         if (buf[i] == NAK) return 0;
     }
@@ -433,13 +442,15 @@ int CConnection::StopForeverDataTransfer()
 
 int CConnection::SetSignalMode(unsigned char signal, int flag, int flag2)
 {
-    const unsigned char c[] = {0x58, static_cast<unsigned char>((flag ? 0x80 : 0) | (signal & 0x3F) | (flag2 ? 0x40 : 0))};
+    const unsigned char c[] = {0x58,
+                               static_cast<unsigned char>((flag ? 0x80 : 0) | (signal & 0x3F) | (flag2 ? 0x40 : 0))};
     return Simple(c, 2);
 }
 
 int CConnection::SetSignal(unsigned char signal, int flag, int flag2)
 {
-    const unsigned char c[] = {0x59, static_cast<unsigned char>((flag ? 0x80 : 0) | (signal & 0x3F) | (flag2 ? 0x40 : 0))};
+    const unsigned char c[] = {0x59,
+                               static_cast<unsigned char>((flag ? 0x80 : 0) | (signal & 0x3F) | (flag2 ? 0x40 : 0))};
     return Simple(c, 2);
 }
 
@@ -486,17 +497,22 @@ int CConnection::SetOutputU(double u1, double u2)
     unsigned short a = Convert((u1 + 10) * 4096 * 0.05);
     unsigned short b = Convert(a + (u2 - u1) * 4096 * 0.05);
     if (b < a || a > 4096 || b > 4096) return 0;
-    if (a == 4096) {
+    if (a == 4096)
+    {
         a = 4095;
         --b;
     }
-    if (b == 4096) {
+    if (b == 4096)
+    {
         b = 4095;
         --a;
     }
     const unsigned char six[] = {static_cast<unsigned char>(a >> 4),
                                  static_cast<unsigned char>((a & 0xF) << 4 | b >> 8),
-                                 static_cast<unsigned char>(b & 0xFF), 0x80, 0x08, 0x00};
+                                 static_cast<unsigned char>(b & 0xFF),
+                                 0x80,
+                                 0x08,
+                                 0x00};
     return Output(0x4A, six);
 }
 
@@ -514,8 +530,12 @@ int CConnection::SetOutputI(double i, double u)
 {
     unsigned short p, q;
     if (!CurrentOutput(i, u, p, q)) return 0;
-    const unsigned char six[] = {0x80, 0x08, 0x00, static_cast<unsigned char>(q >> 4),
-                                 static_cast<unsigned char>((q & 0xF) << 4 | p >> 8), static_cast<unsigned char>(p & 0xFF)};
+    const unsigned char six[] = {0x80,
+                                 0x08,
+                                 0x00,
+                                 static_cast<unsigned char>(q >> 4),
+                                 static_cast<unsigned char>((q & 0xF) << 4 | p >> 8),
+                                 static_cast<unsigned char>(p & 0xFF)};
     return Output(0x4B, six);
 }
 
@@ -523,8 +543,12 @@ int CConnection::SetOutputIMixed(double i, double u)
 {
     unsigned short p, q;
     if (!CurrentOutput(i, u, p, q)) return 0;
-    const unsigned char six[] = {0x80, 0x08, 0x00, static_cast<unsigned char>(q >> 4),
-                                 static_cast<unsigned char>((q & 0xF) << 4 | p >> 8), static_cast<unsigned char>(p & 0xFF)};
+    const unsigned char six[] = {0x80,
+                                 0x08,
+                                 0x00,
+                                 static_cast<unsigned char>(q >> 4),
+                                 static_cast<unsigned char>((q & 0xF) << 4 | p >> 8),
+                                 static_cast<unsigned char>(p & 0xFF)};
     return Output(0x4E, six);
 }
 

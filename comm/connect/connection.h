@@ -61,7 +61,8 @@ public:
     int SelfTransferForever(unsigned char signal, int flag);
     int StopSelfTransferForever();
     unsigned short DataTransferAutoTest(int a, int b, int c, unsigned char speed);
-    unsigned short DataTransferUserTest(int a, int b, int c, unsigned char speed, unsigned char length, unsigned char* data);
+    unsigned short DataTransferUserTest(int a, int b, int c, unsigned char speed, unsigned char length,
+                                        unsigned char* data);
     long FullDuplexDataTransferAutoTest(int a, int b, unsigned char speed);
     long FullDuplexDataTransferUserTest(int a, int b, unsigned char speed, unsigned char length, unsigned char* data);
     unsigned short ExternDataTransferUserTest(int a, unsigned char speed, unsigned char unused);
@@ -141,7 +142,8 @@ public:
     int SelfTransferForever(unsigned char signal, int flag);
     int StopSelfTransferForever();
     unsigned short DataTransferAutoTest(int a, int b, int c, unsigned char speed);
-    unsigned short DataTransferUserTest(int a, int b, int c, unsigned char speed, unsigned char length, unsigned char* data);
+    unsigned short DataTransferUserTest(int a, int b, int c, unsigned char speed, unsigned char length,
+                                        unsigned char* data);
     long FullDuplexDataTransferAutoTest(int a, int b, unsigned char speed);
     long FullDuplexDataTransferUserTest(int a, int b, unsigned char speed, unsigned char length, unsigned char* data);
     unsigned short ExternDataTransferUserTest(int a, unsigned char speed, unsigned char unused);

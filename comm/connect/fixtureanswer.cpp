@@ -3,8 +3,10 @@
 int FixtureScanAck(const unsigned char* chunk, int n, int* after)
 {
     if (!chunk) return 0;
-    for (int i = 0; i < n; ++i) {
-        if (chunk[i] == FIXTURE_ACK) {
+    for (int i = 0; i < n; ++i)
+    {
+        if (chunk[i] == FIXTURE_ACK)
+        {
             if (after) *after = i + 1;
             return 1;
         }
@@ -34,10 +36,7 @@ void CFixtureAnswer::Add(const char* p, int n)
         if (have >= 0 && have < cap) buf[have] = static_cast<unsigned char>(p[i]);
 }
 
-unsigned char CFixtureAnswer::At(int i) const
-{
-    return i >= 0 && i < cap && i < have ? buf[i] : 0;
-}
+unsigned char CFixtureAnswer::At(int i) const { return i >= 0 && i < cap && i < have ? buf[i] : 0; }
 
 unsigned long CFixtureAnswer::Value(int i, int count) const
 {

@@ -5,7 +5,11 @@
 
 #include "comm/connect/connect_api.h"
 
-enum : unsigned char { FIXTURE_ACK = 'o', FIXTURE_REFUSAL = 'x' };
+enum : unsigned char
+{
+    FIXTURE_ACK = 'o',
+    FIXTURE_REFUSAL = 'x'
+};
 
 // Scans one chunk in order: 1 at the first "o" (*after = index of the byte
 // after it), -1 at a first "x", 0 when the chunk has neither.
@@ -21,7 +25,8 @@ CONNECT_API int FixtureFindSecondAck(const unsigned char* answer, int n);
 
 // Answer bytes collected from the reads, at most cap of them kept; have
 // counts every byte received, also those not kept.
-struct CONNECT_API CFixtureAnswer {
+struct CONNECT_API CFixtureAnswer
+{
     unsigned char* buf;
     int cap;
     int have;

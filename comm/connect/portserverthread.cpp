@@ -6,7 +6,7 @@
 namespace {
 // How long an operation waits for a worker that is still opening its port.
 const DWORD kStartWaitMs = 5000;
-}
+}  // namespace
 
 CPortServerThread::CPortServerThread()
     : m_nSendLength(0), m_nRequestLength(0), m_nAnswerLength(0), m_bReady(0), m_bStopRequested(0)
@@ -53,7 +53,8 @@ int CPortServerThread::Stop()
 {
     EnterCriticalSection(&m_csCaller);
     HANDLE h = GetSafeHandle();
-    if (h && CMyThread::IsRunning()) {
+    if (h && CMyThread::IsRunning())
+    {
         InterlockedExchange(&m_bStopRequested, 1);
         SetEvent(m_hWakeWorker);
         // Poll the running flag rather than wait for the handle: the flag
@@ -66,12 +67,14 @@ int CPortServerThread::Stop()
             Sleep(5);
     }
     int stopped = 1;
-    if (h) {
+    if (h)
+    {
         DWORD code = 0;
         int gone = GetExitCodeThread(h, &code) && code != STILL_ACTIVE;
         stopped = gone || !CMyThread::IsRunning();
     }
-    if (stopped) {
+    if (stopped)
+    {
         if (h) CloseThread();
         m_bReady = 0;
         InterlockedExchange(&m_bStopRequested, 0);
@@ -89,16 +92,19 @@ int CPortServerThread::OpenLine(long baud, unsigned char parity, const char* bad
                                 const char* noLine)
 {
     const char* name = static_cast<const char*>(m_pParam1);
-    if (!name) {
+    if (!name)
+    {
         MessageBoxA(NULL, badParams, "", MB_OK);
         return -1;
     }
-    if (m_Port.Connect(name, 1) != COMM_OK) {
+    if (m_Port.Connect(name, 1) != COMM_OK)
+    {
         m_Port.Disconnect(0);
         MessageBoxA(NULL, noPort, name, MB_OK | MB_ICONERROR);
         return -2;
     }
-    if (m_Port.SetMulti(baud, 8, parity) != COMM_OK) {
+    if (m_Port.SetMulti(baud, 8, parity) != COMM_OK)
+    {
         m_Port.Disconnect(0);
         MessageBoxA(NULL, noLine, name, MB_OK | MB_ICONERROR);
         return -2;
@@ -109,17 +115,20 @@ int CPortServerThread::OpenLine(long baud, unsigned char parity, const char* bad
 int CPortServerThread::Run()
 {
     int started = OpenPort();
-    if (started != 1) {
+    if (started != 1)
+    {
         m_bReady = 0;
         SetEvent(m_hStartDone);
         return started;
     }
     m_bReady = 1;
     SetEvent(m_hStartDone);
-    for (;;) {
+    for (;;)
+    {
         int taken = 0;
         EnterCriticalSection(&m_csState);
-        if (SlotFull()) {
+        if (SlotFull())
+        {
             m_nSendLength = m_nRequestLength;
             TakeSlotExtra();
             std::memcpy(m_SendBuffer, m_RequestBuffer, static_cast<size_t>(m_nSendLength));
@@ -128,7 +137,8 @@ int CPortServerThread::Run()
             taken = 1;
         }
         LeaveCriticalSection(&m_csState);
-        if (taken) {
+        if (taken)
+        {
             OnRequestTaken();
             SetEvent(m_hRequestTaken);
             Serve();
@@ -149,12 +159,14 @@ int CPortServerThread::Exchange(const unsigned char* out, int length, int extra,
     EnterCriticalSection(&m_csCaller);
     WaitForStart();
     HANDLE worker = GetSafeHandle();
-    if ((needReady && !m_bReady) || !worker || !CMyThread::IsRunning()) {
+    if ((needReady && !m_bReady) || !worker || !CMyThread::IsRunning())
+    {
         LeaveCriticalSection(&m_csCaller);
         return notReady;
     }
     EnterCriticalSection(&m_csState);
-    if (SlotFull()) {
+    if (SlotFull())
+    {
         LeaveCriticalSection(&m_csState);
         WaitForSingleObject(m_hRequestTaken, INFINITE);
         EnterCriticalSection(&m_csState);
@@ -170,9 +182,12 @@ int CPortServerThread::Exchange(const unsigned char* out, int length, int extra,
     ResetEvent(m_hAnswerReady);
     int result;
     EnterCriticalSection(&m_csState);
-    if (w != WAIT_OBJECT_0 || m_nAnswerLength == 0 || !wantAnswer) result = 0;
-    else if (m_nAnswerLength > inMax) result = -2;
-    else {
+    if (w != WAIT_OBJECT_0 || m_nAnswerLength == 0 || !wantAnswer)
+        result = 0;
+    else if (m_nAnswerLength > inMax)
+        result = -2;
+    else
+    {
         std::memcpy(in, m_AnswerBuffer, static_cast<size_t>(m_nAnswerLength));
         result = m_nAnswerLength;
     }

@@ -38,7 +38,11 @@
 class CONNECT_API CPortServerThread : public CMyThread
 {
 public:
-    enum { REQUEST_SIZE = 1024, ANSWER_SIZE = 4096 };
+    enum
+    {
+        REQUEST_SIZE = 1024,
+        ANSWER_SIZE = 4096
+    };
     // How long Stop waits for the worker; a request in progress ends within
     // the write limit and the server's reads.
     static const DWORD STOP_WAIT_MS = 10000;
@@ -71,14 +75,13 @@ protected:
 
     // Opens the port by the first thread parameter and sets the line; on
     // failure shows the matching message box and returns the code of Run.
-    int OpenLine(long baud, unsigned char parity, const char* badParams, const char* noPort,
-                 const char* noLine);
+    int OpenLine(long baud, unsigned char parity, const char* badParams, const char* noPort, const char* noLine);
     // Hands one request (length bytes of out, length >= 0) to the worker and
     // copies its answer to in.  Refused with notReady when no worker runs, or
     // when needReady and the server is not ready.  wantAnswer 0: the answer
     // is not returned.
-    int Exchange(const unsigned char* out, int length, int extra, unsigned char* in, int inMax,
-                 int wantAnswer, int needReady, int notReady);
+    int Exchange(const unsigned char* out, int length, int extra, unsigned char* in, int inMax, int wantAnswer,
+                 int needReady, int notReady);
     // Reopens the port and sets baud, 8 bits and parity; sets m_bReady.
     int ReconnectLine(int baud, unsigned char parity);
     void WaitForStart();

@@ -4,16 +4,18 @@
 #include "comm/connect/connection.h"
 
 namespace {
-class Lock {
+class Lock
+{
 public:
     explicit Lock(CRITICAL_SECTION* cs) : m_cs(cs) { EnterCriticalSection(m_cs); }
     ~Lock() { LeaveCriticalSection(m_cs); }
     Lock(const Lock&) = delete;
     Lock& operator=(const Lock&) = delete;
+
 private:
     CRITICAL_SECTION* m_cs;
 };
-} // namespace
+}  // namespace
 
 CSafeConnection::CSafeConnection() { InitializeCriticalSection(&m_csLock); }
 
@@ -157,7 +159,8 @@ unsigned char* CSafeConnection::ReadEEPROMCurrent(unsigned char a, unsigned char
     return m_Connection.ReadEEPROMCurrent(a, b, count);
 }
 
-unsigned char* CSafeConnection::ReadEEPROMRandom(unsigned char a, unsigned char b, unsigned char address, unsigned char count)
+unsigned char* CSafeConnection::ReadEEPROMRandom(unsigned char a, unsigned char b, unsigned char address,
+                                                 unsigned char count)
 {
     Lock lock(&m_csLock);
     return m_Connection.ReadEEPROMRandom(a, b, address, count);
@@ -169,7 +172,8 @@ int CSafeConnection::WriteEEPROMByte(unsigned char a, unsigned char b, unsigned 
     return m_Connection.WriteEEPROMByte(a, b, address, value);
 }
 
-int CSafeConnection::WriteEEPROMPage(unsigned char a, unsigned char b, unsigned char address, unsigned char count, const char* data)
+int CSafeConnection::WriteEEPROMPage(unsigned char a, unsigned char b, unsigned char address, unsigned char count,
+                                     const char* data)
 {
     Lock lock(&m_csLock);
     return m_Connection.WriteEEPROMPage(a, b, address, count, data);
@@ -223,7 +227,8 @@ unsigned short CSafeConnection::DataTransferAutoTest(int a, int b, int c, unsign
     return m_Connection.DataTransferAutoTest(a, b, c, speed);
 }
 
-unsigned short CSafeConnection::DataTransferUserTest(int a, int b, int c, unsigned char speed, unsigned char length, unsigned char* data)
+unsigned short CSafeConnection::DataTransferUserTest(int a, int b, int c, unsigned char speed, unsigned char length,
+                                                     unsigned char* data)
 {
     Lock lock(&m_csLock);
     return m_Connection.DataTransferUserTest(a, b, c, speed, length, data);
@@ -235,7 +240,8 @@ long CSafeConnection::FullDuplexDataTransferAutoTest(int a, int b, unsigned char
     return m_Connection.FullDuplexDataTransferAutoTest(a, b, speed);
 }
 
-long CSafeConnection::FullDuplexDataTransferUserTest(int a, int b, unsigned char speed, unsigned char length, unsigned char* data)
+long CSafeConnection::FullDuplexDataTransferUserTest(int a, int b, unsigned char speed, unsigned char length,
+                                                     unsigned char* data)
 {
     Lock lock(&m_csLock);
     return m_Connection.FullDuplexDataTransferUserTest(a, b, speed, length, data);
@@ -325,7 +331,8 @@ int CSafeConnection::GetADValue(unsigned char channel, unsigned char range, unsi
     return m_Connection.GetADValue(channel, range, value);
 }
 
-int CSafeConnection::MeasureADStabilOutputDelayByR(unsigned short r1, unsigned short r2, unsigned short* value, int flag)
+int CSafeConnection::MeasureADStabilOutputDelayByR(unsigned short r1, unsigned short r2, unsigned short* value,
+                                                   int flag)
 {
     Lock lock(&m_csLock);
     return m_Connection.MeasureADStabilOutputDelayByR(r1, r2, value, flag);

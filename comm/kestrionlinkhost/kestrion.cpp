@@ -17,7 +17,7 @@ unsigned char Sum(const unsigned char* p, int n)
     return s;
 }
 
-} // namespace
+}  // namespace
 
 CKestrion::CKestrion() : CKestrion(2) {}
 
@@ -53,7 +53,8 @@ int CKestrion::CheckMessage(int length, unsigned char station)
     int left = length - pos;
     bool anyStation = station == ANY_STATION;
     if (f[0] == SC) return 1;
-    if (f[0] == SD1) {
+    if (f[0] == SD1)
+    {
         if (left < 6 || f[1] != m_nAddress || f[5] != ED) return 0;
         if (!anyStation && f[2] != station) return 0;
         if (f[4] != Sum(f + 1, 3)) return 0;
@@ -180,7 +181,8 @@ int CKestrion::Readn(unsigned char station, _KESTRION_READN_STRUCT** items, unsi
 {
     if (!items || n < 1 || n > 61) return -1;
     int sum = 0;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n; ++i)
+    {
         if (!items[i] || items[i]->type == 0xFF || items[i]->count < 1 || items[i]->count > 246) return -1;
         sum += items[i]->count;
     }
@@ -188,7 +190,8 @@ int CKestrion::Readn(unsigned char station, _KESTRION_READN_STRUCT** items, unsi
     unsigned char du[DATA_UNIT_SIZE];
     int len = 0;
     du[len++] = 11;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n; ++i)
+    {
         du[len++] = items[i]->type;
         du[len++] = static_cast<unsigned char>(items[i]->address & 0xFF);
         du[len++] = static_cast<unsigned char>(items[i]->address >> 8);
@@ -221,7 +224,8 @@ int CKestrion::Writen(unsigned char station, _KESTRION_WRITEN_STRUCT** items, un
     unsigned char du[DATA_UNIT_SIZE];
     int len = 0, sum = 0;
     du[len++] = 12;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n; ++i)
+    {
         const _KESTRION_WRITEN_STRUCT* it = items[i];
         if (!it || !it->data || it->count < 1 || it->count > 241) return -1;
         sum += it->count;
@@ -274,19 +278,47 @@ void CKestrionComm::Forget()
     m_nDataOffset = 0;
 }
 
-int CKestrionComm::Connect(unsigned char s) { Forget(); return CKestrion::Connect(s); }
-int CKestrionComm::Ident(unsigned char s) { Forget(); return CKestrion::Ident(s); }
-int CKestrionComm::SetCW(unsigned char s, unsigned short w) { Forget(); return CKestrion::SetCW(s, w); }
-int CKestrionComm::GetCW(unsigned char s) { Forget(); return CKestrion::GetCW(s); }
-int CKestrionComm::GetTiDa(unsigned char s) { Forget(); return CKestrion::GetTiDa(s); }
+int CKestrionComm::Connect(unsigned char s)
+{
+    Forget();
+    return CKestrion::Connect(s);
+}
+int CKestrionComm::Ident(unsigned char s)
+{
+    Forget();
+    return CKestrion::Ident(s);
+}
+int CKestrionComm::SetCW(unsigned char s, unsigned short w)
+{
+    Forget();
+    return CKestrion::SetCW(s, w);
+}
+int CKestrionComm::GetCW(unsigned char s)
+{
+    Forget();
+    return CKestrion::GetCW(s);
+}
+int CKestrionComm::GetTiDa(unsigned char s)
+{
+    Forget();
+    return CKestrion::GetTiDa(s);
+}
 int CKestrionComm::SetTiDa(unsigned char s, unsigned char y, unsigned char mo, unsigned char d, unsigned char h,
                            unsigned char mi, unsigned char se, unsigned char wd)
 {
     Forget();
     return CKestrion::SetTiDa(s, y, mo, d, h, mi, se, wd);
 }
-int CKestrionComm::GetErr(unsigned char s) { Forget(); return CKestrion::GetErr(s); }
-int CKestrionComm::ReadMap(unsigned char s, unsigned char p1, unsigned char p2) { Forget(); return CKestrion::ReadMap(s, p1, p2); }
+int CKestrionComm::GetErr(unsigned char s)
+{
+    Forget();
+    return CKestrion::GetErr(s);
+}
+int CKestrionComm::ReadMap(unsigned char s, unsigned char p1, unsigned char p2)
+{
+    Forget();
+    return CKestrion::ReadMap(s, p1, p2);
+}
 int CKestrionComm::Readn(unsigned char s, unsigned char t, unsigned short a, unsigned char c)
 {
     Forget();
@@ -312,5 +344,13 @@ int CKestrionComm::Wandrn(unsigned char s, _KESTRION_READN_STRUCT* r, _KESTRION_
     Forget();
     return CKestrion::Wandrn(s, r, w);
 }
-int CKestrionComm::Readb(unsigned char s) { Forget(); return CKestrion::Readb(s); }
-int CKestrionComm::Writeb(unsigned char s) { Forget(); return CKestrion::Writeb(s); }
+int CKestrionComm::Readb(unsigned char s)
+{
+    Forget();
+    return CKestrion::Readb(s);
+}
+int CKestrionComm::Writeb(unsigned char s)
+{
+    Forget();
+    return CKestrion::Writeb(s);
+}

@@ -13,13 +13,15 @@
 
 #include "comm/kestrionlinkhost/kestrionlinkhost_api.h"
 
-struct _KESTRION_READN_STRUCT {
+struct _KESTRION_READN_STRUCT
+{
     unsigned char type;
     unsigned short address;
     unsigned char count;
 };
 
-struct _KESTRION_WRITEN_STRUCT {
+struct _KESTRION_WRITEN_STRUCT
+{
     unsigned char type;
     unsigned short address;
     unsigned char count;
@@ -29,8 +31,20 @@ struct _KESTRION_WRITEN_STRUCT {
 class KESTRIONLINKHOST_API CKestrion
 {
 public:
-    enum { SEND_SIZE = 510, RECEIVE_SIZE = 1020, DATA_UNIT_SIZE = 255 };
-    enum : unsigned char { SD1 = 0x10, SD2 = 0x68, SC = 0xE5, ED = 0x16, ANY_STATION = 0x7E };
+    enum
+    {
+        SEND_SIZE = 510,
+        RECEIVE_SIZE = 1020,
+        DATA_UNIT_SIZE = 255
+    };
+    enum : unsigned char
+    {
+        SD1 = 0x10,
+        SD2 = 0x68,
+        SC = 0xE5,
+        ED = 0x16,
+        ANY_STATION = 0x7E
+    };
 
     CKestrion();
     explicit CKestrion(unsigned char address);

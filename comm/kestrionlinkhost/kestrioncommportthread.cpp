@@ -53,7 +53,8 @@ void CKestrionCommPortThread::Serve()
     m_nAnswerLength = 0;
     // Errors are cleared, the queues are not purged.
     m_Port.ClearError();
-    if (m_Port.SafeWrite(m_SendBuffer, m_nSendLength) != COMM_OK) {
+    if (m_Port.SafeWrite(m_SendBuffer, m_nSendLength) != COMM_OK)
+    {
         m_Port.ClearError();
         m_Port.ClearBuffer();
         return;
@@ -65,20 +66,25 @@ void CKestrionCommPortThread::ReadAnswer()
 {
     CKestrionReader reader;
     int empty = 0;
-    while (empty < CKestrionReader::EMPTY_READS) {
+    while (empty < CKestrionReader::EMPTY_READS)
+    {
         int n = 0;
         char* p = m_Port.SafeRead(&n, CKestrionReader::READ_MS, 0, empty % CKestrionReader::ANYWAY_EVERY == 0);
-        if (!p || n <= 0) {
+        if (!p || n <= 0)
+        {
             ++empty;
             continue;
         }
         empty = 0;
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < n; ++i)
+        {
             if (!reader.Feed(static_cast<unsigned char>(p[i]))) continue;
             m_nAnswerLength = reader.Length();
             std::memcpy(m_AnswerBuffer, reader.Answer(), static_cast<size_t>(m_nAnswerLength));
-            if (reader.WasAcknowledgement()) m_Port.ClearBuffer();
-            else m_Port.ClearError();
+            if (reader.WasAcknowledgement())
+                m_Port.ClearBuffer();
+            else
+                m_Port.ClearError();
             return;
         }
     }

@@ -3,11 +3,11 @@
 #pragma once
 
 #if defined(_WIN32)
-#  if defined(BUILDING_KESTRIONLINKHOST)
-#    define KESTRIONLINKHOST_API __declspec(dllexport)
-#  else
-#    define KESTRIONLINKHOST_API __declspec(dllimport)
-#  endif
+#if defined(BUILDING_KESTRIONLINKHOST)
+#define KESTRIONLINKHOST_API __declspec(dllexport)
 #else
-#  define KESTRIONLINKHOST_API
+#define KESTRIONLINKHOST_API __declspec(dllimport)
+#endif
+#else
+#define KESTRIONLINKHOST_API
 #endif

@@ -10,11 +10,18 @@
 class KESTRIONLINKHOST_API CKestrionReader
 {
 public:
-    enum { ANSWER_SIZE = 4096 };
+    enum
+    {
+        ANSWER_SIZE = 4096
+    };
     // Reads of the worker: 199 ms each, readAnyway whenever the empty reads
     // so far are a multiple of 3; 16 empty reads in a row end the reader.
     static const unsigned long READ_MS = 199;
-    enum { EMPTY_READS = 16, ANYWAY_EVERY = 3 };
+    enum
+    {
+        EMPTY_READS = 16,
+        ANYWAY_EVERY = 3
+    };
 
     CKestrionReader();
     // Feeds one byte; 1 when a frame is complete (Length() is its length).
@@ -28,7 +35,22 @@ public:
     const unsigned char* Answer() const { return m_Answer; }
 
 private:
-    enum State { Idle, Short1, Short2, Short3, Short4, ShortEnd, LongLe, LongLe2, LongStart2, LongDa, LongSa, LongBody, LongEnd };
+    enum State
+    {
+        Idle,
+        Short1,
+        Short2,
+        Short3,
+        Short4,
+        ShortEnd,
+        LongLe,
+        LongLe2,
+        LongStart2,
+        LongDa,
+        LongSa,
+        LongBody,
+        LongEnd
+    };
     int Step(unsigned char b);
     State m_State;
     int m_nPos;

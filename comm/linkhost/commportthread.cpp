@@ -38,7 +38,8 @@ void CCommPortThread::TakeSlotExtra() { m_nReadAnswer = m_nReadRequested; }
 
 void CCommPortThread::Serve()
 {
-    if (m_nSendLength > 0 && m_Port.SafeWrite(m_SendBuffer, m_nSendLength) != COMM_OK) {
+    if (m_nSendLength > 0 && m_Port.SafeWrite(m_SendBuffer, m_nSendLength) != COMM_OK)
+    {
         m_Port.ClearError();
         m_Port.ClearBuffer();
         m_nAnswerLength = 0;
@@ -48,12 +49,15 @@ void CCommPortThread::Serve()
     if (m_nReadAnswer <= 0) return;
     int n = 0;
     char* p = m_Port.SafeRead(&n, READ_MS, 0, m_nEmptyAnswers > 4);
-    if (p && n > 0) {
+    if (p && n > 0)
+    {
         if (n > ANSWER_SIZE) n = ANSWER_SIZE;
         std::memcpy(m_AnswerBuffer, p, static_cast<size_t>(n));
         m_nAnswerLength = n;
         m_nEmptyAnswers = 0;
-    } else if (++m_nEmptyAnswers > 7) {
+    }
+    else if (++m_nEmptyAnswers > 7)
+    {
         m_nEmptyAnswers = 0;
     }
 }
@@ -91,7 +95,8 @@ long CCommPortThread::GetCommParam(unsigned char* parity, int* byteSize)
 {
     WaitForStart();
     long baud = m_Port.GetBaudRate();
-    if (m_Port.IsConnected()) {
+    if (m_Port.IsConnected())
+    {
         if (parity) *parity = static_cast<unsigned char>(m_Port.GetParity());
         if (byteSize) *byteSize = m_Port.GetByteSize();
     }

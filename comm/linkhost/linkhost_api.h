@@ -3,11 +3,11 @@
 #pragma once
 
 #if defined(_WIN32)
-#  if defined(BUILDING_LINKHOST)
-#    define LINKHOST_API __declspec(dllexport)
-#  else
-#    define LINKHOST_API __declspec(dllimport)
-#  endif
+#if defined(BUILDING_LINKHOST)
+#define LINKHOST_API __declspec(dllexport)
 #else
-#  define LINKHOST_API
+#define LINKHOST_API __declspec(dllimport)
+#endif
+#else
+#define LINKHOST_API
 #endif

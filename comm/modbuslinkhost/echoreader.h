@@ -13,7 +13,11 @@ class MODBUSLINKHOST_API CModBusEchoReader
 public:
     // Reads of the worker: 199 ms each, the 11th empty read in a row ends.
     static const unsigned long READ_MS = 199;
-    enum { EMPTY_READS = 11, ECHO_LENGTH = 6 };
+    enum
+    {
+        EMPTY_READS = 11,
+        ECHO_LENGTH = 6
+    };
     static const unsigned char SLAVE = 5;
 
     explicit CModBusEchoReader(unsigned char echoCount);

@@ -17,7 +17,11 @@
 class MODBUSLINKHOST_API CModBus
 {
 public:
-    enum { QUERY_SIZE = 256, MAX_DATA_BYTES = 247 };
+    enum
+    {
+        QUERY_SIZE = 256,
+        MAX_DATA_BYTES = 247
+    };
 
     CModBus();
     explicit CModBus(unsigned char slave);

@@ -38,7 +38,8 @@ void CModBusCommPortThread::Serve()
     m_nAnswerLength = 0;
     m_Port.ClearBuffer();
     m_nEchoCount = m_nSendLength > 5 ? m_SendBuffer[5] : 0;
-    if (m_Port.SafeWrite(m_SendBuffer, m_nSendLength) != COMM_OK) {
+    if (m_Port.SafeWrite(m_SendBuffer, m_nSendLength) != COMM_OK)
+    {
         m_Port.ClearError();
         m_Port.ClearBuffer();
         return;
@@ -51,15 +52,18 @@ void CModBusCommPortThread::ReadAnswer()
 {
     CModBusEchoReader reader(m_nEchoCount);
     int empty = 0;
-    while (empty < CModBusEchoReader::EMPTY_READS) {
+    while (empty < CModBusEchoReader::EMPTY_READS)
+    {
         int n = 0;
         char* p = m_Port.SafeRead(&n, CModBusEchoReader::READ_MS, 0, 0);
-        if (!p || n <= 0) {
+        if (!p || n <= 0)
+        {
             ++empty;
             continue;
         }
         empty = 0;
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < n; ++i)
+        {
             if (!reader.Feed(static_cast<unsigned char>(p[i]))) continue;
             std::memcpy(m_AnswerBuffer, reader.Echo(), CModBusEchoReader::ECHO_LENGTH);
             m_nAnswerLength = CModBusEchoReader::ECHO_LENGTH;

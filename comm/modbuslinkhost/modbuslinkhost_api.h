@@ -3,11 +3,11 @@
 #pragma once
 
 #if defined(_WIN32)
-#  if defined(BUILDING_MODBUSLINKHOST)
-#    define MODBUSLINKHOST_API __declspec(dllexport)
-#  else
-#    define MODBUSLINKHOST_API __declspec(dllimport)
-#  endif
+#if defined(BUILDING_MODBUSLINKHOST)
+#define MODBUSLINKHOST_API __declspec(dllexport)
 #else
-#  define MODBUSLINKHOST_API
+#define MODBUSLINKHOST_API __declspec(dllimport)
+#endif
+#else
+#define MODBUSLINKHOST_API
 #endif

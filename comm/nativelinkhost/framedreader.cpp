@@ -14,7 +14,7 @@ unsigned short Crc(const unsigned char* p, int n)
     return crc;
 }
 
-} // namespace
+}  // namespace
 
 int FramedCheckAnswer(const unsigned char* frame, int length)
 {
@@ -30,9 +30,11 @@ int FramedRequestCommand(const unsigned char* frame, int length)
     if (!frame || length < 3 || frame[0] != CMyProtocol::START) return -1;
     unsigned char word[2];
     int got = 0;
-    for (int i = 1; i < length && got < 2; ++i) {
+    for (int i = 1; i < length && got < 2; ++i)
+    {
         unsigned char b = frame[i];
-        if (b == CMyProtocol::ESCAPE) {
+        if (b == CMyProtocol::ESCAPE)
+        {
             if (++i >= length) return -1;
             b = static_cast<unsigned char>(frame[i] ^ 0x80);
         }
@@ -51,7 +53,8 @@ void CFramedReader::Store(unsigned char b)
 {
     // A stream without stop bytes would run past the answer buffer: drop the
     // frame and wait for the next start byte.
-    if (m_nPos >= ANSWER_SIZE) {
+    if (m_nPos >= ANSWER_SIZE)
+    {
         m_State = Idle;
         return;
     }
@@ -60,49 +63,61 @@ void CFramedReader::Store(unsigned char b)
 
 int CFramedReader::Feed(unsigned char b)
 {
-    if (b == CMyProtocol::START) {
+    if (b == CMyProtocol::START)
+    {
         m_nPos = 0;
         m_State = Frame;
         return 0;
     }
-    if (b == CMyProtocol::ESCAPE) {
-        if (m_State == Frame || m_State == Acked) {
+    if (b == CMyProtocol::ESCAPE)
+    {
+        if (m_State == Frame || m_State == Acked)
+        {
             m_Saved = m_State;
             m_State = Escape;
-        } else m_State = Idle;
+        }
+        else
+            m_State = Idle;
         return 0;
     }
-    if (b == CMyProtocol::STOP) {
+    if (b == CMyProtocol::STOP)
+    {
         State was = m_State;
         m_State = Idle;
         if (was != Acked || FramedCheckAnswer(m_Answer, m_nPos) != 1) return 0;
-        if (m_nExpected >= 0 && (m_Answer[0] | m_Answer[1] << 8) != m_nExpected) {
-            ++m_nForeign;   // an unsolicited frame, not the answer
+        if (m_nExpected >= 0 && (m_Answer[0] | m_Answer[1] << 8) != m_nExpected)
+        {
+            ++m_nForeign;  // an unsolicited frame, not the answer
             return 0;
         }
         return m_nPos;
     }
-    if (b == CMyProtocol::ACKED || b == CMyProtocol::REFUSED) {
-        if (m_State == Frame) {
+    if (b == CMyProtocol::ACKED || b == CMyProtocol::REFUSED)
+    {
+        if (m_State == Frame)
+        {
             int at = m_nPos;
             Store(b);
             if (at == 2 && m_State == Frame) m_State = Acked;
-        } else if (m_State == Acked) Store(b);
+        }
+        else if (m_State == Acked)
+            Store(b);
         return 0;
     }
-    switch (m_State) {
-    case Frame:
-    case Acked:
-        Store(b);
-        break;
-    case Escape:
-        if (b == 0x10 || b == 0x14 || b == 0x9B) {
-            m_State = m_Saved;
-            Store(static_cast<unsigned char>(b ^ 0x80));
-        } else m_State = Idle;
-        break;
-    case Idle:
-        break;
+    switch (m_State)
+    {
+        case Frame:
+        case Acked: Store(b); break;
+        case Escape:
+            if (b == 0x10 || b == 0x14 || b == 0x9B)
+            {
+                m_State = m_Saved;
+                Store(static_cast<unsigned char>(b ^ 0x80));
+            }
+            else
+                m_State = Idle;
+            break;
+        case Idle: break;
     }
     return 0;
 }

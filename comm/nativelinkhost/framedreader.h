@@ -17,10 +17,16 @@ NATIVELINKHOST_API int FramedRequestCommand(const unsigned char* frame, int leng
 class NATIVELINKHOST_API CFramedReader
 {
 public:
-    enum { ANSWER_SIZE = 4096 };
+    enum
+    {
+        ANSWER_SIZE = 4096
+    };
     // Reads of the worker: 199 ms each, the 6th empty read in a row ends.
     static const unsigned long READ_MS = 199;
-    enum { EMPTY_READS = 6 };
+    enum
+    {
+        EMPTY_READS = 6
+    };
 
     // expectedCommand: the answer's command word must equal it; -1 takes any
     // valid answer (a read-only request).
@@ -33,7 +39,13 @@ public:
     int Foreign() const { return m_nForeign; }
 
 private:
-    enum State { Idle, Frame, Acked, Escape };
+    enum State
+    {
+        Idle,
+        Frame,
+        Acked,
+        Escape
+    };
     void Store(unsigned char b);
     int m_nExpected;
     State m_State;

@@ -16,8 +16,18 @@
 class NATIVELINKHOST_API CMyProtocol
 {
 public:
-    enum { BUFFER_SIZE = 512 };
-    enum : unsigned char { START = 0x90, STOP = 0x94, ESCAPE = 0x1B, ACKED = 0x06, REFUSED = 0x15 };
+    enum
+    {
+        BUFFER_SIZE = 512
+    };
+    enum : unsigned char
+    {
+        START = 0x90,
+        STOP = 0x94,
+        ESCAPE = 0x1B,
+        ACKED = 0x06,
+        REFUSED = 0x15
+    };
 
     CMyProtocol();
     virtual ~CMyProtocol();

@@ -30,11 +30,13 @@ void CMyProtocolPortThread::FillSlotExtra(int) {}
 void CMyProtocolPortThread::Serve()
 {
     m_nAnswerLength = 0;
-    if (m_nSendLength > 0) {
+    if (m_nSendLength > 0)
+    {
         // Only before a real write: a read-only request must not lose an
         // unsolicited frame that arrived since the last read.
         m_Port.ClearBuffer();
-        if (m_Port.SafeWrite(m_SendBuffer, m_nSendLength) != COMM_OK) {
+        if (m_Port.SafeWrite(m_SendBuffer, m_nSendLength) != COMM_OK)
+        {
             m_Port.ClearError();
             m_Port.ClearBuffer();
             return;
@@ -50,18 +52,22 @@ void CMyProtocolPortThread::ReadAnswer()
     int expected = m_nSendLength > 0 ? FramedRequestCommand(m_SendBuffer, m_nSendLength) : -1;
     CFramedReader reader(expected);
     int empty = 0;
-    while (empty < CFramedReader::EMPTY_READS) {
+    while (empty < CFramedReader::EMPTY_READS)
+    {
         int n = 0;
         char* p = m_Port.SafeRead(&n, CFramedReader::READ_MS, 0, 0);
-        if (!p || n <= 0) {
+        if (!p || n <= 0)
+        {
             ++empty;
             Sleep(0);
             continue;
         }
         empty = 0;
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < n; ++i)
+        {
             int len = reader.Feed(static_cast<unsigned char>(p[i]));
-            if (len > 0) {
+            if (len > 0)
+            {
                 std::memcpy(m_AnswerBuffer, reader.Answer(), static_cast<size_t>(len));
                 m_nAnswerLength = len;
                 return;
@@ -70,10 +76,7 @@ void CMyProtocolPortThread::ReadAnswer()
     }
 }
 
-int CMyProtocolPortThread::OnMessage(unsigned char* frame, int length)
-{
-    return FramedCheckAnswer(frame, length);
-}
+int CMyProtocolPortThread::OnMessage(unsigned char* frame, int length) { return FramedCheckAnswer(frame, length); }
 
 int CMyProtocolPortThread::Query(unsigned char* out, int outLen, unsigned char* in, int inMax)
 {

@@ -3,11 +3,11 @@
 #pragma once
 
 #if defined(_WIN32)
-#  if defined(BUILDING_NATIVELINKHOST)
-#    define NATIVELINKHOST_API __declspec(dllexport)
-#  else
-#    define NATIVELINKHOST_API __declspec(dllimport)
-#  endif
+#if defined(BUILDING_NATIVELINKHOST)
+#define NATIVELINKHOST_API __declspec(dllexport)
 #else
-#  define NATIVELINKHOST_API
+#define NATIVELINKHOST_API __declspec(dllimport)
+#endif
+#else
+#define NATIVELINKHOST_API
 #endif

@@ -37,11 +37,10 @@ using Clock = std::chrono::steady_clock;
 long BaudOf(speed_t s)
 {
     static const std::pair<speed_t, long> table[] = {
-        {B0, 0}, {B50, 50}, {B75, 75}, {B110, 110}, {B134, 134}, {B150, 150},
-        {B200, 200}, {B300, 300}, {B600, 600}, {B1200, 1200}, {B1800, 1800},
-        {B2400, 2400}, {B4800, 4800}, {B9600, 9600}, {B19200, 19200},
-        {B38400, 38400}, {B57600, 57600}, {B115200, 115200}, {B230400, 230400},
-        {B460800, 460800}, {B921600, 921600}};
+        {B0, 0},           {B50, 50},         {B75, 75},        {B110, 110},     {B134, 134},     {B150, 150},
+        {B200, 200},       {B300, 300},       {B600, 600},      {B1200, 1200},   {B1800, 1800},   {B2400, 2400},
+        {B4800, 4800},     {B9600, 9600},     {B19200, 19200},  {B38400, 38400}, {B57600, 57600}, {B115200, 115200},
+        {B230400, 230400}, {B460800, 460800}, {B921600, 921600}};
     for (const auto& e : table)
         if (e.first == s) return e.second;
     return -1;
@@ -59,26 +58,29 @@ std::string WallStamp()
     return buf;
 }
 
-struct Client {
+struct Client
+{
     int fd;
     std::string in;
     std::string out;
 };
 
-struct Timer {
+struct Timer
+{
     Clock::time_point due;
     unsigned long seq;
     std::function<void()> fn;
 };
 
-} // namespace
+}  // namespace
 
 std::string ToHex(const uint8_t* p, size_t n)
 {
     static const char digits[] = "0123456789ABCDEF";
     std::string s;
     s.reserve(n * 3);
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < n; ++i)
+    {
         if (i) s += ' ';
         s += digits[p[i] >> 4];
         s += digits[p[i] & 15];
@@ -90,17 +92,26 @@ bool FromHex(const std::string& text, Bytes& out)
 {
     out.clear();
     int half = -1;
-    for (char c : text) {
+    for (char c : text)
+    {
         int v;
-        if (c >= '0' && c <= '9') v = c - '0';
-        else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
-        else if (c == ' ' || c == ',' || c == ':' || c == '\t') {
+        if (c >= '0' && c <= '9')
+            v = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            v = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            v = c - 'A' + 10;
+        else if (c == ' ' || c == ',' || c == ':' || c == '\t')
+        {
             if (half >= 0) return false;
             continue;
-        } else return false;
-        if (half < 0) half = v;
-        else {
+        }
+        else
+            return false;
+        if (half < 0)
+            half = v;
+        else
+        {
             out.push_back(static_cast<uint8_t>(half << 4 | v));
             half = -1;
         }
@@ -112,10 +123,14 @@ std::vector<std::string> SplitWords(const std::string& line)
 {
     std::vector<std::string> words;
     std::string w;
-    for (char c : line) {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+    for (char c : line)
+    {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+        {
             if (!w.empty()) words.push_back(w), w.clear();
-        } else w += c;
+        }
+        else
+            w += c;
     }
     if (!w.empty()) words.push_back(w);
     return words;
@@ -130,14 +145,16 @@ Option Flag(const std::string& name, bool& target)
 bool SimModel::Configure(const std::vector<std::string>& args, std::string& error)
 {
     const std::vector<Option> options = Options();
-    for (size_t i = 0; i < args.size(); ++i) {
+    for (size_t i = 0; i < args.size(); ++i)
+    {
         const std::string& arg = args[i];
         const Option* o = nullptr;
         for (const auto& c : options)
             if (c.name == arg) o = &c;
         bool ok = o && (!o->takesValue || i + 1 < args.size());
         if (ok) ok = o->take(o->takesValue ? args[++i] : std::string());
-        if (!ok) {
+        if (!ok)
+        {
             error = BadArgument(arg);
             return false;
         }
@@ -154,12 +171,13 @@ Bytes SimModel::Oversize(const Bytes& frame, size_t n)
     return b;
 }
 
-struct Sim::Impl {
+struct Sim::Impl
+{
     Sim* self = nullptr;
     SimModel* model = nullptr;
     std::string link;
     int master = -1;
-    int slave = -1;    // held open so that the master never sees a hang-up of the PC
+    int slave = -1;  // held open so that the master never sees a hang-up of the PC
     int listener = -1;
     int ctlPort = 0;
     FILE* log = nullptr;
@@ -167,10 +185,10 @@ struct Sim::Impl {
     std::vector<Client> clients;
     std::vector<Timer> timers;
     unsigned long timerSeq = 0;
-    Bytes outQueue;   // due bytes not yet taken by the pty
+    Bytes outQueue;  // due bytes not yet taken by the pty
     std::vector<Fault> faults;
     std::vector<std::string> transcript;
-    Bytes rx, tx;     // since "clear"
+    Bytes rx, tx;  // since "clear"
     unsigned long probes = 0, hangups = 0, answers = 0;
     bool quit = false;
 
@@ -196,7 +214,8 @@ void Sim::Impl::Log(const std::string& line)
     std::string l = WallStamp() + " " + line;
     transcript.push_back(l);
     if (transcript.size() > 20000) transcript.erase(transcript.begin(), transcript.begin() + 10000);
-    if (log) {
+    if (log)
+    {
         fprintf(log, "%s\n", l.c_str());
         fflush(log);
     }
@@ -223,10 +242,12 @@ void Sim::Impl::CheckBaud()
     struct termios t;
     if (tcgetattr(master, &t) != 0) return;
     long b = BaudOf(cfgetospeed(&t));
-    if (b != self->m_baud) {
+    if (b != self->m_baud)
+    {
         self->m_baud = b;
         char buf[96];
-        snprintf(buf, sizeof buf, "line %ld baud, %s%s", b, (t.c_cflag & PARENB) ? ((t.c_cflag & PARODD) ? "odd" : "even") : "no",
+        snprintf(buf, sizeof buf, "line %ld baud, %s%s", b,
+                 (t.c_cflag & PARENB) ? ((t.c_cflag & PARODD) ? "odd" : "even") : "no",
                  " parity (the pty shows no parity or byte size)");
         Log(buf);
     }
@@ -239,7 +260,8 @@ bool Sim::Impl::OpenPty(std::string& error)
     memset(&raw, 0, sizeof raw);
     cfmakeraw(&raw);
     cfsetspeed(&raw, B9600);
-    if (openpty(&master, &slave, name, &raw, nullptr) != 0) {
+    if (openpty(&master, &slave, name, &raw, nullptr) != 0)
+    {
         error = std::string("openpty: ") + strerror(errno);
         return false;
     }
@@ -248,7 +270,8 @@ bool Sim::Impl::OpenPty(std::string& error)
     // settings by the PC wakes the master at once (TIOCPKT_IOCTL), so the
     // baud rate is logged and the parity check cleared without delay.
     struct termios st;
-    if (tcgetattr(slave, &st) == 0) {
+    if (tcgetattr(slave, &st) == 0)
+    {
         st.c_lflag |= EXTPROC;
         tcsetattr(slave, TCSANOW, &st);
     }
@@ -260,7 +283,8 @@ bool Sim::Impl::OpenPty(std::string& error)
     // while a stale one is swapped for the new pty.
     std::string tmp = link + ".new";
     unlink(tmp.c_str());
-    if (symlink(name, tmp.c_str()) != 0 || rename(tmp.c_str(), link.c_str()) != 0) {
+    if (symlink(name, tmp.c_str()) != 0 || rename(tmp.c_str(), link.c_str()) != 0)
+    {
         error = "cannot link " + link + ": " + strerror(errno);
         return false;
     }
@@ -285,7 +309,8 @@ void Sim::Impl::Hangup()
     ClosePty();
     model->OnHangup();
     std::string err;
-    if (!OpenPty(err)) {
+    if (!OpenPty(err))
+    {
         Log("reopen failed: " + err);
         quit = true;
     }
@@ -294,7 +319,11 @@ void Sim::Impl::Hangup()
 bool Sim::Impl::OpenControl(std::string& error)
 {
     listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (listener < 0) { error = "socket"; return false; }
+    if (listener < 0)
+    {
+        error = "socket";
+        return false;
+    }
     int one = 1;
     setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
     struct sockaddr_in a;
@@ -302,7 +331,8 @@ bool Sim::Impl::OpenControl(std::string& error)
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     a.sin_port = 0;
-    if (bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(listener, 8) != 0) {
+    if (bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(listener, 8) != 0)
+    {
         error = std::string("control socket: ") + strerror(errno);
         return false;
     }
@@ -312,22 +342,32 @@ bool Sim::Impl::OpenControl(std::string& error)
     // Written to a temporary name first: a reader sees the whole number or no file.
     std::string path = link + ".ctl", tmp = link + ".ctl.new";
     FILE* f = fopen(tmp.c_str(), "w");
-    if (!f) { error = "cannot write " + path; return false; }
+    if (!f)
+    {
+        error = "cannot write " + path;
+        return false;
+    }
     fprintf(f, "%d\n", ctlPort);
     fclose(f);
-    if (rename(tmp.c_str(), path.c_str()) != 0) { error = "cannot write " + path; return false; }
+    if (rename(tmp.c_str(), path.c_str()) != 0)
+    {
+        error = "cannot write " + path;
+        return false;
+    }
     return true;
 }
 
 void Sim::Impl::ReadMaster()
 {
     uint8_t packet[4097];
-    for (;;) {
+    for (;;)
+    {
         ssize_t got = read(master, packet, sizeof packet);
-        if (got <= 0) return;   // EAGAIN, or EIO while nobody else holds the slave
+        if (got <= 0) return;  // EAGAIN, or EIO while nobody else holds the slave
         // In packet mode every read starts with a status byte: 0 for data,
         // else flags (a change of the line settings among them).
-        if (packet[0] != TIOCPKT_DATA) {
+        if (packet[0] != TIOCPKT_DATA)
+        {
             ClearParityCheck();
             CheckBaud();
             continue;
@@ -337,7 +377,8 @@ void Sim::Impl::ReadMaster()
         if (n == 0) continue;
         CheckBaud();
         Log("pc> " + ToHex(buf, n));
-        if (n == 1 && buf[0] == 0xBE && model->Idle() && !model->WantsProbe()) {
+        if (n == 1 && buf[0] == 0xBE && model->Idle() && !model->WantsProbe())
+        {
             ++probes;
             Log("probe ignored");
             continue;
@@ -349,7 +390,8 @@ void Sim::Impl::ReadMaster()
 
 void Sim::Impl::FlushOut()
 {
-    while (!outQueue.empty() && master >= 0) {
+    while (!outQueue.empty() && master >= 0)
+    {
         ssize_t n = write(master, outQueue.data(), outQueue.size());
         if (n <= 0) return;
         outQueue.erase(outQueue.begin(), outQueue.begin() + n);
@@ -382,10 +424,12 @@ int Sim::Impl::NextTimeoutMs() const
 
 void Sim::Impl::RunTimers()
 {
-    for (;;) {
+    for (;;)
+    {
         auto now = Clock::now();
         size_t best = timers.size();
-        for (size_t i = 0; i < timers.size(); ++i) {
+        for (size_t i = 0; i < timers.size(); ++i)
+        {
             if (timers[i].due > now) continue;
             if (best == timers.size() || timers[i].due < timers[best].due ||
                 (timers[i].due == timers[best].due && timers[i].seq < timers[best].seq))
@@ -402,13 +446,15 @@ std::string Sim::Impl::FaultCommand(const std::vector<std::string>& w)
 {
     if (w.size() < 2) return "err fault needs a kind";
     const std::string& k = w[1];
-    if (k == "off" || k == "none") {
+    if (k == "off" || k == "none")
+    {
         faults.clear();
         return "ok";
     }
     Fault f;
     std::vector<std::string> rest(w.begin() + 2, w.end());
-    if (!rest.empty() && rest.back() == "always") {
+    if (!rest.empty() && rest.back() == "always")
+    {
         f.always = true;
         rest.pop_back();
     }
@@ -418,23 +464,49 @@ std::string Sim::Impl::FaultCommand(const std::vector<std::string>& w)
         long v = strtol(rest[i].c_str(), &end, 10);
         return (end && *end == 0) ? v : -1;
     };
-    if (k == "silence") f.kind = FaultKind::Silence;
-    else if (k == "noise") {
+    if (k == "silence")
+        f.kind = FaultKind::Silence;
+    else if (k == "noise")
+    {
         f.kind = FaultKind::Noise;
         f.arg = 5;
-        if (!rest.empty()) {
+        if (!rest.empty())
+        {
             char* end = nullptr;
             long v = strtol(rest[0].c_str(), &end, 10);
-            if (end && *end == 0 && rest[0].size() <= 5) f.arg = v;
-            else if (!FromHex(rest[0], f.bytes) || f.bytes.empty()) return "err noise takes a count or hex bytes";
+            if (end && *end == 0 && rest[0].size() <= 5)
+                f.arg = v;
+            else if (!FromHex(rest[0], f.bytes) || f.bytes.empty())
+                return "err noise takes a count or hex bytes";
         }
-    } else if (k == "badcrc" || k == "badfcs" || k == "badcheck") f.kind = FaultKind::BadCheck;
-    else if (k == "truncate") { f.kind = FaultKind::Truncate; f.arg = num(0, -2); }
-    else if (k == "late") { f.kind = FaultKind::Late; f.arg = num(0, 1000); }
-    else if (k == "oversize") { f.kind = FaultKind::Oversize; f.arg = num(0, 5000); }
-    else if (k == "slices") { f.kind = FaultKind::Slices; f.arg = num(0, 2); f.arg2 = num(1, 600); }
-    else if (k == "hangup") f.kind = FaultKind::Hangup;
-    else return "err unknown fault " + k;
+    }
+    else if (k == "badcrc" || k == "badfcs" || k == "badcheck")
+        f.kind = FaultKind::BadCheck;
+    else if (k == "truncate")
+    {
+        f.kind = FaultKind::Truncate;
+        f.arg = num(0, -2);
+    }
+    else if (k == "late")
+    {
+        f.kind = FaultKind::Late;
+        f.arg = num(0, 1000);
+    }
+    else if (k == "oversize")
+    {
+        f.kind = FaultKind::Oversize;
+        f.arg = num(0, 5000);
+    }
+    else if (k == "slices")
+    {
+        f.kind = FaultKind::Slices;
+        f.arg = num(0, 2);
+        f.arg2 = num(1, 600);
+    }
+    else if (k == "hangup")
+        f.kind = FaultKind::Hangup;
+    else
+        return "err unknown fault " + k;
     if ((f.kind != FaultKind::Truncate && f.arg < 0) || f.arg2 < 0 || f.arg < -2 || f.arg > 1000000 ||
         (f.kind == FaultKind::Slices && f.arg < 1))
         return "err bad fault argument";
@@ -449,50 +521,72 @@ void Sim::Impl::HandleLine(Client& c, const std::string& line)
     std::string reply;
     if (w.empty()) return;
     const std::string& cmd = w[0];
-    if (cmd == "ping") reply = "ok";
-    else if (cmd == "fault") reply = FaultCommand(w);
-    else if (cmd == "transcript") {
+    if (cmd == "ping")
+        reply = "ok";
+    else if (cmd == "fault")
+        reply = FaultCommand(w);
+    else if (cmd == "transcript")
+    {
         for (const auto& l : transcript) c.out += "| " + l + "\n";
         reply = "ok";
-    } else if (cmd == "rx") reply = "ok " + ToHex(rx);
-    else if (cmd == "tx") reply = "ok " + ToHex(tx);
-    else if (cmd == "clear") {
+    }
+    else if (cmd == "rx")
+        reply = "ok " + ToHex(rx);
+    else if (cmd == "tx")
+        reply = "ok " + ToHex(tx);
+    else if (cmd == "clear")
+    {
         rx.clear();
         tx.clear();
         transcript.clear();
         Log("clear");
         reply = "ok";
-    } else if (cmd == "baud") {
+    }
+    else if (cmd == "baud")
+    {
         CheckBaud();
         reply = "ok " + std::to_string(self->m_baud);
-    } else if (cmd == "send") {
+    }
+    else if (cmd == "send")
+    {
         Bytes b;
         std::string hex = line.substr(line.find("send") + 4);
-        if (!FromHex(hex, b) || b.empty()) reply = "err send takes hex bytes";
-        else {
+        if (!FromHex(hex, b) || b.empty())
+            reply = "err send takes hex bytes";
+        else
+        {
             Deliver(b);
             reply = "ok";
         }
-    } else if (cmd == "hangup") {
+    }
+    else if (cmd == "hangup")
+    {
         Hangup();
         reply = "ok";
-    } else if (cmd == "status") {
+    }
+    else if (cmd == "status")
+    {
         reply = "ok rx=" + std::to_string(rx.size()) + " tx=" + std::to_string(tx.size()) +
                 " answers=" + std::to_string(answers) + " probes=" + std::to_string(probes) +
                 " hangups=" + std::to_string(hangups) + " baud=" + std::to_string(self->m_baud);
         std::string s = model->Status();
         if (!s.empty()) reply += " " + s;
-    } else if (cmd == "quit") {
+    }
+    else if (cmd == "quit")
+    {
         quit = true;
         reply = "ok";
-    } else if (!model->Command(*self, w, reply)) reply = "err unknown command " + cmd;
+    }
+    else if (!model->Command(*self, w, reply))
+        reply = "err unknown command " + cmd;
     Log("ctl " + line + " -> " + reply);
     c.out += reply + "\n";
 }
 
 int Sim::Impl::Loop()
 {
-    while (!quit && !g_stop) {
+    while (!quit && !g_stop)
+    {
         std::vector<pollfd> fds;
         fds.push_back({master, static_cast<short>(POLLIN | (outQueue.empty() ? 0 : POLLOUT)), 0});
         fds.push_back({listener, POLLIN, 0});
@@ -500,12 +594,15 @@ int Sim::Impl::Loop()
             fds.push_back({c.fd, static_cast<short>(POLLIN | (c.out.empty() ? 0 : POLLOUT)), 0});
         int r = poll(fds.data(), fds.size(), NextTimeoutMs());
         if (r < 0 && errno != EINTR) return 1;
-        if (r > 0) {
+        if (r > 0)
+        {
             if (fds[0].revents & POLLIN) ReadMaster();
             if (fds[0].revents & POLLOUT) FlushOut();
-            if (fds[1].revents & POLLIN) {
+            if (fds[1].revents & POLLIN)
+            {
                 int fd = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-                if (fd >= 0) {
+                if (fd >= 0)
+                {
                     int one = 1;
                     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
                     clients.push_back({fd, "", ""});
@@ -513,18 +610,23 @@ int Sim::Impl::Loop()
             }
             // Control clients: the vector may not change while we walk it, so
             // new clients (appended above) are simply polled next round.
-            for (size_t i = 0; i < clients.size() && i + 2 < fds.size(); ++i) {
+            for (size_t i = 0; i < clients.size() && i + 2 < fds.size(); ++i)
+            {
                 Client& c = clients[i];
                 short re = fds[i + 2].revents;
                 bool dead = false;
-                if (re & (POLLIN | POLLHUP | POLLERR)) {
+                if (re & (POLLIN | POLLHUP | POLLERR))
+                {
                     char buf[4096];
                     ssize_t n = read(c.fd, buf, sizeof buf);
-                    if (n <= 0) dead = true;
-                    else {
+                    if (n <= 0)
+                        dead = true;
+                    else
+                    {
                         c.in.append(buf, static_cast<size_t>(n));
                         size_t pos;
-                        while ((pos = c.in.find('\n')) != std::string::npos) {
+                        while ((pos = c.in.find('\n')) != std::string::npos)
+                        {
                             std::string line = c.in.substr(0, pos);
                             c.in.erase(0, pos + 1);
                             HandleLine(c, line);
@@ -532,27 +634,35 @@ int Sim::Impl::Loop()
                         if (c.in.size() > 65536) dead = true;
                     }
                 }
-                if (!c.out.empty()) {
+                if (!c.out.empty())
+                {
                     ssize_t n = write(c.fd, c.out.data(), c.out.size());
-                    if (n > 0) c.out.erase(0, static_cast<size_t>(n));
-                    else if (n < 0 && errno != EAGAIN) dead = true;
+                    if (n > 0)
+                        c.out.erase(0, static_cast<size_t>(n));
+                    else if (n < 0 && errno != EAGAIN)
+                        dead = true;
                 }
-                if (dead) {
+                if (dead)
+                {
                     close(c.fd);
                     c.fd = -1;
                 }
             }
             for (size_t i = 0; i < clients.size();)
-                if (clients[i].fd < 0) clients.erase(clients.begin() + static_cast<long>(i));
-                else ++i;
+                if (clients[i].fd < 0)
+                    clients.erase(clients.begin() + static_cast<long>(i));
+                else
+                    ++i;
         }
         RunTimers();
         FlushOut();
         ClearParityCheck();
     }
     // Answer a pending "quit" before leaving.
-    for (auto& c : clients) {
-        if (!c.out.empty()) {
+    for (auto& c : clients)
+    {
+        if (!c.out.empty())
+        {
             int fl = fcntl(c.fd, F_GETFL);
             fcntl(c.fd, F_SETFL, fl & ~O_NONBLOCK);
             ssize_t n = write(c.fd, c.out.data(), c.out.size());
@@ -578,7 +688,8 @@ void Sim::After(long ms, std::function<void()> fn)
 
 void Sim::Send(const Bytes& bytes, long delayMs)
 {
-    if (delayMs <= 0 && m_impl->timers.empty()) {
+    if (delayMs <= 0 && m_impl->timers.empty())
+    {
         m_impl->Deliver(bytes);
         return;
     }
@@ -595,10 +706,13 @@ void Sim::Answer(const std::function<Bytes(bool badCheck)>& build)
 {
     Impl& d = *m_impl;
     std::vector<Fault> now;
-    for (auto it = d.faults.begin(); it != d.faults.end();) {
+    for (auto it = d.faults.begin(); it != d.faults.end();)
+    {
         now.push_back(*it);
-        if (it->always) ++it;
-        else it = d.faults.erase(it);
+        if (it->always)
+            ++it;
+        else
+            it = d.faults.erase(it);
     }
     ++d.answers;
     auto has = [&](FaultKind k) -> const Fault* {
@@ -606,11 +720,13 @@ void Sim::Answer(const std::function<Bytes(bool badCheck)>& build)
             if (f.kind == k) return &f;
         return nullptr;
     };
-    if (has(FaultKind::Silence)) {
+    if (has(FaultKind::Silence))
+    {
         d.Log("fault: silence");
         return;
     }
-    if (has(FaultKind::Hangup)) {
+    if (has(FaultKind::Hangup))
+    {
         d.Log("fault: hangup instead of the answer");
         Impl* impl = &d;
         After(0, [impl] { impl->Hangup(); });
@@ -618,16 +734,19 @@ void Sim::Answer(const std::function<Bytes(bool badCheck)>& build)
     }
     Bytes frame = build(has(FaultKind::BadCheck) != nullptr);
     if (has(FaultKind::BadCheck)) d.Log("fault: bad check");
-    if (const Fault* f = has(FaultKind::Oversize)) {
+    if (const Fault* f = has(FaultKind::Oversize))
+    {
         frame = d.model->Oversize(frame, static_cast<size_t>(f->arg));
         d.Log("fault: oversize to " + std::to_string(frame.size()) + " bytes");
     }
-    if (const Fault* f = has(FaultKind::Truncate)) {
+    if (const Fault* f = has(FaultKind::Truncate))
+    {
         size_t keep = f->arg == -2 ? frame.size() / 2 : static_cast<size_t>(f->arg);
         if (keep < frame.size()) frame.resize(keep);
         d.Log("fault: truncated to " + std::to_string(frame.size()) + " bytes");
     }
-    if (const Fault* f = has(FaultKind::Noise)) {
+    if (const Fault* f = has(FaultKind::Noise))
+    {
         Bytes noise = f->bytes;
         if (noise.empty())
             for (long i = 0; i < f->arg; ++i) noise.push_back(kNoiseBytes[i % 8]);
@@ -635,18 +754,21 @@ void Sim::Answer(const std::function<Bytes(bool badCheck)>& build)
         d.Log("fault: noise before the answer");
     }
     long delay = 0;
-    if (const Fault* f = has(FaultKind::Late)) {
+    if (const Fault* f = has(FaultKind::Late))
+    {
         delay = f->arg;
         d.Log("fault: late by " + std::to_string(delay) + " ms");
     }
-    if (const Fault* f = has(FaultKind::Slices)) {
+    if (const Fault* f = has(FaultKind::Slices))
+    {
         size_t parts = static_cast<size_t>(f->arg);
         if (parts > frame.size()) parts = frame.size();
         size_t step = parts ? (frame.size() + parts - 1) / parts : frame.size();
         long t = delay;
         for (size_t pos = 0; pos < frame.size(); pos += step, t += f->arg2)
             Send(Bytes(frame.begin() + static_cast<long>(pos),
-                       frame.begin() + static_cast<long>(std::min(frame.size(), pos + step))), t);
+                       frame.begin() + static_cast<long>(std::min(frame.size(), pos + step))),
+                 t);
         return;
     }
     Send(frame, delay);
@@ -660,18 +782,24 @@ int Sim::Main(int argc, char** argv, SimModel& model)
     d.self = &s;
     d.model = &model;
     std::vector<std::string> rest;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc; ++i)
+    {
         std::string a = argv[i];
-        if (a == "--link" && i + 1 < argc) d.link = argv[++i];
-        else if (a.rfind("--link=", 0) == 0) d.link = a.substr(7);
-        else rest.push_back(a);
+        if (a == "--link" && i + 1 < argc)
+            d.link = argv[++i];
+        else if (a.rfind("--link=", 0) == 0)
+            d.link = a.substr(7);
+        else
+            rest.push_back(a);
     }
-    if (d.link.empty()) {
+    if (d.link.empty())
+    {
         fprintf(stderr, "%s: --link PATH is required\n", argv[0]);
         return 2;
     }
     std::string err;
-    if (!model.Configure(rest, err)) {
+    if (!model.Configure(rest, err))
+    {
         fprintf(stderr, "%s: %s\n", argv[0], err.c_str());
         return 2;
     }
@@ -685,9 +813,12 @@ int Sim::Main(int argc, char** argv, SimModel& model)
 
     d.log = fopen((d.link + ".log").c_str(), "a");
     int rc = 2;
-    if (!d.OpenPty(err) || !d.OpenControl(err)) {
+    if (!d.OpenPty(err) || !d.OpenControl(err))
+    {
         fprintf(stderr, "%s: %s\n", argv[0], err.c_str());
-    } else {
+    }
+    else
+    {
         d.Log("control channel on 127.0.0.1:" + std::to_string(d.ctlPort));
         rc = d.Loop();
         d.Log("exit");
@@ -700,4 +831,4 @@ int Sim::Main(int argc, char** argv, SimModel& model)
     return rc;
 }
 
-} // namespace sim
+}  // namespace sim

@@ -42,19 +42,31 @@ std::vector<std::string> SplitWords(const std::string& line);
 // acknowledgement, slave address): the filler of noise and oversize faults.
 extern const uint8_t kNoiseBytes[8];
 
-enum class FaultKind { Silence, Noise, BadCheck, Truncate, Late, Oversize, Slices, Hangup };
+enum class FaultKind
+{
+    Silence,
+    Noise,
+    BadCheck,
+    Truncate,
+    Late,
+    Oversize,
+    Slices,
+    Hangup
+};
 
-struct Fault {
+struct Fault
+{
     FaultKind kind;
-    long arg = 0;        // count, milliseconds or size, by kind
-    long arg2 = 0;       // Slices: the gap in ms
-    Bytes bytes;         // Noise: explicit bytes (empty = kNoiseBytes pattern)
-    bool always = false; // stays until "fault off"; else it is used once
+    long arg = 0;         // count, milliseconds or size, by kind
+    long arg2 = 0;        // Slices: the gap in ms
+    Bytes bytes;          // Noise: explicit bytes (empty = kNoiseBytes pattern)
+    bool always = false;  // stays until "fault off"; else it is used once
 };
 
 // A command-line argument of a model: a flag ("--echo") or an option with a
 // value ("--station N").
-struct Option {
+struct Option
+{
     std::string name;
     bool takesValue;
     // Takes the value ("" for a flag); false refuses it.
@@ -65,7 +77,8 @@ Option Flag(const std::string& name, bool& target);
 
 class Sim;
 
-class SimModel {
+class SimModel
+{
 public:
     virtual ~SimModel() = default;
     // Simulator-specific command-line arguments (everything but --link).  The
@@ -93,7 +106,8 @@ public:
     virtual std::string Status() const { return ""; }
 };
 
-class Sim {
+class Sim
+{
 public:
     // Parses --link PATH, hands the rest to model.Configure, runs the loop
     // until "quit", SIGTERM or SIGINT.  Returns the process exit code.
@@ -119,4 +133,4 @@ public:
     long m_baud = 0;
 };
 
-} // namespace sim
+}  // namespace sim

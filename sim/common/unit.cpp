@@ -8,9 +8,12 @@ namespace sim {
 
 bool RequestLog::Command(const std::vector<std::string>& w, std::string& reply) const
 {
-    if (w[0] == "requests") reply = "ok " + std::to_string(m_count);
-    else if (w[0] == "lastreq") reply = "ok " + ToHex(m_last);
-    else return false;
+    if (w[0] == "requests")
+        reply = "ok " + std::to_string(m_count);
+    else if (w[0] == "lastreq")
+        reply = "ok " + ToHex(m_last);
+    else
+        return false;
     return true;
 }
 
@@ -24,8 +27,7 @@ void QuietTimer::After(Sim& s, long ms, std::function<void()> fn)
 
 AddressedUnit::AddressedUnit(std::string word, uint8_t address, long quietMs)
     : m_word(std::move(word)), m_address(address), m_quietMs(quietMs)
-{
-}
+{}
 
 std::vector<Option> AddressedUnit::Options()
 {
@@ -47,7 +49,8 @@ void AddressedUnit::OnBytes(Sim& s, const uint8_t* p, size_t n)
 
 bool AddressedUnit::Command(Sim& s, const std::vector<std::string>& w, std::string& reply)
 {
-    if (w[0] == m_word && w.size() == 2) {
+    if (w[0] == m_word && w.size() == 2)
+    {
         m_address = static_cast<uint8_t>(std::atoi(w[1].c_str()));
         reply = "ok";
         return true;
@@ -57,4 +60,4 @@ bool AddressedUnit::Command(Sim& s, const std::vector<std::string>& w, std::stri
 
 bool AddressedUnit::UnitCommand(Sim&, const std::vector<std::string>&, std::string&) { return false; }
 
-} // namespace sim
+}  // namespace sim

@@ -14,7 +14,8 @@
 namespace sim {
 
 // The requests a unit took, for the "requests" and "lastreq" commands.
-class RequestLog {
+class RequestLog
+{
 public:
     void Take(const Bytes& request)
     {
@@ -32,7 +33,8 @@ private:
 
 // Timers that the next burst of bytes cancels: Restart() at every burst,
 // then After() runs fn only if no burst came in between.
-class QuietTimer {
+class QuietTimer
+{
 public:
     void Restart() { ++m_generation; }
     void After(Sim& s, long ms, std::function<void()> fn);
@@ -47,7 +49,8 @@ private:
 // frame after quietMs without a byte is dropped.  The address is set by
 // "--WORD N" on the command line and the "WORD N" command (WORD: "station",
 // "slave"); "requests" and "lastreq" tell the requests the unit took.
-class AddressedUnit : public SimModel {
+class AddressedUnit : public SimModel
+{
 public:
     AddressedUnit(std::string word, uint8_t address, long quietMs);
 
@@ -77,4 +80,4 @@ private:
     RequestLog m_requests;
 };
 
-} // namespace sim
+}  // namespace sim

@@ -30,9 +30,11 @@ const uint8_t START = 0x90, STOP = 0x94, ESC = 0x1B;
 uint16_t Crc(const uint8_t* p, size_t n)
 {
     uint16_t crc = 0;
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < n; ++i)
+    {
         crc ^= static_cast<uint16_t>(p[i] << 8);
-        for (int b = 0; b < 8; ++b) crc = (crc & 0x8000) ? static_cast<uint16_t>(crc << 1 ^ 0x1021) : static_cast<uint16_t>(crc << 1);
+        for (int b = 0; b < 8; ++b)
+            crc = (crc & 0x8000) ? static_cast<uint16_t>(crc << 1 ^ 0x1021) : static_cast<uint16_t>(crc << 1);
     }
     return crc;
 }
@@ -40,11 +42,15 @@ uint16_t Crc(const uint8_t* p, size_t n)
 Bytes Escaped(const Bytes& inner)
 {
     Bytes out{START};
-    for (uint8_t b : inner) {
-        if (b == START || b == STOP || b == ESC) {
+    for (uint8_t b : inner)
+    {
+        if (b == START || b == STOP || b == ESC)
+        {
             out.push_back(ESC);
             out.push_back(static_cast<uint8_t>(b ^ 0x80));
-        } else out.push_back(b);
+        }
+        else
+            out.push_back(b);
     }
     out.push_back(STOP);
     return out;
@@ -62,12 +68,14 @@ Bytes AnswerFrame(uint16_t cmd, uint8_t status, const Bytes& data, bool badCrc)
     return Escaped(inner);
 }
 
-struct Canned {
+struct Canned
+{
     uint8_t status;
     Bytes data;
 };
 
-class FramedBoard : public sim::SimModel {
+class FramedBoard : public sim::SimModel
+{
 public:
     void OnBytes(sim::Sim& s, const uint8_t* p, size_t n) override
     {
@@ -89,29 +97,40 @@ public:
     bool Command(sim::Sim& s, const std::vector<std::string>& w, std::string& reply) override
     {
         const std::string& c = w[0];
-        if (c == "answer" && (w.size() == 3 || w.size() == 4)) {
+        if (c == "answer" && (w.size() == 3 || w.size() == 4))
+        {
             long cmd = std::strtol(w[1].c_str(), nullptr, 16), st = std::strtol(w[2].c_str(), nullptr, 16);
             Canned k{static_cast<uint8_t>(st), {}};
             if (cmd < 0 || cmd > 0xFFFF || st < 0 || st > 255 || (w.size() == 4 && !sim::FromHex(w[3], k.data)) ||
                 k.data.size() > 255)
                 reply = "err usage: answer CMD STATUS [HEX]";
-            else {
+            else
+            {
                 m_canned[static_cast<uint16_t>(cmd)] = k;
                 reply = "ok";
             }
-        } else if (c == "default" && w.size() == 2) {
+        }
+        else if (c == "default" && w.size() == 2)
+        {
             m_canned.erase(static_cast<uint16_t>(std::strtol(w[1].c_str(), nullptr, 16)));
             reply = "ok";
-        } else if (c == "unsolicited" && (w.size() == 2 || w.size() == 3)) {
+        }
+        else if (c == "unsolicited" && (w.size() == 2 || w.size() == 3))
+        {
             Bytes data;
             long cmd = std::strtol(w[1].c_str(), nullptr, 16);
-            if (cmd < 0 || cmd > 0xFFFF || (w.size() == 3 && !sim::FromHex(w[2], data))) reply = "err usage";
-            else {
+            if (cmd < 0 || cmd > 0xFFFF || (w.size() == 3 && !sim::FromHex(w[2], data)))
+                reply = "err usage";
+            else
+            {
                 s.Send(AnswerFrame(static_cast<uint16_t>(cmd), 0x06, data, false));
                 reply = "ok";
             }
-        } else if (c == "badrequests") reply = "ok " + std::to_string(m_bad);
-        else return m_requests.Command(w, reply);
+        }
+        else if (c == "badrequests")
+            reply = "ok " + std::to_string(m_bad);
+        else
+            return m_requests.Command(w, reply);
         return true;
     }
 
@@ -120,34 +139,43 @@ public:
 private:
     void Byte(sim::Sim& s, uint8_t b)
     {
-        if (b == START) {
+        if (b == START)
+        {
             m_inFrame = true;
             m_escape = false;
             m_body.clear();
             return;
         }
         if (!m_inFrame) return;
-        if (m_escape) {
+        if (m_escape)
+        {
             m_escape = false;
             m_body.push_back(static_cast<uint8_t>(b ^ 0x80));
-        } else if (b == ESC) m_escape = true;
-        else if (b == STOP) {
+        }
+        else if (b == ESC)
+            m_escape = true;
+        else if (b == STOP)
+        {
             m_inFrame = false;
             Request(s);
-        } else m_body.push_back(b);
+        }
+        else
+            m_body.push_back(b);
         if (m_body.size() > 600) m_inFrame = false;
     }
 
     void Request(sim::Sim& s)
     {
         // command word (2), length, data, CRC (2)
-        if (m_body.size() < 5 || m_body.size() != static_cast<size_t>(m_body[2]) + 5) {
+        if (m_body.size() < 5 || m_body.size() != static_cast<size_t>(m_body[2]) + 5)
+        {
             ++m_bad;
             s.Note("request of a wrong length dropped");
             return;
         }
         uint16_t crc = Crc(m_body.data(), m_body.size() - 2);
-        if (m_body[m_body.size() - 2] != (crc & 0xFF) || m_body[m_body.size() - 1] != (crc >> 8)) {
+        if (m_body[m_body.size() - 2] != (crc & 0xFF) || m_body[m_body.size() - 1] != (crc >> 8))
+        {
             ++m_bad;
             s.Note("request with a wrong CRC dropped");
             return;
@@ -171,7 +199,7 @@ private:
     std::map<uint16_t, Canned> m_canned;
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

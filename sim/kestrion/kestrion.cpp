@@ -48,7 +48,8 @@ Bytes Variable(uint8_t da, uint8_t sa, uint8_t fc, const Bytes& data, bool bad)
     return f;
 }
 
-class KestrionUnit : public sim::AddressedUnit {
+class KestrionUnit : public sim::AddressedUnit
+{
 public:
     // Bytes that have not made a frame after 300 ms of quiet are dropped.
     KestrionUnit() : AddressedUnit("station", 1, 300) {}
@@ -57,40 +58,56 @@ protected:
     bool UnitCommand(sim::Sim&, const std::vector<std::string>& w, std::string& reply) override
     {
         const std::string& c = w[0];
-        if (c == "mem" && w.size() == 4) {
+        if (c == "mem" && w.size() == 4)
+        {
             Bytes b;
             long t = std::atol(w[1].c_str()), a = std::strtol(w[2].c_str(), nullptr, 0);
-            if (t < 0 || t > 255 || a < 0 || a > 65535 || !sim::FromHex(w[3], b)) reply = "err usage";
-            else {
+            if (t < 0 || t > 255 || a < 0 || a > 65535 || !sim::FromHex(w[3], b))
+                reply = "err usage";
+            else
+            {
                 for (size_t i = 0; i < b.size(); ++i) Mem(static_cast<uint8_t>(t))[(a + i) & 0xFFFF] = b[i];
                 reply = "ok";
             }
-        } else if (c == "mem?" && w.size() == 4) {
+        }
+        else if (c == "mem?" && w.size() == 4)
+        {
             long t = std::atol(w[1].c_str()), a = std::strtol(w[2].c_str(), nullptr, 0), n = std::atol(w[3].c_str());
-            if (t < 0 || t > 255 || a < 0 || a > 65535 || n < 0 || n > 4096) reply = "err usage";
-            else {
+            if (t < 0 || t > 255 || a < 0 || a > 65535 || n < 0 || n > 4096)
+                reply = "err usage";
+            else
+            {
                 Bytes b;
                 for (long i = 0; i < n; ++i) b.push_back(Mem(static_cast<uint8_t>(t))[(a + i) & 0xFFFF]);
                 reply = "ok " + sim::ToHex(b);
             }
-        } else if (c == "raw" && w.size() >= 2) {
+        }
+        else if (c == "raw" && w.size() >= 2)
+        {
             std::string hex;
             for (size_t i = 1; i < w.size(); ++i) hex += w[i];
-            if (!sim::FromHex(hex, m_raw) || m_raw.empty()) reply = "err usage: raw HEX";
-            else reply = "ok";
-        } else return false;
+            if (!sim::FromHex(hex, m_raw) || m_raw.empty())
+                reply = "err usage: raw HEX";
+            else
+                reply = "ok";
+        }
+        else
+            return false;
         return true;
     }
 
     void Parse(sim::Sim& s, Bytes& buf) override
     {
-        for (;;) {
+        for (;;)
+        {
             while (!buf.empty() && buf[0] != 0x10 && buf[0] != 0x68) buf.erase(buf.begin());
             if (buf.empty()) return;
-            if (buf[0] == 0x10) {
+            if (buf[0] == 0x10)
+            {
                 if (buf.size() < 6) return;
                 Bytes f(buf.begin(), buf.begin() + 6);
-                if (f[5] != 0x16 || f[4] != Sum(f.data() + 1, 3)) {
+                if (f[5] != 0x16 || f[4] != Sum(f.data() + 1, 3))
+                {
                     buf.erase(buf.begin());
                     continue;
                 }
@@ -100,13 +117,15 @@ protected:
             }
             if (buf.size() < 4) return;
             uint8_t le = buf[1];
-            if (buf[2] != le || buf[3] != 0x68 || le < 3) {
+            if (buf[2] != le || buf[3] != 0x68 || le < 3)
+            {
                 buf.erase(buf.begin());
                 continue;
             }
             if (buf.size() < static_cast<size_t>(le) + 6) return;
             Bytes f(buf.begin(), buf.begin() + le + 6);
-            if (f[le + 5] != 0x16 || f[le + 4] != Sum(f.data() + 4, le)) {
+            if (f[le + 5] != 0x16 || f[le + 4] != Sum(f.data() + 4, le))
+            {
                 s.Note("frame with a wrong FCS or end dropped");
                 buf.erase(buf.begin());
                 continue;
@@ -126,13 +145,15 @@ private:
 
     void Request(sim::Sim& s, const Bytes& f, uint8_t da, uint8_t sa, uint8_t fc, const Bytes& du)
     {
-        if (da != Address()) {
+        if (da != Address())
+        {
             s.Note("frame for another station ignored");
             return;
         }
         Took(f);
         uint8_t me = Address();
-        if (!m_raw.empty()) {
+        if (!m_raw.empty())
+        {
             Bytes r = m_raw;
             m_raw.clear();
             s.Answer([r](bool) { return r; });
@@ -140,47 +161,60 @@ private:
         }
         Bytes data;
         bool ack = true;
-        if (fc == 110) {
+        if (fc == 110)
+        {
             ack = false;
             const char id[] = "SIM-UNIT";
             data.assign(id, id + 8);
-        } else if (fc == 108 && !du.empty()) {
+        }
+        else if (fc == 108 && !du.empty())
+        {
             ack = false;
-            switch (du[0]) {
-            case 7: data = {26, 12, 27, 12, 30, 0, 7}; break;
-            case 10: data = {m_cw[0], m_cw[1]}; break;
-            case 14: data = {0}; break;
-            case 142: data = {0x00, 0x01}; break;
-            case 11:
-                for (size_t i = 1; i + 3 < du.size(); i += 4) Read(du[i], du[i + 1] | du[i + 2] << 8, du[i + 3], data);
-                break;
-            case 12: {
-                ack = true;
-                size_t i = 1;
-                while (i + 3 < du.size()) {
-                    uint8_t t = du[i], n = du[i + 3];
-                    unsigned a = du[i + 1] | du[i + 2] << 8;
-                    for (unsigned k = 0; k < n && i + 4 + k < du.size(); ++k) Mem(t)[(a + k) & 0xFFFF] = du[i + 4 + k];
-                    i += 4u + n;
+            switch (du[0])
+            {
+                case 7: data = {26, 12, 27, 12, 30, 0, 7}; break;
+                case 10: data = {m_cw[0], m_cw[1]}; break;
+                case 14: data = {0}; break;
+                case 142: data = {0x00, 0x01}; break;
+                case 11:
+                    for (size_t i = 1; i + 3 < du.size(); i += 4)
+                        Read(du[i], du[i + 1] | du[i + 2] << 8, du[i + 3], data);
+                    break;
+                case 12:
+                {
+                    ack = true;
+                    size_t i = 1;
+                    while (i + 3 < du.size())
+                    {
+                        uint8_t t = du[i], n = du[i + 3];
+                        unsigned a = du[i + 1] | du[i + 2] << 8;
+                        for (unsigned k = 0; k < n && i + 4 + k < du.size(); ++k)
+                            Mem(t)[(a + k) & 0xFFFF] = du[i + 4 + k];
+                        i += 4u + n;
+                    }
+                    break;
                 }
-                break;
+                case 13:
+                    if (du.size() >= 9)
+                    {
+                        uint8_t wt = du[5], wn = du[8];
+                        unsigned wa = du[6] | du[7] << 8;
+                        for (unsigned k = 0; k < wn && 9 + k < du.size(); ++k) Mem(wt)[(wa + k) & 0xFFFF] = du[9 + k];
+                        Read(du[1], du[2] | du[3] << 8, du[4], data);
+                    }
+                    break;
+                default: ack = true;
             }
-            case 13:
-                if (du.size() >= 9) {
-                    uint8_t wt = du[5], wn = du[8];
-                    unsigned wa = du[6] | du[7] << 8;
-                    for (unsigned k = 0; k < wn && 9 + k < du.size(); ++k) Mem(wt)[(wa + k) & 0xFFFF] = du[9 + k];
-                    Read(du[1], du[2] | du[3] << 8, du[4], data);
-                }
-                break;
-            default: ack = true;
-            }
-        } else if (fc == 99 && du.size() >= 3) {
+        }
+        else if (fc == 99 && du.size() >= 3)
+        {
             m_cw[0] = du[1];
             m_cw[1] = du[2];
         }
-        if (ack) s.Answer([](bool) { return Bytes{0xE5}; });
-        else s.Answer([sa, me, data](bool bad) { return Variable(sa, me, 0x08, data, bad); });
+        if (ack)
+            s.Answer([](bool) { return Bytes{0xE5}; });
+        else
+            s.Answer([sa, me, data](bool bad) { return Variable(sa, me, 0x08, data, bad); });
     }
 
     void Read(uint8_t type, unsigned addr, uint8_t n, Bytes& out)
@@ -193,7 +227,7 @@ private:
     std::map<uint8_t, Bytes> m_mem;
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -26,9 +26,11 @@ using sim::Bytes;
 uint16_t Crc(const uint8_t* p, size_t n)
 {
     uint16_t crc = 0xFFFF;
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < n; ++i)
+    {
         crc ^= p[i];
-        for (int b = 0; b < 8; ++b) crc = (crc & 1) ? static_cast<uint16_t>(crc >> 1 ^ 0xA001) : static_cast<uint16_t>(crc >> 1);
+        for (int b = 0; b < 8; ++b)
+            crc = (crc & 1) ? static_cast<uint16_t>(crc >> 1 ^ 0xA001) : static_cast<uint16_t>(crc >> 1);
     }
     return crc;
 }
@@ -42,7 +44,8 @@ Bytes WithCrc(Bytes b, bool bad)
     return b;
 }
 
-class ModbusSlave : public sim::AddressedUnit {
+class ModbusSlave : public sim::AddressedUnit
+{
 public:
     // A quiet line ends a frame: what never completed is dropped after 100 ms.
     ModbusSlave() : AddressedUnit("slave", 5, 100) {}
@@ -51,42 +54,55 @@ protected:
     bool UnitCommand(sim::Sim&, const std::vector<std::string>& w, std::string& reply) override
     {
         const std::string& c = w[0];
-        if (c == "exception" && w.size() == 2) {
+        if (c == "exception" && w.size() == 2)
+        {
             m_exception = std::atoi(w[1].c_str()) & 0xFF;
             reply = "ok";
-        } else if (c == "count" && w.size() == 2) {
+        }
+        else if (c == "count" && w.size() == 2)
+        {
             m_count = std::atoi(w[1].c_str());
             reply = "ok";
-        } else if (c == "regs?" && w.size() == 3) {
+        }
+        else if (c == "regs?" && w.size() == 3)
+        {
             long start = std::atol(w[1].c_str()), n = std::atol(w[2].c_str());
-            if (start < 0 || n < 0 || start + n > 65536) reply = "err usage";
-            else {
+            if (start < 0 || n < 0 || start + n > 65536)
+                reply = "err usage";
+            else
+            {
                 Bytes b;
-                for (long i = start; i < start + n; ++i) {
+                for (long i = start; i < start + n; ++i)
+                {
                     b.push_back(static_cast<uint8_t>(m_regs[i] >> 8));
                     b.push_back(static_cast<uint8_t>(m_regs[i] & 0xFF));
                 }
                 reply = "ok " + sim::ToHex(b);
             }
-        } else return false;
+        }
+        else
+            return false;
         return true;
     }
 
     void Parse(sim::Sim& s, Bytes& buf) override
     {
-        while (!buf.empty()) {
+        while (!buf.empty())
+        {
             if (buf.size() < 2) return;
             size_t need = buf[1] == 0x10 ? (buf.size() >= 7 ? 9u + buf[6] : 0) : 8;
             if (need == 0 || buf.size() < need) return;
             Bytes f(buf.begin(), buf.begin() + static_cast<long>(need));
             buf.erase(buf.begin(), buf.begin() + static_cast<long>(need));
             uint16_t crc = Crc(f.data(), f.size() - 2);
-            if (f[need - 2] != (crc & 0xFF) || f[need - 1] != (crc >> 8)) {
+            if (f[need - 2] != (crc & 0xFF) || f[need - 1] != (crc >> 8))
+            {
                 s.Note("frame with a wrong CRC dropped");
                 buf.clear();
                 return;
             }
-            if (f[0] != Address()) {
+            if (f[0] != Address())
+            {
                 s.Note("frame for another slave ignored");
                 continue;
             }
@@ -99,7 +115,8 @@ private:
     void Handle(sim::Sim& s, const Bytes& f)
     {
         uint8_t slave = Address();
-        if (m_exception >= 0 || f[1] != 0x10) {
+        if (m_exception >= 0 || f[1] != 0x10)
+        {
             uint8_t code = m_exception >= 0 ? static_cast<uint8_t>(m_exception) : 0x01;
             m_exception = -1;
             uint8_t fn = f[1];
@@ -112,7 +129,8 @@ private:
         for (unsigned i = 0; i + 1 < f[6] && start + i / 2 < 65536; i += 2)
             m_regs[start + i / 2] = static_cast<uint16_t>(f[7 + i] << 8 | f[8 + i]);
         Bytes echo(f.begin(), f.begin() + 6);
-        if (m_count >= 0) {
+        if (m_count >= 0)
+        {
             echo[4] = static_cast<uint8_t>(m_count >> 8);
             echo[5] = static_cast<uint8_t>(m_count & 0xFF);
             m_count = -1;
@@ -125,7 +143,7 @@ private:
     std::vector<uint16_t> m_regs = std::vector<uint16_t>(65536);
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -25,13 +25,20 @@ using Clock = std::chrono::steady_clock;
 class Board
 {
 public:
-    enum class Kind { kAck, kNak, kSilent, kBadCrc, kShort };
+    enum class Kind
+    {
+        kAck,
+        kNak,
+        kSilent,
+        kBadCrc,
+        kShort
+    };
 
     struct Reply
     {
         Kind kind = Kind::kAck;
-        int nakData = 1;    // data bytes of a refusal (the I/O test reports them)
-        int delayMs = -1;   // -1: the command's default delay
+        int nakData = 1;   // data bytes of a refusal (the I/O test reports them)
+        int delayMs = -1;  // -1: the command's default delay
     };
 
     Board();
@@ -52,7 +59,7 @@ public:
         uint8_t status = kAck;
         std::vector<uint8_t> data;
         bool badCrc = false;
-        std::vector<uint8_t> raw;   // sent as it is when not empty
+        std::vector<uint8_t> raw;  // sent as it is when not empty
         std::vector<uint8_t> Frame(bool corrupt) const
         {
             return raw.empty() ? BuildAnswer(command, status, data, badCrc || corrupt) : raw;
@@ -70,28 +77,38 @@ public:
     std::string StateLine() const;
 
 private:
-    enum Tag { kTagAnswer, kTagMouse, kTagWake, kTagRaw };
+    enum Tag
+    {
+        kTagAnswer,
+        kTagMouse,
+        kTagWake,
+        kTagRaw
+    };
     struct Pending
     {
         Outgoing out;
         Tag tag;
-        bool wakes;   // sending it ends the sleep
+        bool wakes;  // sending it ends the sleep
     };
     struct MouseEvent
     {
-        enum Type { kMove, kClick, kJunk, kNakMove } type;
+        enum Type
+        {
+            kMove,
+            kClick,
+            kJunk,
+            kNakMove
+        } type;
         int32_t dx, dy;
     };
 
     void Reset();
     void Queue(Clock::time_point at, Outgoing out, Tag tag, bool wakes = false);
-    static Outgoing MakeFrame(uint16_t command, uint8_t status, std::vector<uint8_t> data,
-                              bool answer);
+    static Outgoing MakeFrame(uint16_t command, uint8_t status, std::vector<uint8_t> data, bool answer);
     void Cancel(Tag tag);
     Reply TakeReply(uint16_t command);
     int DefaultDelay(uint16_t command) const;
-    void Answer(const Request& r, const Reply& reply, std::vector<uint8_t> ackData,
-                Clock::time_point now);
+    void Answer(const Request& r, const Reply& reply, std::vector<uint8_t> ackData, Clock::time_point now);
     void Note(const std::string& text);
     std::string State() const;
     std::string ControlLocked(const std::string& line, Clock::time_point now);
@@ -119,7 +136,7 @@ private:
     std::set<uint32_t> m_routines;
     std::map<uint32_t, Clock::time_point> m_tuneEnds;
     int m_tuneMs = 38000;
-    int m_wakeMs = 1500;       // -1: never
+    int m_wakeMs = 1500;  // -1: never
     uint8_t m_wakeStatus = kAck;
     int m_mouseGapMs = 60;
     std::vector<MouseEvent> m_mouseScript;

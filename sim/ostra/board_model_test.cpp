@@ -35,8 +35,7 @@ struct Bench
         for (uint8_t b : wire)
         {
             ostra::Request r;
-            if (reader.Feed(b, &r) == RequestReader::kFrame)
-                board.OnRequest(r, t0 + milliseconds(atMs));
+            if (reader.Feed(b, &r) == RequestReader::kFrame) board.OnRequest(r, t0 + milliseconds(atMs));
         }
     }
     std::vector<Board::Outgoing> Until(int ms) { return board.TakeDue(t0 + milliseconds(ms)); }
@@ -55,7 +54,11 @@ TEST(OstraBoardWire, CrcCheckValueAndEscapes)
 
 TEST(OstraBoardWire, ReaderTakesEscapedFrameAndDropsBadOnes)
 {
-    struct Case { std::vector<uint8_t> wire; RequestReader::Result last; };
+    struct Case
+    {
+        std::vector<uint8_t> wire;
+        RequestReader::Result last;
+    };
     auto good = Wire(0xFFFF, {0x90, 0x94, 0x1B, 0x00});
     auto badCrc = good;
     badCrc[badCrc.size() - 2] ^= 0x01;
@@ -64,7 +67,7 @@ TEST(OstraBoardWire, ReaderTakesEscapedFrameAndDropsBadOnes)
         {good, RequestReader::kFrame},
         {badCrc, RequestReader::kBadFrame},
         {shortLen, RequestReader::kBadFrame},
-        {{0x90, 0x01, 0x1B, 0x55, 0x94}, RequestReader::kNone},   // escape ends the frame
+        {{0x90, 0x01, 0x1B, 0x55, 0x94}, RequestReader::kNone},  // escape ends the frame
     };
     for (const Case& c : cases)
     {
@@ -76,8 +79,10 @@ TEST(OstraBoardWire, ReaderTakesEscapedFrameAndDropsBadOnes)
             const auto res = reader.Feed(b, &r);
             if (res != RequestReader::kNone) last = res;
         }
-        if (c.wire.size() == 5) EXPECT_TRUE(reader.Idle());
-        else EXPECT_EQ(c.last, last);
+        if (c.wire.size() == 5)
+            EXPECT_TRUE(reader.Idle());
+        else
+            EXPECT_EQ(c.last, last);
     }
     RequestReader reader;
     ostra::Request r;
@@ -115,7 +120,7 @@ TEST(OstraBoard, HandlesAndKill)
     auto out = b.Until(50);
     ASSERT_EQ(1u, out.size());
     EXPECT_EQ((std::vector<uint8_t>{0x10, 0x00, 0x00, 0x80}), out[0].data);
-    b.Send(Wire(kCmdKill, {0x11, 0x00, 0x00, 0x80}));   // not running
+    b.Send(Wire(kCmdKill, {0x11, 0x00, 0x00, 0x80}));  // not running
     b.Send(Wire(kCmdKill, {0x10, 0x00, 0x00, 0x80}));
     out = b.Until(100);
     ASSERT_EQ(2u, out.size());
@@ -137,14 +142,14 @@ TEST(OstraBoard, MouseScriptRunsAfterStartUntilStop)
     b.Ctl("mouse click");
     b.Send(Wire(kCmdStartMouse, {}));
     auto out = b.Until(50);
-    ASSERT_EQ(1u, out.size());   // the acknowledgement only
+    ASSERT_EQ(1u, out.size());  // the acknowledgement only
     out = b.Until(350);
     ASSERT_EQ(1u, out.size());
     EXPECT_EQ((std::vector<uint8_t>{0x18, 0xFC, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0xFF}), out[0].data);
     EXPECT_FALSE(out[0].answer);
     b.Send(Wire(kCmdStopMouse, {}), 360);
     out = b.Until(2000);
-    ASSERT_EQ(1u, out.size());   // the stop's acknowledgement; the clicks are gone
+    ASSERT_EQ(1u, out.size());  // the stop's acknowledgement; the clicks are gone
     EXPECT_EQ(kCmdStopMouse, out[0].command);
 }
 
@@ -153,7 +158,7 @@ TEST(OstraBoard, SleepsUntilTheClockWakesIt)
     Bench b;
     b.Ctl("wake 1200");
     b.Send(Wire(kCmdTestRtc, {}));
-    b.Send(Wire(kCmdPing, {1, 2, 3, 4}), 10);   // asleep: no answer
+    b.Send(Wire(kCmdPing, {1, 2, 3, 4}), 10);  // asleep: no answer
     auto out = b.Until(1100);
     ASSERT_EQ(1u, out.size());
     EXPECT_TRUE(out[0].answer);
@@ -172,7 +177,7 @@ TEST(OstraBoard, RefusesRequestsWithoutTheirDataAndBadControlLines)
     auto out = b.Until(50);
     ASSERT_EQ(1u, out.size());
     EXPECT_EQ(kNak, out[0].status);
-    for (const char* line : {"reply", "reply 70000 ack", "reply ping maybe", "delay ping -1",
-                             "handle 0", "mouse move 1", "frame 1", "raw 300", "nonsense"})
+    for (const char* line : {"reply", "reply 70000 ack", "reply ping maybe", "delay ping -1", "handle 0",
+                             "mouse move 1", "frame 1", "raw 300", "nonsense"})
         EXPECT_EQ(0u, b.Ctl(line).rfind("err", 0)) << line;
 }

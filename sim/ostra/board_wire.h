@@ -34,8 +34,8 @@ uint16_t Crc16Xmodem(const uint8_t* data, size_t length);
 std::vector<uint8_t> WrapFrame(const std::vector<uint8_t>& body);
 
 // An answer frame as the board sends it.  A bad CRC flips the low CRC byte.
-std::vector<uint8_t> BuildAnswer(uint16_t command, uint8_t status,
-                                 const std::vector<uint8_t>& data, bool badCrc = false);
+std::vector<uint8_t> BuildAnswer(uint16_t command, uint8_t status, const std::vector<uint8_t>& data,
+                                 bool badCrc = false);
 
 struct Request
 {
@@ -47,17 +47,31 @@ struct Request
 class RequestReader
 {
 public:
-    enum Result { kNone, kFrame, kBadFrame };
+    enum Result
+    {
+        kNone,
+        kFrame,
+        kBadFrame
+    };
 
     // kFrame: a complete request with an intact CRC and matching length is
     // in *out.  kBadFrame: a stop byte ended a frame that failed the checks.
     Result Feed(uint8_t byte, Request* out);
     // True while no frame is half received.
     bool Idle() const { return m_state == kIdle; }
-    void Clear() { m_state = kIdle; m_body.clear(); }
+    void Clear()
+    {
+        m_state = kIdle;
+        m_body.clear();
+    }
 
 private:
-    enum State { kIdle, kBody, kEscaped };
+    enum State
+    {
+        kIdle,
+        kBody,
+        kEscaped
+    };
     State m_state = kIdle;
     std::vector<uint8_t> m_body;
 };

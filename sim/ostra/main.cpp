@@ -14,18 +14,16 @@
 
 namespace {
 
-const std::set<std::string> kBoardVerbs = {"reset", "state", "reply", "once", "delay", "handle",
-                                           "tune", "wake", "mouse", "frame", "raw", "count", "last"};
+const std::set<std::string> kBoardVerbs = {"reset", "state", "reply", "once", "delay", "handle", "tune",
+                                           "wake",  "mouse", "frame", "raw",  "count", "last"};
 
 class OstraSim : public sim::SimModel
 {
 public:
     std::vector<sim::Option> Options() override
     {
-        return {{"--board", true, [this](const std::string& v)
-                 {
-                     if (v != "ostra" && v != "gandro")
-                         return false;
+        return {{"--board", true, [this](const std::string& v) {
+                     if (v != "ostra" && v != "gandro") return false;
                      m_name = v;
                      return true;
                  }}};
@@ -38,21 +36,15 @@ public:
 
     void OnBytes(sim::Sim& s, const uint8_t* data, size_t n) override
     {
-        if (!m_ticking)
-            Tick(s);
+        if (!m_ticking) Tick(s);
         for (size_t i = 0; i < n; ++i)
         {
             ostra::Request r;
             switch (m_reader.Feed(data[i], &r))
             {
-            case ostra::RequestReader::kFrame:
-                m_board.OnRequest(r, ostra::Clock::now());
-                break;
-            case ostra::RequestReader::kBadFrame:
-                m_board.OnBadFrame(ostra::Clock::now());
-                break;
-            case ostra::RequestReader::kNone:
-                break;
+                case ostra::RequestReader::kFrame: m_board.OnRequest(r, ostra::Clock::now()); break;
+                case ostra::RequestReader::kBadFrame: m_board.OnBadFrame(ostra::Clock::now()); break;
+                case ostra::RequestReader::kNone: break;
             }
         }
         Pump(s);
@@ -62,13 +54,10 @@ public:
 
     bool Command(sim::Sim& s, const std::vector<std::string>& words, std::string& reply) override
     {
-        if (words.empty() || !kBoardVerbs.count(words[0]))
-            return false;
-        if (!m_ticking)
-            Tick(s);
+        if (words.empty() || !kBoardVerbs.count(words[0])) return false;
+        if (!m_ticking) Tick(s);
         std::string line;
-        for (const auto& w : words)
-            line += (line.empty() ? "" : " ") + w;
+        for (const auto& w : words) line += (line.empty() ? "" : " ") + w;
         reply = m_board.Control(line, ostra::Clock::now());
         Pump(s);
         return true;
@@ -76,17 +65,13 @@ public:
 
     void OnHangup() override { m_reader.Clear(); }
 
-    std::string Status() const override
-    {
-        return "board=" + m_name + " " + m_board.StateLine();
-    }
+    std::string Status() const override { return "board=" + m_name + " " + m_board.StateLine(); }
 
 private:
     // Sends what is due; the board's own timers are served by a 5 ms tick.
     void Pump(sim::Sim& s)
     {
-        for (const auto& note : m_board.TakeNotes())
-            s.Note(note);
+        for (const auto& note : m_board.TakeNotes()) s.Note(note);
         for (const auto& out : m_board.TakeDue(ostra::Clock::now()))
         {
             if (out.answer)
@@ -94,8 +79,7 @@ private:
             else
                 s.Send(out.Frame(false));
         }
-        for (const auto& note : m_board.TakeNotes())
-            s.Note(note);
+        for (const auto& note : m_board.TakeNotes()) s.Note(note);
     }
 
     void Tick(sim::Sim& s)

@@ -47,7 +47,8 @@ const long kTurnMs = 300;      // a pause this long: the operator turns the knob
 const long kRestartMs = 2000;  // a pause this long: a new pass, back to the begin
 const int kAutoValues[3] = {0, 128, 255};
 
-struct AnalogStep {
+struct AnalogStep
+{
     int value[4];
     long count;
 };
@@ -60,7 +61,8 @@ bool ParseInt(const std::string& s, long lo, long hi, long& v)
     return end && *end == 0 && v >= lo && v <= hi;
 }
 
-class Pryme11 : public sim::SimModel {
+class Pryme11 : public sim::SimModel
+{
 public:
     Pryme11() { SetAutoAnalog(); }
 
@@ -68,15 +70,19 @@ public:
 
     void OnBytes(sim::Sim& s, const uint8_t* data, size_t n) override
     {
-        if (s.Baud() != 0 && s.Baud() != kFirmwareBaud) {
+        if (s.Baud() != 0 && s.Baud() != kFirmwareBaud)
+        {
             m_loaderBytes += n;
             return;
         }
         std::vector<pryme::Request> req;
         m_term.Feed(data, n, req);
-        for (auto r : req) {
-            if (r == pryme::Request::Binary) AnswerBinary(s);
-            else if (r == pryme::Request::Analog) AnswerAnalog(s);
+        for (auto r : req)
+        {
+            if (r == pryme::Request::Binary)
+                AnswerBinary(s);
+            else if (r == pryme::Request::Analog)
+                AnswerAnalog(s);
         }
     }
 
@@ -86,8 +92,10 @@ public:
     bool Command(sim::Sim& s, const std::vector<std::string>& w, std::string& reply) override
     {
         const std::string& c = w[0];
-        if (c == "events") {
-            if (w.size() == 2 && w[1] == "clear") {
+        if (c == "events")
+        {
+            if (w.size() == 2 && w[1] == "clear")
+            {
                 m_term.ClearEvents();
                 reply = "ok";
                 return true;
@@ -96,77 +104,100 @@ public:
             for (const auto& e : m_term.Events()) reply += " " + e;
             return true;
         }
-        if (c == "display") {
+        if (c == "display")
+        {
             reply = "ok " + pryme::Hex(m_term.Display());
             return true;
         }
-        if (c == "row") {
+        if (c == "row")
+        {
             long r;
-            if (w.size() != 2 || !ParseInt(w[1], 0, 3, r)) reply = "err usage: row 0..3";
-            else {
+            if (w.size() != 2 || !ParseInt(w[1], 0, 3, r))
+                reply = "err usage: row 0..3";
+            else
+            {
                 const pryme::Bytes& d = m_term.Display();
                 reply = "ok " + pryme::Hex(pryme::Bytes(d.begin() + r * 20, d.begin() + r * 20 + 20));
             }
             return true;
         }
-        if (c == "leds") {
+        if (c == "leds")
+        {
             reply = "ok";
             for (int i = 0; i < 5; ++i) reply += " " + std::to_string(m_term.Led(i));
             return true;
         }
-        if (c == "backlight") {
+        if (c == "backlight")
+        {
             reply = "ok " + std::to_string(m_term.Backlight());
             return true;
         }
-        if (c == "uchar") {
+        if (c == "uchar")
+        {
             long code;
-            if (w.size() != 2 || !ParseInt(w[1], 0, 127, code)) reply = "err usage: uchar 0..127";
-            else reply = "ok " + pryme::Hex(m_term.UserChar(static_cast<int>(code)));
+            if (w.size() != 2 || !ParseInt(w[1], 0, 127, code))
+                reply = "err usage: uchar 0..127";
+            else
+                reply = "ok " + pryme::Hex(m_term.UserChar(static_cast<int>(code)));
             return true;
         }
-        if (c == "inputs") {
+        if (c == "inputs")
+        {
             reply = InputsCommand(w);
             return true;
         }
-        if (c == "analog") {
+        if (c == "analog")
+        {
             reply = AnalogCommand(w);
             return true;
         }
-        if (c == "marks") {
+        if (c == "marks")
+        {
             pryme::Bytes b;
-            if (w.size() != 2 || !sim::FromHex(w[1], b) || b.size() != 1) reply = "err usage: marks HEXBYTE";
-            else {
+            if (w.size() != 2 || !sim::FromHex(w[1], b) || b.size() != 1)
+                reply = "err usage: marks HEXBYTE";
+            else
+            {
                 m_marks = b[0] & 0xF0;
                 reply = "ok";
             }
             return true;
         }
-        if (c == "key") {
+        if (c == "key")
+        {
             sim::Bytes keys;
-            for (size_t i = 1; i < w.size(); ++i) {
+            for (size_t i = 1; i < w.size(); ++i)
+            {
                 long k;
-                if (!ParseInt(w[i], 0, 255, k)) {
+                if (!ParseInt(w[i], 0, 255, k))
+                {
                     reply = "err usage: key CODE... (decimal 0..255)";
                     return true;
                 }
                 keys.push_back(static_cast<uint8_t>(k));
             }
-            if (keys.empty()) reply = "err usage: key CODE...";
-            else {
+            if (keys.empty())
+                reply = "err usage: key CODE...";
+            else
+            {
                 if (!m_silent) s.Send(keys);
                 reply = m_silent ? "ok silent" : "ok";
             }
             return true;
         }
-        if (c == "silent") {
-            if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) reply = "err usage: silent on|off";
-            else {
+        if (c == "silent")
+        {
+            if (w.size() != 2 || (w[1] != "on" && w[1] != "off"))
+                reply = "err usage: silent on|off";
+            else
+            {
                 m_silent = w[1] == "on";
                 reply = "ok";
             }
             return true;
         }
-        if (c == "reads") {
+        if (c == "reads")
+        {
             reply = "ok " + std::to_string(m_binReads) + " " + std::to_string(m_anaReads);
             return true;
         }
@@ -180,7 +211,12 @@ public:
     }
 
 private:
-    enum class InputMode { Loop, Stuck, Fixed };
+    enum class InputMode
+    {
+        Loop,
+        Stuck,
+        Fixed
+    };
 
     void SetAutoAnalog()
     {
@@ -195,10 +231,13 @@ private:
     // The value the operator holds for this read (auto mode).
     int AutoValue(long nowMs)
     {
-        if (m_lastAnalogMs >= 0) {
+        if (m_lastAnalogMs >= 0)
+        {
             long gap = nowMs - m_lastAnalogMs;
-            if (gap > kRestartMs) m_autoStep = 0;
-            else if (gap > kTurnMs) m_autoStep = (m_autoStep + 1) % 3;
+            if (gap > kRestartMs)
+                m_autoStep = 0;
+            else if (gap > kTurnMs)
+                m_autoStep = (m_autoStep + 1) % 3;
         }
         m_lastAnalogMs = nowMs;
         return kAutoValues[m_autoStep];
@@ -207,17 +246,20 @@ private:
     std::string InputsCommand(const std::vector<std::string>& w)
     {
         long a, b;
-        if (w.size() == 2 && w[1] == "loop") {
+        if (w.size() == 2 && w[1] == "loop")
+        {
             m_inputMode = InputMode::Loop;
             return "ok";
         }
-        if (w.size() == 4 && w[1] == "stuck" && ParseInt(w[2], 0, 7, a) && ParseInt(w[3], 0, 1, b)) {
+        if (w.size() == 4 && w[1] == "stuck" && ParseInt(w[2], 0, 7, a) && ParseInt(w[3], 0, 1, b))
+        {
             m_inputMode = InputMode::Stuck;
             m_stuckBit = static_cast<int>(a);
             m_stuckValue = static_cast<int>(b);
             return "ok";
         }
-        if (w.size() == 4 && w[1] == "fixed" && ParseInt(w[2], 0, 15, a) && ParseInt(w[3], 0, 15, b)) {
+        if (w.size() == 4 && w[1] == "fixed" && ParseInt(w[2], 0, 15, a) && ParseInt(w[3], 0, 15, b))
+        {
             m_inputMode = InputMode::Fixed;
             m_fixedHigh = static_cast<uint8_t>(a);
             m_fixedLow = static_cast<uint8_t>(b);
@@ -228,13 +270,15 @@ private:
 
     std::string AnalogCommand(const std::vector<std::string>& w)
     {
-        if (w.size() == 2 && w[1] == "auto") {
+        if (w.size() == 2 && w[1] == "auto")
+        {
             SetAutoAnalog();
             return "ok";
         }
         if (w.size() < 3 || w[1] != "seq") return "err usage: analog seq V*N ... | analog auto";
         std::vector<AnalogStep> script;
-        for (size_t i = 2; i < w.size(); ++i) {
+        for (size_t i = 2; i < w.size(); ++i)
+        {
             const std::string& item = w[i];
             size_t star = item.find('*');
             long count;
@@ -244,14 +288,16 @@ private:
             std::string vals = item.substr(0, star);
             std::vector<std::string> parts;
             size_t pos = 0;
-            for (;;) {
+            for (;;)
+            {
                 size_t slash = vals.find('/', pos);
                 parts.push_back(vals.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos));
                 if (slash == std::string::npos) break;
                 pos = slash + 1;
             }
             if (parts.size() != 1 && parts.size() != 4) return "err bad item " + item;
-            for (int k = 0; k < 4; ++k) {
+            for (int k = 0; k < 4; ++k)
+            {
                 long v;
                 if (!ParseInt(parts[parts.size() == 1 ? 0 : static_cast<size_t>(k)], 0, 255, v))
                     return "err bad item " + item;
@@ -271,10 +317,13 @@ private:
         ++m_binReads;
         if (m_silent) return;
         uint8_t hi = m_term.OutHigh() & 0x0F, lo = m_term.OutLow() & 0x0F;
-        if (m_inputMode == InputMode::Fixed) {
+        if (m_inputMode == InputMode::Fixed)
+        {
             hi = m_fixedHigh;
             lo = m_fixedLow;
-        } else if (m_inputMode == InputMode::Stuck) {
+        }
+        else if (m_inputMode == InputMode::Stuck)
+        {
             uint8_t& nib = m_stuckBit >= 4 ? hi : lo;
             uint8_t bit = static_cast<uint8_t>(1u << (m_stuckBit & 3));
             nib = m_stuckValue ? (nib | bit) : (nib & static_cast<uint8_t>(~bit));
@@ -292,20 +341,25 @@ private:
         ++m_anaReads;
         if (m_silent) return;
         int values[4];
-        if (m_auto) {
+        if (m_auto)
+        {
             int v = AutoValue(s.NowMs());
             for (int& x : values) x = v;
-        } else {
+        }
+        else
+        {
             if (m_script.empty()) return;
             const AnalogStep& st = m_script[m_step];
             for (int k = 0; k < 4; ++k) values[k] = st.value[k];
-            if (++m_inStep >= st.count) {
+            if (++m_inStep >= st.count)
+            {
                 m_inStep = 0;
                 m_step = (m_step + 1) % m_script.size();
             }
         }
         sim::Bytes b{27, '['};
-        for (int k = 0; k < 4; ++k) {
+        for (int k = 0; k < 4; ++k)
+        {
             b.push_back(static_cast<uint8_t>(m_marks | (values[k] >> 4)));
             b.push_back(static_cast<uint8_t>(m_marks | (values[k] & 15)));
         }
@@ -332,7 +386,7 @@ private:
     size_t m_loaderBytes = 0;
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -26,9 +26,15 @@ namespace pryme {
 
 using Bytes = std::vector<uint8_t>;
 
-enum class Request { None, Binary, Analog };
+enum class Request
+{
+    None,
+    Binary,
+    Analog
+};
 
-class Terminal {
+class Terminal
+{
 public:
     Terminal();
 
@@ -67,7 +73,12 @@ public:
     void Reset();
 
 private:
-    enum class State { Text, Esc, Body };
+    enum class State
+    {
+        Text,
+        Esc,
+        Body
+    };
     void Text(uint8_t c);
     void FlushText();
     // 1 complete (applied), 0 needs more bytes, -1 not a sequence.
@@ -75,12 +86,12 @@ private:
     void Event(const std::string& e) { m_events.push_back(e); }
 
     State m_state = State::Text;
-    Bytes m_body;      // bytes after ESC [
-    Bytes m_text;      // text run not yet reported
+    Bytes m_body;  // bytes after ESC [
+    Bytes m_text;  // text run not yet reported
     Bytes m_display;
     int m_cursor = 0;
     int m_leds[5] = {0, 0, 0, 0, 0};
-    int m_backlight = -1;   // not set since power-on
+    int m_backlight = -1;  // not set since power-on
     std::vector<Bytes> m_userChars;
     uint8_t m_outHigh = 0, m_outLow = 0;
     size_t m_tones = 0;
@@ -90,4 +101,4 @@ private:
 
 std::string Hex(const Bytes& b);
 
-} // namespace pryme
+}  // namespace pryme

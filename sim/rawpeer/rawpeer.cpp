@@ -13,18 +13,21 @@
 
 namespace {
 
-struct Rule {
+struct Rule
+{
     sim::Bytes request;
     sim::Bytes answer;
 };
 
-class RawPeer : public sim::SimModel {
+class RawPeer : public sim::SimModel
+{
 public:
     std::vector<sim::Option> Options() override { return {sim::Flag("--echo", m_echo)}; }
 
     void OnBytes(sim::Sim& s, const uint8_t* data, size_t n) override
     {
-        if (m_echo) {
+        if (m_echo)
+        {
             sim::Bytes b(data, data + n);
             s.Answer([b](bool bad) {
                 sim::Bytes r = b;
@@ -34,9 +37,11 @@ public:
             return;
         }
         m_pending.insert(m_pending.end(), data, data + n);
-        for (bool again = true; again;) {
+        for (bool again = true; again;)
+        {
             again = false;
-            for (const auto& r : m_rules) {
+            for (const auto& r : m_rules)
+            {
                 auto it = std::search(m_pending.begin(), m_pending.end(), r.request.begin(), r.request.end());
                 if (it == m_pending.end()) continue;
                 m_pending.erase(m_pending.begin(), it + static_cast<long>(r.request.size()));
@@ -58,10 +63,12 @@ public:
 
     bool Command(sim::Sim&, const std::vector<std::string>& w, std::string& reply) override
     {
-        if (w[0] == "on") {
+        if (w[0] == "on")
+        {
             Rule r;
             if (w.size() != 4 || w[2] != "reply" || !sim::FromHex(w[1], r.request) || r.request.empty() ||
-                !sim::FromHex(w[3], r.answer) || r.answer.empty()) {
+                !sim::FromHex(w[3], r.answer) || r.answer.empty())
+            {
                 reply = "err usage: on REQHEX reply ANSHEX";
                 return true;
             }
@@ -69,13 +76,15 @@ public:
             reply = "ok";
             return true;
         }
-        if (w[0] == "rules" && w.size() == 2 && w[1] == "clear") {
+        if (w[0] == "rules" && w.size() == 2 && w[1] == "clear")
+        {
             m_rules.clear();
             m_pending.clear();
             reply = "ok";
             return true;
         }
-        if (w[0] == "echo" && w.size() == 2 && (w[1] == "on" || w[1] == "off")) {
+        if (w[0] == "echo" && w.size() == 2 && (w[1] == "on" || w[1] == "off"))
+        {
             m_echo = w[1] == "on";
             reply = "ok";
             return true;
@@ -94,7 +103,7 @@ private:
     sim::Bytes m_pending;
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

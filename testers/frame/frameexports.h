@@ -20,7 +20,7 @@ class CMyIniFile;
 
 struct _TESTER_LIBRARY
 {
-    CTesterFrame* pTester;   // the library's static tester object
+    CTesterFrame* pTester;  // the library's static tester object
     // Stops the library's port-server workers and waits until they have
     // left; called by the library entry when the host frees the library
     // (under the loader lock: it must not wait for a thread handle), never
@@ -30,9 +30,9 @@ struct _TESTER_LIBRARY
 
 struct _TEST_LIBRARY
 {
-    unsigned short nTesterID;            // answer of GetTestInstanceID
-    CTest* pObject;                      // the static test object, or NULL
-    CTest* (*pNewObject)(void* hModule); // a new object per call, or NULL
+    unsigned short nTesterID;             // answer of GetTestInstanceID
+    CTest* pObject;                       // the static test object, or NULL
+    CTest* (*pNewObject)(void* hModule);  // a new object per call, or NULL
 };
 
 extern const _TESTER_LIBRARY g_TesterLibrary;  // defined by each tester library

@@ -26,11 +26,9 @@ bool FindItem(CMyXMLFile* pFile, const char* pSection, const char* pItem, unsign
 {
     FrameGetTag(pFile, kRoot, "TesterLanguage");
     FrameGetTag(pFile, kFirstChild, pSection);
-    if (!FrameGetTag(pFile, kFirstChild, pItem))
-        return false;
+    if (!FrameGetTag(pFile, kFirstChild, pItem)) return false;
     do {
-        if (CurrentIDIs(pFile, nID))
-            return true;
+        if (CurrentIDIs(pFile, nID)) return true;
     } while (FrameGetTag(pFile, kNextSibling, pItem));
     return false;
 }
@@ -38,11 +36,9 @@ bool FindItem(CMyXMLFile* pFile, const char* pSection, const char* pItem, unsign
 // Among the children of the current tag, the first item with that ID.
 bool FindChild(CMyXMLFile* pFile, const char* pItem, unsigned int nID)
 {
-    if (!FrameGetTag(pFile, kFirstChild, pItem))
-        return false;
+    if (!FrameGetTag(pFile, kFirstChild, pItem)) return false;
     do {
-        if (CurrentIDIs(pFile, nID))
-            return true;
+        if (CurrentIDIs(pFile, nID)) return true;
     } while (FrameGetTag(pFile, kNextSibling, pItem));
     return false;
 }
@@ -51,24 +47,20 @@ bool FindChild(CMyXMLFile* pFile, const char* pItem, unsigned int nID)
 
 int FrameGetTag(CMyXMLFile* pFile, unsigned long nKind, const char* pName)
 {
-    if (!pFile)
-        return 0;
-    if (!pName)
-        return pFile->GetTag(nKind);
+    if (!pFile) return 0;
+    if (!pName) return pFile->GetTag(nKind);
     bool bDescended = false;
-    for (;;) {
-        if (!pFile->GetTag(nKind)) {
-            if (bDescended)
-                pFile->GetTag(kParent);
+    for (;;)
+    {
+        if (!pFile->GetTag(nKind))
+        {
+            if (bDescended) pFile->GetTag(kParent);
             return 0;
         }
-        if (nKind == kFirstChild)
-            bDescended = true;
+        if (nKind == kFirstChild) bDescended = true;
         const char* pTag = pFile->GetCurrentTagName();
-        if (!pTag)
-            return 0;
-        if (strcmp(pTag, pName) == 0)
-            return 1;
+        if (!pTag) return 0;
+        if (strcmp(pTag, pName) == 0) return 1;
         if (nKind == kFirstChild)
             nKind = kNextSibling;
         else if (nKind != kNextSibling && nKind != kPreviousSibling)
@@ -78,33 +70,27 @@ int FrameGetTag(CMyXMLFile* pFile, unsigned long nKind, const char* pName)
 
 const char* FrameFindMessage(CMyXMLFile* pFile, unsigned int nID)
 {
-    if (!pFile || !FindItem(pFile, "Message", "MessageItem", nID))
-        return nullptr;
+    if (!pFile || !FindItem(pFile, "Message", "MessageItem", nID)) return nullptr;
     return pFile->GetCurrentTagAttribute("text");
 }
 
 const char* FrameFindDialog(CMyXMLFile* pFile, unsigned int nDialog)
 {
-    if (!pFile || !FindItem(pFile, "Dialog", "DialogItem", nDialog))
-        return nullptr;
+    if (!pFile || !FindItem(pFile, "Dialog", "DialogItem", nDialog)) return nullptr;
     return pFile->GetCurrentTagAttribute("text");
 }
 
 const char* FrameFindControl(CMyXMLFile* pFile, unsigned int nDialog, unsigned int nControl)
 {
-    if (!pFile || !FindItem(pFile, "Dialog", "DialogItem", nDialog))
-        return nullptr;
+    if (!pFile || !FindItem(pFile, "Dialog", "DialogItem", nDialog)) return nullptr;
     // The first item of the dialog decides; later ones are not searched.
-    if (!FindChild(pFile, "ControlItem", nControl))
-        return nullptr;
+    if (!FindChild(pFile, "ControlItem", nControl)) return nullptr;
     return pFile->GetCurrentTagAttribute("text");
 }
 
 const char* FrameFindTooltip(CMyXMLFile* pFile, unsigned int nPopup, unsigned int nItem)
 {
-    if (!pFile || !FindItem(pFile, "MainMenu", "PopupMenu", nPopup))
-        return nullptr;
-    if (!FindChild(pFile, "MenuItem", nItem))
-        return nullptr;
+    if (!pFile || !FindItem(pFile, "MainMenu", "PopupMenu", nPopup)) return nullptr;
+    if (!FindChild(pFile, "MenuItem", nItem)) return nullptr;
     return pFile->GetCurrentTagAttribute("tooltip");
 }

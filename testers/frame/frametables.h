@@ -33,20 +33,24 @@ struct _TESTER_TEXT_TABLE
     int nDialogs;
     const _TESTER_CONTROL_TEXT* pControls;
     int nControls;
-    const _TESTER_TEXT* pTooltips;   // tooltips of the Tests menu entries, by item
+    const _TESTER_TEXT* pTooltips;  // tooltips of the Tests menu entries, by item
     int nTooltips;
 };
 
 // Number of entries of a fixed array, for the counts above.
-template <typename T, int N> constexpr int FrameCount(T (&)[N]) { return N; }
+template <typename T, int N>
+constexpr int FrameCount(T (&)[N])
+{
+    return N;
+}
 
 // Forms of the port-settings part of a tester library.
 enum
 {
-    TESTER_PORT_NONE = 0,      // no setting: EditTesterSetting returns 0
-    TESTER_PORT_KEEP_GOING = 1, // CInitDialog; a saved port outside the list selects nothing
-    TESTER_PORT_REFUSE = 2,    // CInitDialog; a saved port outside the list leaves the line lists open
-    TESTER_PORT_INFO_BOX = 3,  // no dialog: an information box, the tester class asks before each test
+    TESTER_PORT_NONE = 0,        // no setting: EditTesterSetting returns 0
+    TESTER_PORT_KEEP_GOING = 1,  // CInitDialog; a saved port outside the list selects nothing
+    TESTER_PORT_REFUSE = 2,      // CInitDialog; a saved port outside the list leaves the line lists open
+    TESTER_PORT_INFO_BOX = 3,    // no dialog: an information box, the tester class asks before each test
 };
 
 // The port-settings dialog's constants.  Control identifiers are counted from
@@ -54,36 +58,36 @@ enum
 // baud list B+8, byte-size list B+9, information button B+10, warning B+11.
 struct _TESTER_PORT_DIALOG
 {
-    int nForm;                       // TESTER_PORT_*
-    unsigned int nTemplate;          // dialog template of the library
-    unsigned int nBase;              // first control identifier
-    const char* pBaudRate;           // the fixed line, as the lists show it
+    int nForm;               // TESTER_PORT_*
+    unsigned int nTemplate;  // dialog template of the library
+    unsigned int nBase;      // first control identifier
+    const char* pBaudRate;   // the fixed line, as the lists show it
     const char* pByteSize;
     const char* pParity;
-    unsigned int nIcon;              // information button
+    unsigned int nIcon;  // information button
     unsigned int nFocusedIcon;
     unsigned int nSaveErrorMessage;  // message numbers of the three boxes
     unsigned int nChangeErrorMessage;
-    unsigned int nInfoMessage;       // form 3: the text of the information box
-    const char* pErrorCaption;       // caption of the two error boxes
-    const char* pInfoCaption;        // caption of the information box; NULL: the dialog caption
+    unsigned int nInfoMessage;  // form 3: the text of the information box
+    const char* pErrorCaption;  // caption of the two error boxes
+    const char* pInfoCaption;   // caption of the information box; NULL: the dialog caption
 };
 
 // Everything that makes one tester library different from the others.
 struct _TESTER_FRAME_TABLE
 {
-    unsigned short nTesterID;        // two letters, the first in the low byte
-    unsigned short nTestCount;       // Tests menu entries and toolbar buttons
-    const char* pDescription;        // "Terminal - %s": %s becomes message 0
-    const char* pSettings;           // "%s - 19200/8/0": %s becomes PORT_NAME;
-                                     //  NULL: the text of message nSettingsMessage
+    unsigned short nTesterID;   // two letters, the first in the low byte
+    unsigned short nTestCount;  // Tests menu entries and toolbar buttons
+    const char* pDescription;   // "Terminal - %s": %s becomes message 0
+    const char* pSettings;      // "%s - 19200/8/0": %s becomes PORT_NAME;
+                                //  NULL: the text of message nSettingsMessage
     unsigned int nSettingsMessage;
-    const char* pHelpFile;           // in the library's folder
-    const char* pModuleName;         // the base module text (GetModuleName)
-    const char* pExtendedInfo;       // "Popis knihovny" value; NULL: none
-    unsigned int nToolbarBitmap;     // 2000
-    unsigned int nMenuStringID;      // 6000: menu text of test 0 in the string table
-    unsigned int nTooltipID;         // 5000
+    const char* pHelpFile;        // in the library's folder
+    const char* pModuleName;      // the base module text (GetModuleName)
+    const char* pExtendedInfo;    // "Popis knihovny" value; NULL: none
+    unsigned int nToolbarBitmap;  // 2000
+    unsigned int nMenuStringID;   // 6000: menu text of test 0 in the string table
+    unsigned int nTooltipID;      // 5000
     _TESTER_PORT_DIALOG sPort;
     _TESTER_TEXT_TABLE sTexts;
 };
@@ -91,20 +95,20 @@ struct _TESTER_FRAME_TABLE
 // Supported-module check of a test library.
 enum
 {
-    TEST_CHECK_TABLE = 1,          // the table, letter case ignored
-    TEST_CHECK_NAME = 2,           // the module name exactly
-    TEST_CHECK_NAME_OR_UNKNOWN = 3, // the module name exactly, or "unknown"
-    TEST_CHECK_NAME_NOCASE = 4,    // the module name, letter case ignored
+    TEST_CHECK_TABLE = 1,            // the table, letter case ignored
+    TEST_CHECK_NAME = 2,             // the module name exactly
+    TEST_CHECK_NAME_OR_UNKNOWN = 3,  // the module name exactly, or "unknown"
+    TEST_CHECK_NAME_NOCASE = 4,      // the module name, letter case ignored
 };
 
 // Everything that makes one test library different from the others.
 struct _TEST_FRAME_TABLE
 {
     const char* pModuleName;
-    int nCheck;                      // TEST_CHECK_*
-    const char* const* pSupported;   // TEST_CHECK_TABLE: the names, module name first
+    int nCheck;                     // TEST_CHECK_*
+    const char* const* pSupported;  // TEST_CHECK_TABLE: the names, module name first
     int nSupported;
-    const char* pExtendedInfo;       // "Popis knihovny" value; NULL: the tester's answers
+    const char* pExtendedInfo;  // "Popis knihovny" value; NULL: the tester's answers
     // The library's own identifier blocks (inclusive).  Identifiers outside
     // them go to the tester class.  An empty block (last 0, or last < first)
     // means: exactly the identifiers that the built-in tables list.

@@ -27,22 +27,21 @@ enum
 // What the window grows by to show the warning below its visible part.
 const int kWarningHeight = 50;
 
-const char* const kPorts[] = {"COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7", "COM8",
+const char* const kPorts[] = {"COM1", "COM2",  "COM3",  "COM4",  "COM5",  "COM6",  "COM7",  "COM8",
                               "COM9", "COM10", "COM11", "COM12", "COM13", "COM14", "COM15", "COM16"};
-const char* const kBaudRates[] = {"110", "300", "600", "1200", "2400", "4800", "9600", "14400",
+const char* const kBaudRates[] = {"110",   "300",   "600",   "1200",  "2400",   "4800",   "9600",  "14400",
                                   "19200", "38400", "56000", "57600", "115200", "128000", "256000"};
 const char* const kByteSizes[] = {"5", "6", "7", "8"};
 const char* const kParities[] = {"Žádná (NO)", "Lichá (ODD)", "Sudá (EVEN)", "Značka (MARK)", "Mezera (SPACE)"};
 
 int FillList(HWND hList, const char* const* pItems, int nCount)
 {
-    if (!hList)
-        return 0;
+    if (!hList) return 0;
     SendMessageA(hList, CB_RESETCONTENT, 0, 0);
-    for (int i = 0; i < nCount; ++i) {
+    for (int i = 0; i < nCount; ++i)
+    {
         LRESULT r = SendMessageA(hList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(pItems[i]));
-        if (r == CB_ERR || r == CB_ERRSPACE)
-            return 0;
+        if (r == CB_ERR || r == CB_ERRSPACE) return 0;
     }
     return 1;
 }
@@ -50,9 +49,9 @@ int FillList(HWND hList, const char* const* pItems, int nCount)
 // Selects the entry equal to pText (letter case ignored); 0 when none is.
 int SelectExact(HWND hList, const char* pText)
 {
-    LRESULT i = pText ? SendMessageA(hList, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                     reinterpret_cast<LPARAM>(pText))
-                      : CB_ERR;
+    LRESULT i = pText
+                    ? SendMessageA(hList, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(pText))
+                    : CB_ERR;
     SendMessageA(hList, CB_SETCURSEL, i == CB_ERR ? static_cast<WPARAM>(-1) : static_cast<WPARAM>(i), 0);
     return i != CB_ERR;
 }
@@ -70,18 +69,17 @@ CInitDialog::CInitDialog(CTesterFrame* pTester, CMyIniFile* pSettings, void* hOw
     SetRectEmpty(&m_rcWindow);
 }
 
-CInitDialog::~CInitDialog()
-{
-    m_Port.Disconnect(0);
-}
+CInitDialog::~CInitDialog() { m_Port.Disconnect(0); }
 
 int CInitDialog::ShowModalDialog()
 {
-    if (!GetWndProc()) {
+    if (!GetWndProc())
+    {
         OutputDebugStringA("DLGPROC je NULL\n");
         return -1;
     }
-    if (!m_hModule) {
+    if (!m_hModule)
+    {
         OutputDebugStringA("HINSTANCE je NULL\n");
         return -2;
     }
@@ -100,8 +98,7 @@ void CInitDialog::OpenProbe(const char* pName)
     m_Port.Disconnect(0);
     m_sWork.InitBuffer(pName ? pName : "");
     // Only a port name reaches the system; anything else stays closed.
-    if (pName && IsValidPortName(pName))
-        m_Port.Connect(pName, 0);
+    if (pName && IsValidPortName(pName)) m_Port.Connect(pName, 0);
 }
 
 int CInitDialog::OnInitDialog()
@@ -119,14 +116,13 @@ int CInitDialog::OnInitDialog()
     // Below the visible part of the window; the 50 pixels it grows by show
     // it.  Style 0x40 breaks the text into lines within the rectangle.
     RECT rc = {8, 145, 215, 195};
-    m_Warning.Create(m_pTester->GetDialogControlName(nTemplate, Id(kWarning)), WS_CHILD | WS_VISIBLE | 0x40,
-                     m_hWnd, Id(kWarning), 0, 0, &rc);
+    m_Warning.Create(m_pTester->GetDialogControlName(nTemplate, Id(kWarning)), WS_CHILD | WS_VISIBLE | 0x40, m_hWnd,
+                     Id(kWarning), 0, 0, &rc);
 
     char sSection[16];
     snprintf(sSection, sizeof(sSection), "%u", static_cast<unsigned int>(m_pTester->GetFrameTable().nTesterID));
     const char* pPort = nullptr;
-    if (m_pSettings && m_pSettings->ReadKey(sSection, "PORT_NAME"))
-        pPort = m_pSettings->GetValue();
+    if (m_pSettings && m_pSettings->ReadKey(sSection, "PORT_NAME")) pPort = m_pSettings->GetValue();
     OpenProbe(pPort ? pPort : "COM1");
     return FillPortLists() ? 1 : -1;
 }
@@ -145,8 +141,7 @@ int CInitDialog::FillPortLists()
 int CInitDialog::UpdatePortState()
 {
     HWND hPorts = static_cast<HWND>(GetDlgItem(Id(kPortList)));
-    if (!SelectExact(hPorts, m_sWork.GetString()) && m_pPort->nForm == TESTER_PORT_REFUSE)
-        return 0;
+    if (!SelectExact(hPorts, m_sWork.GetString()) && m_pPort->nForm == TESTER_PORT_REFUSE) return 0;
 
     EnableDialogItem(Id(kBaudList), 0);
     EnableDialogItem(Id(kByteSizeList), 0);
@@ -172,11 +167,11 @@ int CInitDialog::ChangePort()
     HWND hPorts = static_cast<HWND>(GetDlgItem(Id(kPortList)));
     LRESULT i = ::SendMessageA(hPorts, CB_GETCURSEL, 0, 0);
     char sName[32] = "";
-    if (i != CB_ERR && ::SendMessageA(hPorts, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0) < static_cast<LRESULT>(sizeof(sName)))
+    if (i != CB_ERR &&
+        ::SendMessageA(hPorts, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0) < static_cast<LRESULT>(sizeof(sName)))
         ::SendMessageA(hPorts, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(sName));
     OpenProbe(sName);
-    if (!UpdatePortState())
-        return ErrorBox(m_pPort->nChangeErrorMessage, MB_ICONEXCLAMATION);
+    if (!UpdatePortState()) return ErrorBox(m_pPort->nChangeErrorMessage, MB_ICONEXCLAMATION);
     return 1;
 }
 
@@ -185,24 +180,21 @@ int CInitDialog::SavePortSetting()
     char sSection[16];
     snprintf(sSection, sizeof(sSection), "%u", static_cast<unsigned int>(m_pTester->GetFrameTable().nTesterID));
     const char* pName = m_sWork.GetString();
-    if (!m_pSettings || !pName || !IsValidPortName(pName))
-        return 0;
+    if (!m_pSettings || !pName || !IsValidPortName(pName)) return 0;
     return m_pSettings->WriteKey(sSection, "PORT_NAME", pName);
 }
 
 int CInitDialog::ShowPortInfo()
 {
     const char* pCaption = m_pPort->pInfoCaption;
-    if (!pCaption)
-        pCaption = m_pTester->GetDialogName(m_pPort->nTemplate);
+    if (!pCaption) pCaption = m_pTester->GetDialogName(m_pPort->nTemplate);
     MessageBoxA(m_pTester->GetMessageA(m_pPort->nInfoMessage), pCaption, MB_OK | MB_ICONINFORMATION);
     return 1;
 }
 
 int CInitDialog::ErrorBox(unsigned int nMessage, unsigned int nIcon)
 {
-    MessageBoxA(m_pTester->GetMessageA(nMessage), m_pPort->pErrorCaption ? m_pPort->pErrorCaption : "",
-                MB_OK | nIcon);
+    MessageBoxA(m_pTester->GetMessageA(nMessage), m_pPort->pErrorCaption ? m_pPort->pErrorCaption : "", MB_OK | nIcon);
     return 0;
 }
 
@@ -210,33 +202,32 @@ int CInitDialog::OnCommand(unsigned int wParam, long)
 {
     unsigned int nId = LOWORD(wParam);
     unsigned int nCode = HIWORD(wParam);
-    if (nId == Id(kPortList)) {
-        if (nCode == CBN_SELCHANGE)
-            ChangePort();
+    if (nId == Id(kPortList))
+    {
+        if (nCode == CBN_SELCHANGE) ChangePort();
         return 1;
     }
-    if (nId == Id(kOK) || nId == IDOK) {
-        if (!::IsWindowEnabled(static_cast<HWND>(GetDlgItem(Id(kOK)))))
-            return 1;  // Enter while OK is disabled
+    if (nId == Id(kOK) || nId == IDOK)
+    {
+        if (!::IsWindowEnabled(static_cast<HWND>(GetDlgItem(Id(kOK))))) return 1;  // Enter while OK is disabled
         if (SavePortSetting())
             EndDialog(1);
         else
             ErrorBox(m_pPort->nSaveErrorMessage, MB_ICONEXCLAMATION);
         return 1;
     }
-    if (nId == Id(kCancel) || nId == IDCANCEL) {
+    if (nId == Id(kCancel) || nId == IDCANCEL)
+    {
         EndDialog(2);
         return 1;
     }
-    if (nId == Id(kInfo))
-        return ShowPortInfo();
+    if (nId == Id(kInfo)) return ShowPortInfo();
     return 0;
 }
 
 int CInitDialog::OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORED_TEXT_STRUCT* pParam)
 {
-    if (!pParam || nId != Id(kWarning))
-        return 0;
+    if (!pParam || nId != Id(kWarning)) return 0;
     pParam->m_nRed = 0;
     pParam->m_nGreen = 128;
     pParam->m_nBlue = 255;

@@ -37,12 +37,12 @@ private:
     void OpenProbe(const char* pName);
     int ErrorBox(unsigned int nMessage, unsigned int nIcon);
 
-    CComm m_Port;                 // the probe port, opened not overlapped
-    CMyColoredText m_Warning;     // control B+11
-    RECT m_rcWindow;              // window rectangle at start
-    CMyIniFile* m_pSettings;      // lent by the host
-    void* m_hModule;              // the library: template and icons
-    CDynString m_sWork;           // the port name asked for last
-    CTesterFrame* m_pTester;      // source of the texts
+    CComm m_Port;              // the probe port, opened not overlapped
+    CMyColoredText m_Warning;  // control B+11
+    RECT m_rcWindow;           // window rectangle at start
+    CMyIniFile* m_pSettings;   // lent by the host
+    void* m_hModule;           // the library: template and icons
+    CDynString m_sWork;        // the port name asked for last
+    CTesterFrame* m_pTester;   // source of the texts
     const _TESTER_PORT_DIALOG* m_pPort;
 };

@@ -12,15 +12,9 @@
 
 namespace {
 
-CTesterFrame& Tester()
-{
-    return *g_TesterLibrary.pTester;
-}
+CTesterFrame& Tester() { return *g_TesterLibrary.pTester; }
 
-CTesterFrameState& State()
-{
-    return g_TesterLibrary.pTester->GetFrame();
-}
+CTesterFrameState& State() { return g_TesterLibrary.pTester->GetFrame(); }
 
 // The tester's section in "tester.ini": its ID in decimal.
 void SectionName(char (&sSection)[16])
@@ -32,23 +26,20 @@ void SectionName(char (&sSection)[16])
 
 extern "C" short GetTesterID(int* pVersion, CMyIniFile* pSettings)
 {
-    if (pVersion)
-        *pVersion = TESTER_INTERFACE_VERSION;
+    if (pVersion) *pVersion = TESTER_INTERFACE_VERSION;
     CTesterFrame& tester = Tester();
     State().m_pSettings = pSettings;
     tester.LanguageFileClose();
-    if (pSettings) {
+    if (pSettings)
+    {
         int bLang = pSettings->ReadKey("TEST", "LANG");
         tester.SetLanguage(bLang ? pSettings->GetValue() : "");
         int bFile = pSettings->ReadKey("TEST", "LANG_FILE");
         // A name with folder parts is no language file of this library.
-        if (bFile && !tester.SetLanguageFile(pSettings->GetValue()))
-            bFile = 0;
-        if (!bFile)
-            tester.SetLanguageFile("");
+        if (bFile && !tester.SetLanguageFile(pSettings->GetValue())) bFile = 0;
+        if (!bFile) tester.SetLanguageFile("");
         tester.InitLanguage();
-        if (bLang && bFile)
-            tester.LanguageFileOpen();
+        if (bLang && bFile) tester.LanguageFileOpen();
     }
     return static_cast<short>(State().m_pTable->nTesterID);
 }
@@ -61,39 +52,30 @@ extern "C" char* GetTesterDescription(int)
     return s.m_sDescription.GetString();
 }
 
-extern "C" short GetTesterTestCount(int)
-{
-    return static_cast<short>(State().m_pTable->nTestCount);
-}
+extern "C" short GetTesterTestCount(int) { return static_cast<short>(State().m_pTable->nTestCount); }
 
-extern "C" TBADDBITMAP* GetTesterToolbar(int)
-{
-    return &State().m_Toolbar;
-}
+extern "C" TBADDBITMAP* GetTesterToolbar(int) { return &State().m_Toolbar; }
 
-extern "C" int GetTesterMenuStringID(int)
-{
-    return static_cast<int>(State().m_pTable->nMenuStringID);
-}
+extern "C" int GetTesterMenuStringID(int) { return static_cast<int>(State().m_pTable->nMenuStringID); }
 
 extern "C" int EditTesterSetting(CMyIniFile* pSettings)
 {
     CTesterFrameState& s = State();
     const _TESTER_PORT_DIALOG& port = s.m_pTable->sPort;
-    switch (port.nForm) {
-    case TESTER_PORT_KEEP_GOING:
-    case TESTER_PORT_REFUSE: {
-        CInitDialog dialog(&Tester(), pSettings, GetActiveWindow());
-        dialog.ShowModalDialog();
-        return 1;
-    }
-    case TESTER_PORT_INFO_BOX:
-        MessageBoxA(GetActiveWindow(), Tester().GetMessageA(port.nInfoMessage),
-                    port.pInfoCaption ? port.pInfoCaption : s.m_pTable->pModuleName,
-                    MB_OK | MB_ICONINFORMATION);
-        return 1;
-    default:
-        return 0;
+    switch (port.nForm)
+    {
+        case TESTER_PORT_KEEP_GOING:
+        case TESTER_PORT_REFUSE:
+        {
+            CInitDialog dialog(&Tester(), pSettings, GetActiveWindow());
+            dialog.ShowModalDialog();
+            return 1;
+        }
+        case TESTER_PORT_INFO_BOX:
+            MessageBoxA(GetActiveWindow(), Tester().GetMessageA(port.nInfoMessage),
+                        port.pInfoCaption ? port.pInfoCaption : s.m_pTable->pModuleName, MB_OK | MB_ICONINFORMATION);
+            return 1;
+        default: return 0;
     }
 }
 
@@ -101,25 +83,19 @@ extern "C" char* GetTesterSetting(CMyIniFile* pSettings)
 {
     CTesterFrameState& s = State();
     const _TESTER_FRAME_TABLE& t = *s.m_pTable;
-    if (!t.pSettings) {
+    if (!t.pSettings)
+    {
         s.m_sDescription.InitBuffer(Tester().GetMessageA(t.nSettingsMessage));
         return s.m_sDescription.GetString();
     }
     const char* pPort = nullptr;
     char sSection[16];
     SectionName(sSection);
-    if (pSettings && pSettings->ReadKey(sSection, "PORT_NAME"))
-        pPort = pSettings->GetValue();
+    if (pSettings && pSettings->ReadKey(sSection, "PORT_NAME")) pPort = pSettings->GetValue();
     FrameSubstitute(s.m_sDescription, t.pSettings, pPort ? pPort : "COM1");
     return s.m_sDescription.GetString();
 }
 
-extern "C" void* GetTesterTooltipInstance(int)
-{
-    return State().m_hInstanceDLL;
-}
+extern "C" void* GetTesterTooltipInstance(int) { return State().m_hInstanceDLL; }
 
-extern "C" int GetTesterTooltipID(int)
-{
-    return static_cast<int>(State().m_pTable->nTooltipID);
-}
+extern "C" int GetTesterTooltipID(int) { return static_cast<int>(State().m_pTable->nTooltipID); }

@@ -47,7 +47,8 @@ CTesterFrameState::CTesterFrameState(const _TESTER_FRAME_TABLE* pTable)
 CTesterFrameState::~CTesterFrameState()
 {
     _TESTER_DATA_LANGUAGE* p = m_sLanguage.pNext;
-    while (p) {
+    while (p)
+    {
         _TESTER_DATA_LANGUAGE* pNext = p->pNext;
         delete p;
         p = pNext;
@@ -58,16 +59,14 @@ CTesterFrameState::~CTesterFrameState()
 
 // ---------------------------------------------------------------- object
 
-CTesterFrame::CTesterFrame(void* hInstance, CTesterFrameState& state)
-    : CTest(hInstance), m_pFrame(&state)
+CTesterFrame::CTesterFrame(void* hInstance, CTesterFrameState& state) : CTest(hInstance), m_pFrame(&state)
 {
     ++m_pFrame->m_nInstanceCount;
 }
 
 CTesterFrame::~CTesterFrame()
 {
-    if (--m_pFrame->m_nInstanceCount < 1)
-        FreeLanguage();
+    if (--m_pFrame->m_nInstanceCount < 1) FreeLanguage();
 }
 
 void CTesterFrame::AttachLibrary(void* hModule)
@@ -78,11 +77,13 @@ void CTesterFrame::AttachLibrary(void* hModule)
     // host changes into the plug-in's folder before it loads it.
     DWORD n = GetCurrentDirectoryA(0, nullptr);
     if (n > 0 && s.m_hPath.InitBuffer(static_cast<int>(n) + 1) &&
-        GetCurrentDirectoryA(static_cast<DWORD>(s.m_hPath.GetBufferSize()), s.m_hPath.GetString()) > 0) {
+        GetCurrentDirectoryA(static_cast<DWORD>(s.m_hPath.GetBufferSize()), s.m_hPath.GetString()) > 0)
+    {
         int len = s.m_hPath.GetLength();
-        if (len == 0 || s.m_hPath.GetString()[len - 1] != '\\')
-            s.m_hPath.Append('\\');
-    } else {
+        if (len == 0 || s.m_hPath.GetString()[len - 1] != '\\') s.m_hPath.Append('\\');
+    }
+    else
+    {
         s.m_hPath.InitBuffer(260);
     }
     SetInstance(hModule);
@@ -93,10 +94,7 @@ void CTesterFrame::AttachLibrary(void* hModule)
 
 // ---------------------------------------------------------------- identity
 
-char* CTesterFrame::GetModuleName()
-{
-    return const_cast<char*>(GetFrameTable().pModuleName);
-}
+char* CTesterFrame::GetModuleName() { return const_cast<char*>(GetFrameTable().pModuleName); }
 
 int CTesterFrame::IsSupportedTest(const char* pProduct)
 {
@@ -104,20 +102,11 @@ int CTesterFrame::IsSupportedTest(const char* pProduct)
     return pProduct && pName && strcmp(pProduct, pName) == 0;
 }
 
-int CTesterFrame::GetSupportedTestCount()
-{
-    return 1;
-}
+int CTesterFrame::GetSupportedTestCount() { return 1; }
 
-char* CTesterFrame::GetSupportedTest(unsigned int i)
-{
-    return i == 0 ? GetModuleName() : nullptr;
-}
+char* CTesterFrame::GetSupportedTest(unsigned int i) { return i == 0 ? GetModuleName() : nullptr; }
 
-int CTesterFrame::GetExtendedInfoCount()
-{
-    return GetFrameTable().pExtendedInfo ? 1 : 0;
-}
+int CTesterFrame::GetExtendedInfoCount() { return GetFrameTable().pExtendedInfo ? 1 : 0; }
 
 char* CTesterFrame::GetExtendedInfo(unsigned int i)
 {
@@ -134,8 +123,7 @@ int CTesterFrame::ShowHelp(void* hWnd, unsigned int nCommand, unsigned long nDat
 {
     CDynString sPath(m_pFrame->m_hPath.GetString());
     const char* pFile = GetFrameTable().pHelpFile;
-    if (!sPath.GetString() || !pFile || !sPath.Append(pFile))
-        return 0;
+    if (!sPath.GetString() || !pFile || !sPath.Append(pFile)) return 0;
     return WinHelpA(static_cast<HWND>(hWnd), sPath.GetString(), nCommand, nData);
 }
 
@@ -145,7 +133,8 @@ void CTesterFrame::FreeLanguage()
 {
     CTesterFrameState& s = *m_pFrame;
     _TESTER_DATA_LANGUAGE* p = s.m_sLanguage.pNext;
-    while (p) {
+    while (p)
+    {
         _TESTER_DATA_LANGUAGE* pNext = p->pNext;
         delete p;
         p = pNext;
@@ -161,47 +150,42 @@ void CTesterFrame::FreeLanguage()
 
 int CTesterFrame::InsertLanguage(const char* pFile, const char* pText, unsigned int nID)
 {
-    if (!pFile || !pText)
-        return 0;
+    if (!pFile || !pText) return 0;
     _TESTER_DATA_LANGUAGE& head = m_pFrame->m_sLanguage;
-    if (head.sFileName.GetLength() > 0 && head.sText.GetLength() > 0) {
+    if (head.sFileName.GetLength() > 0 && head.sText.GetLength() > 0)
+    {
         _TESTER_DATA_LANGUAGE* pNode = new (std::nothrow) _TESTER_DATA_LANGUAGE();
-        if (!pNode)
-            return 0;
-        if (!pNode->sFileName.InitBuffer(pFile) || !pNode->sText.InitBuffer(pText)) {
+        if (!pNode) return 0;
+        if (!pNode->sFileName.InitBuffer(pFile) || !pNode->sText.InitBuffer(pText))
+        {
             delete pNode;
             return 0;
         }
         pNode->nID = nID;
         pNode->pNext = nullptr;
         _TESTER_DATA_LANGUAGE* pTail = &head;
-        while (pTail->pNext)
-            pTail = pTail->pNext;
+        while (pTail->pNext) pTail = pTail->pNext;
         pTail->pNext = pNode;
         return 1;
     }
-    if (!head.sFileName.InitBuffer(pFile) || !head.sText.InitBuffer(pText))
-        return 0;
+    if (!head.sFileName.InitBuffer(pFile) || !head.sText.InitBuffer(pText)) return 0;
     head.nID = nID;
     return 1;
 }
 
 int CTesterFrame::IsCurrentLanguage(const char* pFile, const char* pText, unsigned int nID)
 {
-    if (!pFile || !pText)
-        return 0;
+    if (!pFile || !pText) return 0;
     const char* pCurFile = m_pFrame->m_hLanguageFileName.GetString();
     const char* pCurText = m_pFrame->m_hLanguageValue.GetString();
-    if (strcmp(pCurFile ? pCurFile : "", pFile) != 0 || strcmp(pCurText ? pCurText : "", pText) != 0)
-        return 0;
+    if (strcmp(pCurFile ? pCurFile : "", pFile) != 0 || strcmp(pCurText ? pCurText : "", pText) != 0) return 0;
     m_pFrame->m_nLanguageID = nID;
     return 1;
 }
 
 int CTesterFrame::BuildLanguagePath(CDynString& sPath, const char* pFile)
 {
-    if (!FrameIsPlainFileName(pFile))
-        return 0;
+    if (!FrameIsPlainFileName(pFile)) return 0;
     return sPath.InitBuffer(m_pFrame->m_hPath.GetString() ? m_pFrame->m_hPath.GetString() : "") &&
            sPath.Append("lang\\") && sPath.Append(pFile);
 }
@@ -209,43 +193,36 @@ int CTesterFrame::BuildLanguagePath(CDynString& sPath, const char* pFile)
 int CTesterFrame::InitLanguage()
 {
     CTesterFrameState& s = *m_pFrame;
-    if (s.m_bLangInit)
-        return 1;
+    if (s.m_bLangInit) return 1;
     FreeLanguage();
 
     CDynString sPattern(s.m_hPath.GetString() ? s.m_hPath.GetString() : "");
-    if (!sPattern.GetString())
-        return 0;
+    if (!sPattern.GetString()) return 0;
     int len = sPattern.GetLength();
-    if (len > 0 && sPattern.GetString()[len - 1] != '\\')
-        sPattern.Append('\\');
-    if (!sPattern.Append("lang\\*.lang"))
-        return 0;
+    if (len > 0 && sPattern.GetString()[len - 1] != '\\') sPattern.Append('\\');
+    if (!sPattern.Append("lang\\*.lang")) return 0;
 
     WIN32_FIND_DATAA fd;
     HANDLE hFind = FindFirstFileA(sPattern.GetString(), &fd);
-    if (hFind == INVALID_HANDLE_VALUE)
-        return 0;
+    if (hFind == INVALID_HANDLE_VALUE) return 0;
 
     int bMatched = 0;
     CDynString sPath;
     CDynString sText;
     do {
-        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-            continue;
-        if (!BuildLanguagePath(sPath, fd.cFileName))
-            continue;
+        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+        if (!BuildLanguagePath(sPath, fd.cFileName)) continue;
         CMyXMLFile file;
-        if (file.Open(sPath.GetString(), 0) > 0 && file.Parse() > 0 && file.GetTag(XML_TAG_ROOT)) {
+        if (file.Open(sPath.GetString(), 0) > 0 && file.Parse() > 0 && file.GetTag(XML_TAG_ROOT))
+        {
             const char* pRoot = file.GetCurrentTagName();
             const char* pLanguage = file.GetCurrentTagAttribute("language");
-            if (pRoot && strcmp(pRoot, "TesterLanguage") == 0 && pLanguage &&
-                sText.InitBuffer(pLanguage) && sText.Append(" (") && sText.Append(fd.cFileName) &&
-                sText.Append(")")) {
+            if (pRoot && strcmp(pRoot, "TesterLanguage") == 0 && pLanguage && sText.InitBuffer(pLanguage) &&
+                sText.Append(" (") && sText.Append(fd.cFileName) && sText.Append(")"))
+            {
                 unsigned int nID = s.m_nLanguageCount + 1;
                 InsertLanguage(fd.cFileName, sText.GetString(), nID);
-                if (IsCurrentLanguage(fd.cFileName, sText.GetString(), nID))
-                    bMatched = 1;
+                if (IsCurrentLanguage(fd.cFileName, sText.GetString(), nID)) bMatched = 1;
                 ++s.m_nLanguageCount;
             }
         }
@@ -261,46 +238,35 @@ char* CTesterFrame::GetFirstLanguage(unsigned int* pID)
 {
     CTesterFrameState& s = *m_pFrame;
     s.m_psCurrentLanguage = &s.m_sLanguage;
-    if (s.m_sLanguage.nID == 0)
-        return nullptr;  // no language file listed
-    if (pID)
-        *pID = s.m_sLanguage.nID;
+    if (s.m_sLanguage.nID == 0) return nullptr;  // no language file listed
+    if (pID) *pID = s.m_sLanguage.nID;
     return s.m_sLanguage.sText.GetString();
 }
 
 char* CTesterFrame::GetNextLanguage(unsigned int* pID)
 {
     CTesterFrameState& s = *m_pFrame;
-    if (!s.m_psCurrentLanguage || !s.m_psCurrentLanguage->pNext)
-        return nullptr;
+    if (!s.m_psCurrentLanguage || !s.m_psCurrentLanguage->pNext) return nullptr;
     s.m_psCurrentLanguage = s.m_psCurrentLanguage->pNext;
-    if (pID)
-        *pID = s.m_psCurrentLanguage->nID;
+    if (pID) *pID = s.m_psCurrentLanguage->nID;
     return s.m_psCurrentLanguage->sText.GetString();
 }
 
-unsigned int CTesterFrame::GetCurrentLanguageID()
-{
-    return m_pFrame->m_nLanguageID;
-}
+unsigned int CTesterFrame::GetCurrentLanguageID() { return m_pFrame->m_nLanguageID; }
 
 char* CTesterFrame::GetLanguageFileName(unsigned int nID)
 {
-    if (nID == 0)
-        return nullptr;
+    if (nID == 0) return nullptr;
     for (_TESTER_DATA_LANGUAGE* p = &m_pFrame->m_sLanguage; p; p = p->pNext)
-        if (p->nID == nID)
-            return p->sFileName.GetString();
+        if (p->nID == nID) return p->sFileName.GetString();
     return nullptr;
 }
 
 char* CTesterFrame::GetLanguageValue(unsigned int nID)
 {
-    if (nID == 0)
-        return nullptr;
+    if (nID == 0) return nullptr;
     for (_TESTER_DATA_LANGUAGE* p = &m_pFrame->m_sLanguage; p; p = p->pNext)
-        if (p->nID == nID)
-            return p->sText.GetString();
+        if (p->nID == nID) return p->sText.GetString();
     return nullptr;
 }
 
@@ -308,23 +274,19 @@ int CTesterFrame::SetCurrentLanguage(unsigned int nID)
 {
     CTesterFrameState& s = *m_pFrame;
     _TESTER_DATA_LANGUAGE* p = &s.m_sLanguage;
-    while (p && (nID == 0 || p->nID != nID))
-        p = p->pNext;
-    if (!p) {
-        if (s.m_hLanguageFileName.GetString())
-            s.m_hLanguageFileName.InitBuffer(16);
-        if (s.m_hLanguageValue.GetString())
-            s.m_hLanguageValue.InitBuffer(16);
+    while (p && (nID == 0 || p->nID != nID)) p = p->pNext;
+    if (!p)
+    {
+        if (s.m_hLanguageFileName.GetString()) s.m_hLanguageFileName.InitBuffer(16);
+        if (s.m_hLanguageValue.GetString()) s.m_hLanguageValue.InitBuffer(16);
         return 0;
     }
     CDynString sPath;
-    if (!BuildLanguagePath(sPath, p->sFileName.GetString()))
-        return -1;
+    if (!BuildLanguagePath(sPath, p->sFileName.GetString())) return -1;
     CMyXMLFile file;
     int ok = file.Open(sPath.GetString(), 0) > 0 && file.Parse() > 0;
     file.Close();
-    if (!ok)
-        return -1;
+    if (!ok) return -1;
     if (!s.m_hLanguageFileName.InitBuffer(p->sFileName.GetString()) ||
         !s.m_hLanguageValue.InitBuffer(p->sText.GetString()))
         return -1;
@@ -332,16 +294,14 @@ int CTesterFrame::SetCurrentLanguage(unsigned int nID)
     return 1;
 }
 
-int CTesterFrame::SetLanguage(const char* pText)
-{
-    return m_pFrame->m_hLanguageValue.InitBuffer(pText ? pText : "");
-}
+int CTesterFrame::SetLanguage(const char* pText) { return m_pFrame->m_hLanguageValue.InitBuffer(pText ? pText : ""); }
 
 int CTesterFrame::SetLanguageFile(const char* pFile)
 {
     // The name comes from the settings: it names a file in the library's
     // "lang" folder and nothing else.
-    if (pFile && *pFile && !FrameIsPlainFileName(pFile)) {
+    if (pFile && *pFile && !FrameIsPlainFileName(pFile))
+    {
         m_pFrame->m_hLanguageFileName.InitBuffer(16);
         return 0;
     }
@@ -352,8 +312,7 @@ int CTesterFrame::SetLanguageFile(const char* pFile)
 
 int CTesterFrame::LanguageFileClose()
 {
-    if (m_pFrame->m_hLanguageFile)
-        m_pFrame->m_hLanguageFile->Close();
+    if (m_pFrame->m_hLanguageFile) m_pFrame->m_hLanguageFile->Close();
     return 1;
 }
 
@@ -361,13 +320,10 @@ int CTesterFrame::LanguageFileOpen()
 {
     CTesterFrameState& s = *m_pFrame;
     const char* pName = s.m_hLanguageFileName.GetString();
-    if (!pName || !*pName)
-        return 1;  // built-in texts
+    if (!pName || !*pName) return 1;  // built-in texts
     CDynString sPath;
-    if (!s.m_hLanguageFile || !BuildLanguagePath(sPath, pName))
-        return 0;
-    if (s.m_hLanguageFile->Open(sPath.GetString(), 0) > 0 && s.m_hLanguageFile->Parse() > 0)
-        return 1;
+    if (!s.m_hLanguageFile || !BuildLanguagePath(sPath, pName)) return 0;
+    if (s.m_hLanguageFile->Open(sPath.GetString(), 0) > 0 && s.m_hLanguageFile->Parse() > 0) return 1;
     // A file that does not parse is not used at all: built-in texts.
     s.m_hLanguageFile->Close();
     return 0;
@@ -381,8 +337,7 @@ int CTesterFrame::LanguageFileGetTag(unsigned long nKind, const char* pName)
 char* CTesterFrame::LanguageFileGetCurrentTagAttribute(const char* pName)
 {
     CMyXMLFile* pFile = m_pFrame->m_hLanguageFile;
-    if (!pFile || !pName)
-        return nullptr;
+    if (!pFile || !pName) return nullptr;
     return const_cast<char*>(pFile->GetCurrentTagAttribute(pName));
 }
 
@@ -395,23 +350,19 @@ char* CTesterFrame::LanguageFileGetCurrentTagName()
 int CTesterFrame::InitTestMenu(void* hMenu)
 {
     CMyXMLFile* pFile = m_pFrame->m_hLanguageFile;
-    if (!pFile || !LanguageFileGetTag(kFirstChild, nullptr))
-        return 0;
+    if (!pFile || !LanguageFileGetTag(kFirstChild, nullptr)) return 0;
     do {
         const char* pTag = pFile->GetCurrentTagName();
-        if (!pTag)
-            continue;
+        if (!pTag) continue;
         bool bPopup = strcmp(pTag, "PopupMenu") == 0;
-        if (!bPopup && strcmp(pTag, "MenuItem") != 0)
-            continue;
+        if (!bPopup && strcmp(pTag, "MenuItem") != 0) continue;
         const char* pID = pFile->GetCurrentTagAttribute("ID");
-        if (!pID)
-            continue;
+        if (!pID) continue;
         long long nPos = FrameReadDecimal(pID);
-        if (nPos < 0)
-            continue;
+        if (nPos < 0) continue;
         const char* pText = pFile->GetCurrentTagAttribute("text");
-        if (pText && hMenu) {
+        if (pText && hMenu)
+        {
             // By position, text only: the entry keeps its command and submenu.
             MENUITEMINFOA mii;
             memset(&mii, 0, sizeof(mii));
@@ -420,7 +371,8 @@ int CTesterFrame::InitTestMenu(void* hMenu)
             mii.dwTypeData = const_cast<char*>(pText);
             SetMenuItemInfoA(static_cast<HMENU>(hMenu), static_cast<UINT>(nPos), TRUE, &mii);
         }
-        if (bPopup) {
+        if (bPopup)
+        {
             HMENU hSub = hMenu ? GetSubMenu(static_cast<HMENU>(hMenu), static_cast<int>(nPos)) : nullptr;
             InitTestMenu(hSub);  // returns with the cursor on this tag
         }
@@ -434,24 +386,19 @@ int CTesterFrame::InitTestMenu(void* hMenu)
 const char* CTesterFrame::FindText(const _TESTER_TEXT* pTable, int nCount, unsigned int nID)
 {
     for (int i = 0; pTable && i < nCount; ++i)
-        if (pTable[i].nID == nID)
-            return pTable[i].pText;
+        if (pTable[i].nID == nID) return pTable[i].pText;
     return nullptr;
 }
 
-const char* CTesterFrame::FindControlText(const _TESTER_CONTROL_TEXT* pTable, int nCount,
-                                          unsigned int nDialog, unsigned int nControl)
+const char* CTesterFrame::FindControlText(const _TESTER_CONTROL_TEXT* pTable, int nCount, unsigned int nDialog,
+                                          unsigned int nControl)
 {
     for (int i = 0; pTable && i < nCount; ++i)
-        if (pTable[i].nDialog == nDialog && pTable[i].nControl == nControl)
-            return pTable[i].pText;
+        if (pTable[i].nDialog == nDialog && pTable[i].nControl == nControl) return pTable[i].pText;
     return nullptr;
 }
 
-const char* CTesterFrame::FindFileMessage(unsigned int nID)
-{
-    return FrameFindMessage(m_pFrame->m_hLanguageFile, nID);
-}
+const char* CTesterFrame::FindFileMessage(unsigned int nID) { return FrameFindMessage(m_pFrame->m_hLanguageFile, nID); }
 
 const char* CTesterFrame::FindFileDialog(unsigned int nDialog)
 {
@@ -466,7 +413,8 @@ const char* CTesterFrame::FindFileControl(unsigned int nDialog, unsigned int nCo
 const char* CTesterFrame::GetMessageA(unsigned int nID)
 {
     const char* p = FindFileMessage(nID);
-    if (!p) {
+    if (!p)
+    {
         const _TESTER_TEXT_TABLE& t = GetFrameTable().sTexts;
         p = FindText(t.pMessages, t.nMessages, nID);
     }
@@ -476,7 +424,8 @@ const char* CTesterFrame::GetMessageA(unsigned int nID)
 const char* CTesterFrame::GetDialogName(unsigned int nDialog)
 {
     const char* p = FindFileDialog(nDialog);
-    if (!p) {
+    if (!p)
+    {
         const _TESTER_TEXT_TABLE& t = GetFrameTable().sTexts;
         p = FindText(t.pDialogs, t.nDialogs, nDialog);
     }
@@ -486,7 +435,8 @@ const char* CTesterFrame::GetDialogName(unsigned int nDialog)
 const char* CTesterFrame::GetDialogControlName(unsigned int nDialog, unsigned int nControl)
 {
     const char* p = FindFileControl(nDialog, nControl);
-    if (!p) {
+    if (!p)
+    {
         const _TESTER_TEXT_TABLE& t = GetFrameTable().sTexts;
         p = FindControlText(t.pControls, t.nControls, nDialog, nControl);
     }
@@ -496,7 +446,8 @@ const char* CTesterFrame::GetDialogControlName(unsigned int nDialog, unsigned in
 char* CTesterFrame::GetMenuTooltip(unsigned int nPopup, unsigned int nItem)
 {
     const char* p = FrameFindTooltip(m_pFrame->m_hLanguageFile, nPopup, nItem);
-    if (!p && nPopup == 1) {
+    if (!p && nPopup == 1)
+    {
         const _TESTER_TEXT_TABLE& t = GetFrameTable().sTexts;
         p = FindText(t.pTooltips, t.nTooltips, nItem);
     }

@@ -33,9 +33,9 @@ class CMyIniFile;
 // One node of a tester library's list of language files.
 struct _TESTER_DATA_LANGUAGE
 {
-    CDynString sFileName;    // the file's name in "lang\"
-    CDynString sText;        // "%s (%s)": language attribute, file name
-    unsigned int nID;        // 1, 2, 3 ... in the order the search finds them
+    CDynString sFileName;  // the file's name in "lang\"
+    CDynString sText;      // "%s (%s)": language attribute, file name
+    unsigned int nID;      // 1, 2, 3 ... in the order the search finds them
     _TESTER_DATA_LANGUAGE* pNext;
 };
 
@@ -58,22 +58,22 @@ public:
     CTesterFrameState& operator=(const CTesterFrameState&) = delete;
 
     const _TESTER_FRAME_TABLE* m_pTable;
-    void* m_hInstanceDLL;                     // the tester library's module
-    CDynString m_hPath;                       // library folder, trailing backslash
-    CMyXMLFile* m_hLanguageFile;              // the open language file
-    CDynString m_hLanguageFileName;           // current language file; empty: built-in texts
-    CDynString m_hLanguageValue;              // display text of the current language
-    _TESTER_DATA_LANGUAGE m_sLanguage;        // head of the language list
-    _TESTER_DATA_LANGUAGE* m_psCurrentLanguage; // cursor of GetFirst/NextLanguage
-    unsigned int m_nLanguageCount;            // identifiers handed out so far
-    unsigned int m_nLanguageID;               // current language, 0 when none matched
-    int m_nInstanceCount;                     // live objects of the tester class
-    int m_bLangInit;                          // the language list is built
+    void* m_hInstanceDLL;                        // the tester library's module
+    CDynString m_hPath;                          // library folder, trailing backslash
+    CMyXMLFile* m_hLanguageFile;                 // the open language file
+    CDynString m_hLanguageFileName;              // current language file; empty: built-in texts
+    CDynString m_hLanguageValue;                 // display text of the current language
+    _TESTER_DATA_LANGUAGE m_sLanguage;           // head of the language list
+    _TESTER_DATA_LANGUAGE* m_psCurrentLanguage;  // cursor of GetFirst/NextLanguage
+    unsigned int m_nLanguageCount;               // identifiers handed out so far
+    unsigned int m_nLanguageID;                  // current language, 0 when none matched
+    int m_nInstanceCount;                        // live objects of the tester class
+    int m_bLangInit;                             // the language list is built
 
     // Statics of the exports.
-    CDynString m_sDescription;                // last text of GetTesterDescription/Setting
-    TBADDBITMAP m_Toolbar;                    // {module, bitmap}
-    CMyIniFile* m_pSettings;                  // lent by the host; never freed here
+    CDynString m_sDescription;  // last text of GetTesterDescription/Setting
+    TBADDBITMAP m_Toolbar;      // {module, bitmap}
+    CMyIniFile* m_pSettings;    // lent by the host; never freed here
 };
 
 class CTesterFrame : public CTest
@@ -132,8 +132,8 @@ public:
 
     // Built-in lookups in a table; NULL when the table lacks the identifier.
     static const char* FindText(const _TESTER_TEXT* pTable, int nCount, unsigned int nID);
-    static const char* FindControlText(const _TESTER_CONTROL_TEXT* pTable, int nCount,
-                                       unsigned int nDialog, unsigned int nControl);
+    static const char* FindControlText(const _TESTER_CONTROL_TEXT* pTable, int nCount, unsigned int nDialog,
+                                       unsigned int nControl);
 
     // The library entry's attach work: module handle, folder (the current
     // directory), toolbar record, no settings object.

@@ -18,15 +18,14 @@ void* GetTestLibraryInstance()
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE hModule, DWORD nReason, LPVOID pReserved)
 {
-    switch (nReason) {
-    case DLL_PROCESS_ATTACH:
-        if (g_TesterLibrary.pTester)
-            g_TesterLibrary.pTester->AttachLibrary(hModule);
-        break;
-    case DLL_PROCESS_DETACH:
-        if (!pReserved && g_TesterLibrary.pStopWorkers)
-            g_TesterLibrary.pStopWorkers();
-        break;
+    switch (nReason)
+    {
+        case DLL_PROCESS_ATTACH:
+            if (g_TesterLibrary.pTester) g_TesterLibrary.pTester->AttachLibrary(hModule);
+            break;
+        case DLL_PROCESS_DETACH:
+            if (!pReserved && g_TesterLibrary.pStopWorkers) g_TesterLibrary.pStopWorkers();
+            break;
     }
     return TRUE;
 }

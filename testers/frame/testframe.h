@@ -22,8 +22,7 @@ int TestFrameIsSupported(const _TEST_FRAME_TABLE& table, const char* pProduct);
 int TestFrameSupportedCount(const _TEST_FRAME_TABLE& table);
 char* TestFrameSupported(const _TEST_FRAME_TABLE& table, unsigned int i);
 // 1 when nID lies in [nFirst, nLast]; with an empty block, when pTable lists it.
-int TestFrameOwnsID(unsigned int nFirst, unsigned int nLast, const _TESTER_TEXT* pTable,
-                    int nCount, unsigned int nID);
+int TestFrameOwnsID(unsigned int nFirst, unsigned int nLast, const _TESTER_TEXT* pTable, int nCount, unsigned int nID);
 int TestFrameOwnsDialog(const _TEST_FRAME_TABLE& table, unsigned int nDialog);
 
 template <class TBase, const _TEST_FRAME_TABLE& T>
@@ -37,20 +36,15 @@ public:
     int GetSupportedTestCount() override { return TestFrameSupportedCount(T); }
     char* GetSupportedTest(unsigned int i) override { return TestFrameSupported(T, i); }
 
-    int GetExtendedInfoCount() override
-    {
-        return T.pExtendedInfo ? 1 : TBase::GetExtendedInfoCount();
-    }
+    int GetExtendedInfoCount() override { return T.pExtendedInfo ? 1 : TBase::GetExtendedInfoCount(); }
     char* GetExtendedInfo(unsigned int i) override
     {
-        if (!T.pExtendedInfo)
-            return TBase::GetExtendedInfo(i);
+        if (!T.pExtendedInfo) return TBase::GetExtendedInfo(i);
         return i == 0 ? const_cast<char*>(T.pExtendedInfo) : nullptr;
     }
     char* GetExtendedInfoName(unsigned int i) override
     {
-        if (!T.pExtendedInfo)
-            return TBase::GetExtendedInfoName(i);
+        if (!T.pExtendedInfo) return TBase::GetExtendedInfoName(i);
         return i == 0 ? const_cast<char*>("Popis knihovny") : nullptr;
     }
 
@@ -60,28 +54,23 @@ public:
         if (!TestFrameOwnsID(T.nFirstMessage, T.nLastMessage, t.pMessages, t.nMessages, nID))
             return TBase::GetMessageA(nID);
         const char* p = this->FindFileMessage(nID);
-        if (!p)
-            p = CTesterFrame::FindText(t.pMessages, t.nMessages, nID);
+        if (!p) p = CTesterFrame::FindText(t.pMessages, t.nMessages, nID);
         return p ? p : "";
     }
     const char* GetDialogName(unsigned int nDialog) override
     {
         const _TESTER_TEXT_TABLE& t = T.sTexts;
-        if (!TestFrameOwnsDialog(T, nDialog))
-            return TBase::GetDialogName(nDialog);
+        if (!TestFrameOwnsDialog(T, nDialog)) return TBase::GetDialogName(nDialog);
         const char* p = this->FindFileDialog(nDialog);
-        if (!p)
-            p = CTesterFrame::FindText(t.pDialogs, t.nDialogs, nDialog);
+        if (!p) p = CTesterFrame::FindText(t.pDialogs, t.nDialogs, nDialog);
         return p ? p : "";
     }
     const char* GetDialogControlName(unsigned int nDialog, unsigned int nControl) override
     {
         const _TESTER_TEXT_TABLE& t = T.sTexts;
-        if (!TestFrameOwnsDialog(T, nDialog))
-            return TBase::GetDialogControlName(nDialog, nControl);
+        if (!TestFrameOwnsDialog(T, nDialog)) return TBase::GetDialogControlName(nDialog, nControl);
         const char* p = this->FindFileControl(nDialog, nControl);
-        if (!p)
-            p = CTesterFrame::FindControlText(t.pControls, t.nControls, nDialog, nControl);
+        if (!p) p = CTesterFrame::FindControlText(t.pControls, t.nControls, nDialog, nControl);
         return p ? p : "";
     }
 };

@@ -7,17 +7,14 @@
 
 static void* g_hTestInstance = nullptr;
 
-void* GetTestLibraryInstance()
-{
-    return g_hTestInstance;
-}
+void* GetTestLibraryInstance() { return g_hTestInstance; }
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE hModule, DWORD nReason, LPVOID)
 {
-    if (nReason == DLL_PROCESS_ATTACH) {
+    if (nReason == DLL_PROCESS_ATTACH)
+    {
         g_hTestInstance = hModule;
-        if (g_TestLibrary.pObject)
-            g_TestLibrary.pObject->SetInstance(hModule);
+        if (g_TestLibrary.pObject) g_TestLibrary.pObject->SetInstance(hModule);
     }
     return TRUE;
 }

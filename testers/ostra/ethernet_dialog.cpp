@@ -24,35 +24,33 @@ const char* PingAddress()
 }  // namespace
 
 CEthernetTestDialog::CEthernetTestDialog(void* hParent, void* hInstance, COstraRig* pTester)
-    : CMyDialog(IDD_OSTRA_ETHERNET, nullptr, hParent), m_hInstanceDLL(hInstance), m_hAddress(nullptr),
-      m_pTester(pTester), m_nState(0), m_nResult(OSTRA_PASSED)
-{
-}
+    : CMyDialog(IDD_OSTRA_ETHERNET, nullptr, hParent),
+      m_hInstanceDLL(hInstance),
+      m_hAddress(nullptr),
+      m_pTester(pTester),
+      m_nState(0),
+      m_nResult(OSTRA_PASSED)
+{}
 
 CEthernetTestDialog::~CEthernetTestDialog() = default;
 
-int CEthernetTestDialog::ShowModalDialog()
-{
-    return OstraShowModal(*this, m_hInstanceDLL);
-}
+int CEthernetTestDialog::ShowModalDialog() { return OstraShowModal(*this, m_hInstanceDLL); }
 
 int CEthernetTestDialog::OnInitDialog()
 {
     INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_INTERNET_CLASSES};
     InitCommonControlsEx(&icc);
     HWND hDlg = static_cast<HWND>(m_hWnd);
-    m_hAddress = CreateWindowExA(0, "SysIPAddress32", "IPAddress", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 120, 5, 135,
-                                 22, hDlg, nullptr, static_cast<HINSTANCE>(m_hInstanceDLL), nullptr);
+    m_hAddress = CreateWindowExA(0, "SysIPAddress32", "IPAddress", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 120, 5, 135, 22,
+                                 hDlg, nullptr, static_cast<HINSTANCE>(m_hInstanceDLL), nullptr);
     SetWindowTextA(m_pTester->GetDialogName(IDD_OSTRA_ETHERNET));
     OstraCreateText(m_Result, m_hWnd, IDC_ETH_RESULT,
                     m_pTester->GetDialogControlName(IDD_OSTRA_ETHERNET, IDC_ETH_RESULT), 120, 33, 300, 82);
     static const unsigned int kTexts[] = {IDC_ETH_ADDRESS_LABEL, IDC_ETH_RESULT_LABEL, IDC_ETH_OK, IDC_ETH_AGAIN};
-    for (unsigned int id : kTexts)
-        SetDlgItemTextA(id, m_pTester->GetDialogControlName(IDD_OSTRA_ETHERNET, id));
+    for (unsigned int id : kTexts) SetDlgItemTextA(id, m_pTester->GetDialogControlName(IDD_OSTRA_ETHERNET, id));
     unsigned char a[4];
     OstraParseAddress(PingAddress(), a);
-    if (m_hAddress != nullptr)
-        ::SendMessageA(m_hAddress, IPM_SETADDRESS, 0, MAKEIPADDRESS(a[0], a[1], a[2], a[3]));
+    if (m_hAddress != nullptr) ::SendMessageA(m_hAddress, IPM_SETADDRESS, 0, MAKEIPADDRESS(a[0], a[1], a[2], a[3]));
     DoPing();
     return 1;
 }
@@ -65,8 +63,7 @@ void CEthernetTestDialog::DoPing()
     UpdateWindow(static_cast<HWND>(m_Result.GetSafeHandle()));
 
     char szAddress[32] = "";
-    if (m_hAddress != nullptr)
-        ::GetWindowTextA(m_hAddress, szAddress, sizeof szAddress);
+    if (m_hAddress != nullptr) ::GetWindowTextA(m_hAddress, szAddress, sizeof szAddress);
     m_sWork.InitBuffer(szAddress);
     const int n = m_pTester->Ping(m_sWork.GetString());
     if (n < 0)
@@ -94,16 +91,15 @@ int CEthernetTestDialog::OnCommand(unsigned int wParam, long)
 {
     switch (LOWORD(wParam))
     {
-    case IDC_ETH_AGAIN: DoPing(); return 1;
-    case IDC_ETH_OK: EndDialog(m_nResult); return 1;
-    case IDCANCEL: EndDialog(OSTRA_USER_BREAK); return 1;
-    default: return 0;
+        case IDC_ETH_AGAIN: DoPing(); return 1;
+        case IDC_ETH_OK: EndDialog(m_nResult); return 1;
+        case IDCANCEL: EndDialog(OSTRA_USER_BREAK); return 1;
+        default: return 0;
     }
 }
 
 int CEthernetTestDialog::OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORED_TEXT_STRUCT* pParam)
 {
-    if (nId == IDC_ETH_RESULT)
-        OstraStateColour(m_nState, pParam);
+    if (nId == IDC_ETH_RESULT) OstraStateColour(m_nState, pParam);
     return 0;
 }

@@ -24,11 +24,11 @@ public:
 private:
     void DoPing();
 
-    CDynString m_sWork;          // the address text
-    void* m_hInstanceDLL;        // OstraRig's module (template)
-    HWND m_hAddress;             // the IPv4 address control
-    COstraRig* m_pTester;        // texts and requests
-    CMyColoredText m_Result;     // control 32770
-    unsigned char m_nState;      // 0 neutral, 1 failed, 2 passed
-    int m_nResult;               // dialog result
+    CDynString m_sWork;       // the address text
+    void* m_hInstanceDLL;     // OstraRig's module (template)
+    HWND m_hAddress;          // the IPv4 address control
+    COstraRig* m_pTester;     // texts and requests
+    CMyColoredText m_Result;  // control 32770
+    unsigned char m_nState;   // 0 neutral, 1 failed, 2 passed
+    int m_nResult;            // dialog result
 };

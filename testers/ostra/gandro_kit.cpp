@@ -102,19 +102,31 @@ const _TESTER_CONTROL_TEXT kControls[] = {
 
 int PortTransfer(COstraRig* pTester) { return static_cast<CGandroKit*>(pTester)->AutoTransfer(2); }
 
-const unsigned int kPortTexts[] = {IDC_GKP_AGAIN, IDC_GKP_OK, IDC_GKP_BACK, IDC_GKP_P2_LABEL, IDC_GKP_INFO,
-                                   IDC_GKP_P4_LABEL};
+const unsigned int kPortTexts[] = {IDC_GKP_AGAIN,    IDC_GKP_OK,   IDC_GKP_BACK,
+                                   IDC_GKP_P2_LABEL, IDC_GKP_INFO, IDC_GKP_P4_LABEL};
 const _OSTRA_PORT_FORM kPortForm = {
-    IDD_GK_PORT, IDC_GKP_AGAIN, IDC_GKP_OK, IDC_GKP_BACK, IDC_GKP_P2, IDC_GKP_P4, kPortTexts, FrameCount(kPortTexts),
-    49, 17, 19, &PortTransfer, 0, 0, 0,
+    IDD_GK_PORT, IDC_GKP_AGAIN,
+    IDC_GKP_OK,  IDC_GKP_BACK,
+    IDC_GKP_P2,  IDC_GKP_P4,
+    kPortTexts,  FrameCount(kPortTexts),
+    49,          17,
+    19,          &PortTransfer,
+    0,           0,
+    0,
 };
 
 }  // namespace
 
 extern const _TEST_FRAME_TABLE g_GandroKitTable = {
-    GANDROKIT_MODULE, TEST_CHECK_NAME_NOCASE, nullptr, 0,
+    GANDROKIT_MODULE,
+    TEST_CHECK_NAME_NOCASE,
+    nullptr,
+    0,
     "knihovna určená pro testovaní základních desek pro Gandro (QZ)",
-    40, 69, IDD_GK_AUDIO, IDD_GK_MANUAL,
+    40,
+    69,
+    IDD_GK_AUDIO,
+    IDD_GK_MANUAL,
     {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), nullptr, 0},
 };
 
@@ -141,9 +153,8 @@ int CGandroKit::InOutTest()
 {
     const int n = Exchange(7, 0);
     const int nJudged = OstraJudgeAnswer(n, GetAnswer());
-    if (nJudged >= 0)
-        return nJudged;
-    return -static_cast<int>(GetAnswer()[3]);   // a refusal without data reads as no answer
+    if (nJudged >= 0) return nJudged;
+    return -static_cast<int>(GetAnswer()[3]);  // a refusal without data reads as no answer
 }
 int CGandroKit::SwitchWiFi(int bOn) { return RequestByte(8, static_cast<unsigned char>(bOn & 0xFF)); }
 int CGandroKit::KeyTest()
@@ -156,7 +167,7 @@ int CGandroKit::KeyTest()
         if (EmptyQuery() != nullptr)
             n = GetAnswerLength();
         else if (GetTickCount() - nCall < 50)
-            Sleep(50);   // a port server that refuses answers at once
+            Sleep(50);  // a port server that refuses answers at once
     }
     return OstraJudgeAnswer(n, GetAnswer());
 }
@@ -170,8 +181,7 @@ int CGandroKit::ManualRTC() { return Request(14, 0); }
 int CGandroKit::AutoTest(void* hWnd, unsigned short wTestMode)
 {
     static const StepFunction kSteps[5] = {&CGandroKit::EthernetStep, &COstraRig::SerialPortTest,
-                                           &COstraRig::AudioOutputTest, &COstraRig::AudioInputTest,
-                                           &COstraRig::IOTest};
+                                           &COstraRig::AudioOutputTest, &COstraRig::AudioInputTest, &COstraRig::IOTest};
     return RunFullTest(hWnd, wTestMode, GANDROKIT_MODULE, kSteps);
 }
 

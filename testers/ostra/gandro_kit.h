@@ -30,13 +30,13 @@ public:
 
     // Requests of the TA communicator board (1 acknowledged, -1 refused,
     // 0 no answer, unless noted).
-    int AutoTransfer(unsigned char nMode);      // the answer's length on acknowledgement
+    int AutoTransfer(unsigned char nMode);  // the answer's length on acknowledgement
     int DataTransferTest(unsigned char nMode);
-    int AudioTest(unsigned int* pHandle);       // 1 with the tune's handle
+    int AudioTest(unsigned int* pHandle);  // 1 with the tune's handle
     int SetMultiplexer(unsigned char nMask, unsigned char nSetting);
-    int InOutTest();                            // refusal: minus the answer's data count
+    int InOutTest();  // refusal: minus the answer's data count
     int SwitchWiFi(int bOn);
-    int KeyTest();                              // waits up to 8000 ms for the key
+    int KeyTest();  // waits up to 8000 ms for the key
     int TestRTC();
     int TestAudioInput(unsigned int* pHandle);  // 1 with the loop's handle
     int SetMicrofon(unsigned char bOn);

@@ -5,10 +5,10 @@
 #define IDD_GK_AUDIO 2041
 #define IDC_GKA_AGAIN 32770
 #define IDC_GKA_OK 32771
-#define IDC_GKA_RESULT 32772        // CMyColoredText
-#define IDC_GKA_RADIO_FIRST 32773   // 32773..32784: outputs 1..4 x (none, left, right)
+#define IDC_GKA_RESULT 32772       // CMyColoredText
+#define IDC_GKA_RADIO_FIRST 32773  // 32773..32784: outputs 1..4 x (none, left, right)
 #define IDC_GKA_RADIO_LAST 32784
-#define IDC_GKA_MUX 32785           // CMyColoredText
+#define IDC_GKA_MUX 32785  // CMyColoredText
 #define IDC_GKA_BACK 32786
 #define IDC_GKA_MUX_LABEL 32787
 #define IDC_GKA_RESULT_LABEL 32788
@@ -24,8 +24,8 @@
 #define IDD_GK_PORT 2042
 #define IDC_GKP_AGAIN 32790
 #define IDC_GKP_OK 32791
-#define IDC_GKP_P2 32792            // CMyColoredText
-#define IDC_GKP_P4 32793            // CMyColoredText
+#define IDC_GKP_P2 32792  // CMyColoredText
+#define IDC_GKP_P4 32793  // CMyColoredText
 #define IDC_GKP_BACK 32794
 #define IDC_GKP_INFO 32795
 #define IDC_GKP_P2_LABEL 32796
@@ -33,7 +33,7 @@
 
 // I/O, key-relay and RTC test.
 #define IDD_GK_IO 2048
-#define IDC_GKI_WIFI_ON 32820       // the six CMyColoredText result lines
+#define IDC_GKI_WIFI_ON 32820  // the six CMyColoredText result lines
 #define IDC_GKI_WIFI_OFF 32821
 #define IDC_GKI_IO 32822
 #define IDC_GKI_RTC1 32823
@@ -53,10 +53,10 @@
 #define IDD_GK_AUDIO_INPUT 2049
 #define IDC_GKM_AGAIN 32830
 #define IDC_GKM_OK 32831
-#define IDC_GKM_RESULT 32832        // CMyColoredText
-#define IDC_GKM_RADIO_FIRST 32833   // 32833..32844
+#define IDC_GKM_RESULT 32832       // CMyColoredText
+#define IDC_GKM_RADIO_FIRST 32833  // 32833..32844
 #define IDC_GKM_RADIO_LAST 32844
-#define IDC_GKM_MUX 32845           // CMyColoredText
+#define IDC_GKM_MUX 32845  // CMyColoredText
 #define IDC_GKM_MIC_OFF 32846
 #define IDC_GKM_MIC_ON 32847
 #define IDC_GKM_BACK 32848

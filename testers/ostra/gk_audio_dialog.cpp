@@ -8,23 +8,51 @@
 
 namespace {
 
-const unsigned int kTuneMs = 38301;   // the dialog's idea of the tune's length
+const unsigned int kTuneMs = 38301;  // the dialog's idea of the tune's length
 
-const unsigned int kOutputTexts[] = {IDC_GKA_AGAIN, IDC_GKA_OK, IDC_GKA_BACK, IDC_GKA_MUX_LABEL,
-                                     IDC_GKA_RESULT_LABEL, IDC_GKA_INFO, IDC_GKA_OUTPUTS, IDC_GKA_OUTPUT1,
-                                     IDC_GKA_OUTPUT2, IDC_GKA_OUTPUT3, IDC_GKA_OUTPUT4};
-const unsigned int kInputTexts[] = {IDC_GKM_AGAIN, IDC_GKM_OK, IDC_GKM_BACK, IDC_GKM_MUX_LABEL,
+const unsigned int kOutputTexts[] = {IDC_GKA_AGAIN,        IDC_GKA_OK,      IDC_GKA_BACK,    IDC_GKA_MUX_LABEL,
+                                     IDC_GKA_RESULT_LABEL, IDC_GKA_INFO,    IDC_GKA_OUTPUTS, IDC_GKA_OUTPUT1,
+                                     IDC_GKA_OUTPUT2,      IDC_GKA_OUTPUT3, IDC_GKA_OUTPUT4};
+const unsigned int kInputTexts[] = {IDC_GKM_AGAIN,        IDC_GKM_OK,      IDC_GKM_BACK,    IDC_GKM_MUX_LABEL,
                                     IDC_GKM_RESULT_LABEL, IDC_GKM_OUTPUTS, IDC_GKM_OUTPUT1, IDC_GKM_OUTPUT2,
-                                    IDC_GKM_OUTPUT3, IDC_GKM_OUTPUT4, IDC_GKM_INFO, IDC_GKM_MIC_LABEL,
-                                    IDC_GKM_MIC_OFF, IDC_GKM_MIC_ON};
+                                    IDC_GKM_OUTPUT3,      IDC_GKM_OUTPUT4, IDC_GKM_INFO,    IDC_GKM_MIC_LABEL,
+                                    IDC_GKM_MIC_OFF,      IDC_GKM_MIC_ON};
 
 const _GANDRO_AUDIO_FORM kOutputForm = {
-    IDD_GK_AUDIO, IDC_GKA_AGAIN, IDC_GKA_OK, IDC_GKA_BACK, IDC_GKA_RADIO_FIRST, IDC_GKA_MUX, IDC_GKA_RESULT,
-    237, 284, 285, 334, kOutputTexts, FrameCount(kOutputTexts), IDC_GKA_STOP_TEXT, 50, 0,
+    IDD_GK_AUDIO,
+    IDC_GKA_AGAIN,
+    IDC_GKA_OK,
+    IDC_GKA_BACK,
+    IDC_GKA_RADIO_FIRST,
+    IDC_GKA_MUX,
+    IDC_GKA_RESULT,
+    237,
+    284,
+    285,
+    334,
+    kOutputTexts,
+    FrameCount(kOutputTexts),
+    IDC_GKA_STOP_TEXT,
+    50,
+    0,
 };
 const _GANDRO_AUDIO_FORM kInputForm = {
-    IDD_GK_AUDIO_INPUT, IDC_GKM_AGAIN, IDC_GKM_OK, IDC_GKM_BACK, IDC_GKM_RADIO_FIRST, IDC_GKM_MUX, IDC_GKM_RESULT,
-    237, 283, 287, 334, kInputTexts, FrameCount(kInputTexts), 0, 68, 1,
+    IDD_GK_AUDIO_INPUT,
+    IDC_GKM_AGAIN,
+    IDC_GKM_OK,
+    IDC_GKM_BACK,
+    IDC_GKM_RADIO_FIRST,
+    IDC_GKM_MUX,
+    IDC_GKM_RESULT,
+    237,
+    283,
+    287,
+    334,
+    kInputTexts,
+    FrameCount(kInputTexts),
+    0,
+    68,
+    1,
 };
 
 // Radio offsets within the twelve selected at start: outputs 1 and 3 on the
@@ -35,27 +63,28 @@ const int kDefaultRadios[4] = {1, 5, 7, 11};
 
 CAudioTestDialog::CAudioTestDialog(void* hParent, void* hInstance, CGandroKit* pTester, int bInFullTest)
     : CAudioTestDialog(hParent, hInstance, pTester, bInFullTest, &kOutputForm)
-{
-}
+{}
 
 CAudioTestDialog::CAudioTestDialog(void* hParent, void* hInstance, CGandroKit* pTester, int bInFullTest,
                                    const _GANDRO_AUDIO_FORM* pForm)
-    : CMyDialog(pForm->nTemplate, nullptr, hParent), m_hInstanceDLL(hInstance), m_pTester(pTester), m_nState(0),
-      m_nHandle(0), m_nMuxState(0), m_bInFullTest(bInFullTest), m_nResult(OSTRA_PASSED), m_pForm(pForm)
-{
-}
+    : CMyDialog(pForm->nTemplate, nullptr, hParent),
+      m_hInstanceDLL(hInstance),
+      m_pTester(pTester),
+      m_nState(0),
+      m_nHandle(0),
+      m_nMuxState(0),
+      m_bInFullTest(bInFullTest),
+      m_nResult(OSTRA_PASSED),
+      m_pForm(pForm)
+{}
 
 CAudioInputTestDialog::CAudioInputTestDialog(void* hParent, void* hInstance, CGandroKit* pTester, int bInFullTest)
     : CAudioTestDialog(hParent, hInstance, pTester, bInFullTest, &kInputForm)
-{
-}
+{}
 
 CAudioTestDialog::~CAudioTestDialog() = default;
 
-int CAudioTestDialog::ShowModalDialog()
-{
-    return OstraShowModal(*this, m_hInstanceDLL);
-}
+int CAudioTestDialog::ShowModalDialog() { return OstraShowModal(*this, m_hInstanceDLL); }
 
 void CAudioTestDialog::SetText(CMyColoredText& text, const char* pText)
 {
@@ -65,24 +94,20 @@ void CAudioTestDialog::SetText(CMyColoredText& text, const char* pText)
 
 void CAudioTestDialog::EnableRadios(int bEnable)
 {
-    for (unsigned int i = 0; i < 12; ++i)
-        EnableDialogItem(m_pForm->nFirstRadio + i, bEnable);
+    for (unsigned int i = 0; i < 12; ++i) EnableDialogItem(m_pForm->nFirstRadio + i, bEnable);
 }
 
 int CAudioTestDialog::OnInitDialog()
 {
     OstraDialogTexts(*this, m_pTester, m_pForm->nTemplate, m_pForm->pTexts, m_pForm->nTexts);
-    for (unsigned int i = 0; i < 12; ++i)
-        SetDlgItemTextA(m_pForm->nFirstRadio + i, m_pTester->GetMessageA(45 + i % 3));
+    for (unsigned int i = 0; i < 12; ++i) SetDlgItemTextA(m_pForm->nFirstRadio + i, m_pTester->GetMessageA(45 + i % 3));
     EnableRadios(0);
     OstraCreateText(m_Mux, m_hWnd, m_pForm->nMuxText, m_pTester->GetMessageA(48), 130, m_pForm->nMuxTop, 300,
                     m_pForm->nMuxBottom);
-    OstraCreateText(m_Result, m_hWnd, m_pForm->nResultText, m_pTester->GetMessageA(49), 130, m_pForm->nResultTop,
-                    300, m_pForm->nResultBottom);
-    for (int k = 0; k < 4; ++k)
-        CheckDlgButton(m_pForm->nFirstRadio + kDefaultRadios[k], BST_CHECKED);
-    if (m_pForm->bInput)
-        CheckDlgButton(IDC_GKM_MIC_ON, BST_CHECKED);
+    OstraCreateText(m_Result, m_hWnd, m_pForm->nResultText, m_pTester->GetMessageA(49), 130, m_pForm->nResultTop, 300,
+                    m_pForm->nResultBottom);
+    for (int k = 0; k < 4; ++k) CheckDlgButton(m_pForm->nFirstRadio + kDefaultRadios[k], BST_CHECKED);
+    if (m_pForm->bInput) CheckDlgButton(IDC_GKM_MIC_ON, BST_CHECKED);
     ShowDialogItem(m_pForm->nBack, m_bInFullTest ? 1 : 0);
     SetMultiplexer();
     Start();
@@ -94,8 +119,7 @@ void CAudioTestDialog::SetMultiplexer()
     int aChoice[4] = {0, 0, 0, 0};
     for (int k = 0; k < 4; ++k)
         for (int c = 0; c < 3; ++c)
-            if (IsDlgButtonChecked(m_pForm->nFirstRadio + 3 * k + c) == BST_CHECKED)
-                aChoice[k] = c;
+            if (IsDlgButtonChecked(m_pForm->nFirstRadio + 3 * k + c) == BST_CHECKED) aChoice[k] = c;
     const int n = m_pTester->SetMultiplexer(15, OstraMultiplexerSetting(aChoice));
     if (n > 0)
     {
@@ -138,8 +162,7 @@ void CAudioTestDialog::Start()
         EnableDialogItem(m_pForm->nBack, 0);
         m_nState = 2;
         SetText(m_Result, m_pTester->GetMessageA(16));
-        if (!m_pForm->bInput)
-            SetTimer(m_nHandle, kTuneMs, nullptr);
+        if (!m_pForm->bInput) SetTimer(m_nHandle, kTuneMs, nullptr);
         EnableRadios(1);
         return;
     }
@@ -153,12 +176,10 @@ void CAudioTestDialog::Stop()
 {
     if (m_pTester->Kill(m_nHandle) != 0)
     {
-        if (!m_pForm->bInput && m_nHandle != 0)
-            KillTimer(m_nHandle);
+        if (!m_pForm->bInput && m_nHandle != 0) KillTimer(m_nHandle);
         m_nState = 0;
-        SetDlgItemTextA(m_pForm->nOk, m_pForm->bInput
-                                          ? "OK"
-                                          : m_pTester->GetDialogControlName(m_pForm->nTemplate, m_pForm->nOk));
+        SetDlgItemTextA(m_pForm->nOk,
+                        m_pForm->bInput ? "OK" : m_pTester->GetDialogControlName(m_pForm->nTemplate, m_pForm->nOk));
         EnableDialogItem(m_pForm->nAgain, 1);
         EnableDialogItem(m_pForm->nBack, 1);
         SetText(m_Result, m_pTester->GetMessageA(53));
@@ -175,8 +196,7 @@ void CAudioTestDialog::Stop()
 
 int CAudioTestDialog::OnTimer(unsigned int nId, void*)
 {
-    if (m_pForm->bInput || m_nHandle == 0 || nId != m_nHandle)
-        return 0;
+    if (m_pForm->bInput || m_nHandle == 0 || nId != m_nHandle) return 0;
     KillTimer(nId);
     m_nState = 0;
     SetText(m_Result, m_pTester->GetMessageA(51));
@@ -194,14 +214,12 @@ int CAudioTestDialog::OnCommand(unsigned int wParam, long)
     const unsigned int id = LOWORD(wParam);
     if (id >= m_pForm->nFirstRadio && id < m_pForm->nFirstRadio + 12)
     {
-        if (HIWORD(wParam) == BN_CLICKED)
-            SetMultiplexer();
+        if (HIWORD(wParam) == BN_CLICKED) SetMultiplexer();
         return 1;
     }
     if (m_pForm->bInput && (id == IDC_GKM_MIC_ON || id == IDC_GKM_MIC_OFF))
     {
-        if (HIWORD(wParam) == BN_CLICKED)
-            SetMicrophone();
+        if (HIWORD(wParam) == BN_CLICKED) SetMicrophone();
         return 1;
     }
     if (id == m_pForm->nAgain)
@@ -235,8 +253,7 @@ int CAudioTestDialog::OnClose()
             return 0;
         Stop();
     }
-    if (!m_pForm->bInput && m_nHandle != 0)
-        KillTimer(m_nHandle);
+    if (!m_pForm->bInput && m_nHandle != 0) KillTimer(m_nHandle);
     EndDialog(OSTRA_USER_BREAK);
     return 0;
 }

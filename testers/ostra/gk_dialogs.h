@@ -13,14 +13,14 @@ struct _GANDRO_AUDIO_FORM
 {
     unsigned int nTemplate;
     unsigned int nAgain, nOk, nBack;
-    unsigned int nFirstRadio;          // 12 radios: outputs 1..4 x (none, left, right)
+    unsigned int nFirstRadio;  // 12 radios: outputs 1..4 x (none, left, right)
     unsigned int nMuxText, nResultText;
     int nMuxTop, nMuxBottom, nResultTop, nResultBottom;
-    const unsigned int* pTexts;        // controls whose texts come from the tables
+    const unsigned int* pTexts;  // controls whose texts come from the tables
     int nTexts;
-    unsigned int nStopText;            // control text of OK while running; 0: the fixed "Stop"
+    unsigned int nStopText;  // control text of OK while running; 0: the fixed "Stop"
     unsigned int nCloseMessage;
-    int bInput;                        // microphone loop: no timer, microphone radios
+    int bInput;  // microphone loop: no timer, microphone radios
 };
 
 // Audio output test with the multiplexer (template 2041); with the input
@@ -97,11 +97,11 @@ private:
     void Failed(int nLine, int nAnswer, unsigned int nRefusedMessage);
 
     CDynString m_sWork;
-    CMyColoredText m_Lines[6];       // 32820 WiFi on, 32821 off, 32822 I/O, 32825 key, 32823 RTC 1, 32824 RTC 2
+    CMyColoredText m_Lines[6];  // 32820 WiFi on, 32821 off, 32822 I/O, 32825 key, 32823 RTC 1, 32824 RTC 2
     void* m_hInstanceDLL;
     CGandroKit* m_pTester;
     HANDLE m_hThread;
-    unsigned char m_nStates[6];      // 0 neutral, 1 passed, 2 failed
+    unsigned char m_nStates[6];  // 0 neutral, 1 passed, 2 failed
     volatile int m_bRunning;
     volatile int m_bStop;
     int m_bInFullTest;

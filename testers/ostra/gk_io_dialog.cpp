@@ -17,7 +17,15 @@ namespace {
 
 // The six lines in their order of the worker, with their positions (rows of
 // client pixels, x from 120 to 385).
-enum { LINE_WIFI_ON, LINE_WIFI_OFF, LINE_IO, LINE_KEY, LINE_RTC1, LINE_RTC2 };
+enum
+{
+    LINE_WIFI_ON,
+    LINE_WIFI_OFF,
+    LINE_IO,
+    LINE_KEY,
+    LINE_RTC1,
+    LINE_RTC2
+};
 const struct
 {
     unsigned int nId;
@@ -30,10 +38,16 @@ const struct
 }  // namespace
 
 CTestIODialog::CTestIODialog(void* hParent, void* hInstance, CGandroKit* pTester, int bInFullTest)
-    : CMyDialog(IDD_GK_IO, nullptr, hParent), m_hInstanceDLL(hInstance), m_pTester(pTester), m_hThread(nullptr),
-      m_nStates{0, 0, 0, 0, 0, 0}, m_bRunning(0), m_bStop(0), m_bInFullTest(bInFullTest), m_nResult(OSTRA_PASSED)
-{
-}
+    : CMyDialog(IDD_GK_IO, nullptr, hParent),
+      m_hInstanceDLL(hInstance),
+      m_pTester(pTester),
+      m_hThread(nullptr),
+      m_nStates{0, 0, 0, 0, 0, 0},
+      m_bRunning(0),
+      m_bStop(0),
+      m_bInFullTest(bInFullTest),
+      m_nResult(OSTRA_PASSED)
+{}
 
 CTestIODialog::~CTestIODialog()
 {
@@ -41,16 +55,19 @@ CTestIODialog::~CTestIODialog()
     OstraJoinThread(&m_hThread);
 }
 
-int CTestIODialog::ShowModalDialog()
-{
-    return OstraShowModal(*this, m_hInstanceDLL);
-}
+int CTestIODialog::ShowModalDialog() { return OstraShowModal(*this, m_hInstanceDLL); }
 
 int CTestIODialog::OnInitDialog()
 {
-    static const unsigned int kTexts[] = {IDOK, IDC_GKI_AGAIN, IDC_GKI_BACK, IDC_GKI_WIFI_ON_LABEL,
-                                          IDC_GKI_WIFI_OFF_LABEL, IDC_GKI_IO_LABEL, IDC_GKI_RTC1_LABEL,
-                                          IDC_GKI_RTC2_LABEL, IDC_GKI_KEY_LABEL};
+    static const unsigned int kTexts[] = {IDOK,
+                                          IDC_GKI_AGAIN,
+                                          IDC_GKI_BACK,
+                                          IDC_GKI_WIFI_ON_LABEL,
+                                          IDC_GKI_WIFI_OFF_LABEL,
+                                          IDC_GKI_IO_LABEL,
+                                          IDC_GKI_RTC1_LABEL,
+                                          IDC_GKI_RTC2_LABEL,
+                                          IDC_GKI_KEY_LABEL};
     OstraDialogTexts(*this, m_pTester, IDD_GK_IO, kTexts, FrameCount(kTexts));
     for (int i = 0; i < 6; ++i)
         OstraCreateText(m_Lines[i], m_hWnd, kLines[i].nId, m_pTester->GetMessageA(49), 120, kLines[i].nTop, 385,
@@ -182,8 +199,8 @@ void CTestIODialog::Work()
                     char szSeconds[32];
                     std::snprintf(szSeconds, sizeof szSeconds, "%2.1f", nElapsed * 0.001);
                     m_sWork.InitBuffer(lstrlenA(m_pTester->GetMessageA(64)) + lstrlenA(szSeconds) + 1);
-                    OstraReplaceFirst(m_sWork.GetString(), m_sWork.GetBufferSize(), m_pTester->GetMessageA(64),
-                                      "%2.1f", szSeconds);
+                    OstraReplaceFirst(m_sWork.GetString(), m_sWork.GetBufferSize(), m_pTester->GetMessageA(64), "%2.1f",
+                                      szSeconds);
                     Line(LINE_RTC2, 1, m_sWork.GetString());
                 }
                 else
@@ -205,8 +222,7 @@ void CTestIODialog::Work()
                 LineMessage(LINE_RTC2, 2, 67);
                 break;
             }
-            if (GetTickCount() - nCall < 50)
-                Sleep(50);   // a port server that is not ready answers at once
+            if (GetTickCount() - nCall < 50) Sleep(50);  // a port server that is not ready answers at once
         }
     }
 
@@ -221,41 +237,36 @@ int CTestIODialog::OnCommand(unsigned int wParam, long)
 {
     switch (LOWORD(wParam))
     {
-    case IDOK:
-        if (m_bRunning)
-        {
-            // The worker sees it only while it waits for the wake-up.
-            EnableDialogItem(IDOK, 0);
-            m_bStop = 1;
-        }
-        else
-        {
+        case IDOK:
+            if (m_bRunning)
+            {
+                // The worker sees it only while it waits for the wake-up.
+                EnableDialogItem(IDOK, 0);
+                m_bStop = 1;
+            }
+            else
+            {
+                OstraJoinThread(&m_hThread);
+                EndDialog(m_nResult);
+            }
+            return 1;
+        case IDC_GKI_AGAIN:
+            if (m_bRunning) return 1;
+            m_nResult = OSTRA_PASSED;
             OstraJoinThread(&m_hThread);
-            EndDialog(m_nResult);
-        }
-        return 1;
-    case IDC_GKI_AGAIN:
-        if (m_bRunning)
+            EnableDialogItem(IDOK, 1);
+            EnableDialogItem(IDC_GKI_AGAIN, 0);
+            EnableDialogItem(IDC_GKI_BACK, 0);
+            SetDlgItemTextA(IDOK, m_pTester->GetDialogControlName(IDD_GK_IO, IDC_GKI_STOP_TEXT));
+            Start();
             return 1;
-        m_nResult = OSTRA_PASSED;
-        OstraJoinThread(&m_hThread);
-        EnableDialogItem(IDOK, 1);
-        EnableDialogItem(IDC_GKI_AGAIN, 0);
-        EnableDialogItem(IDC_GKI_BACK, 0);
-        SetDlgItemTextA(IDOK, m_pTester->GetDialogControlName(IDD_GK_IO, IDC_GKI_STOP_TEXT));
-        Start();
-        return 1;
-    case IDC_GKI_BACK:
-        if (m_bRunning)
+        case IDC_GKI_BACK:
+            if (m_bRunning) return 1;
+            OstraJoinThread(&m_hThread);
+            EndDialog(OSTRA_BACK);
             return 1;
-        OstraJoinThread(&m_hThread);
-        EndDialog(OSTRA_BACK);
-        return 1;
-    case IDCANCEL:
-        OnClose();
-        return 1;
-    default:
-        return 0;
+        case IDCANCEL: OnClose(); return 1;
+        default: return 0;
     }
 }
 
@@ -275,7 +286,6 @@ int CTestIODialog::OnClose()
 int CTestIODialog::OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORED_TEXT_STRUCT* pParam)
 {
     for (int i = 0; i < 6; ++i)
-        if (kLines[i].nId == nId)
-            OstraIOStateColour(m_nStates[i], pParam);
+        if (kLines[i].nId == nId) OstraIOStateColour(m_nStates[i], pParam);
     return 0;
 }

@@ -4,15 +4,11 @@
 
 CManualTestDialog::CManualTestDialog(void* hParent, void* hInstance, CGandroKit* pTester)
     : CMyDialog(IDD_GK_MANUAL, nullptr, hParent), m_hInstanceDLL(hInstance), m_pTester(pTester)
-{
-}
+{}
 
 CManualTestDialog::~CManualTestDialog() = default;
 
-int CManualTestDialog::ShowModalDialog()
-{
-    return OstraShowModal(*this, m_hInstanceDLL);
-}
+int CManualTestDialog::ShowModalDialog() { return OstraShowModal(*this, m_hInstanceDLL); }
 
 int CManualTestDialog::OnInitDialog()
 {

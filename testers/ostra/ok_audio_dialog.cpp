@@ -6,47 +6,65 @@
 
 namespace {
 
-const unsigned int kTuneMs = 40001;   // the tune ends by itself in the unit
+const unsigned int kTuneMs = 40001;  // the tune ends by itself in the unit
 
-const unsigned int kOutputTexts[] = {IDC_OKA_AGAIN, IDC_OKA_OK, IDC_OKA_BUZZER, IDC_OKA_BACK, IDC_OKA_INFO,
-                                     IDC_OKA_RESULT_LABEL};
-const unsigned int kInputTexts[] = {IDC_OKI2_OK, IDC_OKI2_AGAIN, IDC_OKI2_BACK, IDC_OKI2_INFO,
-                                    IDC_OKI2_RESULT_LABEL};
+const unsigned int kOutputTexts[] = {IDC_OKA_AGAIN, IDC_OKA_OK,   IDC_OKA_BUZZER,
+                                     IDC_OKA_BACK,  IDC_OKA_INFO, IDC_OKA_RESULT_LABEL};
+const unsigned int kInputTexts[] = {IDC_OKI2_OK, IDC_OKI2_AGAIN, IDC_OKI2_BACK, IDC_OKI2_INFO, IDC_OKI2_RESULT_LABEL};
 
 const _OSTRAKIT_AUDIO_FORM kOutputForm = {
-    IDD_OK_AUDIO, IDC_OKA_AGAIN, IDC_OKA_OK, IDC_OKA_BACK, IDC_OKA_BUZZER, IDC_OKA_RESULT, IDC_OKA_STOP_TEXT,
-    kOutputTexts, FrameCount(kOutputTexts), 31, 0,
+    IDD_OK_AUDIO,
+    IDC_OKA_AGAIN,
+    IDC_OKA_OK,
+    IDC_OKA_BACK,
+    IDC_OKA_BUZZER,
+    IDC_OKA_RESULT,
+    IDC_OKA_STOP_TEXT,
+    kOutputTexts,
+    FrameCount(kOutputTexts),
+    31,
+    0,
 };
 const _OSTRAKIT_AUDIO_FORM kInputForm = {
-    IDD_OK_AUDIO_INPUT, IDC_OKI2_AGAIN, IDC_OKI2_OK, IDC_OKI2_BACK, 0, IDC_OKI2_RESULT, IDC_OKI2_STOP_TEXT,
-    kInputTexts, FrameCount(kInputTexts), 25, 1,
+    IDD_OK_AUDIO_INPUT,
+    IDC_OKI2_AGAIN,
+    IDC_OKI2_OK,
+    IDC_OKI2_BACK,
+    0,
+    IDC_OKI2_RESULT,
+    IDC_OKI2_STOP_TEXT,
+    kInputTexts,
+    FrameCount(kInputTexts),
+    25,
+    1,
 };
 
 }  // namespace
 
 CAudioTestDialog::CAudioTestDialog(void* hParent, void* hInstance, COstraKit* pTester, int bInFullTest)
     : CAudioTestDialog(hParent, hInstance, pTester, bInFullTest, &kOutputForm)
-{
-}
+{}
 
 CAudioTestDialog::CAudioTestDialog(void* hParent, void* hInstance, COstraKit* pTester, int bInFullTest,
                                    const _OSTRAKIT_AUDIO_FORM* pForm)
-    : CMyDialog(pForm->nTemplate, nullptr, hParent), m_hInstanceDLL(hInstance), m_pTester(pTester), m_nState(0),
-      m_nHandle(0), m_bInFullTest(bInFullTest), m_nResult(OSTRA_PASSED), m_nBuzzer(1), m_pForm(pForm)
-{
-}
+    : CMyDialog(pForm->nTemplate, nullptr, hParent),
+      m_hInstanceDLL(hInstance),
+      m_pTester(pTester),
+      m_nState(0),
+      m_nHandle(0),
+      m_bInFullTest(bInFullTest),
+      m_nResult(OSTRA_PASSED),
+      m_nBuzzer(1),
+      m_pForm(pForm)
+{}
 
 CAudioInputDialog::CAudioInputDialog(void* hParent, void* hInstance, COstraKit* pTester, int bInFullTest)
     : CAudioTestDialog(hParent, hInstance, pTester, bInFullTest, &kInputForm)
-{
-}
+{}
 
 CAudioTestDialog::~CAudioTestDialog() = default;
 
-int CAudioTestDialog::ShowModalDialog()
-{
-    return OstraShowModal(*this, m_hInstanceDLL);
-}
+int CAudioTestDialog::ShowModalDialog() { return OstraShowModal(*this, m_hInstanceDLL); }
 
 int CAudioTestDialog::OnInitDialog()
 {
@@ -84,8 +102,7 @@ void CAudioTestDialog::Start()
         EnableDialogItem(m_pForm->nBack, 0);
         SetResult(2, 29);
         // A tune ends by itself; the loop runs until it is stopped.
-        if (!m_pForm->bLoop)
-            SetTimer(m_nHandle, kTuneMs, nullptr);
+        if (!m_pForm->bLoop) SetTimer(m_nHandle, kTuneMs, nullptr);
     }
     else
     {
@@ -97,12 +114,10 @@ void CAudioTestDialog::Start()
 void CAudioTestDialog::Stop()
 {
     // The loop's Kill is sent also without a running loop (handle 0).
-    if (m_nHandle == 0 && !m_pForm->bLoop)
-        return;
+    if (m_nHandle == 0 && !m_pForm->bLoop) return;
     if (m_pTester->Kill(m_nHandle) != 0)
     {
-        if (!m_pForm->bLoop)
-            KillTimer(m_nHandle);
+        if (!m_pForm->bLoop) KillTimer(m_nHandle);
         m_nHandle = 0;
         SetResult(0, 27);
         ShowIdle();
@@ -116,10 +131,8 @@ void CAudioTestDialog::Stop()
 
 int CAudioTestDialog::OnTimer(unsigned int nId, void* pTimerProc)
 {
-    if (m_pForm->bLoop)
-        return CMyDialog::OnTimer(nId, pTimerProc);
-    if (m_nHandle == 0 || nId != m_nHandle)
-        return 0;
+    if (m_pForm->bLoop) return CMyDialog::OnTimer(nId, pTimerProc);
+    if (m_nHandle == 0 || nId != m_nHandle) return 0;
     KillTimer(nId);
     m_nHandle = 0;
     SetResult(0, 27);
@@ -146,8 +159,7 @@ int CAudioTestDialog::OnCommand(unsigned int wParam, long)
         EndDialog(OSTRA_BACK);
     else if (m_pForm->nBuzzer != 0 && id == m_pForm->nBuzzer)
     {
-        if (m_pTester->SetBzuk(m_nBuzzer) > 0)
-            m_nBuzzer = 1 - m_nBuzzer;
+        if (m_pTester->SetBzuk(m_nBuzzer) > 0) m_nBuzzer = 1 - m_nBuzzer;
     }
     else if (id == IDCANCEL)
         OnClose();
@@ -162,15 +174,13 @@ int CAudioTestDialog::OnClose()
                                      MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return 0;
     Stop();
-    if (!m_pForm->bLoop && m_nHandle != 0)
-        KillTimer(m_nHandle);
+    if (!m_pForm->bLoop && m_nHandle != 0) KillTimer(m_nHandle);
     EndDialog(OSTRA_USER_BREAK);
     return 0;
 }
 
 int CAudioTestDialog::OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORED_TEXT_STRUCT* pParam)
 {
-    if (nId == m_pForm->nResultText)
-        OstraStateColour(m_nState, pParam);
+    if (nId == m_pForm->nResultText) OstraStateColour(m_nState, pParam);
     return 0;
 }

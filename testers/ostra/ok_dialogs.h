@@ -13,13 +13,13 @@ struct _OSTRAKIT_AUDIO_FORM
 {
     unsigned int nTemplate;
     unsigned int nAgain, nOk, nBack;
-    unsigned int nBuzzer;              // 0: no buzzer button
-    unsigned int nResultText;          // CMyColoredText
-    unsigned int nStopText;            // control text of OK while running
-    const unsigned int* pTexts;        // controls whose texts come from the tables, in this order
+    unsigned int nBuzzer;        // 0: no buzzer button
+    unsigned int nResultText;    // CMyColoredText
+    unsigned int nStopText;      // control text of OK while running
+    const unsigned int* pTexts;  // controls whose texts come from the tables, in this order
     int nTexts;
     unsigned int nCloseMessage;
-    int bLoop;                         // microphone loop: AudioInput, no timer, Kill also without a handle
+    int bLoop;  // microphone loop: AudioInput, no timer, Kill also without a handle
 };
 
 // Audio output test: a tune of about 38 s, stopped with Kill; the buzzer
@@ -51,12 +51,12 @@ private:
     CDynString m_sWork;
     void* m_hInstanceDLL;
     COstraKit* m_pTester;
-    CMyColoredText m_Result;       // 32772 (input: 32803)
+    CMyColoredText m_Result;  // 32772 (input: 32803)
     unsigned char m_nState;
-    unsigned int m_nHandle;        // routine handle, 0 = none running
+    unsigned int m_nHandle;  // routine handle, 0 = none running
     int m_bInFullTest;
     int m_nResult;
-    int m_nBuzzer;                 // buzzer value to send next
+    int m_nBuzzer;  // buzzer value to send next
     const _OSTRAKIT_AUDIO_FORM* m_pForm;
 };
 
@@ -82,8 +82,8 @@ private:
     void DoTest();
     void SwitchSlave(int nValue);
 
-    CMyColoredText m_First;        // 32787
-    CMyColoredText m_Second;       // 32788
+    CMyColoredText m_First;   // 32787
+    CMyColoredText m_Second;  // 32788
     CDynString m_sWork;
     void* m_hInstanceDLL;
     COstraKit* m_pTester;
@@ -91,7 +91,7 @@ private:
     unsigned char m_nStateSecond;
     int m_bInFullTest;
     int m_nResult;
-    int m_nSlave;                  // slave value to send next
+    int m_nSlave;  // slave value to send next
 };
 
 // Mouse test of one USB connector.  A worker collects the unit's mouse
@@ -116,17 +116,17 @@ private:
     void Work();
     void RequestStop();
 
-    CMyColoredText m_Status;       // 32790
+    CMyColoredText m_Status;  // 32790
     CDynString m_sWork;
     void* m_hInstanceDLL;
     COstraKit* m_pTester;
-    volatile int m_nX;             // cursor, client pixels (worker writes, painting reads)
+    volatile int m_nX;  // cursor, client pixels (worker writes, painting reads)
     volatile int m_nY;
-    HANDLE m_hThread;              // NULL when no worker was started
+    HANDLE m_hThread;  // NULL when no worker was started
     unsigned char m_nState;
-    volatile int m_bStop;          // set by the user-interface thread
-    volatile int m_bFirstHit;      // set by the worker
+    volatile int m_bStop;      // set by the user-interface thread
+    volatile int m_bFirstHit;  // set by the worker
     volatile int m_bSecondHit;
-    int m_nWidth;                  // client size, read once before the worker starts
+    int m_nWidth;  // client size, read once before the worker starts
     int m_nHeight;
 };

@@ -14,7 +14,7 @@
 
 namespace {
 
-const unsigned int OSTRA_MOUSE_DONE = WM_APP + 1;   // wParam: the dialog result
+const unsigned int OSTRA_MOUSE_DONE = WM_APP + 1;  // wParam: the dialog result
 
 void Square(HDC hDC, int left, int top, int right, int bottom, bool bHit)
 {
@@ -34,10 +34,19 @@ void Square(HDC hDC, int left, int top, int right, int bottom, bool bHit)
 }  // namespace
 
 CMouseTestDialog::CMouseTestDialog(void* hParent, void* hInstance, COstraKit* pTester)
-    : CMyDialog(IDD_OK_MOUSE, nullptr, hParent), m_hInstanceDLL(hInstance), m_pTester(pTester), m_nX(0), m_nY(0),
-      m_hThread(nullptr), m_nState(0), m_bStop(0), m_bFirstHit(0), m_bSecondHit(0), m_nWidth(0), m_nHeight(0)
-{
-}
+    : CMyDialog(IDD_OK_MOUSE, nullptr, hParent),
+      m_hInstanceDLL(hInstance),
+      m_pTester(pTester),
+      m_nX(0),
+      m_nY(0),
+      m_hThread(nullptr),
+      m_nState(0),
+      m_bStop(0),
+      m_bFirstHit(0),
+      m_bSecondHit(0),
+      m_nWidth(0),
+      m_nHeight(0)
+{}
 
 CMouseTestDialog::~CMouseTestDialog()
 {
@@ -46,10 +55,7 @@ CMouseTestDialog::~CMouseTestDialog()
     OstraJoinThread(&m_hThread);
 }
 
-int CMouseTestDialog::ShowModalDialog()
-{
-    return OstraShowModal(*this, m_hInstanceDLL);
-}
+int CMouseTestDialog::ShowModalDialog() { return OstraShowModal(*this, m_hInstanceDLL); }
 
 int CMouseTestDialog::OnInitDialog()
 {
@@ -101,8 +107,7 @@ void CMouseTestDialog::Work()
         unsigned char* pAnswer = m_pTester->EmptyQuery();
         if (pAnswer == nullptr)
         {
-            if (GetTickCount() - nCall < 50)
-                Sleep(50);   // a port server that is not ready answers at once
+            if (GetTickCount() - nCall < 50) Sleep(50);  // a port server that is not ready answers at once
             continue;
         }
         int dx = 0, dy = 0;
@@ -150,8 +155,7 @@ void CMouseTestDialog::RequestStop()
 
 int CMouseTestDialog::OnOtherMessage(unsigned int nMsg, unsigned int wParam, long)
 {
-    if (nMsg != OSTRA_MOUSE_DONE)
-        return 0;
+    if (nMsg != OSTRA_MOUSE_DONE) return 0;
     OstraJoinThread(&m_hThread);
     EndDialog(static_cast<int>(wParam));
     return 1;
@@ -179,10 +183,8 @@ int CMouseTestDialog::OnPaint(void* hDC)
     HDC dc = static_cast<HDC>(hDC);
     const int x = m_nX, y = m_nY;
     const bool bFirst = m_bFirstHit != 0, bSecond = m_bSecondHit != 0;
-    if (bFirst || OstraMouseRegion(x, y) == 1)
-        Square(dc, 40, 40, 100, 100, bFirst);
-    if (bSecond || OstraMouseRegion(x, y) == 2)
-        Square(dc, 340, 200, 400, 260, bSecond);
+    if (bFirst || OstraMouseRegion(x, y) == 1) Square(dc, 40, 40, 100, 100, bFirst);
+    if (bSecond || OstraMouseRegion(x, y) == 2) Square(dc, 340, 200, 400, 260, bSecond);
     MoveToEx(dc, x - 10, y, nullptr);
     LineTo(dc, x + 10, y);
     MoveToEx(dc, x, y - 10, nullptr);
@@ -192,7 +194,6 @@ int CMouseTestDialog::OnPaint(void* hDC)
 
 int CMouseTestDialog::OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORED_TEXT_STRUCT* pParam)
 {
-    if (nId == IDC_OKM_STATUS)
-        OstraStateColour(m_nState, pParam);
+    if (nId == IDC_OKM_STATUS) OstraStateColour(m_nState, pParam);
     return 0;
 }

@@ -3,22 +3,24 @@
 #include "testers/ostra/ostrakit_res.h"
 
 CUSBTestDialog::CUSBTestDialog(void* hParent, void* hInstance, COstraKit* pTester, int bInFullTest)
-    : CMyDialog(IDD_OK_USB, nullptr, hParent), m_hInstanceDLL(hInstance), m_pTester(pTester), m_nStateFirst(0),
-      m_nStateSecond(0), m_bInFullTest(bInFullTest), m_nResult(OSTRA_PASSED), m_nSlave(0)
-{
-}
+    : CMyDialog(IDD_OK_USB, nullptr, hParent),
+      m_hInstanceDLL(hInstance),
+      m_pTester(pTester),
+      m_nStateFirst(0),
+      m_nStateSecond(0),
+      m_bInFullTest(bInFullTest),
+      m_nResult(OSTRA_PASSED),
+      m_nSlave(0)
+{}
 
 CUSBTestDialog::~CUSBTestDialog() = default;
 
-int CUSBTestDialog::ShowModalDialog()
-{
-    return OstraShowModal(*this, m_hInstanceDLL);
-}
+int CUSBTestDialog::ShowModalDialog() { return OstraShowModal(*this, m_hInstanceDLL); }
 
 int CUSBTestDialog::OnInitDialog()
 {
-    static const unsigned int kTexts[] = {IDC_OKU_INFO, IDC_OKU_SLAVE, IDC_OKU_AGAIN, IDC_OKU_OK, IDC_OKU_FIRST_LABEL,
-                                          IDC_OKU_SECOND_LABEL};
+    static const unsigned int kTexts[] = {IDC_OKU_INFO, IDC_OKU_SLAVE,       IDC_OKU_AGAIN,
+                                          IDC_OKU_OK,   IDC_OKU_FIRST_LABEL, IDC_OKU_SECOND_LABEL};
     OstraDialogTexts(*this, m_pTester, IDD_OK_USB, kTexts, FrameCount(kTexts));
     OstraCreateText(m_First, m_hWnd, IDC_OKU_FIRST, m_pTester->GetMessageA(24), 120, 33, 300, 82);
     OstraCreateText(m_Second, m_hWnd, IDC_OKU_SECOND, m_pTester->GetMessageA(24), 120, 82, 300, 131);
@@ -46,16 +48,14 @@ void CUSBTestDialog::DoTest()
         const bool bPassed = c.pMouse->ShowModalDialog() == OSTRA_PASSED;
         *c.pState = bPassed ? 2 : 1;
         c.pText->SetWindowTextA(m_pTester->GetMessageA(bPassed ? 32 : 28));
-        if (!bPassed)
-            m_nResult = OSTRA_FAILED;
+        if (!bPassed) m_nResult = OSTRA_FAILED;
         c.pText->InvalidateRect(nullptr, 1);
     }
 }
 
 void CUSBTestDialog::SwitchSlave(int nValue)
 {
-    if (m_pTester->SetSlave(nValue) > 0)
-        m_nSlave = 1 - nValue;
+    if (m_pTester->SetSlave(nValue) > 0) m_nSlave = 1 - nValue;
     SetDlgItemTextA(IDC_OKU_SLAVE, m_pTester->GetDialogControlName(
                                        IDD_OK_USB, m_nSlave == 1 ? IDC_OKU_SLAVE_OFF_TEXT : IDC_OKU_SLAVE));
 }
@@ -64,14 +64,14 @@ int CUSBTestDialog::OnCommand(unsigned int wParam, long)
 {
     switch (LOWORD(wParam))
     {
-    case IDC_OKU_SLAVE: SwitchSlave(m_nSlave); return 1;
-    case IDC_OKU_AGAIN:
-        m_nResult = OSTRA_PASSED;
-        DoTest();
-        return 1;
-    case IDC_OKU_OK: EndDialog(m_nResult); return 1;
-    case IDCANCEL: EndDialog(OSTRA_USER_BREAK); return 1;
-    default: return 0;
+        case IDC_OKU_SLAVE: SwitchSlave(m_nSlave); return 1;
+        case IDC_OKU_AGAIN:
+            m_nResult = OSTRA_PASSED;
+            DoTest();
+            return 1;
+        case IDC_OKU_OK: EndDialog(m_nResult); return 1;
+        case IDCANCEL: EndDialog(OSTRA_USER_BREAK); return 1;
+        default: return 0;
     }
 }
 

@@ -4,30 +4,25 @@
 
 int OstraJudgeAnswer(int nLength, const unsigned char* pAnswer)
 {
-    if (nLength < 6 || pAnswer == nullptr)
-        return 0;
+    if (nLength < 6 || pAnswer == nullptr) return 0;
     return pAnswer[2] == OSTRA_ACK ? 1 : -1;
 }
 
 int OstraAnswerDataCount(int nLength, const unsigned char* pAnswer)
 {
-    if (nLength < 6 || pAnswer == nullptr)
-        return 0;
-    const int nDelivered = nLength - 6;   // header and CRC are not data
+    if (nLength < 6 || pAnswer == nullptr) return 0;
+    const int nDelivered = nLength - 6;  // header and CRC are not data
     const int nCount = pAnswer[3];
     return nCount < nDelivered ? nCount : nDelivered;
 }
 
 int OstraReadHandle(int nLength, const unsigned char* pAnswer, unsigned int* pHandle)
 {
-    if (pHandle == nullptr || OstraAnswerDataCount(nLength, pAnswer) < 4)
-        return 0;
+    if (pHandle == nullptr || OstraAnswerDataCount(nLength, pAnswer) < 4) return 0;
     const unsigned char* d = pAnswer + 4;
     const unsigned int nHandle = static_cast<unsigned int>(d[0]) | (static_cast<unsigned int>(d[1]) << 8) |
-                                 (static_cast<unsigned int>(d[2]) << 16) |
-                                 (static_cast<unsigned int>(d[3]) << 24);
-    if (nHandle == 0)
-        return 0;
+                                 (static_cast<unsigned int>(d[2]) << 16) | (static_cast<unsigned int>(d[3]) << 24);
+    if (nHandle == 0) return 0;
     *pHandle = nHandle;
     return 1;
 }
@@ -41,19 +36,17 @@ void OstraParseAddress(const char* pText, unsigned char pAddress[4])
         while (*p >= '0' && *p <= '9')
         {
             nValue = nValue * 10 + static_cast<unsigned int>(*p - '0');
-            nValue &= 0xFFFF;   // only the low 8 bits are sent; keep it bounded
+            nValue &= 0xFFFF;  // only the low 8 bits are sent; keep it bounded
             ++p;
         }
         pAddress[i] = static_cast<unsigned char>(nValue & 0xFF);
-        if (*p != '\0')
-            ++p;   // the separator
+        if (*p != '\0') ++p;  // the separator
     }
 }
 
 int OstraParseMouseReport(int nLength, const unsigned char* pAnswer, int* pDx, int* pDy)
 {
-    if (OstraJudgeAnswer(nLength, pAnswer) != 1)
-        return OSTRA_MOUSE_OTHER;
+    if (OstraJudgeAnswer(nLength, pAnswer) != 1) return OSTRA_MOUSE_OTHER;
     const int nCount = OstraAnswerDataCount(nLength, pAnswer);
     const unsigned char* d = pAnswer + 4;
     if (pAnswer[3] == 8 && nCount == 8)
@@ -67,8 +60,7 @@ int OstraParseMouseReport(int nLength, const unsigned char* pAnswer, int* pDx, i
         if (pDy) *pDy = sy;
         return OSTRA_MOUSE_MOVE;
     }
-    if (pAnswer[3] == 1 && nCount == 1 && d[0] == 1)
-        return OSTRA_MOUSE_CLICK;
+    if (pAnswer[3] == 1 && nCount == 1 && d[0] == 1) return OSTRA_MOUSE_CLICK;
     return OSTRA_MOUSE_OTHER;
 }
 
@@ -87,10 +79,8 @@ void OstraMoveCursor(int* pX, int* pY, int nDx, int nDy, int nWidth, int nHeight
 
 int OstraMouseRegion(int x, int y)
 {
-    if (x > 40 && x < 100 && y > 40 && y < 100)
-        return 1;
-    if (x > 340 && x < 400 && y > 200 && y < 260)
-        return 2;
+    if (x > 40 && x < 100 && y > 40 && y < 100) return 1;
+    if (x > 340 && x < 400 && y > 200 && y < 260) return 2;
     return 0;
 }
 
@@ -109,24 +99,20 @@ unsigned char OstraMultiplexerSetting(const int pChoice[4])
 
 char* OstraReplaceFirst(char* pOut, int nOut, const char* pText, const char* pMarker, const char* pValue)
 {
-    if (pOut == nullptr || nOut < 1)
-        return pOut;
+    if (pOut == nullptr || nOut < 1) return pOut;
     pOut[0] = '\0';
-    if (pText == nullptr)
-        return pOut;
+    if (pText == nullptr) return pOut;
     const char* pHit = (pMarker != nullptr && *pMarker != '\0') ? std::strstr(pText, pMarker) : nullptr;
     int n = 0;
     auto put = [&](const char* s, size_t len) {
-        for (size_t i = 0; i < len && n < nOut - 1; ++i)
-            pOut[n++] = s[i];
+        for (size_t i = 0; i < len && n < nOut - 1; ++i) pOut[n++] = s[i];
     };
     if (pHit == nullptr)
         put(pText, std::strlen(pText));
     else
     {
         put(pText, static_cast<size_t>(pHit - pText));
-        if (pValue != nullptr)
-            put(pValue, std::strlen(pValue));
+        if (pValue != nullptr) put(pValue, std::strlen(pValue));
         const char* pRest = pHit + std::strlen(pMarker);
         put(pRest, std::strlen(pRest));
     }

@@ -35,7 +35,12 @@ OSTRARIG_API void OstraParseAddress(const char* pText, unsigned char pAddress[4]
 // A frame the unit sends on its own in the mouse report mode:
 // 1 a movement (*pDx, *pDy: signed 32-bit, low byte first), 2 a button click,
 // 0 anything else (ignored).
-enum { OSTRA_MOUSE_OTHER = 0, OSTRA_MOUSE_MOVE = 1, OSTRA_MOUSE_CLICK = 2 };
+enum
+{
+    OSTRA_MOUSE_OTHER = 0,
+    OSTRA_MOUSE_MOVE = 1,
+    OSTRA_MOUSE_CLICK = 2
+};
 OSTRARIG_API int OstraParseMouseReport(int nLength, const unsigned char* pAnswer, int* pDx, int* pDy);
 
 // The mouse test's cursor after a movement: at least 11 / 60 from the left
@@ -53,5 +58,4 @@ OSTRARIG_API unsigned char OstraMultiplexerSetting(const int pChoice[4]);
 // Copies pText into pOut (nOut bytes, always terminated), replacing the first
 // occurrence of pMarker by pValue literally; the text is never used as a
 // format.  Returns pOut.
-OSTRARIG_API char* OstraReplaceFirst(char* pOut, int nOut, const char* pText, const char* pMarker,
-                                     const char* pValue);
+OSTRARIG_API char* OstraReplaceFirst(char* pOut, int nOut, const char* pText, const char* pMarker, const char* pValue);

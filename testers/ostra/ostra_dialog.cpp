@@ -14,10 +14,10 @@ int OstraShowModal(CMyDialog& dialog, void* hInstance)
         dialog.OutputDebugStringA("HINSTANCE je NULL\n");
         return -2;
     }
-    const INT_PTR n = DialogBoxParamA(static_cast<HINSTANCE>(hInstance), MAKEINTRESOURCEA(dialog.GetClassTemplate()),
-                                      static_cast<HWND>(dialog.GetParent()),
-                                      reinterpret_cast<DLGPROC>(dialog.GetWndProc()),
-                                      reinterpret_cast<LPARAM>(&dialog));
+    const INT_PTR n =
+        DialogBoxParamA(static_cast<HINSTANCE>(hInstance), MAKEINTRESOURCEA(dialog.GetClassTemplate()),
+                        static_cast<HWND>(dialog.GetParent()), reinterpret_cast<DLGPROC>(dialog.GetWndProc()),
+                        reinterpret_cast<LPARAM>(&dialog));
     if (n == 0)
         dialog.OutputDebugStringA("hParentWnd neni platny\n");
     else if (n == -1)
@@ -40,31 +40,33 @@ void Fill(_MY_COLORED_TEXT_STRUCT* p, unsigned char r, unsigned char g, unsigned
 
 void OstraStateColour(unsigned char nState, _MY_COLORED_TEXT_STRUCT* pParam)
 {
-    if (pParam == nullptr)
-        return;
-    if (nState == 1) Fill(pParam, 255, 0, 0);
-    else if (nState == 2) Fill(pParam, 0, 0, 255);
-    else Fill(pParam, 0, 0, 0);
+    if (pParam == nullptr) return;
+    if (nState == 1)
+        Fill(pParam, 255, 0, 0);
+    else if (nState == 2)
+        Fill(pParam, 0, 0, 255);
+    else
+        Fill(pParam, 0, 0, 0);
 }
 
 void OstraIOStateColour(unsigned char nState, _MY_COLORED_TEXT_STRUCT* pParam)
 {
-    if (pParam == nullptr)
-        return;
-    if (nState == 1) Fill(pParam, 0, 0, 255);
-    else if (nState == 2) Fill(pParam, 255, 0, 0);
-    else Fill(pParam, 0, 0, 0);
+    if (pParam == nullptr) return;
+    if (nState == 1)
+        Fill(pParam, 0, 0, 255);
+    else if (nState == 2)
+        Fill(pParam, 255, 0, 0);
+    else
+        Fill(pParam, 0, 0, 0);
 }
 
 void OstraJoinThread(HANDLE* phThread)
 {
-    if (phThread == nullptr || *phThread == nullptr)
-        return;
+    if (phThread == nullptr || *phThread == nullptr) return;
     for (;;)
     {
         const DWORD n = MsgWaitForMultipleObjects(1, phThread, FALSE, INFINITE, QS_SENDMESSAGE);
-        if (n != WAIT_OBJECT_0 + 1)
-            break;
+        if (n != WAIT_OBJECT_0 + 1) break;
         MSG msg;
         // Only sent messages are dispatched here; posted ones stay queued.
         PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
@@ -80,10 +82,8 @@ int OstraCreateText(CMyColoredText& text, void* hDialog, unsigned int nId, const
     return text.Create(pText, WS_CHILD | WS_VISIBLE, hDialog, nId, 0, 0, &r);
 }
 
-void OstraDialogTexts(CMyDialog& dialog, COstraRig* pTester, unsigned int nTemplate, const unsigned int* pIds,
-                      int nIds)
+void OstraDialogTexts(CMyDialog& dialog, COstraRig* pTester, unsigned int nTemplate, const unsigned int* pIds, int nIds)
 {
     dialog.SetWindowTextA(pTester->GetDialogName(nTemplate));
-    for (int i = 0; i < nIds; ++i)
-        dialog.SetDlgItemTextA(pIds[i], pTester->GetDialogControlName(nTemplate, pIds[i]));
+    for (int i = 0; i < nIds; ++i) dialog.SetDlgItemTextA(pIds[i], pTester->GetDialogControlName(nTemplate, pIds[i]));
 }

@@ -30,8 +30,8 @@ OSTRARIG_API void OstraJoinThread(HANDLE* phThread);
 
 // Makes a visible coloured text with id nId at the client pixels
 // (left, top)-(right, bottom).
-OSTRARIG_API int OstraCreateText(CMyColoredText& text, void* hDialog, unsigned int nId, const char* pText,
-                                 int left, int top, int right, int bottom);
+OSTRARIG_API int OstraCreateText(CMyColoredText& text, void* hDialog, unsigned int nId, const char* pText, int left,
+                                 int top, int right, int bottom);
 
 // Sets the dialog's caption (template nTemplate) and the texts of the
 // controls pIds[0..nIds-1], in that order, from the tester's text lookups.

@@ -70,19 +70,39 @@ const _TESTER_CONTROL_TEXT kControls[] = {
 
 int PortTransfer(COstraRig* pTester) { return static_cast<COstraKit*>(pTester)->AutoTransfer(2); }
 
-const unsigned int kPortTexts[] = {IDC_OKP_AGAIN, IDC_OKP_OK, IDC_OKP_BACK, IDC_OKP_INFO, IDC_OKP_P2_LABEL,
-                                   IDC_OKP_P4_LABEL};
+const unsigned int kPortTexts[] = {IDC_OKP_AGAIN, IDC_OKP_OK,       IDC_OKP_BACK,
+                                   IDC_OKP_INFO,  IDC_OKP_P2_LABEL, IDC_OKP_P4_LABEL};
 // Before every transfer the picture of the loop-back connector.
 const _OSTRA_PORT_FORM kPortForm = {
-    IDD_OK_PORT, IDC_OKP_AGAIN, IDC_OKP_OK, IDC_OKP_BACK, IDC_OKP_P2, IDC_OKP_P4, kPortTexts, FrameCount(kPortTexts),
-    24, 28, 30, &PortTransfer, IDD_OK_PORT_INFO, IDB_OK_LOOPBACK, IDC_OKI_PICTURE,
+    IDD_OK_PORT,
+    IDC_OKP_AGAIN,
+    IDC_OKP_OK,
+    IDC_OKP_BACK,
+    IDC_OKP_P2,
+    IDC_OKP_P4,
+    kPortTexts,
+    FrameCount(kPortTexts),
+    24,
+    28,
+    30,
+    &PortTransfer,
+    IDD_OK_PORT_INFO,
+    IDB_OK_LOOPBACK,
+    IDC_OKI_PICTURE,
 };
 
 }  // namespace
 
 extern const _TEST_FRAME_TABLE g_OstraKitTable = {
-    OSTRAKIT_MODULE, TEST_CHECK_NAME_NOCASE, nullptr, 0, nullptr,
-    20, 37, IDD_OK_AUDIO, IDD_OK_AUDIO_INPUT,
+    OSTRAKIT_MODULE,
+    TEST_CHECK_NAME_NOCASE,
+    nullptr,
+    0,
+    nullptr,
+    20,
+    37,
+    IDD_OK_AUDIO,
+    IDD_OK_AUDIO_INPUT,
     {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), nullptr, 0},
 };
 

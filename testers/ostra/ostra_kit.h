@@ -25,10 +25,10 @@ public:
 
     // Requests of the Ostra board (1 acknowledged, -1 refused, 0 no answer).
     int StopMouseTest();
-    int AutoTransfer(unsigned char nMode);          // the answer's length on acknowledgement
-    int AudioTest(unsigned int* pHandle);           // 1 with the tune's handle
+    int AutoTransfer(unsigned char nMode);  // the answer's length on acknowledgement
+    int AudioTest(unsigned int* pHandle);   // 1 with the tune's handle
     int StartMouseTest();
-    int AudioInput(unsigned int* pHandle);          // 1 with the loop's handle
+    int AudioInput(unsigned int* pHandle);  // 1 with the loop's handle
     int SetBzuk(int bOn);
     int SetSlave(int bOn);
 };

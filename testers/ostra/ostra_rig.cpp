@@ -87,15 +87,9 @@ CTesterFrameState& COstraRig::Frame()
     return s;
 }
 
-void COstraRig::SaveOstraDLLInstance(void* hInstance)
-{
-    Frame().m_hInstanceDLL = hInstance;
-}
+void COstraRig::SaveOstraDLLInstance(void* hInstance) { Frame().m_hInstanceDLL = hInstance; }
 
-void* COstraRig::GetOstraDLLInstance()
-{
-    return Frame().m_hInstanceDLL;
-}
+void* COstraRig::GetOstraDLLInstance() { return Frame().m_hInstanceDLL; }
 
 COstraRig::COstraRig(void* hInstance)
     : CTesterFrame(hInstance, Frame()), m_pPortThread(&m_hPortThread), m_nAnswerLength(0)
@@ -105,20 +99,11 @@ COstraRig::COstraRig(void* hInstance)
 
 COstraRig::~COstraRig() = default;
 
-char* COstraRig::GetModuleName()
-{
-    return const_cast<char*>(OSTRA_BASE_MODULE);
-}
+char* COstraRig::GetModuleName() { return const_cast<char*>(OSTRA_BASE_MODULE); }
 
-const char* COstraRig::GetMessageA(unsigned int nID)
-{
-    return CTesterFrame::GetMessageA(nID);
-}
+const char* COstraRig::GetMessageA(unsigned int nID) { return CTesterFrame::GetMessageA(nID); }
 
-const char* COstraRig::GetDialogName(unsigned int nID)
-{
-    return CTesterFrame::GetDialogName(nID);
-}
+const char* COstraRig::GetDialogName(unsigned int nID) { return CTesterFrame::GetDialogName(nID); }
 
 const char* COstraRig::GetDialogControlName(unsigned int nDialog, unsigned int nControl)
 {
@@ -136,10 +121,10 @@ void COstraRig::DialogResultLine(void* hWnd, int nResult)
 {
     switch (nResult)
     {
-    case OSTRA_PASSED: ResultLine(hWnd, nullptr, GetMessageA(12), RESULT_SUCCESS); break;
-    case OSTRA_BACK: ResultLine(hWnd, nullptr, GetMessageA(15), RESULT_INFO); break;
-    case OSTRA_FAILED: ResultLine(hWnd, nullptr, GetMessageA(13), RESULT_ERROR); break;
-    default: ResultLine(hWnd, nullptr, GetMessageA(14), RESULT_ERROR); break;
+        case OSTRA_PASSED: ResultLine(hWnd, nullptr, GetMessageA(12), RESULT_SUCCESS); break;
+        case OSTRA_BACK: ResultLine(hWnd, nullptr, GetMessageA(15), RESULT_INFO); break;
+        case OSTRA_FAILED: ResultLine(hWnd, nullptr, GetMessageA(13), RESULT_ERROR); break;
+        default: ResultLine(hWnd, nullptr, GetMessageA(14), RESULT_ERROR); break;
     }
 }
 
@@ -157,8 +142,7 @@ const char* COstraRig::FormatMessage(unsigned int nID, const char* pMarker, cons
     const int nNeed = lstrlenA(pText) + (pValue ? lstrlenA(pValue) : 0) + 1;
     m_sBuffer.InitBuffer(nNeed);
     char* pOut = const_cast<char*>(m_sBuffer.GetString());
-    if (pOut == nullptr)
-        return pText;
+    if (pOut == nullptr) return pText;
     OstraReplaceFirst(pOut, nNeed, pText, pMarker, pValue);
     return pOut;
 }
@@ -179,16 +163,14 @@ char* COstraRig::GetProductName(void* hWnd, void* pPortName, unsigned int)
     unsigned char nParity = 0xFF;
     const long nBaud = m_pPortThread->GetCommParam(&nParity);
     int bLine = 1;
-    if (nBaud != 38400 || nParity != 0)
-        bLine = m_pPortThread->Reconnect(38400, 0);
+    if (nBaud != 38400 || nParity != 0) bLine = m_pPortThread->Reconnect(38400, 0);
     if (!bLine)
     {
         ResultLine(hWnd, GetMessageA(4), nullptr, RESULT_INFO);
         ResultLine(hWnd, nullptr, GetMessageA(5), RESULT_ERROR);
         return const_cast<char*>("");
     }
-    if (m_pPortThread->GetReady())
-        return nullptr;   // the operator chooses the module type
+    if (m_pPortThread->GetReady()) return nullptr;  // the operator chooses the module type
     ResultLine(hWnd, GetMessageA(7), nullptr, RESULT_INFO);
     ResultLine(hWnd, nullptr, FormatMessage(6, "%s", g_szPortName), RESULT_ERROR);
     return const_cast<char*>("");
@@ -199,11 +181,9 @@ char* COstraRig::GetProductName(void* hWnd, void* pPortName, unsigned int)
 int COstraRig::Exchange(unsigned short nCommand, unsigned char nLength)
 {
     m_nAnswerLength = 0;
-    if (!m_pPortThread->GetReady())
-        return 0;
+    if (!m_pPortThread->GetReady()) return 0;
     const int nFrame = m_Protocol.CreateMessage(nCommand, nLength, nLength ? m_aRequestData : nullptr);
-    if (nFrame <= 0)
-        return 0;
+    if (nFrame <= 0) return 0;
     const int n = m_pPortThread->Query(m_Protocol.GetSendMessage(), nFrame, m_Protocol.GetReceiveMessage(),
                                        m_Protocol.GetReceiveMessageLength());
     m_nAnswerLength = n > 0 ? n : 0;
@@ -226,8 +206,7 @@ int COstraRig::RequestHandle(unsigned short nCommand, unsigned int* pHandle)
 {
     const int n = Exchange(nCommand, 0);
     const int nJudged = OstraJudgeAnswer(n, m_Protocol.GetReceiveMessage());
-    if (nJudged <= 0)
-        return nJudged;
+    if (nJudged <= 0) return nJudged;
     return OstraReadHandle(n, m_Protocol.GetReceiveMessage(), pHandle) ? 1 : -1;
 }
 
@@ -246,20 +225,17 @@ int COstraRig::Ping(const char* pAddress)
 
 int COstraRig::Kill(unsigned int nHandle)
 {
-    for (int i = 0; i < 4; ++i)
-        m_aRequestData[i] = static_cast<unsigned char>(nHandle >> (8 * i));
+    for (int i = 0; i < 4; ++i) m_aRequestData[i] = static_cast<unsigned char>(nHandle >> (8 * i));
     return Request(0xFFFF, 4);
 }
 
 unsigned char* COstraRig::EmptyQuery()
 {
     m_nAnswerLength = 0;
-    if (!m_pPortThread->GetReady())
-        return nullptr;
+    if (!m_pPortThread->GetReady()) return nullptr;
     const int n = m_pPortThread->Query(m_Protocol.GetSendMessage(), 0, m_Protocol.GetReceiveMessage(),
                                        m_Protocol.GetReceiveMessageLength());
-    if (n <= 0)
-        return nullptr;
+    if (n <= 0) return nullptr;
     m_nAnswerLength = n;
     return m_Protocol.GetReceiveMessage();
 }
@@ -270,22 +246,19 @@ int COstraRig::Test(unsigned int nTest, void* hWnd, unsigned short wTestMode, vo
 {
     switch (nTest)
     {
-    case 0: return AutoTest(hWnd, wTestMode);
-    case 1: return EthernetTest(hWnd, wTestMode);
-    case 2: return SerialPortTest(hWnd, wTestMode, 0);
-    case 3: return USBTest(hWnd, wTestMode, 0);
-    case 4: return AudioOutputTest(hWnd, wTestMode, 0);
-    case 5: return AudioInputTest(hWnd, wTestMode, 0);
-    case 6: return IOTest(hWnd, wTestMode, 0);
-    case 7: return ManualTest(hWnd, wTestMode);
-    default: return CTest::Test(nTest, hWnd, wTestMode, pData);
+        case 0: return AutoTest(hWnd, wTestMode);
+        case 1: return EthernetTest(hWnd, wTestMode);
+        case 2: return SerialPortTest(hWnd, wTestMode, 0);
+        case 3: return USBTest(hWnd, wTestMode, 0);
+        case 4: return AudioOutputTest(hWnd, wTestMode, 0);
+        case 5: return AudioInputTest(hWnd, wTestMode, 0);
+        case 6: return IOTest(hWnd, wTestMode, 0);
+        case 7: return ManualTest(hWnd, wTestMode);
+        default: return CTest::Test(nTest, hWnd, wTestMode, pData);
     }
 }
 
-int COstraRig::EthernetStep(void* hWnd, unsigned short wTestMode, int)
-{
-    return EthernetTest(hWnd, wTestMode);
-}
+int COstraRig::EthernetStep(void* hWnd, unsigned short wTestMode, int) { return EthernetTest(hWnd, wTestMode); }
 
 int COstraRig::RunFullTest(void* hWnd, unsigned short wTestMode, const char* pModule, const StepFunction pSteps[5])
 {
@@ -295,8 +268,7 @@ int COstraRig::RunFullTest(void* hWnd, unsigned short wTestMode, const char* pMo
     while (nStep < 5)
     {
         const int nResult = (this->*pSteps[nStep])(hWnd, wTestMode, nStep > 0 ? 1 : 0);
-        if (nResult < 1 || nResult == OSTRA_USER_BREAK)
-            return nResult;
+        if (nResult < 1 || nResult == OSTRA_USER_BREAK) return nResult;
         const unsigned char nBit = static_cast<unsigned char>(1u << nStep);
         if (nResult == OSTRA_PASSED)
             nMask |= nBit;
@@ -316,9 +288,8 @@ int COstraRig::RunFullTest(void* hWnd, unsigned short wTestMode, const char* pMo
 
 int COstraRig::AutoTest(void* hWnd, unsigned short wTestMode)
 {
-    static const StepFunction kSteps[5] = {&COstraRig::EthernetStep, &COstraRig::SerialPortTest,
-                                           &COstraRig::USBTest, &COstraRig::AudioOutputTest,
-                                           &COstraRig::AudioInputTest};
+    static const StepFunction kSteps[5] = {&COstraRig::EthernetStep, &COstraRig::SerialPortTest, &COstraRig::USBTest,
+                                           &COstraRig::AudioOutputTest, &COstraRig::AudioInputTest};
     return RunFullTest(hWnd, wTestMode, OSTRA_BASE_MODULE, kSteps);
 }
 

@@ -33,9 +33,9 @@ enum
     OSTRA_FAILED = 7,
 };
 
-#define OSTRA_TESTER_ID 16724          // "TA"
+#define OSTRA_TESTER_ID 16724  // "TA"
 #define OSTRA_BASE_MODULE "Základní testy pro TA"
-#define OSTRA_ANSWER_MAX 512           // the receive buffer of CMyProtocol
+#define OSTRA_ANSWER_MAX 512  // the receive buffer of CMyProtocol
 
 class OSTRARIG_API COstraRig : public CTesterFrame
 {

@@ -12,10 +12,7 @@ COstraRig g_Tester(nullptr);
 
 // Called by the library entry when the host frees the library: the worker
 // must have left before the port server's code goes.
-void StopWorkers()
-{
-    COstraRig::m_hPortThread.Stop();
-}
+void StopWorkers() { COstraRig::m_hPortThread.Stop(); }
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 
 // Ethernet test (ping).
 #define IDD_OSTRA_ETHERNET 2001
-#define IDC_ETH_RESULT 32770       // CMyColoredText, made at run time
+#define IDC_ETH_RESULT 32770  // CMyColoredText, made at run time
 #define IDC_ETH_AGAIN 32771
 #define IDC_ETH_OK 32772
 #define IDC_ETH_ADDRESS_LABEL 32773
@@ -17,5 +17,5 @@
 #define IDI_OSTRA_INFO 2003
 #define IDI_OSTRA_INFO_HOT 2004
 
-#define IDS_OSTRA_MENU 6000        // 6000 + test: menu text, a tab, the key
-#define IDS_OSTRA_TOOLTIP 5000     // 5000 + test
+#define IDS_OSTRA_MENU 6000     // 6000 + test: menu text, a tab, the key
+#define IDS_OSTRA_TOOLTIP 5000  // 5000 + test

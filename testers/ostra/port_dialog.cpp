@@ -4,17 +4,19 @@
 
 CPortTestDialog::CPortTestDialog(void* hParent, void* hInstance, COstraRig* pTester, int bInFullTest,
                                  const _OSTRA_PORT_FORM* pForm)
-    : CMyDialog(pForm->nTemplate, nullptr, hParent), m_hInstanceDLL(hInstance), m_pTester(pTester), m_nStateP2(0),
-      m_nStateP4(0), m_bInFullTest(bInFullTest), m_nResult(OSTRA_PASSED), m_pForm(pForm)
-{
-}
+    : CMyDialog(pForm->nTemplate, nullptr, hParent),
+      m_hInstanceDLL(hInstance),
+      m_pTester(pTester),
+      m_nStateP2(0),
+      m_nStateP4(0),
+      m_bInFullTest(bInFullTest),
+      m_nResult(OSTRA_PASSED),
+      m_pForm(pForm)
+{}
 
 CPortTestDialog::~CPortTestDialog() = default;
 
-int CPortTestDialog::ShowModalDialog()
-{
-    return OstraShowModal(*this, m_hInstanceDLL);
-}
+int CPortTestDialog::ShowModalDialog() { return OstraShowModal(*this, m_hInstanceDLL); }
 
 int CPortTestDialog::OnInitDialog()
 {
@@ -79,21 +81,20 @@ int CPortTestDialog::OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORED_T
 // ---- the loop-back picture ----
 
 CPortInfoDialog::CPortInfoDialog(void* hParent, void* hInstance, COstraRig* pTester, const _OSTRA_PORT_FORM* pForm)
-    : CMyDialog(pForm->nHint, nullptr, hParent), m_hInstanceDLL(hInstance), m_nBitmap(pForm->nHintBitmap),
-      m_hBitmap(nullptr), m_pTester(pTester), m_nPicture(pForm->nHintPicture)
-{
-}
+    : CMyDialog(pForm->nHint, nullptr, hParent),
+      m_hInstanceDLL(hInstance),
+      m_nBitmap(pForm->nHintBitmap),
+      m_hBitmap(nullptr),
+      m_pTester(pTester),
+      m_nPicture(pForm->nHintPicture)
+{}
 
 CPortInfoDialog::~CPortInfoDialog()
 {
-    if (m_hBitmap != nullptr)
-        DeleteObject(m_hBitmap);
+    if (m_hBitmap != nullptr) DeleteObject(m_hBitmap);
 }
 
-int CPortInfoDialog::ShowModalDialog()
-{
-    return OstraShowModal(*this, m_hInstanceDLL);
-}
+int CPortInfoDialog::ShowModalDialog() { return OstraShowModal(*this, m_hInstanceDLL); }
 
 int CPortInfoDialog::OnInitDialog()
 {
@@ -101,8 +102,7 @@ int CPortInfoDialog::OnInitDialog()
     OstraDialogTexts(*this, m_pTester, GetClassTemplate(), kTexts, 1);
     HWND hDlg = static_cast<HWND>(m_hWnd);
     HWND hPicture = ::GetDlgItem(hDlg, static_cast<int>(m_nPicture));
-    if (m_hBitmap != nullptr)
-        DeleteObject(m_hBitmap);
+    if (m_hBitmap != nullptr) DeleteObject(m_hBitmap);
     m_hBitmap = static_cast<HBITMAP>(LoadImageA(static_cast<HINSTANCE>(m_hInstanceDLL), MAKEINTRESOURCEA(m_nBitmap),
                                                 IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
     if (hPicture != nullptr)

@@ -16,8 +16,8 @@ struct _OSTRA_PORT_FORM
 {
     unsigned int nTemplate;
     unsigned int nAgain, nOk, nBack;
-    unsigned int nP2, nP4;                 // the result texts (CMyColoredText)
-    const unsigned int* pTexts;            // controls whose texts come from the tables, in this order
+    unsigned int nP2, nP4;       // the result texts (CMyColoredText)
+    const unsigned int* pTexts;  // controls whose texts come from the tables, in this order
     int nTexts;
     unsigned int nUntested;                // message of both result texts at start
     unsigned int nRefused, nSilent;        // message of P2 when the unit refuses / does not answer
@@ -29,8 +29,7 @@ struct _OSTRA_PORT_FORM
 class CPortTestDialog : public CMyDialog
 {
 public:
-    CPortTestDialog(void* hParent, void* hInstance, COstraRig* pTester, int bInFullTest,
-                    const _OSTRA_PORT_FORM* pForm);
+    CPortTestDialog(void* hParent, void* hInstance, COstraRig* pTester, int bInFullTest, const _OSTRA_PORT_FORM* pForm);
     ~CPortTestDialog() override;
 
     int OnCommand(unsigned int wParam, long lParam) override;
@@ -66,8 +65,8 @@ public:
 
 private:
     void* m_hInstanceDLL;
-    unsigned int m_nBitmap;        // resource id
-    HBITMAP m_hBitmap;             // deleted with the dialog
+    unsigned int m_nBitmap;  // resource id
+    HBITMAP m_hBitmap;       // deleted with the dialog
     COstraRig* m_pTester;
-    unsigned int m_nPicture;       // the static that shows the bitmap
+    unsigned int m_nPicture;  // the static that shows the bitmap
 };

@@ -19,7 +19,4 @@ public:
 
 static CProbe g_probe;
 
-extern "C" __declspec(dllexport) CTest* GetProbe()
-{
-    return &g_probe;
-}
+extern "C" __declspec(dllexport) CTest* GetProbe() { return &g_probe; }

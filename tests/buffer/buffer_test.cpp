@@ -12,21 +12,14 @@
 namespace {
 
 // 2.5 MB: always on the heap.
-std::unique_ptr<CStdBuffer> NewBuffer()
-{
-    return std::unique_ptr<CStdBuffer>(new CStdBuffer);
-}
+std::unique_ptr<CStdBuffer> NewBuffer() { return std::unique_ptr<CStdBuffer>(new CStdBuffer); }
 
 void Write(CStdBuffer& b, const std::string& s, int hex = 0)
 {
-    for (char c : s)
-        b.WriteCharCont(c, 0, hex);
+    for (char c : s) b.WriteCharCont(c, 0, hex);
 }
 
-std::string Row(CStdBuffer& b, int row)
-{
-    return std::string(b.GetBufferLine(row), CStdBuffer::kColumns);
-}
+std::string Row(CStdBuffer& b, int row) { return std::string(b.GetBufferLine(row), CStdBuffer::kColumns); }
 
 // The row without its trailing blanks.
 std::string Text(CStdBuffer& b, int row)
@@ -36,17 +29,15 @@ std::string Text(CStdBuffer& b, int row)
     return r;
 }
 
-unsigned long Rgb(unsigned r, unsigned g, unsigned bl)
-{
-    return r | (g << 8) | (bl << 16);
-}
+unsigned long Rgb(unsigned r, unsigned g, unsigned bl) { return r | (g << 8) | (bl << 16); }
 
 TEST(StdBuffer, ClearedBuffer)
 {
     auto b = NewBuffer();
     Write(*b, "something\n");
     b->Clear();
-    for (int r = 0; r < b->GetRows(); r += 499) {
+    for (int r = 0; r < b->GetRows(); r += 499)
+    {
         ASSERT_EQ(std::string(b->GetBufferLine(r)), std::string(256, ' ') + "\n") << r;
     }
     EXPECT_EQ(b->GetMaxRow(), 0);
@@ -95,7 +86,8 @@ TEST(StdBuffer, ScrollAtTheLastRow)
     EXPECT_EQ(Row(*b, 4989)[255], 'a');
     EXPECT_EQ(Text(*b, 0), "row ten");
     EXPECT_EQ(b->GetLineColor(0), 0x71);
-    for (int r = 4991; r < 5000; ++r) {
+    for (int r = 4991; r < 5000; ++r)
+    {
         EXPECT_EQ(Text(*b, r), "");
         EXPECT_EQ(b->GetLineColor(r), 0x70);
     }
@@ -108,23 +100,22 @@ TEST(StdBuffer, ScrollAtTheLastRow)
 
 TEST(StdBuffer, TabAndBackSpace)
 {
-    struct Case {
+    struct Case
+    {
         const char* input;
         const char* row0;
         int column;
     } cases[] = {
-        {"a\tb", "a   b", 5},
-        {"abcd\te", "abcd    e", 9},
-        {"ab\b", "a", 1},
-        {"ab\b\bc", "c", 1},
-        {"\bx", "x", 1},
+        {"a\tb", "a   b", 5}, {"abcd\te", "abcd    e", 9}, {"ab\b", "a", 1}, {"ab\b\bc", "c", 1}, {"\bx", "x", 1},
         {"a\rb", "a", 1},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         auto b = NewBuffer();
         Write(*b, c.input);
         EXPECT_EQ(Text(*b, 0), c.row0) << c.input;
-        if (b->GetCurrentRow() == 0) {
+        if (b->GetCurrentRow() == 0)
+        {
             EXPECT_EQ(b->GetCurrentColumn(), c.column) << c.input;
         }
     }
@@ -138,16 +129,36 @@ TEST(StdBuffer, TabAndBackSpace)
 
 TEST(StdBuffer, CharacterCodes)
 {
-    struct Case {
+    struct Case
+    {
         unsigned char code;
         char shown;
     } cases[] = {
-        {179, '|'}, {186, '|'}, {187, '+'}, {188, '+'}, {191, '+'}, {192, '+'}, {200, '+'},
-        {201, '+'}, {217, '+'}, {218, '+'}, {196, '-'}, {205, '-'}, {1, ' '},   {7, ' '},
-        {27, ' '},  {31, ' '},  {32, ' '},  {'A', 'A'}, {127, 127}, {0xE8, static_cast<char>(0xE8)},
-        {180, static_cast<char>(180)}, {255, static_cast<char>(255)},
+        {179, '|'},
+        {186, '|'},
+        {187, '+'},
+        {188, '+'},
+        {191, '+'},
+        {192, '+'},
+        {200, '+'},
+        {201, '+'},
+        {217, '+'},
+        {218, '+'},
+        {196, '-'},
+        {205, '-'},
+        {1, ' '},
+        {7, ' '},
+        {27, ' '},
+        {31, ' '},
+        {32, ' '},
+        {'A', 'A'},
+        {127, 127},
+        {0xE8, static_cast<char>(0xE8)},
+        {180, static_cast<char>(180)},
+        {255, static_cast<char>(255)},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         auto b = NewBuffer();
         b->WriteCharCont(static_cast<char>(c.code), 0, 0);
         EXPECT_EQ(b->GetBufferLine(0)[0], c.shown) << int(c.code);
@@ -169,10 +180,9 @@ TEST(StdBuffer, HexDump)
     EXPECT_EQ(b->GetTextColor(0, 48), Rgb(0, 0, 0));
     EXPECT_EQ(b->GetTextColor(0, 50), Rgb(255, 0, 0));
 
-    for (int i = 1; i < 16; ++i)
-        b->WriteHexCont(static_cast<unsigned char>(i == 4 ? 0x0A : 0xB3));
+    for (int i = 1; i < 16; ++i) b->WriteHexCont(static_cast<unsigned char>(i == 4 ? 0x0A : 0xB3));
     EXPECT_EQ(Row(*b, 0).substr(12, 6), "0A B3 ");
-    EXPECT_EQ(Row(*b, 0)[54], ' ');  // a control byte shows as a blank
+    EXPECT_EQ(Row(*b, 0)[54], ' ');                               // a control byte shows as a blank
     EXPECT_EQ(static_cast<unsigned char>(Row(*b, 0)[65]), 0xB3);  // raw in the dump
     EXPECT_EQ(b->GetCurrentRow(), 0);
     b->WriteHexCont(0xFF);  // the 17th byte
@@ -200,7 +210,8 @@ TEST(StdBuffer, UnchangedRewriteLeavesFlagAlone)
 
 TEST(StdBuffer, ColorStrings)
 {
-    struct Case {
+    struct Case
+    {
         const char* sequence;
         unsigned char before;
         unsigned char after;
@@ -211,14 +222,15 @@ TEST(StdBuffer, ColorStrings)
         {"[0m", 0x12, 0x70},
         {"[1;33;44m", 0x70, 0x43},
         {"[1;47m", 0x02, 0x72},
-        {"[1;38m", 0x21, 0x21},   // numbers outside the ranges are ignored
+        {"[1;38m", 0x21, 0x21},  // numbers outside the ranges are ignored
         {"[1;99999999999999999999m", 0x21, 0x21},
         {"[1;;32m", 0x21, 0x70},  // an empty number counts as 0, which resets
         {"m", 0x21, 0x21},
         {"", 0x21, 0x21},
         {nullptr, 0x21, 0x21},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         auto b = NewBuffer();
         b->SetCurrentColor(c.before);
         b->SetCurrentColor(c.sequence);

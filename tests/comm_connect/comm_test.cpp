@@ -9,7 +9,8 @@
 
 namespace {
 
-class CommTest : public ::testing::Test {
+class CommTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -28,9 +29,19 @@ TEST(CommNames, RefusedBeforeAnyPathIsBuilt)
     CComm port;
     EXPECT_EQ(-1, port.Connect(NULL, 1));
     EXPECT_EQ(-1, port.Connect("", 1));
-    const char* bad[] = {"COM0", "COM256", "COM01", "LPT1", "COM", "COM1x", "..\\COM1", "C:\\x", "COM1 ",
-                         "\\\\.\\PIPE\\x", "COM12345678901234567890123456"};
-    for (const char* name : bad) {
+    const char* bad[] = {"COM0",
+                         "COM256",
+                         "COM01",
+                         "LPT1",
+                         "COM",
+                         "COM1x",
+                         "..\\COM1",
+                         "C:\\x",
+                         "COM1 ",
+                         "\\\\.\\PIPE\\x",
+                         "COM12345678901234567890123456"};
+    for (const char* name : bad)
+    {
         EXPECT_EQ(-2, port.Connect(name, 1)) << name;
         EXPECT_EQ(0, port.IsConnected()) << name;
     }
@@ -82,7 +93,8 @@ TEST_F(CommTest, WriteAndReadRoundTrip)
     EXPECT_EQ(1, port.Write("ABC"));
     std::string got;
     double end = bench::NowMs() + 3000;
-    while (got.size() < 5 && bench::NowMs() < end) {
+    while (got.size() < 5 && bench::NowMs() < end)
+    {
         int n = 0;
         char* p = port.Read(&n, 200, 0, 0);
         if (p && n > 0) got.append(p, n);
@@ -115,7 +127,8 @@ TEST_F(CommTest, ReadAheadAfterData)
     ASSERT_NE(nullptr, p);
     EXPECT_EQ(1, n);
     // Three calls on a silent line come back at once, the fourth waits.
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
+    {
         double t0 = bench::NowMs();
         EXPECT_EQ(nullptr, port.Read(&n, 600, 0, 0));
         EXPECT_LT(bench::NowMs() - t0, 300) << "call " << i;
@@ -128,12 +141,11 @@ TEST_F(CommTest, ReadAheadAfterData)
 TEST_F(CommTest, DisconnectWithResetSendsTheSequence)
 {
     CComm port;
-    port.Disconnect(1); // closed: nothing happens
+    port.Disconnect(1);  // closed: nothing happens
     ASSERT_EQ(1, port.Connect("COM2", 1));
     port.Disconnect(1);
     EXPECT_EQ(0, port.IsConnected());
-    EXPECT_TRUE(bench::WaitFor([&] { return m_sim.Value("rx") == "1B 52 53 54 0D 1B"; }, 3000))
-        << m_sim.Value("rx");
+    EXPECT_TRUE(bench::WaitFor([&] { return m_sim.Value("rx") == "1B 52 53 54 0D 1B"; }, 3000)) << m_sim.Value("rx");
     EXPECT_EQ(-4, port.SendChar('a'));
 }
 
@@ -158,4 +170,4 @@ TEST_F(CommTest, HangupIsSeenAndReopenWorks)
     EXPECT_EQ(0x66, (unsigned char)p[0]);
 }
 
-} // namespace
+}  // namespace

@@ -12,7 +12,8 @@
 
 namespace {
 
-class ConnectionTest : public ::testing::Test {
+class ConnectionTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -27,11 +28,12 @@ protected:
     CSafeConnection m_conn;
 };
 
-struct Row {
+struct Row
+{
     const char* name;
-    const char* setup;    // control command before the call, or ""
+    const char* setup;  // control command before the call, or ""
     std::function<long(CSafeConnection&)> call;
-    const char* wire;     // bytes the controller must have received
+    const char* wire;  // bytes the controller must have received
     long result;
 };
 
@@ -57,40 +59,55 @@ const Row kRows[] = {
      [](CSafeConnection& c) { return Ptr(c.ReadEEPROMRandom(1, 2, 0x10, 2), 3); }, "42 12 10 02", 0xA1A2A3},
     {"ReadEEPROMCurrent", "eeprom 18 19 B1B2B3B4",
      [](CSafeConnection& c) { return Ptr(c.ReadEEPROMCurrent(1, 2, 4), 4); }, "41 12 04", (long)0xB1B2B3B4},
-    {"ReadEEPROMCurrent count 0", "", [](CSafeConnection& c) { return Ptr(c.ReadEEPROMCurrent(1, 2, 0), 1); }, "", -9999},
-    {"ReadEEPROMCurrent count 17", "", [](CSafeConnection& c) { return Ptr(c.ReadEEPROMCurrent(1, 2, 17), 1); }, "", -9999},
-    {"WriteEEPROMByte", "", [](CSafeConnection& c) { return (long)c.WriteEEPROMByte(1, 2, 5, 0xAA); }, "43 12 05 AA", 1},
+    {"ReadEEPROMCurrent count 0", "", [](CSafeConnection& c) { return Ptr(c.ReadEEPROMCurrent(1, 2, 0), 1); }, "",
+     -9999},
+    {"ReadEEPROMCurrent count 17", "", [](CSafeConnection& c) { return Ptr(c.ReadEEPROMCurrent(1, 2, 17), 1); }, "",
+     -9999},
+    {"WriteEEPROMByte", "", [](CSafeConnection& c) { return (long)c.WriteEEPROMByte(1, 2, 5, 0xAA); }, "43 12 05 AA",
+     1},
     {"WriteEEPROMPage", "",
      [](CSafeConnection& c) { return (long)c.WriteEEPROMPage(1, 2, 0x20, 16, (const char*)g_data); },
      "44 12 20 10 10 11 12 13 14 15 16 17 18 19 1A 1B 1C 1D 1E 1F", 1},
-    {"SignalDelayMeasurement", "", [](CSafeConnection& c) { return c.SignalDelayMeasurement(3, 1); }, "49 83", 0x12345678},
-    {"SignalDelayMeasurement masked", "", [](CSafeConnection& c) { return c.SignalDelayMeasurement(0x23, 0); }, "49 03", 0x12345678},
-    {"SignalDelayMeasurement refused", "refuse 49", [](CSafeConnection& c) { return c.SignalDelayMeasurement(3, 0); }, "49 03", -102},
+    {"SignalDelayMeasurement", "", [](CSafeConnection& c) { return c.SignalDelayMeasurement(3, 1); }, "49 83",
+     0x12345678},
+    {"SignalDelayMeasurement masked", "", [](CSafeConnection& c) { return c.SignalDelayMeasurement(0x23, 0); }, "49 03",
+     0x12345678},
+    {"SignalDelayMeasurement refused", "refuse 49", [](CSafeConnection& c) { return c.SignalDelayMeasurement(3, 0); },
+     "49 03", -102},
     {"SignalDelayForever", "", [](CSafeConnection& c) { return (long)c.SignalDelayForever(3, 0); }, "49 43", 1},
-    {"StopSignalDelayForever", "reply 58 6F6F6F6F", [](CSafeConnection& c) { return (long)c.StopSignalDelayForever(); }, "58", 1},
-    {"SignalDelayCalibration", "", [](CSafeConnection& c) { return (long)c.SignalDelayCalibration(7); }, "48 07", 0xABCD},
+    {"StopSignalDelayForever", "reply 58 6F6F6F6F", [](CSafeConnection& c) { return (long)c.StopSignalDelayForever(); },
+     "58", 1},
+    {"SignalDelayCalibration", "", [](CSafeConnection& c) { return (long)c.SignalDelayCalibration(7); }, "48 07",
+     0xABCD},
     {"SelfTransferTest passed", "", [](CSafeConnection& c) { return (long)c.SelfTransferTest(2, 1); }, "50 82", 1},
-    {"SelfTransferTest failed", "reply 50 6F78", [](CSafeConnection& c) { return (long)c.SelfTransferTest(2, 0); }, "50 02", 0},
+    {"SelfTransferTest failed", "reply 50 6F78", [](CSafeConnection& c) { return (long)c.SelfTransferTest(2, 0); },
+     "50 02", 0},
     {"SelfTransferForever", "", [](CSafeConnection& c) { return (long)c.SelfTransferForever(2, 0); }, "50 42", 1},
     {"StopSelfTransferForever", "", [](CSafeConnection& c) { return (long)c.StopSelfTransferForever(); }, "58", 1},
-    {"DataTransferAutoTest all o", "", [](CSafeConnection& c) { return (long)c.DataTransferAutoTest(1, 0, 0, 4); }, "51 90 04", 0},
+    {"DataTransferAutoTest all o", "", [](CSafeConnection& c) { return (long)c.DataTransferAutoTest(1, 0, 0, 4); },
+     "51 90 04", 0},
     {"DataTransferAutoTest error bytes", "reply 51 6F3412AB",
      [](CSafeConnection& c) { return (long)c.DataTransferAutoTest(0, 0, 0, 9); }, "51 80 09", 0x1234},
-    {"DataTransferAutoTest no result", "", [](CSafeConnection& c) { return (long)c.DataTransferAutoTest(0, 1, 1, 4); }, "51 E0 04", 0},
+    {"DataTransferAutoTest no result", "", [](CSafeConnection& c) { return (long)c.DataTransferAutoTest(0, 1, 1, 4); },
+     "51 E0 04", 0},
     {"DataTransferUserTest length 7", "",
-     [](CSafeConnection& c) { return (long)c.DataTransferUserTest(0, 0, 0, 4, 7, g_data); }, "51 03 04 10 11 12 13 14 15", 0},
+     [](CSafeConnection& c) { return (long)c.DataTransferUserTest(0, 0, 0, 4, 7, g_data); },
+     "51 03 04 10 11 12 13 14 15", 0},
     {"DataTransferUserTest length 1", "",
      [](CSafeConnection& c) { return (long)c.DataTransferUserTest(1, 0, 0, 4, 1, g_data); }, "51 10 04 10", 0},
     {"DataTransferUserTest length 31", "",
      [](CSafeConnection& c) { return (long)c.DataTransferUserTest(0, 0, 0, 4, 31, g_data); }, "", 0xFFFF},
-    {"FullDuplexDataTransferAutoTest", "", [](CSafeConnection& c) { return c.FullDuplexDataTransferAutoTest(0, 0, 4); }, "53 80 04", 0},
+    {"FullDuplexDataTransferAutoTest", "", [](CSafeConnection& c) { return c.FullDuplexDataTransferAutoTest(0, 0, 4); },
+     "53 80 04", 0},
     {"FullDuplexDataTransferAutoTest value", "reply 53 6F0102030478",
      [](CSafeConnection& c) { return c.FullDuplexDataTransferAutoTest(0, 0, 4); }, "53 80 04", 0x04030201},
     {"FullDuplexDataTransferUserTest", "",
-     [](CSafeConnection& c) { return c.FullDuplexDataTransferUserTest(0, 0, 4, 4, g_data); }, "53 02 04 10 11 12 13", 0},
+     [](CSafeConnection& c) { return c.FullDuplexDataTransferUserTest(0, 0, 4, 4, g_data); }, "53 02 04 10 11 12 13",
+     0},
     {"FullDuplexDataTransferUserTest length 31", "",
      [](CSafeConnection& c) { return c.FullDuplexDataTransferUserTest(0, 0, 4, 31, g_data); }, "", -1},
-    {"ExternDataTransferUserTest", "", [](CSafeConnection& c) { return (long)c.ExternDataTransferUserTest(1, 4, 0); }, "52 10 04", 0},
+    {"ExternDataTransferUserTest", "", [](CSafeConnection& c) { return (long)c.ExternDataTransferUserTest(1, 4, 0); },
+     "52 10 04", 0},
     {"ExternDataTransferUserTest refused", "refuse 52",
      [](CSafeConnection& c) { return (long)c.ExternDataTransferUserTest(0, 4, 0); }, "52 00 04", 0xFFFF},
     {"StopForeverDataTransfer", "", [](CSafeConnection& c) { return (long)c.StopForeverDataTransfer(); }, "58", 1},
@@ -105,7 +122,8 @@ const Row kRows[] = {
     {"SetOutputU falling", "", [](CSafeConnection& c) { return (long)c.SetOutputU(1, 0); }, "", 0},
     {"SetOutputU below range", "", [](CSafeConnection& c) { return (long)c.SetOutputU(-11, 0); }, "", 0},
     {"SetOutputI", "", [](CSafeConnection& c) { return (long)c.SetOutputI(0, 0); }, "4B 80 08 00 80 08 00", 1},
-    {"SetOutputIMixed top", "", [](CSafeConnection& c) { return (long)c.SetOutputIMixed(20, 10); }, "4E 80 08 00 FF FF FF", 1},
+    {"SetOutputIMixed top", "", [](CSafeConnection& c) { return (long)c.SetOutputIMixed(20, 10); },
+     "4E 80 08 00 FF FF FF", 1},
     {"SetOutput", "", [](CSafeConnection& c) { return (long)c.SetOutput(0x12); }, "46 12 00", 1},
     {"SetRele", "", [](CSafeConnection& c) { return (long)c.SetRele(3); }, "47 03", 1},
     {"GetADValue 16", "",
@@ -146,10 +164,12 @@ const Row kRows[] = {
 
 TEST_F(ConnectionTest, CommandTable)
 {
-    for (const Row& row : kRows) {
+    for (const Row& row : kRows)
+    {
         SCOPED_TRACE(row.name);
         ASSERT_TRUE(m_sim.Ok("clear"));
-        if (*row.setup) {
+        if (*row.setup)
+        {
             ASSERT_TRUE(m_sim.Ok(row.setup)) << row.setup;
         }
         EXPECT_EQ(row.result, row.call(m_conn));
@@ -158,8 +178,8 @@ TEST_F(ConnectionTest, CommandTable)
         std::string wire = row.wire;
         EXPECT_TRUE(bench::WaitFor([&] { return m_sim.Value("rx") == wire; }, 2000))
             << "on the wire: " << m_sim.Value("rx") << ", expected " << wire;
-        for (const char* cmd : {"default 7F", "default 49", "default 58", "default 50", "default 51", "default 53",
-                                "default 52"})
+        for (const char* cmd :
+             {"default 7F", "default 49", "default 58", "default 50", "default 51", "default 53", "default 52"})
             m_sim.Ok(cmd);
     }
     // The page write reached the controller's memory.
@@ -223,7 +243,7 @@ TEST_F(ConnectionTest, TwoThreadsEachSeeTheirOwnAnswer)
     EXPECT_EQ(5, b);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -265,4 +285,4 @@ TEST(ConnectionBytes, ExternPortAndSingleBytes)
     EXPECT_EQ(-4, c.WriteExternChar('Z'));
 }
 
-} // namespace
+}  // namespace

@@ -47,11 +47,12 @@ TEST(PortName, OnlyCom1ToCom255)
 {
     const char* good[] = {"COM1", "COM9", "COM10", "COM255", "com3", "\\\\.\\COM12"};
     for (const char* n : good) EXPECT_EQ(1, IsValidPortName(n)) << n;
-    const char* bad[] = {NULL, "", "COM0", "COM256", "COM01", "COM1000", "LPT1", "COM", "COM1 ", "COM-1",
-                         "\\\\.\\", "\\\\?\\COM1", "..\\COM1", "COM1:", "AUX", "COM12345678901234567890123"};
+    const char* bad[] = {
+        NULL,    "",      "COM0",    "COM256",      "COM01",    "COM1000", "LPT1", "COM",
+        "COM1 ", "COM-1", "\\\\.\\", "\\\\?\\COM1", "..\\COM1", "COM1:",   "AUX",  "COM12345678901234567890123"};
     for (const char* n : bad) EXPECT_EQ(0, IsValidPortName(n)) << (n ? n : "(null)");
     EXPECT_STREQ("COM12", PortNameWithoutPrefix("\\\\.\\COM12"));
     EXPECT_STREQ("COM2", PortNameWithoutPrefix("COM2"));
 }
 
-} // namespace
+}  // namespace

@@ -15,7 +15,8 @@ std::string Hex(const unsigned char* p, int n)
 {
     std::string s;
     char b[4];
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n; ++i)
+    {
         snprintf(b, sizeof b, i ? " %02X" : "%02X", p[i]);
         s += b;
     }
@@ -25,7 +26,8 @@ std::string Hex(const unsigned char* p, int n)
 // Feeds bytes; the length of the first complete answer, or 0.
 int Read(CFramedReader& r, const Bytes& bytes)
 {
-    for (unsigned char b : bytes) {
+    for (unsigned char b : bytes)
+    {
         int n = r.Feed(b);
         if (n > 0) return n;
     }
@@ -75,10 +77,11 @@ TEST(FramedBuild, SendBufferLimit)
 
 TEST(FramedReader, CompleteAnswers)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         Bytes bytes;
-        int expected; // answer length, 0 = none
+        int expected;  // answer length, 0 = none
     } cases[] = {
         {"accepted", {0x90, 0x01, 0x00, 0x06, 0x00, 0x12, 0xDC, 0x94}, 6},
         {"refused", {0x90, 0x01, 0x00, 0x15, 0x00, 0x32, 0x8A, 0x94}, 6},
@@ -88,7 +91,8 @@ TEST(FramedReader, CompleteAnswers)
         {"second start restarts", {0x90, 0x05, 0x05, 0x90, 0x01, 0x00, 0x06, 0x00, 0x12, 0xDC, 0x94}, 6},
         {"bad escape", {0x90, 0x01, 0x00, 0x06, 0x00, 0x1B, 0x55, 0x12, 0xDC, 0x94}, 0},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         CFramedReader r(-1);
         EXPECT_EQ(c.expected, Read(r, c.bytes)) << c.name;
     }
@@ -118,11 +122,15 @@ TEST(FramedReader, EscapesInDataAndCrc)
     inner[7] = crc & 0xFF;
     inner[8] = crc >> 8;
     Bytes wire{0x90};
-    for (unsigned char b : inner) {
-        if (b == 0x90 || b == 0x94 || b == 0x1B) {
+    for (unsigned char b : inner)
+    {
+        if (b == 0x90 || b == 0x94 || b == 0x1B)
+        {
             wire.push_back(0x1B);
             wire.push_back(b ^ 0x80);
-        } else wire.push_back(b);
+        }
+        else
+            wire.push_back(b);
     }
     wire.push_back(0x94);
     CFramedReader r(0x20);
@@ -154,4 +162,4 @@ TEST(FramedReader, EndlessStreamIsCutOff)
     EXPECT_EQ(6, Read(r, {0x90, 0x01, 0x00, 0x06, 0x00, 0x12, 0xDC, 0x94}));
 }
 
-} // namespace
+}  // namespace

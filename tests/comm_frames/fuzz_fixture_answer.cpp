@@ -12,21 +12,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CFixtureAnswer answer = {buf, 8, 0};
     bool acked = false;
     size_t i = 0;
-    while (i < size) {
+    while (i < size)
+    {
         size_t n = data[i++] % 32;
         if (n > size - i) n = size - i;
         const unsigned char* chunk = data + i;
         i += n;
-        if (!acked) {
+        if (!acked)
+        {
             int after = 0;
             int r = FixtureScanAck(chunk, static_cast<int>(n), &after);
             if (r < 0) break;
-            if (r == 1) {
+            if (r == 1)
+            {
                 if (after < 1 || static_cast<size_t>(after) > n) __builtin_trap();
                 acked = true;
                 answer.Add(reinterpret_cast<const char*>(chunk + after), static_cast<int>(n) - after);
             }
-        } else {
+        }
+        else
+        {
             answer.Add(reinterpret_cast<const char*>(chunk), static_cast<int>(n));
         }
     }

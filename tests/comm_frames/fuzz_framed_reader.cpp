@@ -11,9 +11,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The first byte chooses the expected command word (or any).
     int expected = data[0] & 1 ? -1 : data[0];
     CFramedReader reader(expected);
-    for (size_t i = 1; i < size; ++i) {
+    for (size_t i = 1; i < size; ++i)
+    {
         int n = reader.Feed(data[i]);
-        if (n > 0) {
+        if (n > 0)
+        {
             if (n > CFramedReader::ANSWER_SIZE || FramedCheckAnswer(reader.Answer(), n) != 1) __builtin_trap();
         }
     }

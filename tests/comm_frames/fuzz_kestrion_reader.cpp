@@ -7,11 +7,12 @@
 #include "comm/kestrionlinkhost/kestrionreader.h"
 
 namespace {
-class Frames : public CKestrionComm {
+class Frames : public CKestrionComm
+{
 public:
     void Put(const unsigned char* p, int n) { std::memcpy(m_ReceiveBuffer, p, static_cast<size_t>(n)); }
 };
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -23,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (length < 0 || length > 261) __builtin_trap();
     Frames k;
     k.Put(reader.Answer(), length);
-    if (k.CheckMessage(length, 0x7E)) {
+    if (k.CheckMessage(length, 0x7E))
+    {
         int n = 0;
         unsigned char* d = k.GetReceiveData(&n);
         if (n < 0 || d + n > k.GetReceiveMessage() + k.GetReceiveMessageLength()) __builtin_trap();

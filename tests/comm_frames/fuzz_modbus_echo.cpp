@@ -9,7 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1) return 0;
     CModBusEchoReader reader(data[0]);
-    for (size_t i = 1; i < size; ++i) {
+    for (size_t i = 1; i < size; ++i)
+    {
         if (!reader.Feed(data[i])) continue;
         const unsigned char* e = reader.Echo();
         if (e[0] != 5 || e[1] != 0x10 || e[5] != data[0]) __builtin_trap();

@@ -15,14 +15,16 @@ std::string Hex(const unsigned char* p, int n)
 {
     std::string s;
     char b[4];
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n; ++i)
+    {
         snprintf(b, sizeof b, i ? " %02X" : "%02X", p[i]);
         s += b;
     }
     return s;
 }
 
-class Frames : public CKestrionComm {
+class Frames : public CKestrionComm
+{
 public:
     void Receive(const Bytes& b) { std::copy(b.begin(), b.end(), m_ReceiveBuffer); }
 };
@@ -186,4 +188,4 @@ TEST(KestrionReader, Frames)
     }
 }
 
-} // namespace
+}  // namespace

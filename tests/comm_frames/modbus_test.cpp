@@ -78,4 +78,4 @@ TEST(ModbusEcho, Reader)
     }
 }
 
-} // namespace
+}  // namespace

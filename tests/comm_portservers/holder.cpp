@@ -9,7 +9,7 @@
 namespace {
 CMyProtocolPortThread g_server;
 char g_port[16];
-} // namespace
+}  // namespace
 
 extern "C" __declspec(dllexport) int HolderStart(const char* port)
 {

@@ -11,7 +11,8 @@ namespace {
 
 char g_com5[] = "COM5";
 
-class KestrionLinkhostTest : public ::testing::Test {
+class KestrionLinkhostTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -87,7 +88,8 @@ TEST_F(KestrionLinkhostTest, BadFcsTruncationAndRefusals)
 TEST_F(KestrionLinkhostTest, ReconnectRightAfterTheStart)
 {
     // What the RS-485 testers do: start, then force the line at once.
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 5; ++i)
+    {
         ASSERT_EQ(1, m_server.Stop());
         ASSERT_EQ(1, m_server.StartThread(0));
         ASSERT_EQ(1, m_server.GetReady()) << "round " << i;
@@ -112,4 +114,4 @@ TEST_F(KestrionLinkhostTest, ResetPulseAndDisconnect)
     EXPECT_EQ(1, Ask(m_frames.Connect(1)));
 }
 
-} // namespace
+}  // namespace

@@ -72,7 +72,7 @@ TEST(PortServerLifetime, StopWaitsForTheRequestInProgress)
     int result = 99;
     std::thread caller([&] {
         unsigned char q = 0x7A, in[16];
-        result = server.Query(&q, 1, in, sizeof in, 1); // silent: one read of 399 ms
+        result = server.Query(&q, 1, in, sizeof in, 1);  // silent: one read of 399 ms
     });
     EXPECT_TRUE(bench::WaitFor([&] { return sim.Received().size() == 1; }, 3000));
     EXPECT_EQ(1, server.Stop());
@@ -116,4 +116,4 @@ TEST(PortServerStart, FailedStartsShowTheirMessage)
     }
 }
 
-} // namespace
+}  // namespace

@@ -13,7 +13,8 @@ namespace {
 char g_com3[] = "COM3";
 char g_com17[] = "COM17";
 
-class LinkhostTest : public ::testing::Test {
+class LinkhostTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -57,9 +58,11 @@ TEST_F(LinkhostTest, AnswerReadOnlyAndInSlices)
     ASSERT_TRUE(m_sim.Ok("fault slices 2 800"));
     int got = m_server.Query(req, 2, m_in, 256, 1);
     int withData = got > 0 ? 1 : 0;
-    for (int i = 0; i < 20 && got < 10; ++i) {
+    for (int i = 0; i < 20 && got < 10; ++i)
+    {
         int n = m_server.Query(NULL, 0, m_in + got, 256, 1);
-        if (n > 0) {
+        if (n > 0)
+        {
             got += n;
             ++withData;
         }
@@ -110,7 +113,8 @@ TEST_F(LinkhostTest, TwoCallersAreServedOneAtATime)
     std::vector<std::vector<unsigned char>> chunks[2];
     auto caller = [&](int who) {
         unsigned char cmd = (unsigned char)(0x61 + who);
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < 10; ++i)
+        {
             unsigned char in[256];
             int n = m_server.Query(&cmd, 1, in, sizeof in, 1);
             if (n > 0) chunks[who].emplace_back(in, in + n);
@@ -119,7 +123,8 @@ TEST_F(LinkhostTest, TwoCallersAreServedOneAtATime)
     std::thread a(caller, 0), b(caller, 1);
     a.join();
     b.join();
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 40; ++i)
+    {
         unsigned char in[256];
         int n = m_server.Query(NULL, 0, in, sizeof in, 1);
         if (n > 0) chunks[0].emplace_back(in, in + n);
@@ -127,10 +132,14 @@ TEST_F(LinkhostTest, TwoCallersAreServedOneAtATime)
     int a1 = 0, b2 = 0;
     for (auto& list : chunks)
         for (auto& c : list)
-            for (unsigned char x : c) {
-                if (x == 0xA1) ++a1;
-                else if (x == 0xB2) ++b2;
-                else ADD_FAILURE() << "stray byte " << (int)x;
+            for (unsigned char x : c)
+            {
+                if (x == 0xA1)
+                    ++a1;
+                else if (x == 0xB2)
+                    ++b2;
+                else
+                    ADD_FAILURE() << "stray byte " << (int)x;
             }
     EXPECT_EQ(30, a1);
     EXPECT_EQ(40, b2);
@@ -167,4 +176,4 @@ TEST(LinkhostStart, PortThatDoesNotOpen)
     EXPECT_EQ(0, server.Query(&q, 1, in, 16, 1));
 }
 
-} // namespace
+}  // namespace

@@ -11,7 +11,8 @@ namespace {
 
 char g_com6[] = "COM6";
 
-class ModbusLinkhostTest : public ::testing::Test {
+class ModbusLinkhostTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -68,4 +69,4 @@ TEST_F(ModbusLinkhostTest, WrongEchoesGiveNoAnswer)
     EXPECT_EQ(-1, m_server.Query(q, 0, m_in, 64, 0));
 }
 
-} // namespace
+}  // namespace

@@ -14,7 +14,8 @@ namespace {
 char g_com4[] = "COM4";
 char g_com17[] = "COM17";
 
-class NativeLinkhostTest : public ::testing::Test {
+class NativeLinkhostTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -67,12 +68,13 @@ TEST_F(NativeLinkhostTest, EscapesInDataAndCrc)
     EXPECT_NE(std::string::npos, m_sim.Value("rx").find("1B 10 1B 14 1B 9B 00"));
     // A command word whose CRC holds a byte that must be escaped.
     unsigned short cmd = 0;
-    for (unsigned c = 0x100; c < 0x10000 && !cmd; ++c) {
+    for (unsigned c = 0x100; c < 0x10000 && !cmd; ++c)
+    {
         unsigned char f[3] = {(unsigned char)(c & 0xFF), (unsigned char)(c >> 8), 0};
         unsigned short crc = m_proto.CalculateCRC(f, 3);
         unsigned char lo = crc & 0xFF, hi = crc >> 8;
-        if ((lo == 0x90 || lo == 0x94 || lo == 0x1B) && hi != 0x90 && hi != 0x94 && hi != 0x1B &&
-            f[0] != 0x90 && f[0] != 0x94 && f[0] != 0x1B && f[1] != 0x90 && f[1] != 0x94 && f[1] != 0x1B)
+        if ((lo == 0x90 || lo == 0x94 || lo == 0x1B) && hi != 0x90 && hi != 0x94 && hi != 0x1B && f[0] != 0x90 &&
+            f[0] != 0x94 && f[0] != 0x1B && f[1] != 0x90 && f[1] != 0x94 && f[1] != 0x1B)
             cmd = (unsigned short)c;
     }
     ASSERT_NE(0, cmd);
@@ -147,7 +149,8 @@ TEST_F(NativeLinkhostTest, TwoCallersAndDisconnect)
     auto caller = [&](int who) {
         CMyProtocol p;
         unsigned char d = (unsigned char)who;
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 8; ++i)
+        {
             int n = p.CreateMessage((unsigned short)(0x20 + who), 1, &d);
             int r = m_server.Query(p.GetSendMessage(), n, p.GetReceiveMessage(), 512);
             if (r == 7 && p.GetReceiveMessage()[0] == 0x20 + who && p.GetReceiveMessage()[4] == who) ++ok[who];
@@ -182,4 +185,4 @@ TEST(NativeLinkhostStart, PortThatDoesNotOpen)
     EXPECT_EQ(1, server.Stop());
 }
 
-} // namespace
+}  // namespace

@@ -20,7 +20,8 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-class SimFramework : public ::testing::Test {
+class SimFramework : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -30,7 +31,8 @@ protected:
         setenv("BENCH_PORTS", m_dir.c_str(), 1);
         m_link = m_dir + "/COM9";
         m_pid = fork();
-        if (m_pid == 0) {
+        if (m_pid == 0)
+        {
             execl(RAWPEER_PATH, "rawpeer", "--link", m_link.c_str(), (char*)nullptr);
             _exit(127);
         }
@@ -42,7 +44,8 @@ protected:
     void TearDown() override
     {
         if (m_fd >= 0) close(m_fd);
-        if (m_pid > 0) {
+        if (m_pid > 0)
+        {
             kill(m_pid, SIGTERM);
             int status = 0;
             waitpid(m_pid, &status, 0);
@@ -67,11 +70,14 @@ protected:
     {
         Bytes got;
         double end = bench::NowMs() + ms;
-        while (bench::NowMs() < end) {
+        while (bench::NowMs() < end)
+        {
             unsigned char buf[8192];
             ssize_t n = read(m_fd, buf, sizeof buf);
-            if (n > 0) got.insert(got.end(), buf, buf + n);
-            else usleep(2000);
+            if (n > 0)
+                got.insert(got.end(), buf, buf + n);
+            else
+                usleep(2000);
         }
         return got;
     }
@@ -104,7 +110,8 @@ TEST_F(SimFramework, ProbeIgnoredRulesAndTranscript)
     std::vector<std::string> lines;
     ASSERT_EQ("ok", m_sim.Command("transcript", &lines));
     bool probe = false, sent = false;
-    for (auto& l : lines) {
+    for (auto& l : lines)
+    {
         probe = probe || l.find("probe ignored") != std::string::npos;
         sent = sent || l.find("sim> AA BB") != std::string::npos;
     }
@@ -118,7 +125,8 @@ TEST_F(SimFramework, ProbeIgnoredRulesAndTranscript)
 TEST_F(SimFramework, Faults)
 {
     ASSERT_TRUE(m_sim.Ok("on 01 reply 1122334455"));
-    struct Case {
+    struct Case
+    {
         const char* fault;
         Bytes expected;
     } cases[] = {
@@ -130,14 +138,16 @@ TEST_F(SimFramework, Faults)
         {"fault oversize 3", {0x11, 0x22, 0x33, 0x44, 0x55, 0x00, 0x55, 0xAA}},
         {"fault off", {0x11, 0x22, 0x33, 0x44, 0x55}},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         ASSERT_TRUE(m_sim.Ok(c.fault)) << c.fault;
         Write({0x01});
         EXPECT_EQ(c.expected, ReadFor(300)) << c.fault;
     }
     // One-shot faults are used once; "always" stays.
     ASSERT_TRUE(m_sim.Ok("fault silence always"));
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2; ++i)
+    {
         Write({0x01});
         EXPECT_TRUE(ReadFor(200).empty());
     }
@@ -187,4 +197,4 @@ TEST_F(SimFramework, QuitRemovesLinkAndControlFile)
     EXPECT_NE(0, access((m_link + ".ctl").c_str(), F_OK));
 }
 
-} // namespace
+}  // namespace

@@ -10,7 +10,8 @@
 
 namespace {
 
-struct CapacityCase {
+struct CapacityCase
+{
     const char* name;
     void (*run)(CDynString&);
     int capacity;
@@ -18,13 +19,34 @@ struct CapacityCase {
 };
 
 void Abc(CDynString& s) { s.InitBuffer("abc"); }
-void AbcPlus30(CDynString& s) { s.InitBuffer("abc"); s.Append("123456789012345678901234567890"); }
-void Init10On32(CDynString& s) { s.InitBuffer("abc"); s.InitBuffer(10); }
-void Init32On32(CDynString& s) { s.InitBuffer("abc"); s.InitBuffer(32); }
+void AbcPlus30(CDynString& s)
+{
+    s.InitBuffer("abc");
+    s.Append("123456789012345678901234567890");
+}
+void Init10On32(CDynString& s)
+{
+    s.InitBuffer("abc");
+    s.InitBuffer(10);
+}
+void Init32On32(CDynString& s)
+{
+    s.InitBuffer("abc");
+    s.InitBuffer(32);
+}
 void CharOnEmpty(CDynString& s) { s.Append('x'); }
-void CharOneShort(CDynString& s) { s.InitBuffer(1); s.Append("a"); s.Append('b'); }
+void CharOneShort(CDynString& s)
+{
+    s.InitBuffer(1);
+    s.Append("a");
+    s.Append('b');
+}
 void Format100(CDynString& s) { s.Format("%s", std::string(100, 'q').c_str()); }
-void FormatFits(CDynString& s) { s.InitBuffer(100); s.Format("%d", 42); }
+void FormatFits(CDynString& s)
+{
+    s.InitBuffer(100);
+    s.Format("%d", 42);
+}
 void CtorSmall(CDynString& s) { s.InitBuffer(16); }
 
 const CapacityCase kCapacity[] = {
@@ -41,11 +63,13 @@ const CapacityCase kCapacity[] = {
 
 TEST(DynString, CapacityRules)
 {
-    for (const CapacityCase& c : kCapacity) {
+    for (const CapacityCase& c : kCapacity)
+    {
         CDynString s;
         c.run(s);
         EXPECT_EQ(c.capacity, s.GetBufferSize()) << c.name;
-        if (c.text) {
+        if (c.text)
+        {
             EXPECT_STREQ(c.text, s.GetString()) << c.name;
         }
     }
@@ -58,18 +82,21 @@ TEST(DynString, CapacityRules)
 
 TEST(DynString, Replace)
 {
-    struct { const char* text; const char* find; const char* with; int pos; int result; const char* after; } cases[] = {
-        {"axb", "x", "yy", 0, 1, "ayyb"},
-        {"abc", "b", "", 0, 1, "ac"},
-        {"abc", "b", "B", 0, 1, "aBc"},
-        {"abab", "ab", "X", 1, 1, "abX"},
-        {"abc", "z", "y", 0, 0, "abc"},
-        {"abc", "", "-", 1, 1, "a-bc"},
-        {"abc", "a", "b", 3, -2, "abc"},
-        {"abc", "a", "b", -1, -2, "abc"},
-        {"", "a", "b", 0, -2, ""},
+    struct
+    {
+        const char* text;
+        const char* find;
+        const char* with;
+        int pos;
+        int result;
+        const char* after;
+    } cases[] = {
+        {"axb", "x", "yy", 0, 1, "ayyb"}, {"abc", "b", "", 0, 1, "ac"},     {"abc", "b", "B", 0, 1, "aBc"},
+        {"abab", "ab", "X", 1, 1, "abX"}, {"abc", "z", "y", 0, 0, "abc"},   {"abc", "", "-", 1, 1, "a-bc"},
+        {"abc", "a", "b", 3, -2, "abc"},  {"abc", "a", "b", -1, -2, "abc"}, {"", "a", "b", 0, -2, ""},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         CDynString s(c.text);
         EXPECT_EQ(c.result, s.Replace(c.find, c.with, c.pos)) << c.text << " " << c.find;
         EXPECT_STREQ(c.after, s.GetString()) << c.text << " " << c.find;
@@ -87,14 +114,21 @@ TEST(DynString, Replace)
 
 TEST(DynString, TrimKeepsHighBytes)
 {
-    struct { const char* in; const char* left; const char* right; const char* both; } cases[] = {
+    struct
+    {
+        const char* in;
+        const char* left;
+        const char* right;
+        const char* both;
+    } cases[] = {
         {"   ", "   ", "", ""},
         {" \t\r\nab c\v\f ", "ab c\v\f ", " \t\r\nab c", "ab c"},
         {"\xA0x\x85", "\xA0x\x85", "\xA0x\x85", "\xA0x\x85"},
         {" \xA0 ", "\xA0 ", " \xA0", "\xA0"},
         {"", "", "", ""},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         CDynString l(c.in), r(c.in), b(c.in);
         EXPECT_EQ(1, l.TrimLeft());
         EXPECT_EQ(1, r.TrimRight());
@@ -112,8 +146,8 @@ TEST(DynString, PositionedWritesAndSearches)
     CDynString s("abcd");
     EXPECT_EQ(1, s.SetStringAt("zz", 1));
     EXPECT_STREQ("azz", s.GetString());
-    EXPECT_EQ(0, s.SetStringAt("q", 4));    // past the end: refused, no gap
-    EXPECT_EQ(1, s.SetStringAt("q", 3));    // at the end: appends in place
+    EXPECT_EQ(0, s.SetStringAt("q", 4));  // past the end: refused, no gap
+    EXPECT_EQ(1, s.SetStringAt("q", 3));  // at the end: appends in place
     EXPECT_STREQ("azzq", s.GetString());
     EXPECT_EQ(0, s.SetStringAt(std::string(40, 'x').c_str(), 0));  // beyond the capacity
 
@@ -139,7 +173,7 @@ TEST(DynString, PositionedWritesAndSearches)
 
     CDynString n;
     EXPECT_EQ(0, n.SetString(nullptr, 1));
-    EXPECT_EQ(0, n.SetString("ab", 3));     // source shorter than n
+    EXPECT_EQ(0, n.SetString("ab", 3));  // source shorter than n
     EXPECT_EQ(0, n.SetString("ab", -1));
     EXPECT_EQ(1, n.SetString("abcdef", 3));
     EXPECT_STREQ("abc", n.GetString());
@@ -149,9 +183,9 @@ TEST(DynString, OwnTextAsSource)
 {
     CDynString s("abc");
     // The regrow path must not read the freed buffer.
-    ASSERT_EQ(1, s.Format("%s%s%s%s%s%s%s%s%s%s%s%s", s.GetString(), s.GetString(), s.GetString(),
-                          s.GetString(), s.GetString(), s.GetString(), s.GetString(), s.GetString(),
-                          s.GetString(), s.GetString(), s.GetString(), s.GetString()));
+    ASSERT_EQ(1, s.Format("%s%s%s%s%s%s%s%s%s%s%s%s", s.GetString(), s.GetString(), s.GetString(), s.GetString(),
+                          s.GetString(), s.GetString(), s.GetString(), s.GetString(), s.GetString(), s.GetString(),
+                          s.GetString(), s.GetString()));
     EXPECT_EQ(std::string(12 * 1, 'a').size(), 12u);
     EXPECT_STREQ("abcabcabcabcabcabcabcabcabcabcabcabc", s.GetString());
     ASSERT_EQ(1, s.Format("<%s>", s.GetString()));
@@ -189,7 +223,8 @@ TEST(DynString, FormatEdges)
     EXPECT_STREQ("[%s%n%d]", p.GetString());
 }
 
-struct CmdCase {
+struct CmdCase
+{
     const char* line;
     std::vector<std::string> params;
 };
@@ -201,17 +236,18 @@ TEST(CmdLine, Splitting)
         {"abc\"d e\" f", {"d e", "f"}},
         {"  lead trail  ", {"lead", "trail"}},
         {"one", {"one"}},
-        {"\"C:\\Program Files\\Quillan\\Quillan.exe\" _Tester_Version_", {"C:\\Program Files\\Quillan\\Quillan.exe", "_Tester_Version_"}},
-        {"a \"\" b", {"a"}},     // an empty pair of quotes ends the list
+        {"\"C:\\Program Files\\Quillan\\Quillan.exe\" _Tester_Version_",
+         {"C:\\Program Files\\Quillan\\Quillan.exe", "_Tester_Version_"}},
+        {"a \"\" b", {"a"}},  // an empty pair of quotes ends the list
         {"a 'x\"y' b", {"a", "x\"y", "b"}},
         {"   ", {}},
         {"", {}},
     };
-    for (const CmdCase& c : cases) {
+    for (const CmdCase& c : cases)
+    {
         CCmdLine cmd(c.line);
         std::vector<std::string> got;
-        for (int ok = cmd.GetFirstParam(); ok; ok = cmd.GetNextParam())
-            got.push_back(cmd.GetParam());
+        for (int ok = cmd.GetFirstParam(); ok; ok = cmd.GetNextParam()) got.push_back(cmd.GetParam());
         EXPECT_EQ(c.params, got) << c.line;
         EXPECT_EQ(0, cmd.GetNextParam()) << c.line;
     }

@@ -21,8 +21,7 @@ std::string ProbeDir()
 {
     std::string s = std::string("Z:") + PROBE_DIR_UNIX;
     for (char& c : s)
-        if (c == '/')
-            c = '\\';
+        if (c == '/') c = '\\';
     return s;
 }
 
@@ -31,8 +30,8 @@ std::string MakeFolder()
     char temp[MAX_PATH];
     GetTempPathA(sizeof(temp), temp);
     static int n = 0;
-    std::string s = std::string(temp) + "frame_exports_" + std::to_string(GetCurrentProcessId()) + "_" +
-                    std::to_string(++n);
+    std::string s =
+        std::string(temp) + "frame_exports_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++n);
     CreateDirectoryA(s.c_str(), nullptr);
     CreateDirectoryA((s + "\\lang").c_str(), nullptr);
     return s;
@@ -70,8 +69,7 @@ struct Bench
         EXPECT_TRUE(window.Create(0));
         session.reset(new CHostSession(window));
         for (const std::string& p : probes)
-            if (p.size() > 5 && p.compare(p.size() - 5, 5, ".test") == 0)
-                session->Add((sFolder + "\\" + p).c_str());
+            if (p.size() > 5 && p.compare(p.size() - 5, 5, ".test") == 0) session->Add((sFolder + "\\" + p).c_str());
     }
     CHostPlugin& At(size_t i) { return session->Plugin(i); }
     void Key(const char* section, const char* key, const char* value)
@@ -85,8 +83,8 @@ struct Bench
     std::unique_ptr<CHostSession> session;
 };
 
-const char* const kTesterExports[] = {"GetTesterID", "GetTesterDescription", "GetTesterTestCount",
-                                      "GetTesterToolbar", "GetTesterMenuStringID", "EditTesterSetting",
+const char* const kTesterExports[] = {"GetTesterID",      "GetTesterDescription",     "GetTesterTestCount",
+                                      "GetTesterToolbar", "GetTesterMenuStringID",    "EditTesterSetting",
                                       "GetTesterSetting", "GetTesterTooltipInstance", "GetTesterTooltipID"};
 
 }  // namespace
@@ -94,10 +92,11 @@ const char* const kTesterExports[] = {"GetTesterID", "GetTesterDescription", "Ge
 TEST(FrameExports, EveryExportResolvesUnderBothNames)
 {
     Bench b({"ProbeRig.test", "ProbeKitA.test", "ProbeUnderscore.test"});
-    for (const char* e : kTesterExports) {
+    for (const char* e : kTesterExports)
+    {
         EXPECT_EQ(b.At(0).ExportForms(e), 3) << e;
         EXPECT_EQ(b.At(2).ExportForms(e), 2) << e;  // the probe that has only "_Name"
-        EXPECT_TRUE(b.At(2).Has(e)) << e;          // found all the same
+        EXPECT_TRUE(b.At(2).Has(e)) << e;           // found all the same
     }
     EXPECT_EQ(b.At(1).ExportForms("GetTestInstanceID"), 3);
     EXPECT_EQ(b.At(1).ExportForms("GetTestInstance"), 3);
@@ -133,12 +132,13 @@ TEST(FrameExports, DescriptionFollowsTheLanguageTheSettingsName)
         const char* description;
     } cases[] = {
         {"Česky (probe.lang)", "probe.lang", "Probe - sonda %n"},  // the text stays literal
-        {"Česky (probe.lang)", nullptr, "Probe - probe tester"},  // LANG without LANG_FILE
-        {nullptr, "probe.lang", "Probe - probe tester"},          // LANG_FILE without LANG
+        {"Česky (probe.lang)", nullptr, "Probe - probe tester"},   // LANG without LANG_FILE
+        {nullptr, "probe.lang", "Probe - probe tester"},           // LANG_FILE without LANG
         {"Evil (evil.lang)", "..\\evil.lang", "Probe - probe tester"},
         {"Evil (evil.lang)", "C:\\evil.lang", "Probe - probe tester"},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         b.Key("TEST", "LANG", c.lang);
         b.Key("TEST", "LANG_FILE", c.file);
         b.At(0).GetTesterID(nullptr, &b.settings);
@@ -163,7 +163,7 @@ TEST(FrameExports, TestObjectSharesTheTesterLanguageFile)
     EXPECT_EQ(pKit->GetCurrentLanguageID(), 1u);
     EXPECT_STREQ(pKit->GetMessageA(100), "soubor sto");  // the kit's own identifier, from the file
     EXPECT_STREQ(pKit->GetMessageA(101), "kit text %s stays");
-    EXPECT_STREQ(pKit->GetMessageA(4), "Zjištění");      // the tester's identifier, from the file
+    EXPECT_STREQ(pKit->GetMessageA(4), "Zjištění");  // the tester's identifier, from the file
     EXPECT_STREQ(pKit->GetMessageA(3), "Port configuration includes:\t\n\n\t- port");
     EXPECT_STREQ(pKit->GetModuleName(), "PROBE-A");
     EXPECT_EQ(pKit->GetExtendedInfoCount(), 1);
@@ -224,22 +224,35 @@ TEST(FrameExports, RunsTakeTheRoadsOfTheProbeAnswers)
         const char* choice;
         std::vector<std::string> events;
     } cases[] = {
-        {0, nullptr, {"product \"PROBE-AB\"", "object 0 \"PROBE-A\"", "line 0x72 \"PROBE-A\" \"test 0 mode 0 data 00000000\"", "result 1"}},
+        {0,
+         nullptr,
+         {"product \"PROBE-AB\"", "object 0 \"PROBE-A\"", "line 0x72 \"PROBE-A\" \"test 0 mode 0 data 00000000\"",
+          "result 1"}},
         {1, nullptr, {"product \"notest\"", "notest"}},
         {2, nullptr, {"product \"NoTest\"", "notest"}},
         {3, nullptr, {"product \"\"", "identification-failed"}},
-        {4, nullptr, {"product NULL", "module \"PROBE-A\"", "module \"PROBE-B\"", "choice \"\"", "identification-failed"}},
-        {4, "probe-b", {"product NULL", "module \"PROBE-A\"", "module \"PROBE-B\"", "choice \"probe-b\"", "object 1 \"PROBE-B\"",
-                        "line 0x72 \"PROBE-B\" \"test 4 mode 0 data 00000000\"", "result 1"}},
+        {4,
+         nullptr,
+         {"product NULL", "module \"PROBE-A\"", "module \"PROBE-B\"", "choice \"\"", "identification-failed"}},
+        {4,
+         "probe-b",
+         {"product NULL", "module \"PROBE-A\"", "module \"PROBE-B\"", "choice \"probe-b\"", "object 1 \"PROBE-B\"",
+          "line 0x72 \"PROBE-B\" \"test 4 mode 0 data 00000000\"", "result 1"}},
         {5, nullptr, {"product \"PROBE-NONE\"", "unsupported \"PROBE-NONE\""}},
-        {6, nullptr, {"product \"PROBE-B\"", "object 1 \"PROBE-B\"", "line 0x72 \"PROBE-B\" \"test 6 mode 0 data 00000000\"", "result 1"}},
+        {6,
+         nullptr,
+         {"product \"PROBE-B\"", "object 1 \"PROBE-B\"", "line 0x72 \"PROBE-B\" \"test 6 mode 0 data 00000000\"",
+          "result 1"}},
         {7, nullptr, {"product \"PROBE-A\"", "object 0 \"PROBE-A\"", "result 0", "not-supported \"PROBE-A\""}},
-        {9, nullptr, {"product \"PROBE-A\"", "object 0 \"PROBE-A\"", "line 0x75 \"Worker\" \"worker line 0\"",
-                      "line 0x75 \"Worker\" \"worker line 1\"", "line 0x75 \"Worker\" \"worker line 2\"", "result 1"}},
+        {9,
+         nullptr,
+         {"product \"PROBE-A\"", "object 0 \"PROBE-A\"", "line 0x75 \"Worker\" \"worker line 0\"",
+          "line 0x75 \"Worker\" \"worker line 1\"", "line 0x75 \"Worker\" \"worker line 2\"", "result 1"}},
     };
     Bench b({"ProbeRig.test", "ProbeKitA.test", "ProbeKitB.test"});
     ASSERT_EQ(b.session->Collect(kProbeID), 2);
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         b.window.m_aEvents.clear();
         b.session->Run(c.test, 0, nullptr, "COM3", c.choice);
         ASSERT_GE(b.window.m_aEvents.size(), 1u);
@@ -258,7 +271,8 @@ TEST(FrameExports, ResultLinesKeepColourAndTexts)
     EXPECT_EQ(b.session->m_aObjects[0]->Test(8, b.window.Handle(), 0x1234, &data), 1);
     ASSERT_EQ(b.window.m_aLines.size(), 10u);
     const unsigned char colours[] = {0x70, 0x71, 0x72, 0x74, 0x75, 0x13};
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 6; ++i)
+    {
         EXPECT_EQ(b.window.m_aLines[i].nColour, colours[i]);
         EXPECT_EQ(b.window.m_aLines[i].nLow, 1u << 16);  // c = 1 in bits 16-23, e = 0
     }
@@ -271,7 +285,8 @@ TEST(FrameExports, ResultLinesKeepColourAndTexts)
 TEST(FrameExports, EveryLoadStartsFromFreshStatics)
 {
     std::string folder;
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < 2; ++round)
+    {
         Bench b({"ProbeRig.test", "ProbeKitA.test"});
         CreateDirectoryA((b.sFolder + "\\lang").c_str(), nullptr);
         Write(b.sFolder + "\\lang\\second.lang", "<TesterLanguage language=\"Second\"></TesterLanguage>");
@@ -297,8 +312,7 @@ TEST(FrameExports, FreeingTheLibraryStopsItsWorker)
         ASSERT_EQ(b.session->Collect(kProbeID), 1);
         ASSERT_EQ(b.session->m_aObjects[0]->Test(PROBE_BACKGROUND, b.window.Handle(), 0, &report), 1);
         DWORD start = GetTickCount();
-        while (report.nBeats < 3 && GetTickCount() - start < 10000)
-            Sleep(10);
+        while (report.nBeats < 3 && GetTickCount() - start < 10000) Sleep(10);
         ASSERT_GE(report.nBeats, 3);  // it runs on after Test has returned
         EXPECT_EQ(report.bLeft, 0);
     }  // the host frees the libraries here
@@ -312,8 +326,8 @@ TEST(ProductDb, AnswersFromTheFixtureTable)
 {
     CProductDb db;
     for (const char* line : {"# comment", "type HELDA-01", "type HELDA-01A", "param HELDA-01 16 4 192 21.5",
-                             "param HELDA-01 20 2 1 AB", "param ZABLE-01 0 1 1 x", "record 1 42", "reserve 7 00:11:22:33:44:55",
-                             "product 1001 C-77 HELDA-01", "store 101"})
+                             "param HELDA-01 20 2 1 AB", "param ZABLE-01 0 1 1 x", "record 1 42",
+                             "reserve 7 00:11:22:33:44:55", "product 1001 C-77 HELDA-01", "store 101"})
         ASSERT_EQ(db.AddLine(line), 1) << line;
     EXPECT_EQ(db.AddLine("param HELDA-01 x"), 0);
     std::string s;
@@ -379,13 +393,12 @@ TEST(ProductDb, TheHostWindowAnswersSentRequests)
     SendArgs args = {window.Handle(), type};
     HANDLE h = CreateThread(nullptr, 0, SendTypeRequest, &args, 0, nullptr);
     ASSERT_NE(h, nullptr);
-    for (;;) {
+    for (;;)
+    {
         DWORD r = MsgWaitForMultipleObjects(1, &h, FALSE, 20000, QS_ALLINPUT);
-        if (r != WAIT_OBJECT_0 + 1)
-            break;
+        if (r != WAIT_OBJECT_0 + 1) break;
         MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageA(&msg);
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
     }
     EXPECT_EQ(WaitForSingleObject(h, 0), WAIT_OBJECT_0);
     CloseHandle(h);

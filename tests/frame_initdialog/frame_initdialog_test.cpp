@@ -26,18 +26,17 @@ std::string ProbeDir()
 {
     std::string s = std::string("Z:") + PROBE_DIR_UNIX;
     for (char& c : s)
-        if (c == '/')
-            c = '\\';
+        if (c == '/') c = '\\';
     return s;
 }
 
 HWND WaitForDialog(const char* caption)
 {
     DWORD start = GetTickCount();
-    while (GetTickCount() - start < kWaitMs) {
+    while (GetTickCount() - start < kWaitMs)
+    {
         HWND h = FindWindowA("#32770", caption);
-        if (h && IsWindowVisible(h))
-            return h;
+        if (h && IsWindowVisible(h)) return h;
         Sleep(20);
     }
     return nullptr;
@@ -47,8 +46,7 @@ std::string Selected(HWND hDlg, unsigned int id)
 {
     HWND h = GetDlgItem(hDlg, id);
     LRESULT i = SendMessageA(h, CB_GETCURSEL, 0, 0);
-    if (i == CB_ERR)
-        return "(none)";
+    if (i == CB_ERR) return "(none)";
     char s[64] = "";
     SendMessageA(h, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(s));
     return s;
@@ -113,8 +111,8 @@ struct Bench
         char temp[MAX_PATH];
         GetTempPathA(sizeof(temp), temp);
         static int n = 0;
-        sFolder = std::string(temp) + "frame_initdialog_" + std::to_string(GetCurrentProcessId()) + "_" +
-                  std::to_string(++n);
+        sFolder =
+            std::string(temp) + "frame_initdialog_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++n);
         CreateDirectoryA(sFolder.c_str(), nullptr);
         std::string file = std::string(probe) + ".test";
         EXPECT_TRUE(CopyFileA((ProbeDir() + "\\" + file).c_str(), (sFolder + "\\" + file).c_str(), FALSE));
@@ -138,8 +136,7 @@ struct Bench
     {
         std::thread t([&]() {
             HWND h = WaitForDialog("Port setting");
-            if (h)
-                driver(h);
+            if (h) driver(h);
         });
         int r = plugin.EditTesterSetting(&settings);
         t.join();
@@ -159,7 +156,11 @@ TEST(InitDialog, PortThatOpensIsSelectedWithTheFixedLine)
     Bench b("ProbeRig");
     b.SetPort("COM3");
     State s;
-    EXPECT_EQ(b.Run([&](HWND h) { s = Read(h); Click(h, kCancel); }), 1);
+    EXPECT_EQ(b.Run([&](HWND h) {
+        s = Read(h);
+        Click(h, kCancel);
+    }),
+              1);
     ASSERT_TRUE(s.bFound);
     EXPECT_EQ(s.sPort, "COM3");
     EXPECT_TRUE(s.bOK);
@@ -181,19 +182,22 @@ TEST(InitDialog, MissingPortGrowsTheWindowOnceAndOKWritesTheOpenPort)
     Bench b("ProbeRig");
     b.SetPort("COM3");
     int nOpen = 0;
-    b.Run([&](HWND h) { nOpen = Height(h); Click(h, kCancel); });
+    b.Run([&](HWND h) {
+        nOpen = Height(h);
+        Click(h, kCancel);
+    });
     ASSERT_GT(nOpen, 0);
 
     b.SetPort("COM4");
     State missing, other, back;
     EXPECT_EQ(b.Run([&](HWND h) {
-                  missing = Read(h);
-                  ChoosePort(h, "COM5");  // another missing port: no further growth
-                  other = Read(h);
-                  ChoosePort(h, "COM3");
-                  back = Read(h);
-                  Click(h, kOK);
-              }),
+        missing = Read(h);
+        ChoosePort(h, "COM5");  // another missing port: no further growth
+        other = Read(h);
+        ChoosePort(h, "COM3");
+        back = Read(h);
+        Click(h, kOK);
+    }),
               1);
     EXPECT_EQ(missing.sPort, "COM4");
     EXPECT_FALSE(missing.bOK);
@@ -211,7 +215,10 @@ TEST(InitDialog, SavedPortOutsideTheList)
         Bench b("ProbeRig");  // form 1 goes on
         b.SetPort("COM17");
         State s;
-        b.Run([&](HWND h) { s = Read(h); Click(h, kCancel); });
+        b.Run([&](HWND h) {
+            s = Read(h);
+            Click(h, kCancel);
+        });
         EXPECT_EQ(s.sPort, "(none)");
         EXPECT_FALSE(s.bBaudEnabled);
         EXPECT_EQ(s.sBaud, "9600");
@@ -221,7 +228,10 @@ TEST(InitDialog, SavedPortOutsideTheList)
         Bench b("ProbeRefuse");  // form 2 stops
         b.SetPort("COM17");
         State s;
-        b.Run([&](HWND h) { s = Read(h); Click(h, kCancel); });
+        b.Run([&](HWND h) {
+            s = Read(h);
+            Click(h, kCancel);
+        });
         EXPECT_EQ(s.sPort, "(none)");
         EXPECT_TRUE(s.bBaudEnabled);
         EXPECT_EQ(s.sBaud, "(none)");
@@ -240,7 +250,8 @@ TEST(InitDialog, NameThatIsNoPortIsNeitherOpenedNorWritten)
         s = Read(h);
         Click(h, kOK);  // enabled by the template in this form
         HWND hBox = WaitForDialog("Základní testy sondy");
-        if (hBox) {
+        if (hBox)
+        {
             bSaveError = true;
             PostMessageA(hBox, WM_COMMAND, IDOK, 0);
         }
@@ -259,7 +270,8 @@ TEST(InitDialog, OtherForms)
         int r = 0;
         std::thread t([&]() {
             HWND h = WaitForDialog("Sonda info");
-            if (h) {
+            if (h)
+            {
                 bBox = true;
                 PostMessageA(h, WM_COMMAND, IDOK, 0);
             }

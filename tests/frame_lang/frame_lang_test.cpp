@@ -15,15 +15,24 @@
 
 namespace {
 
-const _TESTER_TEXT kMessages[] = {{0, "built-in zero"}, {1, "built-in one"}, {7, "built-in seven"},
-                                  {40, "tester text"}};
+const _TESTER_TEXT kMessages[] = {
+    {0, "built-in zero"}, {1, "built-in one"}, {7, "built-in seven"}, {40, "tester text"}};
 const _TESTER_TEXT kDialogs[] = {{2001, "Built-in dialog"}};
 const _TESTER_CONTROL_TEXT kControls[] = {{2001, 5, "built-in control"}};
 const _TESTER_TEXT kTooltips[] = {{0, "built-in tip 0"}, {12, "built-in tip 12"}};
 
 const _TESTER_FRAME_TABLE kTable = {
-    MAKE_TESTER_ID('T', 'F'), 13, "Frame - %s", "%s - 19200/8/0", 0, "frame.hlp", "Základní testy rámce", nullptr,
-    2000, 6000, 5000,
+    MAKE_TESTER_ID('T', 'F'),
+    13,
+    "Frame - %s",
+    "%s - 19200/8/0",
+    0,
+    "frame.hlp",
+    "Základní testy rámce",
+    nullptr,
+    2000,
+    6000,
+    5000,
     {TESTER_PORT_NONE, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr},
     {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), kTooltips,
      FrameCount(kTooltips)},
@@ -41,8 +50,11 @@ public:
 const _TESTER_TEXT kKitMessages[] = {{100, "kit hundred"}};
 extern const _TEST_FRAME_TABLE g_KitTable;
 const _TEST_FRAME_TABLE g_KitTable = {
-    "KIT-1", TEST_CHECK_TABLE, nullptr, 0, nullptr, 100, 199, 2100, 2199,
-    {kKitMessages, FrameCount(kKitMessages), nullptr, 0, nullptr, 0, nullptr, 0},
+    "KIT-1", TEST_CHECK_TABLE,
+    nullptr, 0,
+    nullptr, 100,
+    199,     2100,
+    2199,    {kKitMessages, FrameCount(kKitMessages), nullptr, 0, nullptr, 0, nullptr, 0},
 };
 class CFrameKit : public CTestFrame<CFrameTester, g_KitTable>
 {
@@ -55,8 +67,8 @@ std::string MakeFolder()
     char temp[MAX_PATH];
     GetTempPathA(sizeof(temp), temp);
     static int n = 0;
-    std::string s = std::string(temp) + "frame_lang_" + std::to_string(GetCurrentProcessId()) + "_" +
-                    std::to_string(++n);
+    std::string s =
+        std::string(temp) + "frame_lang_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++n);
     CreateDirectoryA(s.c_str(), nullptr);
     CreateDirectoryA((s + "\\lang").c_str(), nullptr);
     return s;
@@ -82,8 +94,7 @@ struct Fixture
     explicit Fixture(const std::vector<std::pair<std::string, std::string>>& files)
         : sFolder(MakeFolder()), state(&kTable)
     {
-        for (const auto& f : files)
-            WriteFile(sFolder + "\\lang\\" + f.first, f.second);
+        for (const auto& f : files) WriteFile(sFolder + "\\lang\\" + f.first, f.second);
         char old[MAX_PATH];
         GetCurrentDirectoryA(sizeof(old), old);
         SetCurrentDirectoryA(sFolder.c_str());
@@ -126,7 +137,8 @@ TEST(FrameLanguage, ListsValidFilesWithIdentifiersInSearchOrder)
     std::vector<std::string> texts;
     std::vector<unsigned int> ids;
     unsigned int id = 0;
-    for (char* s = f.tester->GetFirstLanguage(&id); s; s = f.tester->GetNextLanguage(&id)) {
+    for (char* s = f.tester->GetFirstLanguage(&id); s; s = f.tester->GetNextLanguage(&id))
+    {
         texts.push_back(s);
         ids.push_back(id);
     }
@@ -135,7 +147,8 @@ TEST(FrameLanguage, ListsValidFilesWithIdentifiersInSearchOrder)
     std::vector<std::string> sorted = texts;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<std::string>{"Deutsch (c.lang)", "English (b.lang)", "Čeština (a.lang)"}));
-    for (unsigned int i = 1; i <= 3; ++i) {
+    for (unsigned int i = 1; i <= 3; ++i)
+    {
         ASSERT_NE(f.tester->GetLanguageValue(i), nullptr);
         std::string file = f.tester->GetLanguageFileName(i);
         EXPECT_NE(std::string(f.tester->GetLanguageValue(i)).find("(" + file + ")"), std::string::npos);
@@ -158,7 +171,8 @@ TEST(FrameLanguage, CurrentLanguageNeedsFileAndTextLetterCaseIncluded)
         {"b.lang", "English", 0},
         {"", "", 0},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         Fixture f({{"b.lang", Lang("English", kMessageBody)}});
         f.tester->SetLanguage(c.text);
         f.tester->SetLanguageFile(c.file);
@@ -186,11 +200,11 @@ TEST(FrameLanguage, MessageLookupReadsIdentifiersAsDecimalNumbers)
 {
     Fixture f({{"b.lang", Lang("English", kMessageBody)}});
     f.Choose("b.lang", "English (b.lang)");
-    EXPECT_STREQ(f.tester->GetMessageA(7), "file seven");  // ID "007"
-    EXPECT_STREQ(f.tester->GetMessageA(0), "file zero");   // non-numeric ID reads 0
-    EXPECT_STREQ(f.tester->GetMessageA(1), "built-in one"); // only an "Other" tag has 1
+    EXPECT_STREQ(f.tester->GetMessageA(7), "file seven");    // ID "007"
+    EXPECT_STREQ(f.tester->GetMessageA(0), "file zero");     // non-numeric ID reads 0
+    EXPECT_STREQ(f.tester->GetMessageA(1), "built-in one");  // only an "Other" tag has 1
     EXPECT_STREQ(f.tester->GetMessageA(40), "file forty");
-    EXPECT_STREQ(f.tester->GetMessageA(999), "");           // never NULL
+    EXPECT_STREQ(f.tester->GetMessageA(999), "");  // never NULL
 }
 
 TEST(FrameLanguage, BuiltInTextsWithoutLanguageFile)
@@ -210,7 +224,8 @@ TEST(FrameLanguage, LanguageFileNameWithFolderPartsIsRefused)
     Fixture f({{"b.lang", Lang("English", kMessageBody)}});
     // A file outside the library's "lang" folder, reachable by a relative path.
     WriteFile(f.sFolder + "\\evil.lang", Lang("Evil", "<Message><MessageItem ID=\"7\" text=\"evil\"/></Message>"));
-    for (const char* name : {"..\\evil.lang", "../evil.lang", "C:evil.lang", "\\evil.lang", "..", "."}) {
+    for (const char* name : {"..\\evil.lang", "../evil.lang", "C:evil.lang", "\\evil.lang", "..", "."})
+    {
         EXPECT_EQ(f.tester->SetLanguageFile(name), 0) << name;
         EXPECT_EQ(f.tester->LanguageFileOpen(), 1) << name;  // empty name: built-in texts
         EXPECT_STREQ(f.tester->GetMessageA(7), "built-in seven") << name;
@@ -306,8 +321,7 @@ TEST(FrameLanguage, SetCurrentLanguageSwitchesAndRefusesUnreadableFiles)
                {"b.lang", Lang("Beta", "<Message><MessageItem ID=\"7\" text=\"beta seven\"/></Message>")}});
     f.tester->InitLanguage();
     unsigned int idA = 0, idB = 0;
-    for (unsigned int i = 1; i <= 2; ++i)
-        (std::string(f.tester->GetLanguageFileName(i)) == "a.lang" ? idA : idB) = i;
+    for (unsigned int i = 1; i <= 2; ++i) (std::string(f.tester->GetLanguageFileName(i)) == "a.lang" ? idA : idB) = i;
     ASSERT_TRUE(idA && idB);
 
     EXPECT_EQ(f.tester->SetCurrentLanguage(idB), 1);
@@ -334,10 +348,10 @@ TEST(FrameLanguage, TestObjectFallsBackToTheTesterAndSharesTheFile)
     CFrameKit kit(nullptr);
     EXPECT_EQ(f.state.m_nInstanceCount, 2);
     EXPECT_STREQ(kit.GetMessageA(100), "kit hundred");
-    EXPECT_STREQ(kit.GetMessageA(150), "");           // own block, no text
-    EXPECT_STREQ(kit.GetMessageA(40), "tester text");   // the tester's block
+    EXPECT_STREQ(kit.GetMessageA(150), "");            // own block, no text
+    EXPECT_STREQ(kit.GetMessageA(40), "tester text");  // the tester's block
     f.Choose("b.lang", "English (b.lang)");
-    EXPECT_STREQ(kit.GetMessageA(40), "file forty");    // the file replaces the tester's text
+    EXPECT_STREQ(kit.GetMessageA(40), "file forty");  // the file replaces the tester's text
     EXPECT_STREQ(kit.GetMessageA(100), "file hundred");
     EXPECT_STREQ(kit.GetModuleName(), "KIT-1");
 }
@@ -372,7 +386,8 @@ TEST(FrameText, SubstitutesTheFirstPlaceholderLiterally)
         {"%s", nullptr, ""},
         {nullptr, "v", ""},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         CDynString s;
         EXPECT_EQ(FrameSubstitute(s, c.text, c.value), 1);
         EXPECT_STREQ(s.GetString(), c.expected);

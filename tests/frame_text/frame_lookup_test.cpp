@@ -11,7 +11,8 @@ namespace {
 const char kFile[] =
     "<TesterLanguage language=\"English\">"
     "<Message><MessageItem ID=\"007\" text=\"seven\"/><MessageItem ID=\"x\" text=\"zero\"/>"
-    "<MessageItem text=\"no id\"/><Note ID=\"1\" text=\"not an item\"/><MessageItem ID=\" -2\" text=\"minus\"/></Message>"
+    "<MessageItem text=\"no id\"/><Note ID=\"1\" text=\"not an item\"/><MessageItem ID=\" -2\" "
+    "text=\"minus\"/></Message>"
     "<Dialog><DialogItem ID=\"2001\" text=\"Port\"><ControlItem ID=\"32781\" text=\"Port:\"/></DialogItem>"
     "<DialogItem ID=\"2001\" text=\"later\"><ControlItem ID=\"32782\" text=\"later control\"/></DialogItem></Dialog>"
     "<MainMenu><PopupMenu ID=\"0\"><MenuItem ID=\"0\" tooltip=\"file menu\"/></PopupMenu>"
@@ -62,15 +63,17 @@ TEST(FrameLookup, FirstChildSearchReturnsToItsStart)
     EXPECT_STREQ(f.GetCurrentTagName(), "TesterLanguage");
     ASSERT_EQ(FrameGetTag(&f, XML_TAG_FIRST_CHILD, "Dialog"), 1);
     EXPECT_EQ(FrameGetTag(&f, XML_TAG_NEXT, "Message"), 0);  // it comes before
-    EXPECT_STREQ(f.GetCurrentTagName(), "MainMenu");          // the last sibling
+    EXPECT_STREQ(f.GetCurrentTagName(), "MainMenu");         // the last sibling
     EXPECT_EQ(FrameGetTag(&f, XML_TAG_ROOT, "Other"), 0);
 }
 
 TEST(FrameLookup, FilesOutsideTheDialectFindNothing)
 {
-    for (const char* text : {"", "<Other><Message><MessageItem ID=\"7\" text=\"x\"/></Message></Other>",
-                             "<TesterLanguage language=\"x\"><Message><MessageItem ID=\"7\" text=\"x\"></TesterLanguage>",
-                             "no xml at all"}) {
+    for (const char* text :
+         {"", "<Other><Message><MessageItem ID=\"7\" text=\"x\"/></Message></Other>",
+          "<TesterLanguage language=\"x\"><Message><MessageItem ID=\"7\" text=\"x\"></TesterLanguage>",
+          "no xml at all"})
+    {
         CMemoryLanguageFile f;
         f.Load(text);
         // A foreign root still has its items looked at (the file was chosen

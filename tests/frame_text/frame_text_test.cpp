@@ -24,7 +24,8 @@ TEST(FrameText, SubstituteReplacesOnlyTheFirstPlaceholderLiterally)
         {"%s", nullptr, ""},
         {nullptr, "v", ""},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         CDynString s("old text");
         EXPECT_EQ(FrameSubstitute(s, c.text, c.value), 1);
         EXPECT_STREQ(s.GetString(), c.expected) << (c.text ? c.text : "(null)");
@@ -48,7 +49,9 @@ TEST(FrameText, SubstituteOfALongText)
 
 TEST(FrameText, PlainFileNames)
 {
-    for (const char* ok : {"cs.lang", "English.lang", "a b.lang", "...lang", "\xC8" "esky.lang"})
+    for (const char* ok : {"cs.lang", "English.lang", "a b.lang", "...lang",
+                           "\xC8"
+                           "esky.lang"})
         EXPECT_EQ(FrameIsPlainFileName(ok), 1) << ok;
     for (const char* bad : {"", ".", "..", "..\\x.lang", "../x.lang", "lang\\cs.lang", "C:cs.lang", "C:\\cs.lang",
                             "\\\\server\\share\\x", "a\tb", "a\nb"})
@@ -63,12 +66,22 @@ TEST(FrameText, DecimalIdentifiers)
         const char* text;
         long long value;
     } cases[] = {
-        {"7", 7}, {"007", 7}, {"  12", 12}, {"\t-3", -3}, {"+4", 4}, {"12abc", 12}, {"abc", 0},
-        {"", 0}, {"-", 0}, {"99999999999999999999", INT_MAX}, {"-99999999999999999999", INT_MIN},
-        {"2147483647", INT_MAX}, {"-2147483648", INT_MIN}, {"4294967295", INT_MAX},
+        {"7", 7},
+        {"007", 7},
+        {"  12", 12},
+        {"\t-3", -3},
+        {"+4", 4},
+        {"12abc", 12},
+        {"abc", 0},
+        {"", 0},
+        {"-", 0},
+        {"99999999999999999999", INT_MAX},
+        {"-99999999999999999999", INT_MIN},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"4294967295", INT_MAX},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(FrameReadDecimal(c.text), c.value) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(FrameReadDecimal(c.text), c.value) << c.text;
     EXPECT_EQ(FrameReadDecimal(nullptr), 0);
 }
 

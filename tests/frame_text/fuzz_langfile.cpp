@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     CMemoryLanguageFile f;
     f.Load(std::string(reinterpret_cast<const char*>(data), size));
-    for (unsigned int id : {0u, 1u, 7u, 2001u, 32781u}) {
+    for (unsigned int id : {0u, 1u, 7u, 2001u, 32781u})
+    {
         FrameFindMessage(&f, id);
         FrameFindDialog(&f, id);
         FrameFindControl(&f, 2001, id);

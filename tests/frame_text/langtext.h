@@ -13,8 +13,7 @@ public:
     int Load(const std::string& text)
     {
         size_t n = strnlen(text.c_str(), text.size());
-        if (!m_sText.SetString(text.c_str(), static_cast<int>(n)))
-            return -1;
+        if (!m_sText.SetString(text.c_str(), static_cast<int>(n))) return -1;
         m_nSize = static_cast<int>(n);
         return Parse();
     }

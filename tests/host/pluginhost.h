@@ -68,8 +68,8 @@ private:
 // One recorded result line.
 struct HostLine
 {
-    unsigned char nColour;   // the top byte of wParam
-    unsigned int nLow;       // the low 24 bits of wParam
+    unsigned char nColour;  // the top byte of wParam
+    unsigned int nLow;      // the low 24 bits of wParam
     std::string sTitle;
     std::string sText;
 };
@@ -151,13 +151,17 @@ public:
 
     // Every line is also written to these streams as it arrives (either may
     // be NULL).
-    void SetEcho(FILE* pOut, FILE* pFile) { m_pOut = pOut; m_pFile = pFile; }
+    void SetEcho(FILE* pOut, FILE* pFile)
+    {
+        m_pOut = pOut;
+        m_pFile = pFile;
+    }
     // Writes one event line to the echo streams.
     void Echo(const std::string& sLine);
 
     std::vector<HostLine> m_aLines;
     std::vector<HostRequest> m_aRequests;
-    std::vector<std::string> m_aEvents;   // every echoed line, in order
+    std::vector<std::string> m_aEvents;  // every echoed line, in order
     CProductDb m_Db;
 
     // "line 0x72 "title" "text"" as the host prints it.

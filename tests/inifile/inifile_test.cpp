@@ -85,10 +85,15 @@ TEST_F(IniFile, MissingKeyAndEmptyValueBothGiveNothing)
     ASSERT_EQ(ini.SetFileName(m_path.c_str()), 1);
     ASSERT_EQ(ini.ReadKey("S", "Full"), 1);
     EXPECT_STREQ(ini.GetValue(), "x");
-    struct { const char* section; const char* key; } cases[] = {
+    struct
+    {
+        const char* section;
+        const char* key;
+    } cases[] = {
         {"S", "Empty"}, {"S", "Missing"}, {"Nowhere", "Full"}, {"S", nullptr}, {nullptr, "Full"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         EXPECT_EQ(ini.ReadKey(c.section, c.key), 0) << (c.key ? c.key : "(null)");
         EXPECT_EQ(ini.GetValue(), nullptr);
     }
@@ -97,8 +102,7 @@ TEST_F(IniFile, MissingKeyAndEmptyValueBothGiveNothing)
 TEST_F(IniFile, LongValueIsCutToTheBuffer)
 {
     std::string value(3000, 'a');
-    for (size_t i = 0; i < value.size(); ++i)
-        value[i] = static_cast<char>('a' + i % 26);
+    for (size_t i = 0; i < value.size(); ++i) value[i] = static_cast<char>('a' + i % 26);
     WriteRaw("[S]\r\nLong=" + value + "\r\n");
     CMyIniFile ini;
     ASSERT_EQ(ini.SetFileName(m_path.c_str()), 1);

@@ -12,7 +12,8 @@
 
 namespace {
 
-struct Line {
+struct Line
+{
     std::string title, text;
     WPARAM w;
 };
@@ -20,7 +21,8 @@ std::vector<Line> g_lines;
 
 LRESULT CALLBACK ReceiverProc(HWND h, UINT m, WPARAM w, LPARAM l)
 {
-    if (m == WM_TEST_RESULT) {
+    if (m == WM_TEST_RESULT)
+    {
         const TEST_RESULT_TEXTS* r = reinterpret_cast<const TEST_RESULT_TEXTS*>(l);
         g_lines.push_back({r->m_pResultTitle, r->m_pResultText, w});
         return 0;
@@ -53,24 +55,24 @@ TEST(Kitbase, SendTestResultFromAnotherThread)
     const unsigned char colours[] = {RESULT_INFO, RESULT_ERROR, RESULT_SUCCESS, 0x73, RESULT_CONFIG, RESULT_DATA, 0xFF};
     std::atomic<bool> done(false);
     std::thread worker([&] {
-        for (unsigned char c : colours)
-            EXPECT_EQ(0, t.SendTestResult(h, "Title", "Text", 1, c, 0));
+        for (unsigned char c : colours) EXPECT_EQ(0, t.SendTestResult(h, "Title", "Text", 1, c, 0));
         t.SendTestResult(h, nullptr, "only text", 0x1FF, RESULT_INFO, 0xBEEF);
         t.SendTestResult(h, "only title", nullptr, 1, RESULT_INFO, 0);
-        t.SendTestResult(h, nullptr, nullptr, 1, RESULT_INFO, 0);   // nothing sent
-        t.SendTestResult(nullptr, "x", "y", 1, RESULT_INFO, 0);     // nothing sent
+        t.SendTestResult(h, nullptr, nullptr, 1, RESULT_INFO, 0);  // nothing sent
+        t.SendTestResult(nullptr, "x", "y", 1, RESULT_INFO, 0);    // nothing sent
         done = true;
     });
     // Serve the sent messages until the worker is done.
-    while (!done) {
+    while (!done)
+    {
         MSG m;
-        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageA(&m);
+        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     }
     worker.join();
     ASSERT_EQ(sizeof(colours) + 2, g_lines.size());
-    for (size_t i = 0; i < sizeof(colours); ++i) {
+    for (size_t i = 0; i < sizeof(colours); ++i)
+    {
         EXPECT_EQ(colours[i], (g_lines[i].w >> 24) & 0xFF) << i;
         EXPECT_EQ(1u, (g_lines[i].w >> 16) & 0xFF);
         EXPECT_EQ("Title", g_lines[i].title);
@@ -97,7 +99,12 @@ TEST(Kitbase, TestSupportedTest)
     EXPECT_EQ(0, t.TestSupportedTest(nullptr, names, 2));
     EXPECT_EQ(0, t.TestSupportedTest("abc", nullptr, 2));
     // Only ASCII letters fold: the CP1250 capital and small letters differ.
-    char upper[] = "\xC8" "ZK", lower[] = "\xE8" "zk";
+    char upper[] =
+        "\xC8"
+        "ZK",
+         lower[] =
+             "\xE8"
+             "zk";
     char* czech[] = {upper};
     EXPECT_EQ(0, t.TestSupportedTest(lower, czech, 1));
     EXPECT_EQ(1, t.TestSupportedTest("\xC8zk", czech, 1));
@@ -125,9 +132,11 @@ TEST(Kitbase, HelpBox)
 {
     std::string text, caption;
     std::thread closer([&] {
-        for (int i = 0; i < 500; ++i) {
+        for (int i = 0; i < 500; ++i)
+        {
             HWND box = FindWindowA("#32770", "Nápověda");
-            if (box) {
+            if (box)
+            {
                 char buf[256] = {};
                 GetDlgItemTextA(box, 0xFFFF, buf, sizeof buf);
                 text = buf;

@@ -73,12 +73,13 @@ protected:
         char temp[MAX_PATH];
         GetTempPathA(MAX_PATH, temp);
         static int counter = 0;
-        folder = std::string(temp) + "lang start " + std::to_string(GetCurrentProcessId()) + "-" +
-                 std::to_string(++counter);
+        folder =
+            std::string(temp) + "lang start " + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter);
         CreateDirectoryA(folder.c_str(), nullptr);
         CreateDirectoryA((folder + "\\lang").c_str(), nullptr);
         const char* files[] = {"cestina.lang", "deutsch.lang", "noname.lang", "foreign.lang", "broken.lang"};
-        for (const char* f : files) {
+        for (const char* f : files)
+        {
             std::string from = ExeFolder() + "\\lang unit\\lang\\" + f;
             std::string to = folder + "\\lang\\" + f;
             ASSERT_TRUE(CopyFileA(from.c_str(), to.c_str(), FALSE)) << from;
@@ -89,7 +90,8 @@ protected:
     {
         WIN32_FIND_DATAA fd;
         HANDLE h = FindFirstFileA((folder + "\\lang\\*").c_str(), &fd);
-        if (h != INVALID_HANDLE_VALUE) {
+        if (h != INVALID_HANDLE_VALUE)
+        {
             do {
                 DeleteFileA((folder + "\\lang\\" + fd.cFileName).c_str());
             } while (FindNextFileA(h, &fd));
@@ -118,7 +120,7 @@ const std::string kCestina = std::string("Čeština (cestina.lang)");
 TEST_F(LanguageTest, ScanListsOnlyValidFilesNumberedInScanOrder)
 {
     CTesterLanguage language(&start);
-    EXPECT_EQ(language.Scan(), 0);   // nothing stored, nothing matches
+    EXPECT_EQ(language.Scan(), 0);  // nothing stored, nothing matches
     std::map<std::string, unsigned int> records = Records(language);
     ASSERT_EQ(records.size(), 2u);
     ASSERT_TRUE(records.count(kCestina));
@@ -146,15 +148,19 @@ TEST_F(LanguageTest, StoredLanguageMatchesOnlyWithFileNameAndTextExactly)
         {kCestina, "CESTINA.LANG", 0},
         {"Deutsch (cestina.lang)", "cestina.lang", 0},
         {"Deutsch (deutsch.lang)", "deutsch.lang", 1},
-        {"ab", "deutsch.lang", 0},   // a stored text of two characters is not taken
+        {"ab", "deutsch.lang", 0},  // a stored text of two characters is not taken
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         CTesterLanguage language(&start);
         language.SetStored(c.text.c_str(), c.file.c_str());
         EXPECT_EQ(language.Scan(), c.matched) << c.text << " / " << c.file;
-        if (c.matched) {
+        if (c.matched)
+        {
             EXPECT_EQ(language.GetID(), Records(language)[c.text]);
-        } else {
+        }
+        else
+        {
             EXPECT_EQ(language.GetID(), 2900u);
         }
     }
@@ -257,7 +263,8 @@ TEST_F(LanguageTest, MainMenuTakesTheFileTextsAndTheTesterFollows)
     HMENU hMenu = CreateMenu();
     const char* popups[] = {"File", "Tests", "View"};
     HMENU subs[3];
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
+    {
         subs[i] = CreatePopupMenu();
         for (int k = 0; k < 8; ++k) AppendMenuA(subs[i], MF_STRING, 1000 + 10 * i + k, "item");
         AppendMenuA(hMenu, MF_POPUP | MF_STRING, (UINT_PTR)subs[i], popups[i]);
@@ -282,7 +289,8 @@ TEST_F(LanguageTest, MainMenuTakesTheFileTextsAndTheTesterFollows)
     GetMenuStringA(subs[0], 6, text, sizeof(text), MF_BYPOSITION);
     EXPECT_STREQ(text, "item");
 
-    EXPECT_EQ(tester.calls, (std::vector<std::string>{"GetTag 1 TesterLanguage", "GetTag 16 MainMenu", "InitTestMenu"}));
+    EXPECT_EQ(tester.calls,
+              (std::vector<std::string>{"GetTag 1 TesterLanguage", "GetTag 16 MainMenu", "InitTestMenu"}));
 
     // A file without "MainMenu" changes nothing and does not ask the tester.
     language.Change(Records(language)["Deutsch (deutsch.lang)"]);
@@ -332,14 +340,14 @@ TEST_F(LanguageTest, TesterIsToldInTheOrderOfTheHandOver)
     tester.calls.clear();
     language.Change(2900);
     language.TellTester(&ini, &tester);
-    EXPECT_EQ(tester.calls, (std::vector<std::string>{"SetLanguageFile ", "SetLanguage ", "LanguageFileClose",
-                                                      "LanguageFileOpen"}));
-    EXPECT_FALSE(ini.ReadKey("TEST", "LANG_FILE"));   // empty
+    EXPECT_EQ(tester.calls,
+              (std::vector<std::string>{"SetLanguageFile ", "SetLanguage ", "LanguageFileClose", "LanguageFileOpen"}));
+    EXPECT_FALSE(ini.ReadKey("TEST", "LANG_FILE"));  // empty
     EXPECT_FALSE(ini.ReadKey("TEST", "LANG"));
     char raw[64];
-    EXPECT_EQ(GetPrivateProfileStringA("TEST", "LANG_FILE", "missing", raw, sizeof(raw),
-                                       (folder + "\\tester.ini").c_str()),
-              0u);
+    EXPECT_EQ(
+        GetPrivateProfileStringA("TEST", "LANG_FILE", "missing", raw, sizeof(raw), (folder + "\\tester.ini").c_str()),
+        0u);
 
     // Without a tester only the settings are written.
     language.Change(cz);
@@ -375,4 +383,4 @@ TEST_F(LanguageTest, LanguageBoxHasEnglishFirstAndSelectsTheCurrentLanguage)
     DestroyWindow(hBox);
 }
 
-} // namespace
+}  // namespace

@@ -72,8 +72,8 @@ TEST(OstraLibraries, ConstantsAndTexts)
     ASSERT_NE(nullptr, pBar);
     EXPECT_EQ(2000u, pBar->nID);
     EXPECT_FALSE(rig.Has("GetTestInstance"));
-    const char* kMenu[8] = {"__Kompletní test\tF2", "__Test ethernetu\tF3", "__Test sériových portů\tF4",
-                            "__Test USB\tF5", "__Test audio výstupu\tF6", "__Test audio vstupu\tF7",
+    const char* kMenu[8] = {"__Kompletní test\tF2", "__Test ethernetu\tF3",     "__Test sériových portů\tF4",
+                            "__Test USB\tF5",       "__Test audio výstupu\tF6", "__Test audio vstupu\tF7",
                             "__Test I/O a RTC\tF8", "__Manuální testy\tF9"};
     for (int i = 0; i < 8; ++i)
     {
@@ -132,8 +132,7 @@ TEST(OstraLibraries, ConstantsAndTexts)
 // port written to the tester's section and shown in the settings text.
 TEST(OstraLibraries, PortSettingsDialog)
 {
-    if (!bench::HaveBench())
-        GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
+    if (!bench::HaveBench()) GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
     CHostPlugin rig;
     ASSERT_EQ(1, rig.Load((BinDir() + "OstraRig.test").c_str()));
     char dir[MAX_PATH];
@@ -145,10 +144,10 @@ TEST(OstraLibraries, PortSettingsDialog)
     EXPECT_STREQ("COM1 - 38400/8/0", rig.GetTesterSetting(&settings));
 
     RobotRun robot;
-    ASSERT_TRUE(robot.Start({"wait dialog \"Port settings\"", "expect 32781 \"Port:\"",
-                             "expect 32788 \"38400\"", "expect-disabled 32788", "click 32790",
-                             "answer ok \"Port configuration includes:*\"", "use dialog \"Port settings\"",
-                             "select 32787 \"COM9\"", "expect-enabled 32785", "click 32785"}));
+    ASSERT_TRUE(
+        robot.Start({"wait dialog \"Port settings\"", "expect 32781 \"Port:\"", "expect 32788 \"38400\"",
+                     "expect-disabled 32788", "click 32790", "answer ok \"Port configuration includes:*\"",
+                     "use dialog \"Port settings\"", "select 32787 \"COM9\"", "expect-enabled 32785", "click 32785"}));
     EXPECT_EQ(1, rig.EditTesterSetting(&settings));
     EXPECT_EQ(0, robot.Wait()) << robot.Output();
     EXPECT_NE(std::string::npos, robot.Output().find("message box \"Nastaven")) << robot.Output();
@@ -190,7 +189,7 @@ protected:
 
     static void TearDownTestSuite()
     {
-        delete s_pSession;   // frees the plug-ins: the port server's worker is stopped first
+        delete s_pSession;  // frees the plug-ins: the port server's worker is stopped first
         delete s_pWindow;
         delete s_pBoard;
         s_pSession = nullptr;
@@ -200,8 +199,7 @@ protected:
 
     void SetUp() override
     {
-        if (!bench::HaveBench())
-            GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
+        if (!bench::HaveBench()) GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
         ASSERT_EQ(2u, s_pSession->m_aObjects.size());
         ASSERT_TRUE(s_pBoard->IsOpen());
         ASSERT_TRUE(s_pBoard->Ok("reset"));
@@ -212,28 +210,25 @@ protected:
     // Board control lines, each must be accepted.
     void Board(std::initializer_list<const char*> lines)
     {
-        for (const char* l : lines)
-            ASSERT_TRUE(s_pBoard->Ok(l)) << l;
+        for (const char* l : lines) ASSERT_TRUE(s_pBoard->Ok(l)) << l;
     }
 
     // Runs test nTest for the module with the robot playing the script.
-    int Run(unsigned int nTest, const char* pModule, const std::vector<std::string>& script,
-            long nWaitMs = 15000, const char* pPort = kPort, std::string* pRobotOutput = nullptr)
+    int Run(unsigned int nTest, const char* pModule, const std::vector<std::string>& script, long nWaitMs = 15000,
+            const char* pPort = kPort, std::string* pRobotOutput = nullptr)
     {
         RobotRun robot;
         EXPECT_TRUE(robot.Start(script, 0, nWaitMs));
         const int n = s_pSession->Run(nTest, 0, nullptr, pPort, pModule);
         EXPECT_EQ(0, robot.Wait(static_cast<DWORD>(nWaitMs * 4))) << robot.Output();
-        if (pRobotOutput)
-            *pRobotOutput = robot.Output();
+        if (pRobotOutput) *pRobotOutput = robot.Output();
         return n;
     }
 
     std::vector<std::string> Lines() const
     {
         std::vector<std::string> out;
-        for (const HostLine& l : s_pWindow->m_aLines)
-            out.push_back(Line(l.nColour, l.sTitle, l.sText));
+        for (const HostLine& l : s_pWindow->m_aLines) out.push_back(Line(l.nColour, l.sTitle, l.sText));
         return out;
     }
 
@@ -255,7 +250,11 @@ TEST_F(OstraPlugins, PortThatCannotBeUsed)
     // know does not open.  The server's own box names the port; the
     // identification fails with the line-setting lines; a server that
     // failed is started again on the port then given, COM9.
-    struct Case { const char* port; const char* shown; };
+    struct Case
+    {
+        const char* port;
+        const char* shown;
+    };
     const Case cases[] = {{nullptr, "COM1"}, {"COM77", "COM77"}};
     for (const Case& c : cases)
     {
@@ -268,16 +267,16 @@ TEST_F(OstraPlugins, PortThatCannotBeUsed)
                   Lines());
     }
     SetUp();
-    EXPECT_EQ(1, Run(1, kOstra, {"wait dialog " + std::string(kEthernet), "expect 32770 \"succesfully test\"",
-                                 "click 32772"}));
+    EXPECT_EQ(1, Run(1, kOstra,
+                     {"wait dialog " + std::string(kEthernet), "expect 32770 \"succesfully test\"", "click 32772"}));
 }
 
 TEST_F(OstraPlugins, IdentificationLeavesTheChoiceToTheOperator)
 {
     // The port server comes up on the operator's port at 38400 baud and
     // names no product: the module-type choice decides.
-    const int n = Run(1, kOstra, {"wait dialog " + std::string(kEthernet), "expect 32770 \"succesfully test\"",
-                                  "click 32772"});
+    const int n =
+        Run(1, kOstra, {"wait dialog " + std::string(kEthernet), "expect 32770 \"succesfully test\"", "click 32772"});
     EXPECT_EQ(1, n);
     EXPECT_EQ("ok 38400", s_pBoard->Command("baud"));
     EXPECT_EQ((std::vector<std::string>{Line(INFO, "Start ethernet test - ping", ""),
@@ -296,12 +295,17 @@ TEST_F(OstraPlugins, EthernetRefusedSilentAndClosed)
         std::string last;
     };
     const Case cases[] = {
-        {"reply ping nak", {"wait dialog " + std::string(kEthernet), "expect 32770 \"test failed\"", "click 32772"},
-         7, Line(ERR, "", "test error")},
-        {"reply ping silent",
-         {"wait dialog " + std::string(kEthernet), "expect 32770 \"module does not response\"", "click 32772"}, 7,
+        {"reply ping nak",
+         {"wait dialog " + std::string(kEthernet), "expect 32770 \"test failed\"", "click 32772"},
+         7,
          Line(ERR, "", "test error")},
-        {"reply ping ack", {"wait dialog " + std::string(kEthernet), "expect 32770 \"succesfully test\"", "close"}, 2,
+        {"reply ping silent",
+         {"wait dialog " + std::string(kEthernet), "expect 32770 \"module does not response\"", "click 32772"},
+         7,
+         Line(ERR, "", "test error")},
+        {"reply ping ack",
+         {"wait dialog " + std::string(kEthernet), "expect 32770 \"succesfully test\"", "close"},
+         2,
          Line(ERR, "", "user break")},
     };
     for (const Case& c : cases)
@@ -317,8 +321,9 @@ TEST_F(OstraPlugins, EthernetRefusedSilentAndClosed)
 TEST_F(OstraPlugins, PingAgainAfterARefusal)
 {
     Board({"once ping nak"});
-    const int n = Run(1, kOstra, {"wait dialog " + std::string(kEthernet), "expect 32770 \"test failed\"",
-                                  "click 32771", "expect 32770 \"succesfully test\"", "click 32772"});
+    const int n = Run(1, kOstra,
+                      {"wait dialog " + std::string(kEthernet), "expect 32770 \"test failed\"", "click 32771",
+                       "expect 32770 \"succesfully test\"", "click 32772"});
     EXPECT_EQ(1, n);
     EXPECT_EQ(Cat({Frame(1, {192, 168, 1, 1}), Frame(1, {192, 168, 1, 1})}), Wire());
 }
@@ -327,9 +332,10 @@ TEST_F(OstraPlugins, PingAgainAfterARefusal)
 
 TEST_F(OstraPlugins, OstraSerialPortLoopBack)
 {
-    const int n = Run(2, kOstra, {"wait dialog \"Loop-back connection for next test\"", "click 1",
-                                  "wait dialog \"Serial ports test\"", "expect 32777 \"succesfully test\"",
-                                  "expect 32778 \"not tested yet\"", "click 32776"});
+    const int n =
+        Run(2, kOstra,
+            {"wait dialog \"Loop-back connection for next test\"", "click 1", "wait dialog \"Serial ports test\"",
+             "expect 32777 \"succesfully test\"", "expect 32778 \"not tested yet\"", "click 32776"});
     EXPECT_EQ(1, n);
     EXPECT_EQ((std::vector<std::string>{Line(INFO, "Start serial ports test", ""),
                                         Line(OK, "", "test has been succesfully finished")}),
@@ -338,8 +344,9 @@ TEST_F(OstraPlugins, OstraSerialPortLoopBack)
 
     SetUp();
     Board({"reply autotransfer nak"});
-    EXPECT_EQ(7, Run(2, kOstra, {"wait dialog \"Loop-back connection for next test\"", "click 1",
-                                 "wait dialog \"Serial ports test\"", "expect 32777 \"test failed\"", "click 32776"}));
+    EXPECT_EQ(7, Run(2, kOstra,
+                     {"wait dialog \"Loop-back connection for next test\"", "click 1",
+                      "wait dialog \"Serial ports test\"", "expect 32777 \"test failed\"", "click 32776"}));
     EXPECT_EQ(Line(ERR, "", "test error"), Lines().back());
 }
 
@@ -347,10 +354,10 @@ TEST_F(OstraPlugins, OstraAudioOutputBuzzerAndStop)
 {
     // A handle with its top bit set is a handle, not a refusal.
     Board({"handle 0x80000010"});
-    const int n = Run(4, kOstra, {"wait dialog \"Audio output test\"", "expect 32772 \"test in progress ...\"",
-                                  "expect 32771 \"Stop\"", "click 32774", "pause 300", "click 32774", "pause 300",
-                                  "click 32771", "expect 32772 \"test finished\"", "expect 32771 \"OK\"",
-                                  "click 32771"});
+    const int n = Run(4, kOstra,
+                      {"wait dialog \"Audio output test\"", "expect 32772 \"test in progress ...\"",
+                       "expect 32771 \"Stop\"", "click 32774", "pause 300", "click 32774", "pause 300", "click 32771",
+                       "expect 32772 \"test finished\"", "expect 32771 \"OK\"", "click 32771"});
     EXPECT_EQ(1, n);
     EXPECT_EQ(Cat({Frame(4), Frame(13, {1}), Frame(13, {0}), Frame(0xFFFF, Le32(0x80000010))}), Wire());
     EXPECT_EQ(Line(OK, "", "test has been succesfully finished"), Lines().back());
@@ -367,31 +374,38 @@ TEST_F(OstraPlugins, OstraAudioOutputFailures)
     };
     const Case cases[] = {
         // Refused: red text, OK ends with 7.
-        {{"reply audiotest nak"}, {"wait dialog \"Audio output test\"", "expect 32772 \"test failed\"", "click 32771"},
-         7, Frame(4)},
+        {{"reply audiotest nak"},
+         {"wait dialog \"Audio output test\"", "expect 32772 \"test failed\"", "click 32771"},
+         7,
+         Frame(4)},
         // An acknowledgement without a 4-byte handle starts nothing.
-        {{"reply audiotest short"}, {"wait dialog \"Audio output test\"", "expect 32772 \"test failed\"",
-                                     "click 32771"}, 7, Frame(4)},
+        {{"reply audiotest short"},
+         {"wait dialog \"Audio output test\"", "expect 32772 \"test failed\"", "click 32771"},
+         7,
+         Frame(4)},
         // A refused buzzer does not flip the value: 1, 1, then 0.
-        {{"once buzzer nak"}, {"wait dialog \"Audio output test\"", "expect 32771 \"Stop\"", "click 32774",
-                               "pause 300", "click 32774", "pause 300", "click 32774", "pause 300", "click 32771",
-                               "expect 32771 \"OK\"", "click 32771"},
-         1, Cat({Frame(4), Frame(13, {1}), Frame(13, {1}), Frame(13, {0}), Frame(0xFFFF, Le32(0x00010001))})},
+        {{"once buzzer nak"},
+         {"wait dialog \"Audio output test\"", "expect 32771 \"Stop\"", "click 32774", "pause 300", "click 32774",
+          "pause 300", "click 32774", "pause 300", "click 32771", "expect 32771 \"OK\"", "click 32771"},
+         1,
+         Cat({Frame(4), Frame(13, {1}), Frame(13, {1}), Frame(13, {0}), Frame(0xFFFF, Le32(0x00010001))})},
         // Closed while the tune runs: asked first, then stopped.
-        {{}, {"wait dialog \"Audio output test\"", "expect 32771 \"Stop\"", "close",
-              "answer ok \"Test is proceeding now!*\""},
-         2, Cat({Frame(4), Frame(0xFFFF, Le32(0x00010001))})},
+        {{},
+         {"wait dialog \"Audio output test\"", "expect 32771 \"Stop\"", "close",
+          "answer ok \"Test is proceeding now!*\""},
+         2,
+         Cat({Frame(4), Frame(0xFFFF, Le32(0x00010001))})},
         // The stop is not answered: the handle stays and OK stops again.
-        {{"once kill silent"}, {"wait dialog \"Audio output test\"", "expect 32771 \"Stop\"", "click 32771",
-                                "expect 32772 \"stop error\"", "click 32771", "expect 32772 \"test finished\"",
-                                "click 32771"},
-         1, Cat({Frame(4), Frame(0xFFFF, Le32(0x00010001)), Frame(0xFFFF, Le32(0x00010001))})},
+        {{"once kill silent"},
+         {"wait dialog \"Audio output test\"", "expect 32771 \"Stop\"", "click 32771", "expect 32772 \"stop error\"",
+          "click 32771", "expect 32772 \"test finished\"", "click 32771"},
+         1,
+         Cat({Frame(4), Frame(0xFFFF, Le32(0x00010001)), Frame(0xFFFF, Le32(0x00010001))})},
     };
     for (const Case& c : cases)
     {
         SetUp();
-        for (const char* b : c.board)
-            Board({b});
+        for (const char* b : c.board) Board({b});
         EXPECT_EQ(c.result, Run(4, kOstra, c.script)) << c.script.back();
         EXPECT_EQ(c.wire, Wire()) << c.script.back();
     }
@@ -399,8 +413,9 @@ TEST_F(OstraPlugins, OstraAudioOutputFailures)
 
 TEST_F(OstraPlugins, OstraAudioInputStopAndCloseWithoutLoop)
 {
-    EXPECT_EQ(1, Run(5, kOstra, {"wait dialog \"Audio input test\"", "expect 32803 \"test in progress ...\"",
-                                 "click 32800", "expect 32803 \"test finished\"", "click 32800"}));
+    EXPECT_EQ(1, Run(5, kOstra,
+                     {"wait dialog \"Audio input test\"", "expect 32803 \"test in progress ...\"", "click 32800",
+                      "expect 32803 \"test finished\"", "click 32800"}));
     EXPECT_EQ(Cat({Frame(11), Frame(0xFFFF, Le32(0x00010001))}), Wire());
 
     // Refused loop, then the close box: a Kill of handle 0 still goes out.
@@ -419,20 +434,27 @@ namespace {
 std::vector<const char*> MouseScript(bool bSecondFirst)
 {
     if (bSecondFirst)
-        return {"mouse clear", "mouse move -100000 -100000", "mouse move 359 170", "mouse click", "mouse junk",
-                "mouse move -300 -160", "mouse click"};
-    return {"mouse clear", "mouse move -100000 -100000", "mouse move 29 10", "mouse click",   // x = 40: outside
-            "mouse move 1 0", "mouse nakmove 300 0", "mouse click",                          // (41, 70): first
-            "mouse move 330 160", "mouse click"};                                            // (371, 230): second
+        return {"mouse clear", "mouse move -100000 -100000", "mouse move 359 170", "mouse click",
+                "mouse junk",  "mouse move -300 -160",       "mouse click"};
+    return {"mouse clear",        "mouse move -100000 -100000",
+            "mouse move 29 10",   "mouse click",  // x = 40: outside
+            "mouse move 1 0",     "mouse nakmove 300 0",
+            "mouse click",                         // (41, 70): first
+            "mouse move 330 160", "mouse click"};  // (371, 230): second
 }
 
 std::vector<std::string> UsbScript(const char* pFirst, const char* pSecond)
 {
-    return {"answer ok \"Plug mouse into any USB connector*\"", "wait dialog \"USB test by mouse\"",
+    return {"answer ok \"Plug mouse into any USB connector*\"",
+            "wait dialog \"USB test by mouse\"",
             "wait-gone",
-            "answer ok \"Plug mouse into other USB connector*\"", "wait dialog \"USB test by mouse\"", "wait-gone",
-            "wait dialog \"USB ports test\"", std::string("expect 32787 \"") + pFirst + "\"",
-            std::string("expect 32788 \"") + pSecond + "\"", "click 32786"};
+            "answer ok \"Plug mouse into other USB connector*\"",
+            "wait dialog \"USB test by mouse\"",
+            "wait-gone",
+            "wait dialog \"USB ports test\"",
+            std::string("expect 32787 \"") + pFirst + "\"",
+            std::string("expect 32788 \"") + pSecond + "\"",
+            "click 32786"};
 }
 
 }  // namespace
@@ -442,8 +464,7 @@ TEST_F(OstraPlugins, OstraUsbMiceInEitherOrder)
     for (bool bSecondFirst : {false, true})
     {
         SetUp();
-        for (const char* b : MouseScript(bSecondFirst))
-            Board({b});
+        for (const char* b : MouseScript(bSecondFirst)) Board({b});
         EXPECT_EQ(1, Run(3, kOstra, UsbScript("succesfull test", "succesfull test")));
         // Slave mode on, then per connector: start, the reports, stop.
         EXPECT_EQ(Cat({Frame(15, {1}), Frame(5), Frame(0), Frame(5), Frame(0)}), Wire());
@@ -455,16 +476,19 @@ TEST_F(OstraPlugins, OstraUsbSecondMouseFails)
 {
     // The second start is refused: that mouse dialog waits for OK and ends
     // with 2, the USB test with 7.
-    for (const char* b : MouseScript(false))
-        Board({b});
+    for (const char* b : MouseScript(false)) Board({b});
     Board({"once startmouse ack", "once startmouse nak"});
     std::vector<std::string> script = {"answer ok \"Plug mouse into any USB connector*\"",
-                                       "wait dialog \"USB test by mouse\"", "wait-gone",
+                                       "wait dialog \"USB test by mouse\"",
+                                       "wait-gone",
                                        "answer ok \"Plug mouse into other USB connector*\"",
                                        "wait dialog \"USB test by mouse\"",
-                                       "expect 32790 \"Port connectio error - test can not continue\"", "click 1",
-                                       "wait-gone", "wait dialog \"USB ports test\"",
-                                       "expect 32787 \"succesfull test\"", "expect 32788 \"test failed\"",
+                                       "expect 32790 \"Port connectio error - test can not continue\"",
+                                       "click 1",
+                                       "wait-gone",
+                                       "wait dialog \"USB ports test\"",
+                                       "expect 32787 \"succesfull test\"",
+                                       "expect 32788 \"test failed\"",
                                        "click 32786"};
     EXPECT_EQ(7, Run(3, kOstra, script));
     EXPECT_EQ(Cat({Frame(15, {1}), Frame(5), Frame(0), Frame(5), Frame(0)}), Wire());
@@ -477,14 +501,24 @@ TEST_F(OstraPlugins, OstraMouseStoppedByTheOperator)
     // which switches the mouse mode off before the dialog ends.
     Board({"mouse clear", "mouse move -100000 -100000", "mouse move 29 10", "mouse click"});
     std::vector<std::string> script = {"answer ok \"Plug mouse into any USB connector*\"",
-                                       "wait dialog \"USB test by mouse\"", "pause 1500", "click 1", "wait-gone",
+                                       "wait dialog \"USB test by mouse\"",
+                                       "pause 1500",
+                                       "click 1",
+                                       "wait-gone",
                                        "answer ok \"Plug mouse into other USB connector*\"",
-                                       "wait dialog \"USB test by mouse\"", "pause 500", "close", "wait-gone",
-                                       "wait dialog \"USB ports test\"", "expect 32787 \"test failed\"",
-                                       "expect 32788 \"test failed\"", "click 32784", "pause 300", "click 32786"};
+                                       "wait dialog \"USB test by mouse\"",
+                                       "pause 500",
+                                       "close",
+                                       "wait-gone",
+                                       "wait dialog \"USB ports test\"",
+                                       "expect 32787 \"test failed\"",
+                                       "expect 32788 \"test failed\"",
+                                       "click 32784",
+                                       "pause 300",
+                                       "click 32786"};
     EXPECT_EQ(7, Run(3, kOstra, script));
     EXPECT_EQ(Cat({Frame(15, {1}), Frame(5), Frame(0), Frame(5), Frame(0), Frame(15, {0})}), Wire());
-    EXPECT_EQ("0", s_pBoard->Value("state").substr(6, 1));   // mouse=0
+    EXPECT_EQ("0", s_pBoard->Value("state").substr(6, 1));  // mouse=0
 }
 
 TEST_F(OstraPlugins, OstraTestsItDoesNotHave)
@@ -501,14 +535,18 @@ TEST_F(OstraPlugins, OstraFullTestWithOneStepBack)
 {
     Board({"mouse clear", "mouse move -100000 -100000", "mouse move 30 10", "mouse click", "mouse move 330 160",
            "mouse click"});
-    std::vector<std::string> script = {
-        "wait dialog " + std::string(kEthernet), "expect 32770 \"succesfully test\"", "click 32772",
-        "wait dialog \"Loop-back connection for next test\"", "click 1", "wait dialog \"Serial ports test\"",
-        "expect 32777 \"succesfully test\"", "click 32776"};
+    std::vector<std::string> script = {"wait dialog " + std::string(kEthernet),
+                                       "expect 32770 \"succesfully test\"",
+                                       "click 32772",
+                                       "wait dialog \"Loop-back connection for next test\"",
+                                       "click 1",
+                                       "wait dialog \"Serial ports test\"",
+                                       "expect 32777 \"succesfully test\"",
+                                       "click 32776"};
     const std::vector<std::string> usb = UsbScript("succesfull test", "succesfull test");
     script.insert(script.end(), usb.begin(), usb.end());
-    const std::vector<std::string> audio = {"wait dialog \"Audio output test\"", "expect 32771 \"Stop\"",
-                                            "click 32771", "expect 32771 \"OK\"", "click 32771"};
+    const std::vector<std::string> audio = {"wait dialog \"Audio output test\"", "expect 32771 \"Stop\"", "click 32771",
+                                            "expect 32771 \"OK\"", "click 32771"};
     script.insert(script.end(), audio.begin(), audio.end());
     // Back from the audio input test runs the audio output test again.
     script.insert(script.end(), {"wait dialog \"Audio input test\"", "expect 32800 \"Stop\"", "click 32800",
@@ -529,10 +567,14 @@ TEST_F(OstraPlugins, OstraFullTestFailsAndBreaks)
     // Audio output refused, all else passing: "full test error".
     Board({"reply audiotest nak", "mouse clear", "mouse move -100000 -100000", "mouse move 30 10", "mouse click",
            "mouse move 330 160", "mouse click"});
-    std::vector<std::string> script = {
-        "wait dialog " + std::string(kEthernet), "expect 32770 \"succesfully test\"", "click 32772",
-        "wait dialog \"Loop-back connection for next test\"", "click 1", "wait dialog \"Serial ports test\"",
-        "expect 32777 \"succesfully test\"", "click 32776"};
+    std::vector<std::string> script = {"wait dialog " + std::string(kEthernet),
+                                       "expect 32770 \"succesfully test\"",
+                                       "click 32772",
+                                       "wait dialog \"Loop-back connection for next test\"",
+                                       "click 1",
+                                       "wait dialog \"Serial ports test\"",
+                                       "expect 32777 \"succesfully test\"",
+                                       "click 32776"};
     const std::vector<std::string> usb = UsbScript("succesfull test", "succesfull test");
     script.insert(script.end(), usb.begin(), usb.end());
     script.insert(script.end(), {"wait dialog \"Audio output test\"", "expect 32772 \"test failed\"", "click 32771",
@@ -543,9 +585,10 @@ TEST_F(OstraPlugins, OstraFullTestFailsAndBreaks)
 
     // The close box of a step ends the full test without a summary.
     SetUp();
-    EXPECT_EQ(2, Run(0, kOstra, {"wait dialog " + std::string(kEthernet), "expect 32770 \"succesfully test\"",
-                                 "click 32772", "wait dialog \"Loop-back connection for next test\"", "click 1",
-                                 "wait dialog \"Serial ports test\"", "close"}));
+    EXPECT_EQ(2, Run(0, kOstra,
+                     {"wait dialog " + std::string(kEthernet), "expect 32770 \"succesfully test\"", "click 32772",
+                      "wait dialog \"Loop-back connection for next test\"", "click 1",
+                      "wait dialog \"Serial ports test\"", "close"}));
     EXPECT_EQ(Line(ERR, "", "user break"), Lines().back());
 }
 
@@ -553,23 +596,24 @@ TEST_F(OstraPlugins, OstraFullTestFailsAndBreaks)
 
 TEST_F(OstraPlugins, GandroSerialPort)
 {
-    EXPECT_EQ(1, Run(2, kGandro, {"wait dialog \"Serial ports test\"", "expect 32792 \"succesfully test\"",
-                                  "click 32791"}));
+    EXPECT_EQ(
+        1, Run(2, kGandro, {"wait dialog \"Serial ports test\"", "expect 32792 \"succesfully test\"", "click 32791"}));
     EXPECT_EQ(Frame(2, {2}), Wire());
     SetUp();
     Board({"reply autotransfer silent"});
-    EXPECT_EQ(7, Run(2, kGandro, {"wait dialog \"Serial ports test\"",
-                                  "expect 32792 \"module does not response\"", "click 32791"}));
+    EXPECT_EQ(7,
+              Run(2, kGandro,
+                  {"wait dialog \"Serial ports test\"", "expect 32792 \"module does not response\"", "click 32791"}));
 }
 
 TEST_F(OstraPlugins, GandroAudioOutputMultiplexer)
 {
     // The default outputs give 0xAF; output 1 off and output 3 on the right
     // give 0xEE.
-    EXPECT_EQ(1, Run(4, kGandro, {"wait dialog \"Audio output test\"", "expect 32772 \"test in progress ...\"",
-                                  "expect 32785 \"set output successfull\"", "click 32773", "pause 300",
-                                  "click 32781", "pause 300", "click 32771", "expect 32772 \"test finished\"",
-                                  "click 32771"}));
+    EXPECT_EQ(1, Run(4, kGandro,
+                     {"wait dialog \"Audio output test\"", "expect 32772 \"test in progress ...\"",
+                      "expect 32785 \"set output successfull\"", "click 32773", "pause 300", "click 32781", "pause 300",
+                      "click 32771", "expect 32772 \"test finished\"", "click 32771"}));
     EXPECT_EQ(Cat({Frame(6, {15, 0xAF}), Frame(4), Frame(6, {15, 0xAE}), Frame(6, {15, 0xEE}),
                    Frame(0xFFFF, Le32(0x00010001))}),
               Wire());
@@ -577,16 +621,17 @@ TEST_F(OstraPlugins, GandroAudioOutputMultiplexer)
 
     SetUp();
     Board({"reply multiplexer nak"});
-    EXPECT_EQ(7, Run(4, kGandro, {"wait dialog \"Audio output test\"", "expect 32785 \"test failed\"",
-                                  "click 32771", "expect 32772 \"test finished\"", "click 32771"}));
+    EXPECT_EQ(7, Run(4, kGandro,
+                     {"wait dialog \"Audio output test\"", "expect 32785 \"test failed\"", "click 32771",
+                      "expect 32772 \"test finished\"", "click 32771"}));
 }
 
 TEST_F(OstraPlugins, GandroMicrophone)
 {
-    EXPECT_EQ(1, Run(5, kGandro, {"wait dialog \"Audio input test (connected to audio output)\"",
-                                  "expect 32832 \"test in progress ...\"", "click 32846",
-                                  "expect 32845 \"microphone setting OK\"", "click 32831",
-                                  "expect 32832 \"test finished\"", "expect 32831 \"OK\"", "click 32831"}));
+    EXPECT_EQ(1, Run(5, kGandro,
+                     {"wait dialog \"Audio input test (connected to audio output)\"",
+                      "expect 32832 \"test in progress ...\"", "click 32846", "expect 32845 \"microphone setting OK\"",
+                      "click 32831", "expect 32832 \"test finished\"", "expect 32831 \"OK\"", "click 32831"}));
     EXPECT_EQ(Cat({Frame(6, {15, 0xAF}), Frame(11), Frame(12, {0}), Frame(0xFFFF, Le32(0x00010001))}), Wire());
 }
 
@@ -621,9 +666,10 @@ TEST_F(OstraPlugins, GandroIoFailures)
     // tested and OK ends with 7.
     Board({"reply inout nak 0", "reply keytest silent"});
     std::vector<std::string> script = WifiBoxes();
-    script.insert(script.end(), {"expect 32822 \"module does not response\"",
-                                 "answer cancel \"Key and relay test error*\"", "expect 32825 \"module does not response\"",
-                                 "expect 32823 \"not tested yet\"", "expect-enabled 1", "click 1"});
+    script.insert(script.end(),
+                  {"expect 32822 \"module does not response\"", "answer cancel \"Key and relay test error*\"",
+                   "expect 32825 \"module does not response\"", "expect 32823 \"not tested yet\"", "expect-enabled 1",
+                   "click 1"});
     EXPECT_EQ(7, Run(6, kGandro, script, 20000));
     EXPECT_EQ(Cat({Frame(8, {1}), Frame(8, {0}), Frame(7), Frame(9)}), Wire());
 
@@ -644,11 +690,12 @@ TEST_F(OstraPlugins, GandroIoFailures)
 
 TEST_F(OstraPlugins, GandroManualAndMissingUsb)
 {
-    EXPECT_EQ(1, Run(7, kGandro, {"wait dialog \"Manual tests for Gandro\"", "click 32852",
-                                  "expect 32851 \"command executed\"", "click 1"}));
+    EXPECT_EQ(1, Run(7, kGandro,
+                     {"wait dialog \"Manual tests for Gandro\"", "click 32852", "expect 32851 \"command executed\"",
+                      "click 1"}));
     EXPECT_EQ(Frame(14), Wire());
     EXPECT_EQ((std::vector<std::string>{Line(INFO, "Start manual test", ""), Line(INFO, "", "user break")}), Lines());
-    ASSERT_TRUE(s_pBoard->Ok("reset"));   // the board sleeps for a day otherwise
+    ASSERT_TRUE(s_pBoard->Ok("reset"));  // the board sleeps for a day otherwise
 
     SetUp();
     EXPECT_EQ(0, Run(3, kGandro, {}));
@@ -656,13 +703,21 @@ TEST_F(OstraPlugins, GandroManualAndMissingUsb)
 
 TEST_F(OstraPlugins, GandroFullTest)
 {
-    std::vector<std::string> script = {"wait dialog " + std::string(kEthernet), "expect 32770 \"succesfully test\"",
-                                       "click 32772", "wait dialog \"Serial ports test\"",
-                                       "expect 32792 \"succesfully test\"", "click 32791",
-                                       "wait dialog \"Audio output test\"", "expect 32771 \"Stop\"", "click 32771",
-                                       "expect 32771 \"OK\"", "click 32771",
+    std::vector<std::string> script = {"wait dialog " + std::string(kEthernet),
+                                       "expect 32770 \"succesfully test\"",
+                                       "click 32772",
+                                       "wait dialog \"Serial ports test\"",
+                                       "expect 32792 \"succesfully test\"",
+                                       "click 32791",
+                                       "wait dialog \"Audio output test\"",
+                                       "expect 32771 \"Stop\"",
+                                       "click 32771",
+                                       "expect 32771 \"OK\"",
+                                       "click 32771",
                                        "wait dialog \"Audio input test (connected to audio output)\"",
-                                       "expect 32831 \"Stop\"", "click 32831", "expect 32831 \"OK\"",
+                                       "expect 32831 \"Stop\"",
+                                       "click 32831",
+                                       "expect 32831 \"OK\"",
                                        "click 32831"};
     const std::vector<std::string> io = WifiBoxes();
     script.insert(script.end(), io.begin(), io.end());
@@ -676,8 +731,9 @@ TEST_F(OstraPlugins, GandroFullTest)
 // wake-up that never comes (79 s).
 TEST_F(OstraPlugins, SlowPathsOnce)
 {
-    EXPECT_EQ(1, Run(4, kOstra, {"wait dialog \"Audio output test\"", "expect 32771 \"Stop\"", "timeout 50000",
-                                 "expect 32772 \"test finished\"", "expect 32771 \"OK\"", "click 32771"},
+    EXPECT_EQ(1, Run(4, kOstra,
+                     {"wait dialog \"Audio output test\"", "expect 32771 \"Stop\"", "timeout 50000",
+                      "expect 32772 \"test finished\"", "expect 32771 \"OK\"", "click 32771"},
                      50000));
     EXPECT_EQ(Frame(4), Wire());
 

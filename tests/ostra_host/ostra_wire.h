@@ -27,8 +27,7 @@ inline Bytes Frame(unsigned short nCommand, const Bytes& data = Bytes())
 inline Bytes Cat(std::initializer_list<Bytes> parts)
 {
     Bytes all;
-    for (const Bytes& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
+    for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
     return all;
 }
 

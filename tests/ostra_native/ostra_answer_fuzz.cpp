@@ -22,8 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         int x = 200, y = 150;
         OstraMoveCursor(&x, &y, dx, dy, 457, 333);
-        if (x < 11 || y < 60 || x > 446 || y > 273)
-            __builtin_trap();
+        if (x < 11 || y < 60 || x > 446 || y > 273) __builtin_trap();
     }
     std::vector<char> text(data, data + size);
     text.push_back('\0');
@@ -31,7 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     OstraParseAddress(text.data(), address);
     char out[64];
     OstraReplaceFirst(out, sizeof out, text.data(), "%s", "COM3");
-    if (std::strlen(out) >= sizeof out)
-        __builtin_trap();
+    if (std::strlen(out) >= sizeof out) __builtin_trap();
     return 0;
 }

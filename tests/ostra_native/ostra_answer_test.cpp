@@ -38,15 +38,21 @@ TEST(OstraAnswer, Judge)
 
 TEST(OstraAnswer, HandleNeedsFourDataBytesAndIsUnsigned)
 {
-    struct Case { std::vector<unsigned char> a; int len; int ok; unsigned int handle; };
+    struct Case
+    {
+        std::vector<unsigned char> a;
+        int len;
+        int ok;
+        unsigned int handle;
+    };
     const Case cases[] = {
         {Answer(0x06, {0x04, 0x03, 0x02, 0x01}), 10, 1, 0x01020304u},
-        {Answer(0x06, {0x10, 0x00, 0x00, 0x80}), 10, 1, 0x80000010u},   // not negative
+        {Answer(0x06, {0x10, 0x00, 0x00, 0x80}), 10, 1, 0x80000010u},  // not negative
         {Answer(0x06, {0xFF, 0xFF, 0xFF, 0xFF}), 10, 1, 0xFFFFFFFFu},
-        {Answer(0x06, {0x01, 0x02}), 8, 0, 0},                          // short answer
-        {Answer(0x06, {0x01, 0x02}, 4), 8, 0, 0},                       // count lies
-        {Answer(0x06, {0x01, 0x02, 0x03, 0x04}), 9, 0, 0},              // cut delivery
-        {Answer(0x06, {0x00, 0x00, 0x00, 0x00}), 10, 0, 0},             // no handle
+        {Answer(0x06, {0x01, 0x02}), 8, 0, 0},               // short answer
+        {Answer(0x06, {0x01, 0x02}, 4), 8, 0, 0},            // count lies
+        {Answer(0x06, {0x01, 0x02, 0x03, 0x04}), 9, 0, 0},   // cut delivery
+        {Answer(0x06, {0x00, 0x00, 0x00, 0x00}), 10, 0, 0},  // no handle
     };
     for (const Case& c : cases)
     {
@@ -58,10 +64,14 @@ TEST(OstraAnswer, HandleNeedsFourDataBytesAndIsUnsigned)
 
 TEST(OstraAnswer, AddressStopsAtTheEndOfTheText)
 {
-    struct Case { const char* text; unsigned char a[4]; };
+    struct Case
+    {
+        const char* text;
+        unsigned char a[4];
+    };
     const Case cases[] = {
         {"192.168.1.10", {192, 168, 1, 10}},
-        {"10.0.0.300", {10, 0, 0, 44}},   // low 8 bits
+        {"10.0.0.300", {10, 0, 0, 44}},  // low 8 bits
         {"1.2", {1, 2, 0, 0}},
         {"", {0, 0, 0, 0}},
         {"7", {7, 0, 0, 0}},
@@ -91,8 +101,9 @@ TEST(OstraAnswer, MouseReports)
     auto click = Answer(0x06, {0x01});
     EXPECT_EQ(OSTRA_MOUSE_CLICK, OstraParseMouseReport(7, click.data(), &dx, &dy));
     const std::vector<unsigned char> others[] = {
-        Answer(0x15, {0x01}), Answer(0x06, {0x02}), Answer(0x06, {0x01, 0x00}),
-        Answer(0x15, {1, 0, 0, 0, 1, 0, 0, 0}), Answer(0x06, {1, 2, 3}), Answer(0x06, {0x01}, 8),
+        Answer(0x15, {0x01}),       Answer(0x06, {0x02}),
+        Answer(0x06, {0x01, 0x00}), Answer(0x15, {1, 0, 0, 0, 1, 0, 0, 0}),
+        Answer(0x06, {1, 2, 3}),    Answer(0x06, {0x01}, 8),
     };
     for (const auto& o : others)
         EXPECT_EQ(OSTRA_MOUSE_OTHER, OstraParseMouseReport(static_cast<int>(o.size()), o.data(), &dx, &dy));
@@ -109,12 +120,14 @@ TEST(OstraAnswer, CursorMarginsAndRegions)
     EXPECT_EQ(270, y);
     OstraMoveCursor(&x, &y, INT_MIN, INT_MIN, 450, 330);
     EXPECT_EQ(11, x);
-    const struct { int x, y, region; } hits[] = {
-        {40, 70, 0}, {41, 70, 1}, {99, 99, 1}, {100, 70, 0}, {70, 40, 0},
+    const struct
+    {
+        int x, y, region;
+    } hits[] = {
+        {40, 70, 0},   {41, 70, 1},   {99, 99, 1},   {100, 70, 0},  {70, 40, 0},
         {341, 201, 2}, {400, 230, 0}, {370, 260, 0}, {370, 259, 2},
     };
-    for (const auto& h : hits)
-        EXPECT_EQ(h.region, OstraMouseRegion(h.x, h.y)) << h.x << "," << h.y;
+    for (const auto& h : hits) EXPECT_EQ(h.region, OstraMouseRegion(h.x, h.y)) << h.x << "," << h.y;
 }
 
 TEST(OstraAnswer, MultiplexerSetting)
@@ -130,7 +143,8 @@ TEST(OstraAnswer, MultiplexerSetting)
 TEST(OstraAnswer, ReplaceFirstIsLiteral)
 {
     char out[32];
-    EXPECT_STREQ("port COM3 connection error", OstraReplaceFirst(out, sizeof out, "port %s connection error", "%s", "COM3"));
+    EXPECT_STREQ("port COM3 connection error",
+                 OstraReplaceFirst(out, sizeof out, "port %s connection error", "%s", "COM3"));
     EXPECT_STREQ("a %n %s b", OstraReplaceFirst(out, sizeof out, "a %s %s b", "%s", "%n"));
     EXPECT_STREQ("wake-up at 12.3 s", OstraReplaceFirst(out, sizeof out, "wake-up at %2.1f s", "%2.1f", "12.3"));
     EXPECT_STREQ("no marker", OstraReplaceFirst(out, sizeof out, "no marker", "%s", "x"));

@@ -34,16 +34,28 @@ void Append(std::vector<std::string>& to, const std::vector<std::string>& more)
 // A Tests-menu command with the module type chosen in Quillan's dialog.
 std::vector<std::string> RunAs(int nTest, const char* pModule)
 {
-    return {"use window \"Tester\"", "command " + std::to_string(1500 + nTest), kModuleDialog,
-            std::string("select 33802 ") + Quote(pModule), "expect-enabled 1", "click 1", "wait-gone"};
+    return {"use window \"Tester\"",
+            "command " + std::to_string(1500 + nTest),
+            kModuleDialog,
+            std::string("select 33802 ") + Quote(pModule),
+            "expect-enabled 1",
+            "click 1",
+            "wait-gone"};
 }
 
 std::vector<std::string> MouseOk()
 {
-    return {"answer ok \"Plug mouse into any USB connector*\"", "wait dialog \"USB test by mouse\"", "wait-gone",
-            "answer ok \"Plug mouse into other USB connector*\"", "wait dialog \"USB test by mouse\"", "wait-gone",
-            "wait dialog \"USB ports test\"", "expect 32787 \"succesfull test\"",
-            "expect 32788 \"succesfull test\"", "click 32786", "wait-gone"};
+    return {"answer ok \"Plug mouse into any USB connector*\"",
+            "wait dialog \"USB test by mouse\"",
+            "wait-gone",
+            "answer ok \"Plug mouse into other USB connector*\"",
+            "wait dialog \"USB test by mouse\"",
+            "wait-gone",
+            "wait dialog \"USB ports test\"",
+            "expect 32787 \"succesfull test\"",
+            "expect 32788 \"succesfull test\"",
+            "click 32786",
+            "wait-gone"};
 }
 
 Bytes Le32(unsigned int v)
@@ -56,8 +68,7 @@ Bytes Le32(unsigned int v)
 
 TEST(OstraQuillan, BothBoardsThroughTheModuleTypeDialog)
 {
-    if (!bench::HaveBench())
-        GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
+    if (!bench::HaveBench()) GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
     bench::SimControl board;
     ASSERT_TRUE(board.Open(kPort));
 
@@ -82,16 +93,16 @@ TEST(OstraQuillan, BothBoardsThroughTheModuleTypeDialog)
     std::vector<std::string> s = RunAs(1, "R4082 (Ostra)");
     Append(s, {"wait dialog \"Ethernet test (ping)\"", "expect 32770 \"test failed\"", "click 32772", "wait-gone"});
     Append(s, RunAs(1, "R4082 (Ostra)"));
-    Append(s, {"wait dialog \"Ethernet test (ping)\"", "expect 32770 \"succesfully test\"", "click 32772",
-               "wait-gone"});
+    Append(s,
+           {"wait dialog \"Ethernet test (ping)\"", "expect 32770 \"succesfully test\"", "click 32772", "wait-gone"});
     EXPECT_EQ(0, q.Robot(s, &out)) << out;
     EXPECT_EQ(Cat({Frame(1, {192, 168, 1, 1}), Frame(1, {192, 168, 1, 1})}), board.Received());
     EXPECT_EQ("ok 38400", board.Command("baud"));
 
     // The mouse test driven by the board's reports alone, the second square
     // first; the audio output closed while the tune plays.
-    for (const char* l : {"clear", "mouse clear", "mouse move -100000 -100000", "mouse move 359 170",
-                          "mouse click", "mouse move -329 -160", "mouse click"})
+    for (const char* l : {"clear", "mouse clear", "mouse move -100000 -100000", "mouse move 359 170", "mouse click",
+                          "mouse move -329 -160", "mouse click"})
         ASSERT_TRUE(board.Ok(l)) << l;
     s = RunAs(3, "R4082 (Ostra)");
     Append(s, MouseOk());
@@ -100,47 +111,59 @@ TEST(OstraQuillan, BothBoardsThroughTheModuleTypeDialog)
                "answer ok \"Test is proceeding now!*\"", "wait-gone"});
     Append(s, RunAs(6, "R4082 (Ostra)"));
     EXPECT_EQ(0, q.Robot(s, &out)) << out;
-    EXPECT_EQ(Cat({Frame(15, {1}), Frame(5), Frame(0), Frame(5), Frame(0), Frame(4),
-                   Frame(0xFFFF, Le32(0x00010001))}),
+    EXPECT_EQ(Cat({Frame(15, {1}), Frame(5), Frame(0), Frame(5), Frame(0), Frame(4), Frame(0xFFFF, Le32(0x00010001))}),
               board.Received());
 
     // ---- the TA communicator board ----
-    for (const char* l : {"reset", "clear", "wake 1800"})
-        ASSERT_TRUE(board.Ok(l)) << l;
+    for (const char* l : {"reset", "clear", "wake 1800"}) ASSERT_TRUE(board.Ok(l)) << l;
     s = RunAs(6, "R6150 (TA komunikátor)");
     Append(s, {"wait dialog \"I/O and RTC test\"", "answer ok \"Check WiFi power supply (LED WiFi must shine)*\"",
                "answer ok \"Check WiFi power supply (LED WiFi must not shine)*\"",
                "expect 32824 \"succesfully wake-up at *\"", "expect-enabled 1", "click 1", "wait-gone"});
     Append(s, RunAs(3, "R6150 (TA komunikátor)"));
     Append(s, RunAs(7, "R6150 (TA komunikátor)"));
-    Append(s, {"wait dialog \"Manual tests for Gandro\"", "click 32852", "expect 32851 \"command executed\"",
-               "click 1", "wait-gone"});
+    Append(s, {"wait dialog \"Manual tests for Gandro\"", "click 32852", "expect 32851 \"command executed\"", "click 1",
+               "wait-gone"});
     EXPECT_EQ(0, q.Robot(s, &out, 60000)) << out;
     EXPECT_EQ(Cat({Frame(8, {1}), Frame(8, {0}), Frame(7), Frame(9), Frame(10), Frame(14)}), board.Received());
 
     // The full test of the TA board with its multiplexer, refused I/O.
-    for (const char* l : {"reset", "clear", "reply inout nak 2"})
-        ASSERT_TRUE(board.Ok(l)) << l;
+    for (const char* l : {"reset", "clear", "reply inout nak 2"}) ASSERT_TRUE(board.Ok(l)) << l;
     s = RunAs(0, "R6150 (TA komunikátor)");
-    Append(s, {"wait dialog \"Ethernet test (ping)\"", "expect 32770 \"succesfully test\"", "click 32772",
-               "wait dialog \"Serial ports test\"", "expect 32792 \"succesfully test\"", "click 32791",
-               "wait dialog \"Audio output test\"", "expect 32771 \"Stop\"", "click 32771", "expect 32771 \"OK\"",
-               "click 32771", "wait dialog \"Audio input test (connected to audio output)\"",
-               "expect 32831 \"Stop\"", "click 32831", "expect 32831 \"OK\"", "click 32831",
-               "wait dialog \"I/O and RTC test\"", "answer ok \"Check WiFi power supply (LED WiFi must shine)*\"",
+    Append(s, {"wait dialog \"Ethernet test (ping)\"",
+               "expect 32770 \"succesfully test\"",
+               "click 32772",
+               "wait dialog \"Serial ports test\"",
+               "expect 32792 \"succesfully test\"",
+               "click 32791",
+               "wait dialog \"Audio output test\"",
+               "expect 32771 \"Stop\"",
+               "click 32771",
+               "expect 32771 \"OK\"",
+               "click 32771",
+               "wait dialog \"Audio input test (connected to audio output)\"",
+               "expect 32831 \"Stop\"",
+               "click 32831",
+               "expect 32831 \"OK\"",
+               "click 32831",
+               "wait dialog \"I/O and RTC test\"",
+               "answer ok \"Check WiFi power supply (LED WiFi must shine)*\"",
                "answer ok \"Check WiFi power supply (LED WiFi must not shine)*\"",
-               "expect 32822 \"test failed\"", "expect 32824 \"succesfully wake-up at *\"", "expect-enabled 1",
-               "click 1", "wait-gone"});
+               "expect 32822 \"test failed\"",
+               "expect 32824 \"succesfully wake-up at *\"",
+               "expect-enabled 1",
+               "click 1",
+               "wait-gone"});
     EXPECT_EQ(0, q.Robot(s, &out, 60000)) << out;
 
     std::string all = f.File("all.txt");
     std::string red = f.File("red.txt");
-    EXPECT_EQ(0, q.Robot({"use window \"Tester\"", "command 1106", "wait dialog \"Save results\"",
-                          "filename " + Quote(all), "use window \"Tester\"", "command 1106",
-                          "wait dialog \"Save results\"", "uncheck 33811", "uncheck 33812", "uncheck 33813",
-                          "uncheck 33815", "expect-checked 33814", "filename " + Quote(red),
-                          "use window \"Tester\"", "close"},
-                         &out))
+    EXPECT_EQ(
+        0, q.Robot({"use window \"Tester\"", "command 1106", "wait dialog \"Save results\"", "filename " + Quote(all),
+                    "use window \"Tester\"", "command 1106", "wait dialog \"Save results\"", "uncheck 33811",
+                    "uncheck 33812", "uncheck 33813", "uncheck 33815", "expect-checked 33814", "filename " + Quote(red),
+                    "use window \"Tester\"", "close"},
+                   &out))
         << out;
     EXPECT_EQ(0, q.WaitExit());
 

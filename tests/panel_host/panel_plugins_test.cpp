@@ -48,7 +48,8 @@ std::string Hex(const std::string& bytes)
 {
     std::string s;
     char h[4];
-    for (unsigned char c : bytes) {
+    for (unsigned char c : bytes)
+    {
         snprintf(h, sizeof h, "%02X", c);
         s += h;
     }
@@ -69,29 +70,25 @@ Events LedPass()
     Events e{"clear", Rows("      LED test      ")};
     for (int cycle = 0; cycle < 2; ++cycle)
         for (int led : {4, 0, 1, 2, 3})
-            for (int colour : {3, 12, 15, 0})
-                e.push_back("led:" + std::to_string(led) + ":" + std::to_string(colour));
+            for (int colour : {3, 12, 15, 0}) e.push_back("led:" + std::to_string(led) + ":" + std::to_string(colour));
     return e;
 }
 
 Events SpeakerPattern()
 {
     Events e;
-    for (char n = '1'; n <= '7'; ++n)
-        e.push_back(std::string("tone:") + n + ":1");
-    for (char m = '1'; m <= '7'; ++m)
-        e.push_back(std::string("tone:4:") + m);
+    for (char n = '1'; n <= '7'; ++n) e.push_back(std::string("tone:") + n + ":1");
+    for (char m = '1'; m <= '7'; ++m) e.push_back(std::string("tone:4:") + m);
     return e;
 }
 
 Events BacklightPattern()
 {
     Events e;
-    for (int ramp = 0; ramp < 3; ++ramp) {
-        for (int l = 0; l <= 15; ++l)
-            e.push_back("bl:" + std::to_string(l));
-        for (int l = 15; l >= 0; --l)
-            e.push_back("bl:" + std::to_string(l));
+    for (int ramp = 0; ramp < 3; ++ramp)
+    {
+        for (int l = 0; l <= 15; ++l) e.push_back("bl:" + std::to_string(l));
+        for (int l = 15; l >= 0; --l) e.push_back("bl:" + std::to_string(l));
     }
     return e;
 }
@@ -99,13 +96,19 @@ Events BacklightPattern()
 std::string Page(int page)
 {
     std::string s;
-    for (int i = 0; i < 80; ++i) {
+    for (int i = 0; i < 80; ++i)
+    {
         char c = ' ';
-        if (page == 0) c = "1234567890"[i % 10];
-        else if (page == 1) c = static_cast<char>('a' + i % 20);
-        else if (page == 2) c = static_cast<char>('A' + i % 20);
-        else if (page == 3) c = i < 16 ? "    Test  azbuky"[i] : i < 40 ? ' ' : static_cast<char>(0xA0 + i - 40);
-        else c = static_cast<char>(0x88 + page - 4);
+        if (page == 0)
+            c = "1234567890"[i % 10];
+        else if (page == 1)
+            c = static_cast<char>('a' + i % 20);
+        else if (page == 2)
+            c = static_cast<char>('A' + i % 20);
+        else if (page == 3)
+            c = i < 16 ? "    Test  azbuky"[i] : i < 40 ? ' ' : static_cast<char>(0xA0 + i - 40);
+        else
+            c = static_cast<char>(0x88 + page - 4);
         s += c;
     }
     return s;
@@ -126,7 +129,8 @@ Events DisplayOpening()
 Events DisplayPages(int first, int last)
 {
     Events e;
-    for (int p = first; p <= last; ++p) {
+    for (int p = first; p <= last; ++p)
+    {
         e.push_back("clear");
         e.push_back(Text(Page(p)));
     }
@@ -134,14 +138,13 @@ Events DisplayPages(int first, int last)
 }
 
 // The 26 keys of the terminal by code.
-const int kKeyCodes[26] = {27, 129, 130, 131, 132, 133, 22, 55, 56, 57, 13, 52, 53,
-                           54, 43, 45, 49, 50, 51, 5, 127, 46, 48, 19, 24, 4};
+const int kKeyCodes[26] = {27, 129, 130, 131, 132, 133, 22, 55,  56, 57, 13, 52, 53,
+                           54, 43,  45,  49,  50,  51,  5,  127, 46, 48, 19, 24, 4};
 
 std::string KeyCommand(int from, int to)
 {
     std::string s = "key";
-    for (int i = from; i < to; ++i)
-        s += " " + std::to_string(kKeyCodes[i]);
+    for (int i = from; i < to; ++i) s += " " + std::to_string(kKeyCodes[i]);
     return s;
 }
 
@@ -149,11 +152,11 @@ std::string KeyCommand(int from, int to)
 HWND FindDialog(const char* pCaption)
 {
     HWND h = nullptr;
-    while ((h = FindWindowExA(nullptr, h, "#32770", pCaption)) != nullptr) {
+    while ((h = FindWindowExA(nullptr, h, "#32770", pCaption)) != nullptr)
+    {
         DWORD pid = 0;
         GetWindowThreadProcessId(h, &pid);
-        if (pid == GetCurrentProcessId() && IsWindowVisible(h))
-            return h;
+        if (pid == GetCurrentProcessId() && IsWindowVisible(h)) return h;
     }
     return nullptr;
 }
@@ -171,8 +174,7 @@ BOOL CALLBACK EndOwnDialog(HWND h, LPARAM)
     GetWindowThreadProcessId(h, &pid);
     char cls[16] = {0};
     GetClassNameA(h, cls, sizeof cls);
-    if (pid == GetCurrentProcessId() && strcmp(cls, "#32770") == 0 && IsWindowVisible(h))
-        EndDialog(h, 99);
+    if (pid == GetCurrentProcessId() && strcmp(cls, "#32770") == 0 && IsWindowVisible(h)) EndDialog(h, 99);
     return TRUE;
 }
 
@@ -181,14 +183,14 @@ BOOL CALLBACK EndOwnDialog(HWND h, LPARAM)
 // then, so that a failing script fails the test instead of hanging it.
 int WithRobot(const std::vector<std::string>& script, long waitMs, const std::function<int()>& body)
 {
-    if (script.empty())
-        return body();
+    if (script.empty()) return body();
     RobotRun robot;
     EXPECT_TRUE(robot.Start(script, 0, waitMs));
     std::atomic<bool> done{false};
     std::thread guard([&] {
         if (robot.Wait(static_cast<DWORD>(waitMs * 6)) != 0)
-            while (!done) {
+            while (!done)
+            {
                 EnumWindows(EndOwnDialog, 0);
                 Sleep(200);
             }
@@ -208,7 +210,7 @@ std::string ReadFile(const std::string& path)
     return s.str();
 }
 
-} // namespace
+}  // namespace
 
 class PanelPlugins : public ::testing::Test
 {
@@ -217,7 +219,7 @@ protected:
     static CHostSession* s_pSession;
     static bench::SimControl* s_pTerminal;
     static CMyIniFile* s_pIni;
-    static std::string s_sDir;      // the test's own folder with the loader and firmware
+    static std::string s_sDir;  // the test's own folder with the loader and firmware
     static std::string s_sLoader;
 
     static void SetUpTestSuite()
@@ -259,7 +261,7 @@ protected:
 
     static void TearDownTestSuite()
     {
-        delete s_pSession;   // frees the plug-ins: the port server's worker is stopped first
+        delete s_pSession;  // frees the plug-ins: the port server's worker is stopped first
         delete s_pWindow;
         delete s_pTerminal;
         delete s_pIni;
@@ -271,8 +273,7 @@ protected:
 
     void SetUp() override
     {
-        if (!bench::HaveBench())
-            GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
+        if (!bench::HaveBench()) GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
         ASSERT_EQ(1u, s_pSession->m_aObjects.size());
         ASSERT_TRUE(s_pTerminal->IsOpen());
         Terminal({"silent off", "inputs loop", "analog auto", "marks 00", "events clear", "clear"});
@@ -282,19 +283,14 @@ protected:
 
     void Terminal(std::initializer_list<const char*> lines)
     {
-        for (const char* l : lines)
-            ASSERT_TRUE(s_pTerminal->Ok(l)) << l;
+        for (const char* l : lines) ASSERT_TRUE(s_pTerminal->Ok(l)) << l;
     }
 
-    static std::string LoaderLog()
-    {
-        return s_sLoader.substr(0, s_sLoader.size() - 4) + ".log";
-    }
+    static std::string LoaderLog() { return s_sLoader.substr(0, s_sLoader.size() - 4) + ".log"; }
 
     // Runs test nTest with the robot playing the script; the module choice
     // answers the identification when it leaves the choice to the operator.
-    int Run(unsigned int nTest, const std::vector<std::string>& script, long nWaitMs = 30000,
-            const char* pPort = kPort)
+    int Run(unsigned int nTest, const std::vector<std::string>& script, long nWaitMs = 30000, const char* pPort = kPort)
     {
         return WithRobot(script, nWaitMs, [&] { return s_pSession->Run(nTest, 0, nullptr, pPort, kModule); });
     }
@@ -302,8 +298,7 @@ protected:
     std::vector<std::string> Lines() const
     {
         std::vector<std::string> out;
-        for (const HostLine& l : s_pWindow->m_aLines)
-            out.push_back(Line(l.nColour, l.sTitle, l.sText));
+        for (const HostLine& l : s_pWindow->m_aLines) out.push_back(Line(l.nColour, l.sTitle, l.sText));
         return out;
     }
 
@@ -313,8 +308,7 @@ protected:
         Events e;
         std::istringstream in(v);
         std::string w;
-        while (in >> w)
-            e.push_back(w);
+        while (in >> w) e.push_back(w);
         return e;
     }
 
@@ -322,10 +316,12 @@ protected:
     std::string LoaderRecord()
     {
         std::string log;
-        bench::WaitFor([&] {
-            log = ReadFile(LoaderLog());
-            return log.find("end") != std::string::npos;
-        }, 15000);
+        bench::WaitFor(
+            [&] {
+                log = ReadFile(LoaderLog());
+                return log.find("end") != std::string::npos;
+            },
+            15000);
         return log;
     }
 };
@@ -348,15 +344,16 @@ TEST_F(PanelPlugins, FamilyIdentity)
     EXPECT_STREQ("Terminal - terminal tester", rig.GetTesterDescription());
     EXPECT_EQ(13, rig.GetTesterTestCount());
     EXPECT_EQ(21072, rig.GetTestInstanceID());
-    EXPECT_FALSE(rig.Has("GetTestInstance"));   // PanelRig hands out no test object
+    EXPECT_FALSE(rig.Has("GetTestInstance"));  // PanelRig hands out no test object
     char menu[64] = {0};
     LoadStringA(static_cast<HINSTANCE>(rig.GetTesterTooltipInstance()), 6007, menu, sizeof menu);
     EXPECT_STREQ("Binary I/O test\tF9", menu);
 
     CTest* kit = s_pSession->m_aObjects[0];
-    EXPECT_EQ(kit, s_pSession->Plugin(1).GetTestInstance());   // one static object
+    EXPECT_EQ(kit, s_pSession->Plugin(1).GetTestInstance());  // one static object
     EXPECT_STREQ(kModule, kit->GetModuleName());
-    struct {
+    struct
+    {
         const char* product;
         int supported;
     } cases[] = {{"PRYME-11", 1}, {"unknown", 1}, {"pryme-11", 0}, {"PRYME-12", 0}, {"", 0}, {nullptr, 0}};
@@ -367,7 +364,7 @@ TEST_F(PanelPlugins, FamilyIdentity)
     EXPECT_EQ(nullptr, kit->GetSupportedTest(1));
     EXPECT_STREQ("knihovna určená pro test terminálů PRYME-11", kit->GetExtendedInfo(0));
     EXPECT_STREQ("Do you want to upload PRYME multi-protocol firmware to terminal?\t", kit->GetMessageA(50));
-    EXPECT_STREQ("port %s connection error", kit->GetMessageA(6));   // the tester's own text
+    EXPECT_STREQ("port %s connection error", kit->GetMessageA(6));  // the tester's own text
     EXPECT_EQ(0, kit->Test(13, s_pWindow->Handle(), 0, nullptr));
 }
 
@@ -375,7 +372,8 @@ TEST_F(PanelPlugins, NotSupportedTestsAfterTheModuleQuestion)
 {
     // Binary and analog inputs (7, 8) and the RTC upload (9): the operator
     // chose the module, nothing is run and nothing is written.
-    for (unsigned int test : {7u, 8u, 9u}) {
+    for (unsigned int test : {7u, 8u, 9u})
+    {
         SetUp();
         EXPECT_EQ(0, Run(test, {})) << test;
         EXPECT_TRUE(Lines().empty()) << test;
@@ -400,8 +398,7 @@ TEST_F(PanelPlugins, DisplayPagesToTheEnd)
 {
     std::vector<std::string> script{"wait dialog \"Display test\"", "expect 32805 \"Display test*Digits from 0 to 9\"",
                                     "expect-disabled 32807", "expect-hidden 32806"};
-    for (int i = 0; i < 9; ++i)
-        script.push_back("click 32808");
+    for (int i = 0; i < 9; ++i) script.push_back("click 32808");
     script.push_back("expect 32808 End");
     script.push_back("expect 32805 \"*Chessboard pattern (first empty)\"");
     script.push_back("click 32807");
@@ -446,25 +443,24 @@ TEST_F(PanelPlugins, BacklightPassAndNoCloseWhilePlaying)
 TEST_F(PanelPlugins, LedPassAndManualLeds)
 {
     // The manual dialog's own lines go to the LED dialog, not to the log.
-    EXPECT_EQ(1, Run(4, {"wait dialog \"LED test\"", "expect-enabled 32792", "click 32792",
-                         "wait dialog \"__Manuální nastavení jednotlivých LED\"", "click 32883", "click 32889",
-                         "click 32905", "click 32882", "click 32906", "wait-gone", "use dialog \"LED test\"",
-                         "click 1", "wait-gone"}));
+    EXPECT_EQ(
+        1, Run(4, {"wait dialog \"LED test\"", "expect-enabled 32792", "click 32792",
+                   "wait dialog \"__Manuální nastavení jednotlivých LED\"", "click 32883", "click 32889", "click 32905",
+                   "click 32882", "click 32906", "wait-gone", "use dialog \"LED test\"", "click 1", "wait-gone"}));
     EXPECT_EQ((std::vector<std::string>{Line(INFO, "LED test", ""), Line(INFO, "", "test has been finished")}),
               Lines());
     Events want = LedPass();
     want.push_back("clear");
     Add(want, {"led:4:3", "led:0:12", "led:3:15", "led:4:0"});
     EXPECT_EQ(want, TerminalEvents());
-    EXPECT_EQ("ok 12 0 0 15 0", s_pTerminal->Command("leds"));   // Run Error Mode1 Mode2 Shift
+    EXPECT_EQ("ok 12 0 0 15 0", s_pTerminal->Command("leds"));  // Run Error Mode1 Mode2 Shift
 }
 
 TEST_F(PanelPlugins, SpeakerAgainLoopAndStop)
 {
     EXPECT_EQ(1, Run(5, {"wait dialog \"Speaker test\"", "expect-enabled 32798", "click 32798", "expect-disabled 1",
-                         "expect-enabled 1", "click 32799", "expect 32799 Stop", "expect-disabled 1",
-                         "pause 2500", "click 32799", "expect 32799 Loop", "expect-enabled 1", "click 1",
-                         "wait-gone"}));
+                         "expect-enabled 1", "click 32799", "expect 32799 Stop", "expect-disabled 1", "pause 2500",
+                         "click 32799", "expect 32799 Loop", "expect-enabled 1", "click 1", "wait-gone"}));
     EXPECT_EQ((std::vector<std::string>{Line(INFO, "Speaker test", ""), Line(INFO, "", "test has been finished")}),
               Lines());
     // Three runs at least: the opening one, Do again, and a loop of at least
@@ -476,10 +472,9 @@ TEST_F(PanelPlugins, SpeakerAgainLoopAndStop)
     EXPECT_EQ(SpeakerPattern(), Events(e.begin() + 2, e.begin() + 16));
     EXPECT_EQ("clear", e.back());
     size_t tones = 0;
-    for (const auto& w : e)
-        tones += w.compare(0, 5, "tone:") == 0;
+    for (const auto& w : e) tones += w.compare(0, 5, "tone:") == 0;
     EXPECT_EQ(0u, tones % 14);
-    EXPECT_GE(tones, 14u * 4);   // two single runs and a loop that played twice
+    EXPECT_GE(tones, 14u * 4);  // two single runs and a loop that played twice
 }
 
 TEST_F(PanelPlugins, ManualTextAndBacklight)
@@ -506,42 +501,40 @@ void PressKeys(std::atomic<int>& failures, std::string& report)
         ++failures;
         report += s + "\n";
     };
-    if (!sim.Open(kPort) || !bench::WaitFor([&] { return (dlg = FindDialog("Keyboard test")) != nullptr; }, 20000)) {
+    if (!sim.Open(kPort) || !bench::WaitFor([&] { return (dlg = FindDialog("Keyboard test")) != nullptr; }, 20000))
+    {
         fail("no keyboard dialog");
         return;
     }
     // The reader drops what is pending first: "A" (no key of the terminal)
     // is pressed until the reader shows it.
     bool shown = false;
-    for (int i = 0; i < 40 && !shown; ++i) {
+    for (int i = 0; i < 40 && !shown; ++i)
+    {
         sim.Ok("key 65");
         shown = bench::WaitFor([&] { return ItemText(dlg, 32816) == "A"; }, 500);
     }
-    if (!shown)
-        fail("A not shown: " + ItemText(dlg, 32816));
+    if (!shown) fail("A not shown: " + ItemText(dlg, 32816));
     sim.Ok("key 58");
-    if (!bench::WaitFor([&] { return ItemText(dlg, 32816) == "ERROR"; }, 10000))
-        fail("':' not shown as ERROR");
+    if (!bench::WaitFor([&] { return ItemText(dlg, 32816) == "ERROR"; }, 10000)) fail("':' not shown as ERROR");
     sim.Ok(KeyCommand(0, 25).c_str());
-    sim.Ok("key 27 27");   // a key pressed twice counts once
-    if (!bench::WaitFor([&] { return ItemText(dlg, 32816) == "ESC"; }, 10000))
-        fail("last key not shown");
+    sim.Ok("key 27 27");  // a key pressed twice counts once
+    if (!bench::WaitFor([&] { return ItemText(dlg, 32816) == "ESC"; }, 10000)) fail("last key not shown");
     Sleep(300);
-    if (IsWindowEnabled(GetDlgItem(dlg, IDOK)))
-        fail("OK enabled before the 26th key");
+    if (IsWindowEnabled(GetDlgItem(dlg, IDOK))) fail("OK enabled before the 26th key");
     sim.Ok(KeyCommand(25, 26).c_str());
     if (!bench::WaitFor([&] { return IsWindowEnabled(GetDlgItem(dlg, IDOK)) != 0; }, 10000))
         fail("OK not enabled after all keys");
 }
-} // namespace
+}  // namespace
 
 TEST_F(PanelPlugins, KeyboardAllKeys)
 {
     std::atomic<int> failures{0};
     std::string report;
     std::thread fingers(PressKeys, std::ref(failures), std::ref(report));
-    int r = Run(6, {"wait dialog \"Keyboard test\"", "expect-hidden 32811", "expect-enabled 1", "click 1",
-                    "wait-gone"});
+    int r =
+        Run(6, {"wait dialog \"Keyboard test\"", "expect-hidden 32811", "expect-enabled 1", "click 1", "wait-gone"});
     fingers.join();
     EXPECT_EQ(1, r);
     EXPECT_EQ(0, failures.load()) << report;
@@ -554,8 +547,7 @@ TEST_F(PanelPlugins, KeyboardAllKeys)
     // The names went to the display: "A", then "ERROR", and DEL (127) clears
     // the display before its name.
     std::string all;
-    for (const auto& w : e)
-        all += w + " ";
+    for (const auto& w : e) all += w + " ";
     EXPECT_NE(std::string::npos, all.find(Text("AERROR"))) << all;
     EXPECT_NE(std::string::npos, all.find("clear " + Text("DEL")));
 }
@@ -569,15 +561,14 @@ long LoaderBytes(bench::SimControl& sim)
     size_t at = s.find("loader_bytes=");
     return at == std::string::npos ? -1 : atol(s.c_str() + at + 13);
 }
-} // namespace
+}  // namespace
 
 TEST_F(PanelPlugins, TestFirmwareUploadFreesThePort)
 {
     long before = LoaderBytes(*s_pTerminal);
     EXPECT_EQ(1, Run(1, {}));
-    EXPECT_EQ((std::vector<std::string>{
-                  Line(INFO, "Upload test firmware to terminal - Loader", ""),
-                  Line(INFO, "", "starting application Loader for upload firmware to terminal")}),
+    EXPECT_EQ((std::vector<std::string>{Line(INFO, "Upload test firmware to terminal - Loader", ""),
+                                        Line(INFO, "", "starting application Loader for upload firmware to terminal")}),
               Lines());
     std::string log = LoaderRecord();
     EXPECT_NE(std::string::npos, log.find("cmdline \"" + s_sLoader + "\" -c COM11 38400 8 0 -f \"" + s_sDir +
@@ -591,8 +582,8 @@ TEST_F(PanelPlugins, TestFirmwareUploadFreesThePort)
 
     // The next terminal test takes the port back at 19200 baud.
     SetUp();
-    EXPECT_EQ(2, Run(12, {"wait dialog \"__Manuální nastavení jednotlivých LED\"", "click 32887", "close",
-                          "wait-gone"}));
+    EXPECT_EQ(2,
+              Run(12, {"wait dialog \"__Manuální nastavení jednotlivých LED\"", "click 32887", "close", "wait-gone"}));
     EXPECT_EQ("ok 19200", s_pTerminal->Command("baud"));
     EXPECT_EQ((Events{"led:0:0"}), TerminalEvents());
 }
@@ -625,9 +616,8 @@ TEST_F(PanelPlugins, ProductFirmwareQuestion)
 
     SetUp();
     EXPECT_EQ(1, Run(10, {"answer yes \"Do you want to upload PRYME*\""}));
-    EXPECT_EQ((std::vector<std::string>{
-                  Line(INFO, "Upload PRYME multi-protocol firmware to terminal - Loader", ""),
-                  Line(INFO, "", "starting application Loader for upload firmware to terminal")}),
+    EXPECT_EQ((std::vector<std::string>{Line(INFO, "Upload PRYME multi-protocol firmware to terminal - Loader", ""),
+                                        Line(INFO, "", "starting application Loader for upload firmware to terminal")}),
               Lines());
     std::string log = LoaderRecord();
     EXPECT_NE(std::string::npos, log.find("cmdline \"" + s_sLoader + "\" -c COM11 38400 8 0 -f \"" + s_sDir +
@@ -643,51 +633,63 @@ void PressAllKeysWhenAsked(std::atomic<int>& failures)
 {
     bench::SimControl sim;
     HWND dlg = nullptr;
-    if (!sim.Open(kPort) ||
-        !bench::WaitFor([&] { return (dlg = FindDialog("Keyboard test")) != nullptr; }, 120000)) {
+    if (!sim.Open(kPort) || !bench::WaitFor([&] { return (dlg = FindDialog("Keyboard test")) != nullptr; }, 120000))
+    {
         ++failures;
         return;
     }
-    Sleep(1000);   // the reader drops what is pending first
+    Sleep(1000);  // the reader drops what is pending first
     sim.Ok(KeyCommand(0, 26).c_str());
-    if (!bench::WaitFor([&] { return IsWindowEnabled(GetDlgItem(dlg, IDOK)) != 0; }, 15000))
-        ++failures;
+    if (!bench::WaitFor([&] { return IsWindowEnabled(GetDlgItem(dlg, IDOK)) != 0; }, 15000)) ++failures;
 }
-} // namespace
+}  // namespace
 
 TEST_F(PanelPlugins, FullTestWithBackAndProductUpload)
 {
     std::atomic<int> failures{0};
     std::thread fingers(PressAllKeysWhenAsked, std::ref(failures));
     std::vector<std::string> script{"wait dialog \"Display test\"", "expect-hidden 32806"};
-    for (int i = 0; i < 10; ++i)
-        script.push_back("click 32808");
-    for (const char* s :
-         {"wait dialog \"Backlit test\"", "expect-visible 32801", "expect-enabled 1", "click 1",
-          "wait dialog \"LED test\"", "expect-enabled 1", "click 1",
-          "wait dialog \"Speaker test\"", "expect-visible 32796", "expect-enabled 32796", "click 32796",
-          "wait dialog \"LED test\"", "expect-visible 32791", "expect-enabled 1", "click 1",
-          "wait dialog \"Speaker test\"", "expect-enabled 1", "click 1",
-          "wait dialog \"Keyboard test\"", "expect-visible 32811", "expect-enabled 1", "click 1",
-          "answer yes \"Do you want to upload PRYME*\""})
+    for (int i = 0; i < 10; ++i) script.push_back("click 32808");
+    for (const char* s : {"wait dialog \"Backlit test\"",
+                          "expect-visible 32801",
+                          "expect-enabled 1",
+                          "click 1",
+                          "wait dialog \"LED test\"",
+                          "expect-enabled 1",
+                          "click 1",
+                          "wait dialog \"Speaker test\"",
+                          "expect-visible 32796",
+                          "expect-enabled 32796",
+                          "click 32796",
+                          "wait dialog \"LED test\"",
+                          "expect-visible 32791",
+                          "expect-enabled 1",
+                          "click 1",
+                          "wait dialog \"Speaker test\"",
+                          "expect-enabled 1",
+                          "click 1",
+                          "wait dialog \"Keyboard test\"",
+                          "expect-visible 32811",
+                          "expect-enabled 1",
+                          "click 1",
+                          "answer yes \"Do you want to upload PRYME*\""})
         script.push_back(s);
     int r = Run(0, script, 40000);
     fingers.join();
     EXPECT_EQ(1, r);
     EXPECT_EQ(0, failures.load());
-    EXPECT_EQ((std::vector<std::string>{
-                  Line(INFO, "Full test for PRYME-11", ""),
-                  Line(INFO, "Display test", ""), Line(INFO, "", "test has been finished"),
-                  Line(INFO, "Backlit test", ""), Line(INFO, "", "test has been finished"),
-                  Line(INFO, "LED test", ""), Line(INFO, "", "test has been finished"),
-                  Line(INFO, "Speaker test", ""), Line(INFO, "", "back to previous test"),
-                  Line(INFO, "LED test", ""), Line(INFO, "", "test has been finished"),
-                  Line(INFO, "Speaker test", ""), Line(INFO, "", "test has been finished"),
-                  Line(INFO, "Keyboard test", ""), Line(INFO, "", "test has been finished"),
-                  Line(OK, "", "full test has been finished"),
-                  Line(INFO, "Upload PRYME multi-protocol firmware to terminal - Loader", ""),
-                  Line(INFO, "", "starting application Loader for upload firmware to terminal")}),
-              Lines());
+    EXPECT_EQ(
+        (std::vector<std::string>{Line(INFO, "Full test for PRYME-11", ""), Line(INFO, "Display test", ""),
+                                  Line(INFO, "", "test has been finished"), Line(INFO, "Backlit test", ""),
+                                  Line(INFO, "", "test has been finished"), Line(INFO, "LED test", ""),
+                                  Line(INFO, "", "test has been finished"), Line(INFO, "Speaker test", ""),
+                                  Line(INFO, "", "back to previous test"), Line(INFO, "LED test", ""),
+                                  Line(INFO, "", "test has been finished"), Line(INFO, "Speaker test", ""),
+                                  Line(INFO, "", "test has been finished"), Line(INFO, "Keyboard test", ""),
+                                  Line(INFO, "", "test has been finished"), Line(OK, "", "full test has been finished"),
+                                  Line(INFO, "Upload PRYME multi-protocol firmware to terminal - Loader", ""),
+                                  Line(INFO, "", "starting application Loader for upload firmware to terminal")}),
+        Lines());
     std::string log = LoaderRecord();
     EXPECT_NE(std::string::npos, log.find("pryme product.hex\" -w q -r")) << log;
     EXPECT_NE(std::string::npos, log.find("port COM11 open ok")) << log;
@@ -696,8 +698,7 @@ TEST_F(PanelPlugins, FullTestWithBackAndProductUpload)
 TEST_F(PanelPlugins, FullTestBrokenOffByTheOperator)
 {
     std::vector<std::string> script{"wait dialog \"Display test\""};
-    for (int i = 0; i < 10; ++i)
-        script.push_back("click 32808");
+    for (int i = 0; i < 10; ++i) script.push_back("click 32808");
     script.push_back("wait dialog \"Backlit test\"");
     script.push_back("expect-enabled 1");
     script.push_back("close");
@@ -723,8 +724,7 @@ int RunRigTest(CHostPlugin& rig, CTest* p, HWND hWnd, int test, const std::vecto
     FARPROC proc = rig.Lookup(test == 7 ? "_ZN9CPanelRig7BinTestEPvti" : "_ZN9CPanelRig10AnalogTestEPvti");
     RigTest f = reinterpret_cast<RigTest>(reinterpret_cast<void (*)()>(proc));
     EXPECT_NE(nullptr, f);
-    if (!f)
-        return -1000;
+    if (!f) return -1000;
     // Identification first, as before every test: the port server runs.
     EXPECT_EQ(nullptr, p->GetProductName(hWnd, const_cast<char*>(kPort), test));
     return WithRobot(script, waitMs, [&] { return f(p, hWnd, 0, 0); });
@@ -736,8 +736,7 @@ Events BinaryOutputs()
     const char* rows[] = {"out:0:0", "out:0:1", "out:0:2", "out:0:4", "out:0:8",
                           "out:1:0", "out:2:0", "out:4:0", "out:8:0"};
     for (int k = 0; k < 3; ++k)
-        for (const char* r : rows)
-            e.push_back(r);
+        for (const char* r : rows) e.push_back(r);
     e.push_back("out:0:0");
     return e;
 }
@@ -746,18 +745,17 @@ Events Only(const Events& all, const char* prefix)
 {
     Events e;
     for (const auto& w : all)
-        if (w.compare(0, strlen(prefix), prefix) == 0)
-            e.push_back(w);
+        if (w.compare(0, strlen(prefix), prefix) == 0) e.push_back(w);
     return e;
 }
-} // namespace
+}  // namespace
 
 TEST_F(PanelPlugins, BinaryLoopedBackPasses)
 {
-    Terminal({"marks 30"});   // bits above the four inputs do not count
+    Terminal({"marks 30"});  // bits above the four inputs do not count
     int r = RunRigTest(s_pSession->Plugin(0), s_pSession->m_aObjects[0], s_pWindow->Handle(), 7,
-                       {"wait dialog \"Binary I/O test\"", "expect-hidden 32816", "expect-enabled 1",
-                        "expect 32821 OK", "expect 32855 OK", "click 1", "wait-gone"},
+                       {"wait dialog \"Binary I/O test\"", "expect-hidden 32816", "expect-enabled 1", "expect 32821 OK",
+                        "expect 32855 OK", "click 1", "wait-gone"},
                        30000);
     EXPECT_EQ(1, r);
     EXPECT_EQ((std::vector<std::string>{Line(INFO, "Binary I/O test", ""),
@@ -774,10 +772,10 @@ TEST_F(PanelPlugins, BinaryLoopedBackPasses)
 
 TEST_F(PanelPlugins, BinaryStuckInputFails)
 {
-    Terminal({"inputs stuck 2 0"});   // X2 never follows Y2
+    Terminal({"inputs stuck 2 0"});  // X2 never follows Y2
     int r = RunRigTest(s_pSession->Plugin(0), s_pSession->m_aObjects[0], s_pWindow->Handle(), 7,
-                       {"wait dialog \"Binary I/O test\"", "expect-enabled 1", "expect 32833 Error",
-                        "expect 32829 OK", "click 1", "wait-gone"},
+                       {"wait dialog \"Binary I/O test\"", "expect-enabled 1", "expect 32833 Error", "expect 32829 OK",
+                        "click 1", "wait-gone"},
                        30000);
     EXPECT_EQ(7, r);
     EXPECT_EQ(Line(ERR, "", "test error"), Lines().back());
@@ -797,13 +795,12 @@ void SilenceFirstCheck(std::atomic<int>& failures)
 {
     bench::SimControl sim;
     HWND dlg = nullptr;
-    if (!sim.Open(kPort) ||
-        !bench::WaitFor([&] { return (dlg = FindDialog("Binary I/O test")) != nullptr; }, 20000) ||
+    if (!sim.Open(kPort) || !bench::WaitFor([&] { return (dlg = FindDialog("Binary I/O test")) != nullptr; }, 20000) ||
         !bench::WaitFor([&] { return ItemText(dlg, 32821) == "???"; }, 30000))
         ++failures;
     sim.Ok("silent off");
 }
-} // namespace
+}  // namespace
 
 TEST_F(PanelPlugins, BinarySilentTerminalLeavesQuestionMarks)
 {
@@ -812,8 +809,8 @@ TEST_F(PanelPlugins, BinarySilentTerminalLeavesQuestionMarks)
     std::atomic<int> failures{0};
     std::thread silence(SilenceFirstCheck, std::ref(failures));
     int r = RunRigTest(s_pSession->Plugin(0), s_pSession->m_aObjects[0], s_pWindow->Handle(), 7,
-                       {"wait dialog \"Binary I/O test\"", "expect 32821 ???", "expect-enabled 1",
-                        "expect 32825 OK", "click 1", "wait-gone"},
+                       {"wait dialog \"Binary I/O test\"", "expect 32821 ???", "expect-enabled 1", "expect 32825 OK",
+                        "click 1", "wait-gone"},
                        60000);
     silence.join();
     EXPECT_EQ(0, failures.load());
@@ -826,10 +823,10 @@ TEST_F(PanelPlugins, BinarySilentTerminalLeavesQuestionMarks)
 TEST_F(PanelPlugins, BinaryCloseAbortsThePass)
 {
     Terminal({"silent on"});
-    int r = RunRigTest(s_pSession->Plugin(0), s_pSession->m_aObjects[0], s_pWindow->Handle(), 7,
-                       {"wait dialog \"Binary I/O test\"", "close", "expect-enabled 1", "expect 32855 Error",
-                        "click 1", "wait-gone"},
-                       30000);
+    int r = RunRigTest(
+        s_pSession->Plugin(0), s_pSession->m_aObjects[0], s_pWindow->Handle(), 7,
+        {"wait dialog \"Binary I/O test\"", "close", "expect-enabled 1", "expect 32855 Error", "click 1", "wait-gone"},
+        30000);
     EXPECT_EQ(7, r);
     EXPECT_EQ(Line(ERR, "", "test error"), Lines().back());
 }
@@ -854,13 +851,13 @@ TEST_F(PanelPlugins, AnalogRangesPass)
 TEST_F(PanelPlugins, AnalogWrongRangeUntilTheOperatorBreaks)
 {
     Terminal({"analog seq 200*1"});
-    int r = RunRigTest(s_pSession->Plugin(0), s_pSession->m_aObjects[0], s_pWindow->Handle(), 8,
-                       {"wait dialog \"Analog input test\"", "expect 32874 \"200 (set begin of range i.e. 0)\"",
-                        "close", "answer no \"Do tou realy want to break the test (with error result)?\"",
-                        "use dialog \"Analog input test\"", "expect-disabled 1", "close",
-                        "answer yes \"Do tou realy want*\"", "use dialog \"Analog input test\"",
-                        "expect-enabled 1", "expect 32874 Error", "click 1", "wait-gone"},
-                       30000);
+    int r = RunRigTest(
+        s_pSession->Plugin(0), s_pSession->m_aObjects[0], s_pWindow->Handle(), 8,
+        {"wait dialog \"Analog input test\"", "expect 32874 \"200 (set begin of range i.e. 0)\"", "close",
+         "answer no \"Do tou realy want to break the test (with error result)?\"", "use dialog \"Analog input test\"",
+         "expect-disabled 1", "close", "answer yes \"Do tou realy want*\"", "use dialog \"Analog input test\"",
+         "expect-enabled 1", "expect 32874 Error", "click 1", "wait-gone"},
+        30000);
     EXPECT_EQ(7, r);
     EXPECT_EQ(Line(ERR, "", "test error"), Lines().back());
 }

@@ -42,7 +42,7 @@ bool ValidPort(const char* p)
     return n >= 1 && n <= 255;
 }
 
-} // namespace
+}  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
@@ -60,37 +60,47 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     const char* image = nullptr;
     long baud = 0;
     int bits = 0, parity = -1;
-    for (int i = 1; i < __argc; ++i) {
+    for (int i = 1; i < __argc; ++i)
+    {
         Line(std::string("arg ") + __argv[i]);
-        if (strcmp(__argv[i], "-c") == 0 && i + 4 < __argc) {
+        if (strcmp(__argv[i], "-c") == 0 && i + 4 < __argc)
+        {
             port = __argv[i + 1];
             baud = atol(__argv[i + 2]);
             bits = atoi(__argv[i + 3]);
             parity = atoi(__argv[i + 4]);
-        } else if (strcmp(__argv[i], "-f") == 0 && i + 1 < __argc)
+        }
+        else if (strcmp(__argv[i], "-f") == 0 && i + 1 < __argc)
             image = __argv[i + 1];
     }
     int rc = 0;
     HANDLE h = INVALID_HANDLE_VALUE;
-    if (!port || !ValidPort(port)) {
+    if (!port || !ValidPort(port))
+    {
         Line(std::string("port ") + (port ? port : "(none)") + " refused");
         rc = 1;
-    } else {
+    }
+    else
+    {
         std::string dev = std::string("\\\\.\\") + port;
         h = CreateFileA(dev.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
         char buf[96];
-        if (h == INVALID_HANDLE_VALUE) {
+        if (h == INVALID_HANDLE_VALUE)
+        {
             snprintf(buf, sizeof buf, "port %s open failed %lu", port, GetLastError());
             Line(buf);
             rc = 1;
-        } else {
+        }
+        else
+        {
             snprintf(buf, sizeof buf, "port %s open ok", port);
             Line(buf);
             DCB dcb;
             memset(&dcb, 0, sizeof dcb);
             dcb.DCBlength = sizeof dcb;
             bool ok = GetCommState(h, &dcb) != 0;
-            if (ok) {
+            if (ok)
+            {
                 dcb.BaudRate = static_cast<DWORD>(baud);
                 dcb.ByteSize = static_cast<BYTE>(bits);
                 dcb.Parity = static_cast<BYTE>(parity);
@@ -107,15 +117,21 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 
     unsigned char data[256];
     size_t have = 0;
-    if (!image) {
+    if (!image)
+    {
         Line("image (none) missing");
         rc = 1;
-    } else {
+    }
+    else
+    {
         FILE* f = fopen(image, "rb");
-        if (!f) {
+        if (!f)
+        {
             Line(std::string("image ") + image + " missing");
             rc = 1;
-        } else {
+        }
+        else
+        {
             have = fread(data, 1, sizeof data, f);
             fseek(f, 0, SEEK_END);
             long size = ftell(f);
@@ -123,7 +139,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
             Line(std::string("image ") + image + " ok " + std::to_string(size));
         }
     }
-    if (h != INVALID_HANDLE_VALUE) {
+    if (h != INVALID_HANDLE_VALUE)
+    {
         DWORD written = 0;
         if (have > 0) WriteFile(h, data, static_cast<DWORD>(have), &written, nullptr);
         Line("sent " + std::to_string(written));

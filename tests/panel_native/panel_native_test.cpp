@@ -16,7 +16,7 @@ Bytes B(std::initializer_list<int> v)
     for (int x : v) b.push_back(static_cast<unsigned char>(x));
     return b;
 }
-} // namespace
+}  // namespace
 
 TEST(PanelSequences, Builders)
 {
@@ -42,19 +42,20 @@ TEST(PanelSequences, Builders)
 // nibbles, and waits (0) while the answer is not complete.
 TEST(PanelSequences, BinaryAnswer)
 {
-    struct Case {
+    struct Case
+    {
         Bytes answer;
         int high, low, want;
     } cases[] = {
         {B({27, '[', 0, 2, 4}), 2, 4, 1},
-        {B({27, '[', 0, 0x32, 0xF4}), 2, 4, 1},      // marks in the high bits
+        {B({27, '[', 0, 0x32, 0xF4}), 2, 4, 1},  // marks in the high bits
         {B({27, '[', 0, 2, 5}), 2, 4, -1},
         {B({27, '[', 0, 3, 4}), 2, 4, -1},
-        {B({27, '[', 0, 2}), 2, 4, 0},               // one byte after the header
-        {B({'x', 27, '[', 0, 2}), 2, 4, 0},          // header found, byte missing
-        {B({'x', 27, '[', 0, 2, 4}), 2, 4, 1},       // noise before the header
-        {B({27, '[', 1, 2, 4, 7}), 2, 4, 0},         // not the binary header
-        {B({27, 27, '[', 0, 2, 4}), 2, 4, 0},        // ESC ESC resets the scan
+        {B({27, '[', 0, 2}), 2, 4, 0},          // one byte after the header
+        {B({'x', 27, '[', 0, 2}), 2, 4, 0},     // header found, byte missing
+        {B({'x', 27, '[', 0, 2, 4}), 2, 4, 1},  // noise before the header
+        {B({27, '[', 1, 2, 4, 7}), 2, 4, 0},    // not the binary header
+        {B({27, 27, '[', 0, 2, 4}), 2, 4, 0},   // ESC ESC resets the scan
         {B({}), 0, 0, 0},
     };
     for (const auto& c : cases)
@@ -70,24 +71,24 @@ TEST(PanelSequences, AnalogAnswer)
     EXPECT_EQ(AnalogValue(a.data(), 10, 0), 0);
     EXPECT_EQ(AnalogValue(a.data(), 10, 1), 128);
     EXPECT_EQ(AnalogValue(a.data(), 10, 2), 255);
-    EXPECT_EQ(AnalogValue(a.data(), 10, 3), 1);    // only the low nibbles count
-    EXPECT_EQ(AnalogValue(a.data(), 9, 3), -1);    // AD3's second byte missing
-    Bytes late = B({'z', 27, 'q', '[', 1, 2});     // a byte between ESC and [
+    EXPECT_EQ(AnalogValue(a.data(), 10, 3), 1);  // only the low nibbles count
+    EXPECT_EQ(AnalogValue(a.data(), 9, 3), -1);  // AD3's second byte missing
+    Bytes late = B({'z', 27, 'q', '[', 1, 2});   // a byte between ESC and [
     EXPECT_EQ(AnalogValue(late.data(), 6, 0), 0x12);
-    Bytes none = B({'[', 27, 27, '[', 1, 2});      // the second ESC cancels the first
+    Bytes none = B({'[', 27, 27, '[', 1, 2});  // the second ESC cancels the first
     EXPECT_EQ(AnalogValue(none.data(), 6, 0), -1);
 }
 
 TEST(PanelSequences, AnalogRanges)
 {
-    struct Case {
+    struct Case
+    {
         int phase, value;
         bool good;
     } cases[] = {
-        {PHASE_BEGIN, 0, true},    {PHASE_BEGIN, 1, true},     {PHASE_BEGIN, 2, false},
-        {PHASE_MIDDLE, 120, false}, {PHASE_MIDDLE, 121, true}, {PHASE_MIDDLE, 128, true},
-        {PHASE_MIDDLE, 135, true}, {PHASE_MIDDLE, 136, false}, {PHASE_END, 253, false},
-        {PHASE_END, 254, true},    {PHASE_END, 255, true},
+        {PHASE_BEGIN, 0, true},    {PHASE_BEGIN, 1, true},    {PHASE_BEGIN, 2, false},   {PHASE_MIDDLE, 120, false},
+        {PHASE_MIDDLE, 121, true}, {PHASE_MIDDLE, 128, true}, {PHASE_MIDDLE, 135, true}, {PHASE_MIDDLE, 136, false},
+        {PHASE_END, 253, false},   {PHASE_END, 254, true},    {PHASE_END, 255, true},
     };
     for (const auto& c : cases) EXPECT_EQ(AnalogGood(c.phase, c.value), c.good) << c.phase << " " << c.value;
 }
@@ -141,12 +142,13 @@ TEST(PanelSequences, RowsAndPages)
 
 TEST(PanelSequences, PortNames)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         int want;
-    } cases[] = {{"COM1", 1}, {"COM255", 255}, {"\\\\.\\COM12", 12}, {"COM0", 0},  {"COM256", 0},
-                 {"COM01", 0}, {"com3", 0},     {"COM3 ", 0},        {"LPT1", 0}, {"COM1234", 0},
-                 {"", 0},     {nullptr, 0},     {"COM3&calc", 0}};
+    } cases[] = {{"COM1", 1},  {"COM255", 255}, {"\\\\.\\COM12", 12}, {"COM0", 0}, {"COM256", 0},
+                 {"COM01", 0}, {"com3", 0},     {"COM3 ", 0},         {"LPT1", 0}, {"COM1234", 0},
+                 {"", 0},      {nullptr, 0},    {"COM3&calc", 0}};
     for (const auto& c : cases) EXPECT_EQ(PortNumber(c.name), c.want) << (c.name ? c.name : "(null)");
 }
 
@@ -155,7 +157,8 @@ TEST(PanelSequences, LoaderCommandLine)
     char out[300];
     int n = LoaderCommandLine(out, sizeof out, "C:\\Program Files\\Loader\\load.exe", "\\\\.\\COM3",
                               "C:\\fw dir\\vindrel.hex");
-    EXPECT_STREQ(out, "\"C:\\Program Files\\Loader\\load.exe\" -c COM3 38400 8 0 -f \"C:\\fw dir\\vindrel.hex\" -w q -r");
+    EXPECT_STREQ(out,
+                 "\"C:\\Program Files\\Loader\\load.exe\" -c COM3 38400 8 0 -f \"C:\\fw dir\\vindrel.hex\" -w q -r");
     EXPECT_EQ(n, static_cast<int>(strlen(out)));
     // Refused: a port that is no port, a quote that would end the path, no path.
     EXPECT_EQ(LoaderCommandLine(out, sizeof out, "l.exe", "COM3 -x", "f.hex"), 0);

@@ -28,29 +28,26 @@ bool Contains(const std::string& text, const std::string& part) { return text.fi
 size_t Count(const std::string& text, const std::string& part)
 {
     size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
     return n;
 }
 
-const int kKeyCodes[26] = {27, 129, 130, 131, 132, 133, 22, 55, 56, 57, 13, 52, 53,
-                           54, 43, 45, 49, 50, 51, 5, 127, 46, 48, 19, 24, 4};
+const int kKeyCodes[26] = {27, 129, 130, 131, 132, 133, 22, 55,  56, 57, 13, 52, 53,
+                           54, 43,  45,  49,  50,  51,  5,  127, 46, 48, 19, 24, 4};
 
 // The operator's fingers on the terminal: whenever Quillan shows the
 // keyboard test, every key is pressed once.
 void Fingers(Quillan& q, std::atomic<bool>& stop, std::atomic<int>& presses)
 {
     bench::SimControl sim;
-    if (!sim.Open(kPort))
-        return;
+    if (!sim.Open(kPort)) return;
     std::string keys = "key";
-    for (int k : kKeyCodes)
-        keys += " " + std::to_string(k);
-    while (!stop) {
+    for (int k : kKeyCodes) keys += " " + std::to_string(k);
+    while (!stop)
+    {
         HWND dlg = q.FindWindowOf("Keyboard test", 200);
-        if (!dlg)
-            continue;
-        Sleep(1000);   // the reader drops what is pending first
+        if (!dlg) continue;
+        Sleep(1000);  // the reader drops what is pending first
         sim.Ok(keys.c_str());
         ++presses;
         bench::WaitFor([&] { return !IsWindow(dlg) || !IsWindowVisible(dlg) || stop; }, 60000);
@@ -66,12 +63,11 @@ void Append(std::vector<std::string>& to, const std::vector<std::string>& more)
     to.insert(to.end(), more.begin(), more.end());
 }
 
-} // namespace
+}  // namespace
 
 TEST(PanelQuillan, TestsMenuOnASimulatedPryme11)
 {
-    if (!bench::HaveBench())
-        GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
+    if (!bench::HaveBench()) GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
     bench::SimControl terminal;
     ASSERT_TRUE(terminal.Open(kPort));
     ASSERT_TRUE(terminal.Ok("events clear"));
@@ -99,11 +95,11 @@ TEST(PanelQuillan, TestsMenuOnASimulatedPryme11)
     // (its window stops answering); such a start is given up and made anew.
     std::unique_ptr<Quillan> pq;
     std::string out;
-    for (int start = 0; start < 3 && !pq; ++start) {
+    for (int start = 0; start < 3 && !pq; ++start)
+    {
         pq.reset(new Quillan);
         ASSERT_TRUE(pq->Start(f));
-        ASSERT_EQ(0, pq->Robot({kSelection, "expect-enabled 1", "select 32791 \"Terminal - *\""}, &out, 60000))
-            << out;
+        ASSERT_EQ(0, pq->Robot({kSelection, "expect-enabled 1", "select 32791 \"Terminal - *\""}, &out, 60000)) << out;
         // An OK pressed while the list is still being finished is not taken:
         // it is pressed again until the main window comes.
         int chosen = -1;
@@ -111,8 +107,7 @@ TEST(PanelQuillan, TestsMenuOnASimulatedPryme11)
             chosen = pq->Robot({"use dialog \"Tester selection (F1 - help)\"", attempt % 2 ? "command 1" : "click 1",
                                 "wait window \"Tester\""},
                                &out, 3000);
-        if (chosen != 0)
-            pq.reset();   // stopped by its handle
+        if (chosen != 0) pq.reset();  // stopped by its handle
     }
     ASSERT_TRUE(pq != nullptr) << out;
     Quillan& q = *pq;
@@ -122,12 +117,12 @@ TEST(PanelQuillan, TestsMenuOnASimulatedPryme11)
     std::thread fingers(Fingers, std::ref(q), std::ref(stop), std::ref(presses));
 
     // Display test to its end; the module is named once, then remembered.
-    std::vector<std::string> s{"use window \"Tester\"", "command 1502", kModuleDialog,
-                               "select 33802 \"PRYME-11\"", "click 1", "wait dialog \"Display test\""};
-    for (int i = 0; i < 10; ++i)
-        s.push_back("click 32808");
+    std::vector<std::string> s{"use window \"Tester\"",     "command 1502", kModuleDialog,
+                               "select 33802 \"PRYME-11\"", "click 1",      "wait dialog \"Display test\""};
+    for (int i = 0; i < 10; ++i) s.push_back("click 32808");
     // No binary or analog inputs, no RTC upload on the PRYME-11.
-    for (const char* test : {"command 1507", "command 1508", "command 1509"}) {
+    for (const char* test : {"command 1507", "command 1508", "command 1509"})
+    {
         s.push_back("use window \"Tester\"");
         s.push_back(test);
         Append(s, Choose());
@@ -161,8 +156,7 @@ TEST(PanelQuillan, TestsMenuOnASimulatedPryme11)
     s = {"use window \"Tester\"", "command 1500"};
     Append(s, Choose());
     s.push_back("wait dialog \"Display test\"");
-    for (int i = 0; i < 10; ++i)
-        s.push_back("click 32808");
+    for (int i = 0; i < 10; ++i) s.push_back("click 32808");
     Append(s, {"wait dialog \"Backlit test\"", "expect-enabled 1", "click 1", "wait dialog \"LED test\"",
                "expect-enabled 1", "click 1", "wait dialog \"Speaker test\"", "expect-enabled 1", "click 1",
                "wait dialog \"Keyboard test\"", "expect-enabled 1", "click 1",
@@ -171,12 +165,12 @@ TEST(PanelQuillan, TestsMenuOnASimulatedPryme11)
 
     std::string all = f.File("all.txt");
     std::string red = f.File("red.txt");
-    EXPECT_EQ(0, q.Robot({"use window \"Tester\"", "command 1106", "wait dialog \"Save results\"",
-                          "filename " + Quote(all), "use window \"Tester\"", "command 1106",
-                          "wait dialog \"Save results\"", "uncheck 33811", "uncheck 33812", "uncheck 33813",
-                          "uncheck 33815", "expect-checked 33814", "filename " + Quote(red),
-                          "use window \"Tester\"", "close"},
-                         &out))
+    EXPECT_EQ(
+        0, q.Robot({"use window \"Tester\"", "command 1106", "wait dialog \"Save results\"", "filename " + Quote(all),
+                    "use window \"Tester\"", "command 1106", "wait dialog \"Save results\"", "uncheck 33811",
+                    "uncheck 33812", "uncheck 33813", "uncheck 33815", "expect-checked 33814", "filename " + Quote(red),
+                    "use window \"Tester\"", "close"},
+                   &out))
         << out;
     stop = true;
     fingers.join();
@@ -186,17 +180,19 @@ TEST(PanelQuillan, TestsMenuOnASimulatedPryme11)
     std::string text = ReadFileBytes(all);
     EXPECT_TRUE(Contains(text, "\r\nDisplay test:\r\n    test has been finished\r\n")) << text;
     EXPECT_EQ(3u, Count(text, "\r\nThis test is not supported for PRYME-11\r\n")) << text;
-    EXPECT_TRUE(Contains(text, "\r\nUpload test firmware to terminal - Loader:\r\n"
-                               "    starting application Loader for upload firmware to terminal\r\n"))
+    EXPECT_TRUE(Contains(text,
+                         "\r\nUpload test firmware to terminal - Loader:\r\n"
+                         "    starting application Loader for upload firmware to terminal\r\n"))
         << text;
     EXPECT_TRUE(Contains(text, "\r\nLED test:\r\n    test has been finished\r\n")) << text;
     EXPECT_TRUE(Contains(text, "\r\nKeyboard test:\r\n    user break\r\n")) << text;
     EXPECT_TRUE(Contains(text, "\r\nManual LED set:\r\n    test has been finished\r\n")) << text;
-    EXPECT_TRUE(Contains(text, "\r\nFull test for PRYME-11:\r\nDisplay test:\r\n    test has been finished\r\n"
-                               "Backlit test:\r\n    test has been finished\r\nLED test:\r\n"
-                               "    test has been finished\r\nSpeaker test:\r\n    test has been finished\r\n"
-                               "Keyboard test:\r\n    test has been finished\r\n"
-                               "    full test has been finished\r\n"))
+    EXPECT_TRUE(Contains(text,
+                         "\r\nFull test for PRYME-11:\r\nDisplay test:\r\n    test has been finished\r\n"
+                         "Backlit test:\r\n    test has been finished\r\nLED test:\r\n"
+                         "    test has been finished\r\nSpeaker test:\r\n    test has been finished\r\n"
+                         "Keyboard test:\r\n    test has been finished\r\n"
+                         "    full test has been finished\r\n"))
         << text;
     EXPECT_FALSE(Contains(text, "Upload PRYME multi-protocol firmware")) << text;
     EXPECT_FALSE(Contains(text, "Product identification failed")) << text;
@@ -212,5 +208,5 @@ TEST(PanelQuillan, TestsMenuOnASimulatedPryme11)
     std::string events = terminal.Value("events");
     EXPECT_TRUE(Contains(events, "led:4:3 led:4:12 led:4:15 led:4:0 led:0:3")) << events;
     EXPECT_TRUE(Contains(events, "led:0:3")) << events;
-    EXPECT_EQ(2u, Count(events, "uchar:13:AA55AA55AA55AA55")) << events;   // two display tests
+    EXPECT_EQ(2u, Count(events, "uchar:13:AA55AA55AA55AA55")) << events;  // two display tests
 }

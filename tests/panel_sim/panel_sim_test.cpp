@@ -25,13 +25,14 @@ std::string Joined(Terminal& t)
     return s;
 }
 
-} // namespace
+}  // namespace
 
 // Every sequence of the firmware, each one fed whole and also byte by byte
 // (the port delivers slices anywhere).
 TEST(Pryme11Terminal, SequencesWholeAndSliced)
 {
-    struct Case {
+    struct Case
+    {
         Bytes bytes;
         std::string event;
     } cases[] = {
@@ -48,8 +49,10 @@ TEST(Pryme11Terminal, SequencesWholeAndSliced)
         {{27, '[', 0, 'X'}, "rdbin"},
         {{27, '[', 1, 'X'}, "rdana"},
     };
-    for (const auto& c : cases) {
-        for (int sliced = 0; sliced < 2; ++sliced) {
+    for (const auto& c : cases)
+    {
+        for (int sliced = 0; sliced < 2; ++sliced)
+        {
             Terminal t;
             if (sliced)
                 for (uint8_t b : c.bytes) Feed(t, Bytes{b});
@@ -86,7 +89,7 @@ TEST(Pryme11Terminal, DisplayTextClearAndWrap)
     all.insert(all.end(), page.begin(), page.end());
     Feed(t, all);
     EXPECT_EQ(t.Display(), page);
-    EXPECT_EQ(t.Cursor(), 0);   // 80 bytes fill the display and wrap home
+    EXPECT_EQ(t.Cursor(), 0);  // 80 bytes fill the display and wrap home
     EXPECT_EQ(Joined(t), "clear text:" + pryme::Hex(page));
     Feed(t, {'Q'});
     EXPECT_EQ(t.Display()[0], 'Q');
@@ -101,7 +104,7 @@ TEST(Pryme11Terminal, GarbageIsReportedAndResynchronised)
     Feed(t, {27, '[', 20, 27, '[', 5, 'e'});
     EXPECT_EQ(Joined(t), "bad:1B5B14 bl:5");
     t.ClearEvents();
-    Feed(t, {27, '[', '1', ';', '9'});   // tone digit out of range
+    Feed(t, {27, '[', '1', ';', '9'});  // tone digit out of range
     EXPECT_EQ(Joined(t), "bad:1B5B313B39");
     t.ClearEvents();
     Feed(t, {27, 'x', 'A'});

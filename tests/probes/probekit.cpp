@@ -7,7 +7,7 @@
 #include "tests/probes/proberig.h"
 
 #ifndef PROBE_KIT
-#  define PROBE_KIT 0
+#define PROBE_KIT 0
 #endif
 
 namespace {
@@ -16,7 +16,7 @@ const _TESTER_TEXT kMessages[] = {{100, "kit message"}, {101, "kit text %s stays
 const _TESTER_TEXT kDialogs[] = {{2101, "Kit dialog"}};
 const _TESTER_CONTROL_TEXT kControls[] = {{2101, 1, "Kit OK"}};
 const _TESTER_TEXT_TABLE kTexts = {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs),
-                                   kControls, FrameCount(kControls), nullptr, 0};
+                                   kControls, FrameCount(kControls), nullptr,  0};
 
 #if PROBE_KIT == 0
 const char* const kNames[] = {"PROBE-A", "PROBE-AB"};
@@ -50,10 +50,7 @@ public:
 
 #if PROBE_KIT == 1
 // A new object at every call, as some test libraries do.
-static CTest* NewKit(void* hModule)
-{
-    return new (std::nothrow) CProbeKit(hModule);
-}
+static CTest* NewKit(void* hModule) { return new (std::nothrow) CProbeKit(hModule); }
 extern const _TEST_LIBRARY g_TestLibrary = {KIT_ID, nullptr, NewKit};
 #elif PROBE_KIT == 2
 // A library whose GetTestInstance answers NULL.

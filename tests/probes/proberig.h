@@ -9,25 +9,25 @@
 #include "testers/frame/testerframe.h"
 
 #if defined(BUILDING_PROBERIG)
-#  define PROBERIG_API __declspec(dllexport)
+#define PROBERIG_API __declspec(dllexport)
 #else
-#  define PROBERIG_API __declspec(dllimport)
+#define PROBERIG_API __declspec(dllimport)
 #endif
 
 // Test indices and the product name GetProductName answers for them.
 enum
 {
-    PROBE_TWO_ACCEPT = 0,   // "PROBE-AB": both kits accept, the first runs
-    PROBE_NOTEST = 1,       // "notest"
-    PROBE_NOTEST_MIXED = 2, // "NoTest"
-    PROBE_EMPTY = 3,        // "": identification failed
-    PROBE_NULL = 4,         // NULL: the operator chooses the module type
-    PROBE_NONE_ACCEPTS = 5, // "PROBE-NONE"
-    PROBE_ONLY_B = 6,       // "PROBE-B"
-    PROBE_NOT_SUPPORTED = 7, // "PROBE-A", whose Test answers 0
-    PROBE_COLOURS = 8,      // "PROBE-A": one line of each colour and the short forms
-    PROBE_WORKER = 9,       // "PROBE-A": lines sent from a worker thread
-    PROBE_BACKGROUND = 10,  // "PROBE-A": starts the library's background worker
+    PROBE_TWO_ACCEPT = 0,     // "PROBE-AB": both kits accept, the first runs
+    PROBE_NOTEST = 1,         // "notest"
+    PROBE_NOTEST_MIXED = 2,   // "NoTest"
+    PROBE_EMPTY = 3,          // "": identification failed
+    PROBE_NULL = 4,           // NULL: the operator chooses the module type
+    PROBE_NONE_ACCEPTS = 5,   // "PROBE-NONE"
+    PROBE_ONLY_B = 6,         // "PROBE-B"
+    PROBE_NOT_SUPPORTED = 7,  // "PROBE-A", whose Test answers 0
+    PROBE_COLOURS = 8,        // "PROBE-A": one line of each colour and the short forms
+    PROBE_WORKER = 9,         // "PROBE-A": lines sent from a worker thread
+    PROBE_BACKGROUND = 10,    // "PROBE-A": starts the library's background worker
     PROBE_TEST_COUNT = 11,
 };
 

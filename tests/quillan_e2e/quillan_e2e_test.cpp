@@ -17,7 +17,7 @@ using namespace e2e;
 namespace {
 
 const char kSelection[] = "wait dialog \"Tester selection (F1 - help)\"";
-const unsigned short kProbeID = MAKE_TESTER_ID('P', 'B');   // 16976
+const unsigned short kProbeID = MAKE_TESTER_ID('P', 'B');  // 16976
 
 std::string Quote(const std::string& s) { return "\"" + s + "\""; }
 
@@ -26,8 +26,7 @@ bool Contains(const std::string& text, const std::string& part) { return text.fi
 size_t Count(const std::string& text, const std::string& part)
 {
     size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
     return n;
 }
 
@@ -36,16 +35,14 @@ bool EndsWithTrailer(const std::string& text)
 {
     const std::string head = "\r\n\r\nVytvořeno aplikací Quillan [";
     size_t at = text.rfind(head);
-    if (at == std::string::npos)
-        return false;
+    if (at == std::string::npos) return false;
     std::string stamp = text.substr(at + head.size());
     // dd-mm-yyyy  hh:mm:ss]\r\n
-    if (stamp.size() != 23 || stamp.substr(20) != "]\r\n")
-        return false;
+    if (stamp.size() != 23 || stamp.substr(20) != "]\r\n") return false;
     const char* form = "00-00-0000  00:00:00";
-    for (int i = 0; i < 20; ++i) {
-        if (form[i] == '0' ? !isdigit(static_cast<unsigned char>(stamp[i])) : stamp[i] != form[i])
-            return false;
+    for (int i = 0; i < 20; ++i)
+    {
+        if (form[i] == '0' ? !isdigit(static_cast<unsigned char>(stamp[i])) : stamp[i] != form[i]) return false;
     }
     SYSTEMTIME st;
     ::GetSystemTime(&st);
@@ -130,11 +127,11 @@ TEST(QuillanDiscovery, ListsUsableTestersOfTheStartFolderAndItsSubFolders)
     ResetSettings();
     StartFolder f("discovery");
     ASSERT_TRUE(f.AddProbe("ProbeRig.test"));
-    ASSERT_TRUE(f.AddProbe("ProbeV1.test"));            // interface version 1
-    ASSERT_TRUE(f.AddProbe("ProbeNoDesc.test"));        // NULL description
-    ASSERT_TRUE(f.AddProbe("ProbeUnderscore.test"));    // exports only with "_"
+    ASSERT_TRUE(f.AddProbe("ProbeV1.test"));          // interface version 1
+    ASSERT_TRUE(f.AddProbe("ProbeNoDesc.test"));      // NULL description
+    ASSERT_TRUE(f.AddProbe("ProbeUnderscore.test"));  // exports only with "_"
     ASSERT_TRUE(f.AddProbe("ProbeInfo.test", "sub"));
-    ASSERT_TRUE(f.AddProbe("ProbeNoSetting.test", "sub\\deeper"));   // two levels down
+    ASSERT_TRUE(f.AddProbe("ProbeNoSetting.test", "sub\\deeper"));  // two levels down
     Quillan q;
     ASSERT_TRUE(q.Start(f));
     std::string out;
@@ -158,8 +155,8 @@ TEST(QuillanDiscovery, FixtureOnAPortNamesItsTesterPort)
     Quillan q;
     ASSERT_TRUE(q.Start(f));
     std::string out;
-    EXPECT_EQ(0, q.Robot({kSelection, "expect-enabled 1", "expect-item 32791 \"* [COM3]\"", "items 32791", "click 2"},
-                         &out))
+    EXPECT_EQ(
+        0, q.Robot({kSelection, "expect-enabled 1", "expect-item 32791 \"* [COM3]\"", "items 32791", "click 2"}, &out))
         << out;
     EXPECT_EQ(-2, q.WaitExit());
     char section[8];
@@ -174,15 +171,14 @@ TEST(QuillanDiscovery, AFileThatIsNoLibraryEndsTheWalk)
 {
     ResetSettings();
     StartFolder f("notalib");
-    ASSERT_TRUE(f.AddProbe("NotALibrary.test"));   // sorts before the probe tester
+    ASSERT_TRUE(f.AddProbe("NotALibrary.test"));  // sorts before the probe tester
     ASSERT_TRUE(f.AddProbe("ProbeRig.test"));
     Quillan q;
     ASSERT_TRUE(q.Start(f));
     std::string out;
     // Only the fixture on COM3 can be listed: its tester library is never
     // reached, so nothing is; OK stays disabled.
-    EXPECT_EQ(0, q.Robot({kSelection, "expect-enabled 2", "expect-disabled 1", "items 32791", "click 2"}, &out))
-        << out;
+    EXPECT_EQ(0, q.Robot({kSelection, "expect-enabled 2", "expect-disabled 1", "items 32791", "click 2"}, &out)) << out;
     EXPECT_FALSE(Contains(out, "[ProbeRig.test]")) << out;
     EXPECT_EQ(-2, q.WaitExit());
 }
@@ -217,19 +213,19 @@ TEST(QuillanRun, MainRoadFromMenuKeysAndRequestsToTheSavedLog)
     ASSERT_NE(nullptr, choose);
     ASSERT_TRUE(::SendMessageTimeoutA(main, WM_RUN_TEST, 0x10000, 0, SMTO_NORMAL, 10000, &answer));
     EXPECT_EQ(0u, answer);
-    ::PostMessageA(choose, WM_COMMAND, IDCANCEL, 0);   // cancelled: identification failed
+    ::PostMessageA(choose, WM_COMMAND, IDCANCEL, 0);  // cancelled: identification failed
 
     std::string all = f.File("all.txt");
     std::string red = f.File("red.txt");
     ASSERT_EQ(0, q.Robot({"use window \"Tester\"",
-                          "command 1500",   // PROBE-AB: both kits accept, the first in list order runs
-                          "key 0 F9",       // test 7: Test answers 0
-                          "command 1505",   // PROBE-NONE: no object accepts
-                          "command 1503",   // "": identification failed
-                          "command 1501",   // "notest": nothing at all
-                          "command 1502",   // "NoTest": nothing at all
-                          "key 0 F10",      // test 8: the colour lines
-                          "command 1504",   // NULL: the operator names the module, PROBE-B runs it
+                          "command 1500",  // PROBE-AB: both kits accept, the first in list order runs
+                          "key 0 F9",      // test 7: Test answers 0
+                          "command 1505",  // PROBE-NONE: no object accepts
+                          "command 1503",  // "": identification failed
+                          "command 1501",  // "notest": nothing at all
+                          "command 1502",  // "NoTest": nothing at all
+                          "key 0 F10",     // test 8: the colour lines
+                          "command 1504",  // NULL: the operator names the module, PROBE-B runs it
                           "wait dialog \"Test library selection\"",
                           "expect-item 33802 \"*PROBE-B*\"",
                           "items 33802",
@@ -297,7 +293,7 @@ TEST(QuillanRun, MainRoadFromMenuKeysAndRequestsToTheSavedLog)
 TEST(QuillanRun, ExitCommandLeavesThePositionAsItWas)
 {
     ResetSettings();
-    WriteIni("setting.ini", "POSITION", "LEFT", "5000");   // off the desktop: the fixed place is used
+    WriteIni("setting.ini", "POSITION", "LEFT", "5000");  // off the desktop: the fixed place is used
     StartFolder f("exit");
     MainRoadFolder(f);
     Quillan q;
@@ -322,9 +318,9 @@ TEST(QuillanRun, ChoosingAnotherTesterWritesTheSeparatorAndKeepsRunning)
     ASSERT_TRUE(q.Start(f));
     std::string log = f.File("reselect.txt");
     std::vector<std::string> lines = ChooseProbeTester();
-    for (const char* l : {"command 1109", kSelection, "expect-enabled 1", "expect-disabled 2",
-                          "select 32791 \"Probe - *\"", "click 1", "use window \"Tester\"", "command 1500",
-                          "command 1105", "wait dialog \"Save results\""})
+    for (const char* l :
+         {"command 1109", kSelection, "expect-enabled 1", "expect-disabled 2", "select 32791 \"Probe - *\"", "click 1",
+          "use window \"Tester\"", "command 1500", "command 1105", "wait dialog \"Save results\""})
         lines.push_back(l);
     lines.push_back("filename " + Quote(log));
     lines.push_back("wait-gone");
@@ -343,8 +339,7 @@ TEST(QuillanRun, ChoosingAnotherTesterWritesTheSeparatorAndKeepsRunning)
 // reads the job back (tests/quillan_e2e/print-check.sh).
 TEST(QuillanPrint, PrintsTheLogToTheDefaultPrinter)
 {
-    if (Env("BENCH_PDF_DIR").empty())
-        GTEST_SKIP() << "no PDF printer on this bench";
+    if (Env("BENCH_PDF_DIR").empty()) GTEST_SKIP() << "no PDF printer on this bench";
     ResetSettings();
     StartFolder f("print");
     MainRoadFolder(f);
@@ -352,8 +347,8 @@ TEST(QuillanPrint, PrintsTheLogToTheDefaultPrinter)
     ASSERT_TRUE(q.Start(f));
     std::vector<std::string> lines = ChooseProbeTester();
     // The bench runs Wine in the Czech locale: the print dialog is "Tisk".
-    for (const char* l : {"command 1500", "command 1107", "wait dialog \"Tisk\"", "click 1",
-                          "use window \"Tester\"", "close"})
+    for (const char* l :
+         {"command 1500", "command 1107", "wait dialog \"Tisk\"", "click 1", "use window \"Tester\"", "close"})
         lines.push_back(l);
     std::string out;
     ASSERT_EQ(0, q.Robot(lines, &out)) << out;

@@ -16,15 +16,16 @@ void RemoveTree(const std::string& dir)
 {
     WIN32_FIND_DATAA fd;
     HANDLE h = ::FindFirstFileA((dir + "\\*").c_str(), &fd);
-    if (h != INVALID_HANDLE_VALUE) {
+    if (h != INVALID_HANDLE_VALUE)
+    {
         do {
             std::string name = fd.cFileName;
-            if (name == "." || name == "..")
-                continue;
+            if (name == "." || name == "..") continue;
             std::string p = dir + "\\" + name;
             if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
                 RemoveTree(p);
-            else {
+            else
+            {
                 ::SetFileAttributesA(p.c_str(), FILE_ATTRIBUTE_NORMAL);
                 ::DeleteFileA(p.c_str());
             }
@@ -47,18 +48,17 @@ BOOL CALLBACK FindProc(HWND h, LPARAM l)
     FindArgs* a = reinterpret_cast<FindArgs*>(l);
     DWORD pid = 0;
     ::GetWindowThreadProcessId(h, &pid);
-    if (pid != a->nPid || !::IsWindowVisible(h))
-        return TRUE;
+    if (pid != a->nPid || !::IsWindowVisible(h)) return TRUE;
     char text[256];
-    if (a->pClass) {
+    if (a->pClass)
+    {
         ::GetClassNameA(h, text, sizeof text);
-        if (lstrcmpA(text, a->pClass) != 0)
-            return TRUE;
+        if (lstrcmpA(text, a->pClass) != 0) return TRUE;
     }
-    if (a->pTitle) {
+    if (a->pTitle)
+    {
         ::GetWindowTextA(h, text, sizeof text);
-        if (lstrcmpA(text, a->pTitle) != 0)
-            return TRUE;
+        if (lstrcmpA(text, a->pTitle) != 0) return TRUE;
     }
     a->hFound = h;
     return FALSE;
@@ -67,13 +67,12 @@ BOOL CALLBACK FindProc(HWND h, LPARAM l)
 HWND WaitTop(DWORD pid, const char* title, const char* cls, DWORD ms)
 {
     DWORD start = ::GetTickCount();
-    for (;;) {
+    for (;;)
+    {
         FindArgs a = {pid, title, cls, nullptr};
         ::EnumWindows(FindProc, reinterpret_cast<LPARAM>(&a));
-        if (a.hFound)
-            return a.hFound;
-        if (::GetTickCount() - start > ms)
-            return nullptr;
+        if (a.hFound) return a.hFound;
+        if (::GetTickCount() - start > ms) return nullptr;
         ::Sleep(20);
     }
 }
@@ -94,8 +93,9 @@ std::string SettingsDir()
     char value[MAX_PATH + 1] = {0};
     HKEY key = nullptr;
     DWORD size = MAX_PATH;
-    if (::RegOpenKeyExA(HKEY_CURRENT_USER, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
-                        0, KEY_READ, &key) == ERROR_SUCCESS) {
+    if (::RegOpenKeyExA(HKEY_CURRENT_USER, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", 0,
+                        KEY_READ, &key) == ERROR_SUCCESS)
+    {
         ::RegQueryValueExA(key, "AppData", nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size);
         ::RegCloseKey(key);
     }
@@ -127,14 +127,12 @@ void WriteIni(const char* pFile, const char* pSection, const char* pKey, const c
 std::string ReadFileBytes(const std::string& path)
 {
     std::string data;
-    HANDLE f = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                             0, nullptr);
-    if (f == INVALID_HANDLE_VALUE)
-        return data;
+    HANDLE f = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                             nullptr);
+    if (f == INVALID_HANDLE_VALUE) return data;
     char buf[8192];
     DWORD got = 0;
-    while (::ReadFile(f, buf, sizeof buf, &got, nullptr) && got)
-        data.append(buf, got);
+    while (::ReadFile(f, buf, sizeof buf, &got, nullptr) && got) data.append(buf, got);
     ::CloseHandle(f);
     return data;
 }
@@ -162,9 +160,11 @@ StartFolder::StartFolder(const std::string& name)
 bool StartFolder::AddProbe(const std::string& file, const std::string& sub)
 {
     std::string dir = m_sPath;
-    if (!sub.empty()) {
+    if (!sub.empty())
+    {
         size_t at = 0;
-        while (at != std::string::npos) {
+        while (at != std::string::npos)
+        {
             size_t next = sub.find('\\', at);
             dir = m_sPath + "\\" + sub.substr(0, next);
             ::CreateDirectoryA(dir.c_str(), nullptr);
@@ -176,8 +176,10 @@ bool StartFolder::AddProbe(const std::string& file, const std::string& sub)
 
 Quillan::~Quillan()
 {
-    if (m_hProcess) {
-        if (::WaitForSingleObject(m_hProcess, 0) == WAIT_TIMEOUT) {
+    if (m_hProcess)
+    {
+        if (::WaitForSingleObject(m_hProcess, 0) == WAIT_TIMEOUT)
+        {
             ::TerminateProcess(m_hProcess, 99);
             ::WaitForSingleObject(m_hProcess, 5000);
         }
@@ -192,8 +194,7 @@ bool Quillan::Start(const StartFolder& folder, const std::string& args)
     STARTUPINFOA si = {};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi = {};
-    if (!::CreateProcessA(exe.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, folder.Path().c_str(), &si,
-                          &pi))
+    if (!::CreateProcessA(exe.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, folder.Path().c_str(), &si, &pi))
         return false;
     ::CloseHandle(pi.hThread);
     m_hProcess = pi.hProcess;
@@ -204,19 +205,17 @@ bool Quillan::Start(const StartFolder& folder, const std::string& args)
 int Quillan::Robot(const std::vector<std::string>& lines, std::string* output, long timeoutMs)
 {
     RobotRun robot;
-    if (!robot.Start(lines, static_cast<long>(m_nPid), timeoutMs))
-        return -3;
+    if (!robot.Start(lines, static_cast<long>(m_nPid), timeoutMs)) return -3;
     int code = robot.Wait(static_cast<DWORD>(timeoutMs) * 4);
-    if (output)
-        *output = robot.Output();
+    if (output) *output = robot.Output();
     return code;
 }
 
 long Quillan::WaitExit(DWORD ms)
 {
-    if (!m_hProcess)
-        return 0x7FFFFFFF;
-    if (::WaitForSingleObject(m_hProcess, ms) != WAIT_OBJECT_0) {
+    if (!m_hProcess) return 0x7FFFFFFF;
+    if (::WaitForSingleObject(m_hProcess, ms) != WAIT_OBJECT_0)
+    {
         ::TerminateProcess(m_hProcess, 99);
         ::WaitForSingleObject(m_hProcess, 5000);
         return 0x7FFFFFFF;

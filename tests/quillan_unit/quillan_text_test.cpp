@@ -23,13 +23,14 @@ TEST(QuillanTexts, FirstPlaceholderIsReplacedLiterally)
         {"This test is not supported for %s", "Základní testy", "This test is not supported for Základní testy"},
         {"no placeholder", "X", "no placeholder"},
         {"%s twice %s", "A", "A twice %s"},
-        {"%d %n %x then %s", "B", "%d %n %x then B"},       // other conversions stay as text
-        {"value %s end", "%s%n%d", "value %s%n%d end"},      // the value is text, never a format
+        {"%d %n %x then %s", "B", "%d %n %x then B"},    // other conversions stay as text
+        {"value %s end", "%s%n%d", "value %s%n%d end"},  // the value is text, never a format
         {"%s", NULL, ""},
         {"", "X", ""},
         {"trailing %", "X", "trailing %"},
     };
-    for (const SubstituteCase& c : cases) {
+    for (const SubstituteCase& c : cases)
+    {
         CDynString out;
         ASSERT_EQ(1, SubstituteFirst(out, c.text, c.value)) << c.text;
         EXPECT_STREQ(c.expected, out.GetString() ? out.GetString() : "") << c.text;
@@ -75,7 +76,7 @@ public:
     const char* GetRow(int r) override
     {
         EXPECT_GE(r, 0);
-        EXPECT_LT(r, LOG_ROWS);          // never past the buffer's last row
+        EXPECT_LT(r, LOG_ROWS);  // never past the buffer's last row
         if (r < (int)m_Rows.size()) return m_Rows[r].c_str();
         return m_Blank.c_str();
     }
@@ -103,11 +104,10 @@ TEST(QuillanLog, FilterKeepsOnlyChosenClasses)
     rows.Add("Test start:", 0x70);
     rows.Add("    read error\t ", 0x71);
     rows.Add("OK", 0x72);
-    rows.Add("", 0x70);                   // the row the cursor stands on (GetMaxRow)
+    rows.Add("", 0x70);  // the row the cursor stands on (GetMaxRow)
     rows.nMaxRow = 4;
     EXPECT_EQ("    read error\r\n" + std::string(kTrailer), Build(rows, LOG_FILTER_RED));
-    EXPECT_EQ("\r\nTest start:\r\n    read error\r\nOK\r\n\r\n" + std::string(kTrailer),
-              Build(rows, LOG_FILTER_ALL));
+    EXPECT_EQ("\r\nTest start:\r\n    read error\r\nOK\r\n\r\n" + std::string(kTrailer), Build(rows, LOG_FILTER_ALL));
     EXPECT_EQ(std::string(kTrailer), Build(rows, 0));
 }
 
@@ -122,7 +122,7 @@ TEST(QuillanLog, ScrolledBufferStopsAtItsLastRow)
 {
     FakeRows rows;
     for (int i = 0; i < LOG_ROWS; ++i) rows.Add("x", 0x70);
-    rows.nMaxRow = LOG_ROWS;               // one more than the last row written
+    rows.nMaxRow = LOG_ROWS;  // one more than the last row written
     std::string text = Build(rows, LOG_FILTER_ALL);
     size_t lines = 0;
     for (size_t p = text.find("x\r\n"); p != std::string::npos; p = text.find("x\r\n", p + 1)) ++lines;
@@ -132,11 +132,11 @@ TEST(QuillanLog, ScrolledBufferStopsAtItsLastRow)
 
 TEST(QuillanLog, PageCount)
 {
-    EXPECT_EQ(1, LogPageCount(0, 50));        // an empty log prints one page
+    EXPECT_EQ(1, LogPageCount(0, 50));  // an empty log prints one page
     EXPECT_EQ(1, LogPageCount(49, 50));
     EXPECT_EQ(2, LogPageCount(50, 50));
     EXPECT_EQ(100, LogPageCount(LOG_ROWS, 50));
-    EXPECT_EQ(11, LogPageCount(10, 0));       // at least one line a page
+    EXPECT_EQ(11, LogPageCount(10, 0));  // at least one line a page
 }
 
 TEST(QuillanLog, FullRowIsKeptWhole)
@@ -148,4 +148,4 @@ TEST(QuillanLog, FullRowIsKeptWhole)
     EXPECT_EQ(full + "\r\n" + kTrailer, Build(rows, LOG_FILTER_OTHERS));
 }
 
-} // namespace
+}  // namespace

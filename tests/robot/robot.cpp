@@ -25,8 +25,7 @@ namespace {
 
 std::string Utf8(const std::wstring& w)
 {
-    if (w.empty())
-        return std::string();
+    if (w.empty()) return std::string();
     int n = ::WideCharToMultiByte(CP_UTF8, 0, w.c_str(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
     std::string s(static_cast<size_t>(n), '\0');
     ::WideCharToMultiByte(CP_UTF8, 0, w.c_str(), static_cast<int>(w.size()), &s[0], n, nullptr, nullptr);
@@ -35,8 +34,7 @@ std::string Utf8(const std::wstring& w)
 
 std::wstring Wide(const std::string& s, UINT cp)
 {
-    if (s.empty())
-        return std::wstring();
+    if (s.empty()) return std::wstring();
     int n = ::MultiByteToWideChar(cp, 0, s.c_str(), static_cast<int>(s.size()), nullptr, 0);
     std::wstring w(static_cast<size_t>(n), L'\0');
     ::MultiByteToWideChar(cp, 0, s.c_str(), static_cast<int>(s.size()), &w[0], n);
@@ -55,19 +53,17 @@ void Say(const std::wstring& text)
 
 bool Match(const wchar_t* p, const wchar_t* s)
 {
-    while (*p) {
-        if (*p == L'*') {
-            while (*p == L'*')
-                ++p;
-            if (!*p)
-                return true;
+    while (*p)
+    {
+        if (*p == L'*')
+        {
+            while (*p == L'*') ++p;
+            if (!*p) return true;
             for (; *s; ++s)
-                if (Match(p, s))
-                    return true;
+                if (Match(p, s)) return true;
             return false;
         }
-        if (!*s || (*p != L'?' && *p != *s))
-            return false;
+        if (!*s || (*p != L'?' && *p != *s)) return false;
         ++p;
         ++s;
     }
@@ -83,17 +79,20 @@ std::vector<std::wstring> Split(const std::wstring& line, bool* ok)
     std::vector<std::wstring> out;
     *ok = true;
     size_t i = 0;
-    while (i < line.size()) {
+    while (i < line.size())
+    {
         wchar_t c = line[i];
-        if (c == L' ' || c == L'\t' || c == L'\r' || c == L'\n') {
+        if (c == L' ' || c == L'\t' || c == L'\r' || c == L'\n')
+        {
             ++i;
             continue;
         }
-        if (c == L'#')
-            break;
-        if (c == L'"') {
+        if (c == L'#') break;
+        if (c == L'"')
+        {
             size_t end = line.find(L'"', i + 1);
-            if (end == std::wstring::npos) {
+            if (end == std::wstring::npos)
+            {
                 *ok = false;
                 return out;
             }
@@ -102,8 +101,7 @@ std::vector<std::wstring> Split(const std::wstring& line, bool* ok)
             continue;
         }
         size_t end = i;
-        while (end < line.size() && line[end] != L' ' && line[end] != L'\t' && line[end] != L'\r' &&
-               line[end] != L'\n')
+        while (end < line.size() && line[end] != L' ' && line[end] != L'\t' && line[end] != L'\r' && line[end] != L'\n')
             ++end;
         out.push_back(line.substr(i, end - i));
         i = end;
@@ -113,12 +111,10 @@ std::vector<std::wstring> Split(const std::wstring& line, bool* ok)
 
 bool ParseInt(const std::wstring& s, long* value)
 {
-    if (s.empty())
-        return false;
+    if (s.empty()) return false;
     wchar_t* end = nullptr;
     long v = std::wcstol(s.c_str(), &end, 0);
-    if (!end || *end)
-        return false;
+    if (!end || *end) return false;
     *value = v;
     return true;
 }
@@ -128,10 +124,10 @@ bool ParseInt(const std::wstring& s, long* value)
 
 struct Robot
 {
-    DWORD nPid = 0;              // only windows of this process (0: any)
-    HANDLE hProcess = nullptr;   // a process the robot started
-    HWND hCurrent = nullptr;     // the window the commands act on
-    DWORD nTimeout = 10000;      // deadline of every wait, ms
+    DWORD nPid = 0;             // only windows of this process (0: any)
+    HANDLE hProcess = nullptr;  // a process the robot started
+    HWND hCurrent = nullptr;    // the window the commands act on
+    DWORD nTimeout = 10000;     // deadline of every wait, ms
     std::wstring sError;
 };
 
@@ -140,10 +136,8 @@ const UINT kSendTimeout = 5000;
 bool Send(HWND h, UINT msg, WPARAM w, LPARAM l, DWORD_PTR* result = nullptr)
 {
     DWORD_PTR r = 0;
-    if (!::SendMessageTimeoutW(h, msg, w, l, SMTO_ABORTIFHUNG | SMTO_BLOCK, kSendTimeout, &r))
-        return false;
-    if (result)
-        *result = r;
+    if (!::SendMessageTimeoutW(h, msg, w, l, SMTO_ABORTIFHUNG | SMTO_BLOCK, kSendTimeout, &r)) return false;
+    if (result) *result = r;
     return true;
 }
 
@@ -157,19 +151,16 @@ std::wstring ClassOf(HWND h)
 std::wstring TextOf(HWND h)
 {
     DWORD_PTR len = 0;
-    if (!Send(h, WM_GETTEXTLENGTH, 0, 0, &len))
-        return std::wstring();
+    if (!Send(h, WM_GETTEXTLENGTH, 0, 0, &len)) return std::wstring();
     std::vector<wchar_t> buf(len + 2, L'\0');
     DWORD_PTR got = 0;
-    if (!Send(h, WM_GETTEXT, len + 1, reinterpret_cast<LPARAM>(buf.data()), &got))
-        return std::wstring();
+    if (!Send(h, WM_GETTEXT, len + 1, reinterpret_cast<LPARAM>(buf.data()), &got)) return std::wstring();
     return std::wstring(buf.data());
 }
 
 bool Ours(const Robot& r, HWND h)
 {
-    if (!r.nPid)
-        return true;
+    if (!r.nPid) return true;
     DWORD pid = 0;
     ::GetWindowThreadProcessId(h, &pid);
     return pid == r.nPid;
@@ -184,28 +175,25 @@ bool IsMessageBox(HWND h)
 struct FindTop
 {
     const Robot* pRobot;
-    const wchar_t* pPattern;   // null: any title
-    bool bDialog;              // only dialogs (#32770)
-    bool bMessageBox;          // only message boxes
+    const wchar_t* pPattern;  // null: any title
+    bool bDialog;             // only dialogs (#32770)
+    bool bMessageBox;         // only message boxes
     HWND hFound;
 };
 
 BOOL CALLBACK FindTopProc(HWND h, LPARAM l)
 {
     FindTop* f = reinterpret_cast<FindTop*>(l);
-    if (!::IsWindowVisible(h) || !Ours(*f->pRobot, h))
-        return TRUE;
-    if (f->bDialog && ClassOf(h) != L"#32770")
-        return TRUE;
+    if (!::IsWindowVisible(h) || !Ours(*f->pRobot, h)) return TRUE;
+    if (f->bDialog && ClassOf(h) != L"#32770") return TRUE;
     // Message boxes are found by msgbox and answer only, so that a box with
     // the caption of its owner is never taken for the owner.
-    if (f->bMessageBox != IsMessageBox(h))
-        return TRUE;
-    if (f->pPattern) {
+    if (f->bMessageBox != IsMessageBox(h)) return TRUE;
+    if (f->pPattern)
+    {
         wchar_t title[512] = {0};
         ::GetWindowTextW(h, title, 511);
-        if (!Match(f->pPattern, title))
-            return TRUE;
+        if (!Match(f->pPattern, title)) return TRUE;
     }
     f->hFound = h;
     return FALSE;
@@ -227,7 +215,8 @@ struct FindChild
 BOOL CALLBACK FindChildProc(HWND h, LPARAM l)
 {
     FindChild* f = reinterpret_cast<FindChild*>(l);
-    if (::GetDlgCtrlID(h) == f->nId) {
+    if (::GetDlgCtrlID(h) == f->nId)
+    {
         f->hFound = h;
         return FALSE;
     }
@@ -238,18 +227,19 @@ BOOL CALLBACK FindChildProc(HWND h, LPARAM l)
 // child dialogs (the file dialog's own template, tab pages).
 HWND Control(Robot& r, long id)
 {
-    if (!r.hCurrent || !::IsWindow(r.hCurrent)) {
+    if (!r.hCurrent || !::IsWindow(r.hCurrent))
+    {
         r.sError = L"no current window (use wait first)";
         return nullptr;
     }
     HWND h = ::GetDlgItem(r.hCurrent, static_cast<int>(id));
-    if (!h) {
+    if (!h)
+    {
         FindChild f = {static_cast<int>(id), nullptr};
         ::EnumChildWindows(r.hCurrent, FindChildProc, reinterpret_cast<LPARAM>(&f));
         h = f.hFound;
     }
-    if (!h)
-        r.sError = L"no control " + std::to_wstring(id) + L" in the current window";
+    if (!h) r.sError = L"no control " + std::to_wstring(id) + L" in the current window";
     return h;
 }
 
@@ -258,11 +248,10 @@ template <class F>
 bool WaitFor(const Robot& r, F cond)
 {
     DWORD start = ::GetTickCount();
-    for (;;) {
-        if (cond())
-            return true;
-        if (::GetTickCount() - start >= r.nTimeout)
-            return false;
+    for (;;)
+    {
+        if (cond()) return true;
+        if (::GetTickCount() - start >= r.nTimeout) return false;
         ::Sleep(50);
     }
 }
@@ -279,15 +268,12 @@ public:
         DWORD pid = 0;
         ::GetWindowThreadProcessId(h, &pid);
         m_hProcess = ::OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
-        if (m_hProcess)
-            m_pMem = ::VirtualAllocEx(m_hProcess, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
+        if (m_hProcess) m_pMem = ::VirtualAllocEx(m_hProcess, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
     }
     ~Remote()
     {
-        if (m_pMem)
-            ::VirtualFreeEx(m_hProcess, m_pMem, 0, MEM_RELEASE);
-        if (m_hProcess)
-            ::CloseHandle(m_hProcess);
+        if (m_pMem) ::VirtualFreeEx(m_hProcess, m_pMem, 0, MEM_RELEASE);
+        if (m_hProcess) ::CloseHandle(m_hProcess);
     }
     bool Ok() const { return m_pMem != nullptr; }
     char* Base() const { return static_cast<char*>(m_pMem); }
@@ -308,8 +294,7 @@ private:
 std::wstring TreeItemText(HWND tree, HTREEITEM item)
 {
     Remote mem(tree, sizeof(TVITEMW) + 512 * sizeof(wchar_t));
-    if (!mem.Ok())
-        return std::wstring();
+    if (!mem.Ok()) return std::wstring();
     TVITEMW tv = {};
     tv.mask = TVIF_TEXT;
     tv.hItem = item;
@@ -318,8 +303,7 @@ std::wstring TreeItemText(HWND tree, HTREEITEM item)
     wchar_t zero[512] = {0};
     mem.Write(0, &tv, sizeof tv);
     mem.Write(sizeof(TVITEMW), zero, sizeof zero);
-    if (!Send(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(mem.Base())))
-        return std::wstring();
+    if (!Send(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(mem.Base()))) return std::wstring();
     wchar_t text[512] = {0};
     mem.Read(sizeof(TVITEMW), text, sizeof text - sizeof(wchar_t));
     return text;
@@ -328,18 +312,17 @@ std::wstring TreeItemText(HWND tree, HTREEITEM item)
 // Depth-first walk of a tree view; visits every item (expanded or not).
 HTREEITEM FindTreeItem(HWND tree, HTREEITEM item, const wchar_t* pattern, std::vector<std::wstring>* all)
 {
-    for (; item; ) {
+    for (; item;)
+    {
         std::wstring text = TreeItemText(tree, item);
-        if (all)
-            all->push_back(text);
-        if (pattern && Match(pattern, text.c_str()))
-            return item;
+        if (all) all->push_back(text);
+        if (pattern && Match(pattern, text.c_str())) return item;
         DWORD_PTR child = 0;
         Send(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(item), &child);
-        if (child) {
+        if (child)
+        {
             HTREEITEM found = FindTreeItem(tree, reinterpret_cast<HTREEITEM>(child), pattern, all);
-            if (found)
-                return found;
+            if (found) return found;
         }
         DWORD_PTR next = 0;
         Send(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item), &next);
@@ -351,8 +334,7 @@ HTREEITEM FindTreeItem(HWND tree, HTREEITEM item, const wchar_t* pattern, std::v
 std::wstring ListViewItemText(HWND list, int index, int column)
 {
     Remote mem(list, sizeof(LVITEMW) + 1024 * sizeof(wchar_t));
-    if (!mem.Ok())
-        return std::wstring();
+    if (!mem.Ok()) return std::wstring();
     LVITEMW lv = {};
     lv.mask = LVIF_TEXT;
     lv.iItem = index;
@@ -374,11 +356,12 @@ bool Items(HWND h, std::vector<std::wstring>* out)
 {
     std::wstring cls = ClassOf(h);
     DWORD_PTR count = 0;
-    if (!_wcsicmp(cls.c_str(), L"ListBox") || !_wcsicmp(cls.c_str(), L"ComboBox")) {
+    if (!_wcsicmp(cls.c_str(), L"ListBox") || !_wcsicmp(cls.c_str(), L"ComboBox"))
+    {
         bool list = !_wcsicmp(cls.c_str(), L"ListBox");
-        if (!Send(h, list ? LB_GETCOUNT : CB_GETCOUNT, 0, 0, &count))
-            return false;
-        for (int i = 0; i < static_cast<int>(count); ++i) {
+        if (!Send(h, list ? LB_GETCOUNT : CB_GETCOUNT, 0, 0, &count)) return false;
+        for (int i = 0; i < static_cast<int>(count); ++i)
+        {
             DWORD_PTR len = 0;
             Send(h, list ? LB_GETTEXTLEN : CB_GETLBTEXTLEN, i, 0, &len);
             std::vector<wchar_t> buf(len + 2, L'\0');
@@ -387,14 +370,14 @@ bool Items(HWND h, std::vector<std::wstring>* out)
         }
         return true;
     }
-    if (cls == WC_LISTVIEWW) {
-        if (!Send(h, LVM_GETITEMCOUNT, 0, 0, &count))
-            return false;
-        for (int i = 0; i < static_cast<int>(count); ++i)
-            out->push_back(ListViewItemText(h, i, 0));
+    if (cls == WC_LISTVIEWW)
+    {
+        if (!Send(h, LVM_GETITEMCOUNT, 0, 0, &count)) return false;
+        for (int i = 0; i < static_cast<int>(count); ++i) out->push_back(ListViewItemText(h, i, 0));
         return true;
     }
-    if (cls == WC_TREEVIEWW) {
+    if (cls == WC_TREEVIEWW)
+    {
         DWORD_PTR root = 0;
         Send(h, TVM_GETNEXTITEM, TVGN_ROOT, 0, &root);
         FindTreeItem(h, reinterpret_cast<HTREEITEM>(root), nullptr, out);
@@ -415,27 +398,34 @@ bool Select(Robot& r, HWND h, const std::wstring& what)
     std::wstring cls = ClassOf(h);
     long index = -1;
     bool byIndex = ParseInt(what, &index);
-    if (!byIndex) {
+    if (!byIndex)
+    {
         std::vector<std::wstring> items;
-        if (cls != WC_TREEVIEWW) {
-            if (!Items(h, &items)) {
+        if (cls != WC_TREEVIEWW)
+        {
+            if (!Items(h, &items))
+            {
                 r.sError = L"control is no list, combo, list view or tree view";
                 return false;
             }
             for (size_t i = 0; i < items.size(); ++i)
-                if (Match(what.c_str(), items[i].c_str())) {
+                if (Match(what.c_str(), items[i].c_str()))
+                {
                     index = static_cast<long>(i);
                     break;
                 }
-            if (index < 0) {
+            if (index < 0)
+            {
                 r.sError = L"no item matches \"" + what + L"\"";
                 return false;
             }
         }
     }
-    if (!_wcsicmp(cls.c_str(), L"ComboBox")) {
+    if (!_wcsicmp(cls.c_str(), L"ComboBox"))
+    {
         DWORD_PTR got = 0;
-        if (!Send(h, CB_SETCURSEL, static_cast<WPARAM>(index), 0, &got) || static_cast<LRESULT>(got) == CB_ERR) {
+        if (!Send(h, CB_SETCURSEL, static_cast<WPARAM>(index), 0, &got) || static_cast<LRESULT>(got) == CB_ERR)
+        {
             r.sError = L"item " + std::to_wstring(index) + L" cannot be selected";
             return false;
         }
@@ -443,23 +433,27 @@ bool Select(Robot& r, HWND h, const std::wstring& what)
         NotifyParent(h, CBN_SELENDOK);
         return true;
     }
-    if (!_wcsicmp(cls.c_str(), L"ListBox")) {
+    if (!_wcsicmp(cls.c_str(), L"ListBox"))
+    {
         LONG style = ::GetWindowLongW(h, GWL_STYLE);
         DWORD_PTR got = 0;
-        bool ok = (style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL))
-                      ? Send(h, LB_SETSEL, TRUE, index, &got) && static_cast<LRESULT>(got) != LB_ERR
-                      : Send(h, LB_SETCURSEL, static_cast<WPARAM>(index), 0, &got) &&
-                            static_cast<LRESULT>(got) != LB_ERR;
-        if (!ok) {
+        bool ok =
+            (style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL))
+                ? Send(h, LB_SETSEL, TRUE, index, &got) && static_cast<LRESULT>(got) != LB_ERR
+                : Send(h, LB_SETCURSEL, static_cast<WPARAM>(index), 0, &got) && static_cast<LRESULT>(got) != LB_ERR;
+        if (!ok)
+        {
             r.sError = L"item " + std::to_wstring(index) + L" cannot be selected";
             return false;
         }
         NotifyParent(h, LBN_SELCHANGE);
         return true;
     }
-    if (cls == WC_LISTVIEWW) {
+    if (cls == WC_LISTVIEWW)
+    {
         Remote mem(h, sizeof(LVITEMW));
-        if (!mem.Ok()) {
+        if (!mem.Ok())
+        {
             r.sError = L"no access to the list view";
             return false;
         }
@@ -468,36 +462,43 @@ bool Select(Robot& r, HWND h, const std::wstring& what)
         lv.state = LVIS_SELECTED | LVIS_FOCUSED;
         mem.Write(0, &lv, sizeof lv);
         DWORD_PTR got = 0;
-        if (!Send(h, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(mem.Base()), &got) ||
-            !got) {
+        if (!Send(h, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(mem.Base()), &got) || !got)
+        {
             r.sError = L"item " + std::to_wstring(index) + L" cannot be selected";
             return false;
         }
         return true;
     }
-    if (cls == WC_TREEVIEWW) {
+    if (cls == WC_TREEVIEWW)
+    {
         DWORD_PTR root = 0;
         Send(h, TVM_GETNEXTITEM, TVGN_ROOT, 0, &root);
         HTREEITEM item = nullptr;
-        if (byIndex) {
+        if (byIndex)
+        {
             std::vector<std::wstring> all;
             FindTreeItem(h, reinterpret_cast<HTREEITEM>(root), nullptr, &all);
-            if (index < 0 || index >= static_cast<long>(all.size())) {
+            if (index < 0 || index >= static_cast<long>(all.size()))
+            {
                 r.sError = L"tree has no item " + std::to_wstring(index);
                 return false;
             }
             // Walk again to the index-th item in the same order.
             std::wstring target = all[static_cast<size_t>(index)];
             item = FindTreeItem(h, reinterpret_cast<HTREEITEM>(root), target.c_str(), nullptr);
-        } else {
+        }
+        else
+        {
             item = FindTreeItem(h, reinterpret_cast<HTREEITEM>(root), what.c_str(), nullptr);
         }
-        if (!item) {
+        if (!item)
+        {
             r.sError = L"no tree item matches \"" + what + L"\"";
             return false;
         }
         DWORD_PTR got = 0;
-        if (!Send(h, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item), &got) || !got) {
+        if (!Send(h, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item), &got) || !got)
+        {
             r.sError = L"tree item cannot be selected";
             return false;
         }
@@ -514,29 +515,33 @@ struct KeyName
 };
 
 const KeyName kKeys[] = {
-    {L"space", VK_SPACE},   {L"enter", VK_RETURN},  {L"return", VK_RETURN}, {L"escape", VK_ESCAPE},
-    {L"esc", VK_ESCAPE},    {L"tab", VK_TAB},       {L"left", VK_LEFT},     {L"right", VK_RIGHT},
-    {L"up", VK_UP},         {L"down", VK_DOWN},     {L"delete", VK_DELETE}, {L"backspace", VK_BACK},
-    {L"home", VK_HOME},     {L"end", VK_END},       {L"pageup", VK_PRIOR},  {L"pagedown", VK_NEXT},
+    {L"space", VK_SPACE},   {L"enter", VK_RETURN}, {L"return", VK_RETURN}, {L"escape", VK_ESCAPE},
+    {L"esc", VK_ESCAPE},    {L"tab", VK_TAB},      {L"left", VK_LEFT},     {L"right", VK_RIGHT},
+    {L"up", VK_UP},         {L"down", VK_DOWN},    {L"delete", VK_DELETE}, {L"backspace", VK_BACK},
+    {L"home", VK_HOME},     {L"end", VK_END},      {L"pageup", VK_PRIOR},  {L"pagedown", VK_NEXT},
     {L"insert", VK_INSERT},
 };
 
 bool KeyCode(const std::wstring& name, UINT* key)
 {
     for (const KeyName& k : kKeys)
-        if (!_wcsicmp(k.pName, name.c_str())) {
+        if (!_wcsicmp(k.pName, name.c_str()))
+        {
             *key = k.nKey;
             return true;
         }
-    if ((name[0] == L'F' || name[0] == L'f') && name.size() <= 3) {
+    if ((name[0] == L'F' || name[0] == L'f') && name.size() <= 3)
+    {
         long n = 0;
-        if (ParseInt(name.substr(1), &n) && n >= 1 && n <= 24) {
+        if (ParseInt(name.substr(1), &n) && n >= 1 && n <= 24)
+        {
             *key = VK_F1 + static_cast<UINT>(n - 1);
             return true;
         }
     }
     long n = 0;
-    if (ParseInt(name, &n) && n > 0 && n < 256) {
+    if (ParseInt(name, &n) && n > 0 && n < 256)
+    {
         *key = static_cast<UINT>(n);
         return true;
     }
@@ -557,7 +562,8 @@ const ButtonName kButtons[] = {
 bool ButtonId(const std::wstring& name, long* id)
 {
     for (const ButtonName& b : kButtons)
-        if (!_wcsicmp(b.pName, name.c_str())) {
+        if (!_wcsicmp(b.pName, name.c_str()))
+        {
             *id = b.nId;
             return true;
         }
@@ -574,8 +580,7 @@ bool Usable(HWND h)
 
 bool WaitUsable(Robot& r, HWND h)
 {
-    if (WaitFor(r, [&] { return !::IsWindow(h) || Usable(h); }) && ::IsWindow(h))
-        return true;
+    if (WaitFor(r, [&] { return !::IsWindow(h) || Usable(h); }) && ::IsWindow(h)) return true;
     r.sError = L"control " + std::to_wstring(::GetDlgCtrlID(h)) + L" is hidden or disabled";
     return false;
 }
@@ -583,8 +588,7 @@ bool WaitUsable(Robot& r, HWND h)
 // A click as the operator makes it: the button's own press and release.
 bool ClickControl(Robot& r, HWND h)
 {
-    if (!WaitUsable(r, h))
-        return false;
+    if (!WaitUsable(r, h)) return false;
     ::PostMessageW(h, BM_CLICK, 0, 0);
     return true;
 }
@@ -592,10 +596,10 @@ bool ClickControl(Robot& r, HWND h)
 // A click with the real mouse at the centre of the control.
 bool MouseClick(Robot& r, HWND h)
 {
-    if (!WaitUsable(r, h))
-        return false;
+    if (!WaitUsable(r, h)) return false;
     RECT rc;
-    if (!::GetWindowRect(h, &rc)) {
+    if (!::GetWindowRect(h, &rc))
+    {
         r.sError = L"control has no rectangle";
         return false;
     }
@@ -605,7 +609,8 @@ bool MouseClick(Robot& r, HWND h)
     in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     in[1].type = INPUT_MOUSE;
     in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    if (::SendInput(2, in, sizeof(INPUT)) != 2) {
+    if (::SendInput(2, in, sizeof(INPUT)) != 2)
+    {
         r.sError = L"mouse input refused";
         return false;
     }
@@ -617,7 +622,8 @@ bool MouseClick(Robot& r, HWND h)
 
 bool NeedArgs(Robot& r, const std::vector<std::wstring>& a, size_t n)
 {
-    if (a.size() < n + 1) {
+    if (a.size() < n + 1)
+    {
         r.sError = L"\"" + a[0] + L"\" needs " + std::to_wstring(n) + L" argument(s)";
         return false;
     }
@@ -626,7 +632,8 @@ bool NeedArgs(Robot& r, const std::vector<std::wstring>& a, size_t n)
 
 bool IdArg(Robot& r, const std::wstring& s, long* id)
 {
-    if (!ParseInt(s, id)) {
+    if (!ParseInt(s, id))
+    {
         r.sError = L"\"" + s + L"\" is no control identifier";
         return false;
     }
@@ -638,95 +645,109 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
     const std::wstring& cmd = a[0];
     long id = 0;
 
-    if (cmd == L"timeout") {
+    if (cmd == L"timeout")
+    {
         long ms = 0;
-        if (!NeedArgs(r, a, 1) || !ParseInt(a[1], &ms) || ms <= 0) {
+        if (!NeedArgs(r, a, 1) || !ParseInt(a[1], &ms) || ms <= 0)
+        {
             r.sError = L"timeout needs a positive number of milliseconds";
             return false;
         }
         r.nTimeout = static_cast<DWORD>(ms);
         return true;
     }
-    if (cmd == L"start") {
-        if (!NeedArgs(r, a, 1))
-            return false;
+    if (cmd == L"start")
+    {
+        if (!NeedArgs(r, a, 1)) return false;
         std::wstring line = a[1];
         STARTUPINFOW si = {};
         si.cb = sizeof si;
         PROCESS_INFORMATION pi = {};
-        if (!::CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+        if (!::CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        {
             r.sError = L"cannot start " + a[1] + L" (error " + std::to_wstring(::GetLastError()) + L")";
             return false;
         }
         ::CloseHandle(pi.hThread);
-        if (r.hProcess)
-            ::CloseHandle(r.hProcess);
+        if (r.hProcess) ::CloseHandle(r.hProcess);
         r.hProcess = pi.hProcess;
         r.nPid = pi.dwProcessId;
         Say(L"started process " + std::to_wstring(pi.dwProcessId));
         return true;
     }
-    if (cmd == L"expect-exit") {
+    if (cmd == L"expect-exit")
+    {
         long code = 0;
-        if (!NeedArgs(r, a, 1) || !ParseInt(a[1], &code)) {
+        if (!NeedArgs(r, a, 1) || !ParseInt(a[1], &code))
+        {
             r.sError = L"expect-exit needs an exit code";
             return false;
         }
-        if (!r.hProcess) {
+        if (!r.hProcess)
+        {
             r.sError = L"no process was started";
             return false;
         }
-        if (::WaitForSingleObject(r.hProcess, r.nTimeout) != WAIT_OBJECT_0) {
+        if (::WaitForSingleObject(r.hProcess, r.nTimeout) != WAIT_OBJECT_0)
+        {
             r.sError = L"the process did not end in time";
             return false;
         }
         DWORD got = 0;
         ::GetExitCodeProcess(r.hProcess, &got);
         Say(L"exit code " + std::to_wstring(static_cast<long>(got)));
-        if (static_cast<long>(got) != code) {
+        if (static_cast<long>(got) != code)
+        {
             r.sError = L"exit code " + std::to_wstring(static_cast<long>(got)) + L", expected " + a[1];
             return false;
         }
         return true;
     }
-    if (cmd == L"wait" || cmd == L"use") {
-        if (!NeedArgs(r, a, 2))
-            return false;
+    if (cmd == L"wait" || cmd == L"use")
+    {
+        if (!NeedArgs(r, a, 2)) return false;
         const std::wstring& kind = a[1];
         bool dialog = kind == L"dialog";
-        if (!dialog && kind != L"window") {
+        if (!dialog && kind != L"window")
+        {
             r.sError = L"wait window|dialog \"title\"";
             return false;
         }
         HWND found = nullptr;
         bool ok = WaitFor(r, [&] { return (found = FindTopWindow(r, a[2].c_str(), dialog, false)) != nullptr; });
-        if (!ok) {
+        if (!ok)
+        {
             r.sError = L"no " + kind + L" \"" + a[2] + L"\" appeared";
             return false;
         }
         r.hCurrent = found;
         return true;
     }
-    if (cmd == L"wait-gone") {
+    if (cmd == L"wait-gone")
+    {
         HWND h = r.hCurrent;
-        if (!h) {
+        if (!h)
+        {
             r.sError = L"no current window";
             return false;
         }
-        if (!WaitFor(r, [&] { return !::IsWindow(h) || !::IsWindowVisible(h); })) {
+        if (!WaitFor(r, [&] { return !::IsWindow(h) || !::IsWindowVisible(h); }))
+        {
             r.sError = L"the current window did not close";
             return false;
         }
         return true;
     }
-    if (cmd == L"msgbox" || cmd == L"answer") {
+    if (cmd == L"msgbox" || cmd == L"answer")
+    {
         // msgbox ["pattern"]: wait for a message box (whose text matches),
         // print it and make it the current window.
         // answer BUTTON ["pattern"]: the same, then press BUTTON; the
         // current window stays what it was.
         size_t pat = cmd == L"msgbox" ? 1 : 2;
         long button = 0;
-        if (cmd == L"answer" && (!NeedArgs(r, a, 1) || !ButtonId(a[1], &button))) {
+        if (cmd == L"answer" && (!NeedArgs(r, a, 1) || !ButtonId(a[1], &button)))
+        {
             r.sError = L"answer needs a button: ok cancel yes no abort retry ignore or an identifier";
             return false;
         }
@@ -735,268 +756,266 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
         std::wstring text;
         bool ok = WaitFor(r, [&] {
             box = FindTopWindow(r, nullptr, true, true);
-            if (!box)
-                return false;
+            if (!box) return false;
             text = TextOf(::GetDlgItem(box, 0xFFFF));
             return !pattern || Match(pattern, text.c_str());
         });
-        if (!ok) {
+        if (!ok)
+        {
             r.sError = box ? L"message box says \"" + text + L"\"" : std::wstring(L"no message box appeared");
             return false;
         }
         wchar_t caption[256] = {0};
         ::GetWindowTextW(box, caption, 255);
         Say(L"message box \"" + std::wstring(caption) + L"\": " + text);
-        if (cmd == L"msgbox") {
+        if (cmd == L"msgbox")
+        {
             r.hCurrent = box;
             return true;
         }
         HWND b = ::GetDlgItem(box, static_cast<int>(button));
-        if (!b) {
+        if (!b)
+        {
             r.sError = L"the message box has no button " + a[1];
             return false;
         }
-        if (!ClickControl(r, b))
-            return false;
-        if (!WaitFor(r, [&] { return !::IsWindow(box) || !::IsWindowVisible(box); })) {
+        if (!ClickControl(r, b)) return false;
+        if (!WaitFor(r, [&] { return !::IsWindow(box) || !::IsWindowVisible(box); }))
+        {
             r.sError = L"the message box did not close";
             return false;
         }
         return true;
     }
-    if (cmd == L"click" || cmd == L"mouse-click") {
-        if (!NeedArgs(r, a, 1) || !IdArg(r, a[1], &id))
-            return false;
+    if (cmd == L"click" || cmd == L"mouse-click")
+    {
+        if (!NeedArgs(r, a, 1) || !IdArg(r, a[1], &id)) return false;
         HWND h = Control(r, id);
-        if (!h)
-            return false;
+        if (!h) return false;
         return cmd == L"click" ? ClickControl(r, h) : MouseClick(r, h);
     }
-    if (cmd == L"command" || cmd == L"menu") {
-        if (!NeedArgs(r, a, 1) || !IdArg(r, a[1], &id))
-            return false;
-        if (!r.hCurrent) {
+    if (cmd == L"command" || cmd == L"menu")
+    {
+        if (!NeedArgs(r, a, 1) || !IdArg(r, a[1], &id)) return false;
+        if (!r.hCurrent)
+        {
             r.sError = L"no current window";
             return false;
         }
-        if (!WaitUsable(r, r.hCurrent))
-            return false;
+        if (!WaitUsable(r, r.hCurrent)) return false;
         ::PostMessageW(r.hCurrent, WM_COMMAND, MAKEWPARAM(id, 0), 0);
         return true;
     }
-    if (cmd == L"close") {
-        if (!r.hCurrent) {
+    if (cmd == L"close")
+    {
+        if (!r.hCurrent)
+        {
             r.sError = L"no current window";
             return false;
         }
-        if (!WaitUsable(r, r.hCurrent))
-            return false;
+        if (!WaitUsable(r, r.hCurrent)) return false;
         ::PostMessageW(r.hCurrent, WM_SYSCOMMAND, SC_CLOSE, 0);
         return true;
     }
-    if (cmd == L"settext") {
-        if (!NeedArgs(r, a, 2) || !IdArg(r, a[1], &id))
-            return false;
+    if (cmd == L"settext")
+    {
+        if (!NeedArgs(r, a, 2) || !IdArg(r, a[1], &id)) return false;
         HWND h = Control(r, id);
-        if (!h || !WaitUsable(r, h))
-            return false;
-        if (!Send(h, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(a[2].c_str()))) {
+        if (!h || !WaitUsable(r, h)) return false;
+        if (!Send(h, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(a[2].c_str())))
+        {
             r.sError = L"the control did not take the text";
             return false;
         }
-        if (!_wcsicmp(ClassOf(h).c_str(), L"Edit"))
-            NotifyParent(h, EN_CHANGE);
+        if (!_wcsicmp(ClassOf(h).c_str(), L"Edit")) NotifyParent(h, EN_CHANGE);
         return true;
     }
-    if (cmd == L"type") {
-        if (!NeedArgs(r, a, 2) || !IdArg(r, a[1], &id))
-            return false;
+    if (cmd == L"type")
+    {
+        if (!NeedArgs(r, a, 2) || !IdArg(r, a[1], &id)) return false;
         HWND h = Control(r, id);
-        if (!h || !WaitUsable(r, h))
-            return false;
+        if (!h || !WaitUsable(r, h)) return false;
         // An edit field is typed into at the end of its text.
-        if (!_wcsicmp(ClassOf(h).c_str(), L"Edit")) {
+        if (!_wcsicmp(ClassOf(h).c_str(), L"Edit"))
+        {
             DWORD_PTR len = 0;
             Send(h, WM_GETTEXTLENGTH, 0, 0, &len);
             Send(h, EM_SETSEL, len, static_cast<LPARAM>(len));
         }
-        for (wchar_t c : a[2])
-            ::PostMessageW(h, WM_CHAR, c, 1);
+        for (wchar_t c : a[2]) ::PostMessageW(h, WM_CHAR, c, 1);
         return true;
     }
-    if (cmd == L"key") {
+    if (cmd == L"key")
+    {
         UINT key = 0;
-        if (!NeedArgs(r, a, 2) || !IdArg(r, a[1], &id))
-            return false;
-        if (!KeyCode(a[2], &key)) {
+        if (!NeedArgs(r, a, 2) || !IdArg(r, a[1], &id)) return false;
+        if (!KeyCode(a[2], &key))
+        {
             r.sError = L"unknown key " + a[2];
             return false;
         }
         HWND h = id == 0 ? r.hCurrent : Control(r, id);
-        if (!h || !WaitUsable(r, h))
-            return false;
+        if (!h || !WaitUsable(r, h)) return false;
         ::PostMessageW(h, WM_KEYDOWN, key, 1);
         ::PostMessageW(h, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
         return true;
     }
-    if (cmd == L"select") {
-        if (!NeedArgs(r, a, 2) || !IdArg(r, a[1], &id))
-            return false;
+    if (cmd == L"select")
+    {
+        if (!NeedArgs(r, a, 2) || !IdArg(r, a[1], &id)) return false;
         HWND h = Control(r, id);
         return h && WaitUsable(r, h) && Select(r, h, a[2]);
     }
-    if (cmd == L"check" || cmd == L"uncheck") {
-        if (!NeedArgs(r, a, 1) || !IdArg(r, a[1], &id))
-            return false;
+    if (cmd == L"check" || cmd == L"uncheck")
+    {
+        if (!NeedArgs(r, a, 1) || !IdArg(r, a[1], &id)) return false;
         HWND h = Control(r, id);
-        if (!h)
-            return false;
+        if (!h) return false;
         DWORD_PTR state = 0;
         Send(h, BM_GETCHECK, 0, 0, &state);
         bool want = cmd == L"check";
-        if ((state == BST_CHECKED) == want)
-            return true;
-        if (!ClickControl(r, h))
-            return false;
+        if ((state == BST_CHECKED) == want) return true;
+        if (!ClickControl(r, h)) return false;
         if (!WaitFor(r, [&] {
                 DWORD_PTR s = 0;
                 Send(h, BM_GETCHECK, 0, 0, &s);
                 return (s == BST_CHECKED) == want;
-            })) {
+            }))
+        {
             r.sError = L"the check box did not change";
             return false;
         }
         return true;
     }
-    if (cmd == L"print" || cmd == L"items") {
-        if (!NeedArgs(r, a, 1) || !IdArg(r, a[1], &id))
-            return false;
+    if (cmd == L"print" || cmd == L"items")
+    {
+        if (!NeedArgs(r, a, 1) || !IdArg(r, a[1], &id)) return false;
         HWND h = id == 0 ? r.hCurrent : Control(r, id);
-        if (!h)
-            return false;
-        if (cmd == L"print") {
+        if (!h) return false;
+        if (cmd == L"print")
+        {
             Say(L"text " + a[1] + L" = \"" + TextOf(h) + L"\"");
             return true;
         }
         std::vector<std::wstring> items;
-        if (!Items(h, &items)) {
+        if (!Items(h, &items))
+        {
             r.sError = L"control is no list, combo, list view or tree view";
             return false;
         }
-        for (size_t i = 0; i < items.size(); ++i)
-            Say(L"item " + std::to_wstring(i) + L" = \"" + items[i] + L"\"");
+        for (size_t i = 0; i < items.size(); ++i) Say(L"item " + std::to_wstring(i) + L" = \"" + items[i] + L"\"");
         return true;
     }
-    if (cmd == L"expect") {
+    if (cmd == L"expect")
+    {
         // expect ID "pattern": waits until the control's text matches.
-        if (!NeedArgs(r, a, 2) || !IdArg(r, a[1], &id))
-            return false;
+        if (!NeedArgs(r, a, 2) || !IdArg(r, a[1], &id)) return false;
         HWND h = id == 0 ? r.hCurrent : Control(r, id);
-        if (!h)
-            return false;
+        if (!h) return false;
         std::wstring text;
-        if (!WaitFor(r, [&] { return Match(a[2].c_str(), (text = TextOf(h)).c_str()); })) {
+        if (!WaitFor(r, [&] { return Match(a[2].c_str(), (text = TextOf(h)).c_str()); }))
+        {
             r.sError = L"text of " + a[1] + L" is \"" + text + L"\", expected \"" + a[2] + L"\"";
             return false;
         }
         return true;
     }
-    if (cmd == L"expect-item") {
+    if (cmd == L"expect-item")
+    {
         // expect-item ID "pattern": waits until an item of the list matches.
-        if (!NeedArgs(r, a, 2) || !IdArg(r, a[1], &id))
-            return false;
+        if (!NeedArgs(r, a, 2) || !IdArg(r, a[1], &id)) return false;
         HWND h = Control(r, id);
-        if (!h)
-            return false;
+        if (!h) return false;
         bool ok = WaitFor(r, [&] {
             std::vector<std::wstring> items;
-            if (!Items(h, &items))
-                return false;
+            if (!Items(h, &items)) return false;
             for (const std::wstring& s : items)
-                if (Match(a[2].c_str(), s.c_str()))
-                    return true;
+                if (Match(a[2].c_str(), s.c_str())) return true;
             return false;
         });
-        if (!ok) {
+        if (!ok)
+        {
             r.sError = L"no item of " + a[1] + L" matches \"" + a[2] + L"\"";
             return false;
         }
         return true;
     }
     if (cmd == L"expect-enabled" || cmd == L"expect-disabled" || cmd == L"expect-checked" ||
-        cmd == L"expect-unchecked" || cmd == L"expect-visible" || cmd == L"expect-hidden") {
-        if (!NeedArgs(r, a, 1) || !IdArg(r, a[1], &id))
-            return false;
+        cmd == L"expect-unchecked" || cmd == L"expect-visible" || cmd == L"expect-hidden")
+    {
+        if (!NeedArgs(r, a, 1) || !IdArg(r, a[1], &id)) return false;
         HWND h = Control(r, id);
-        if (!h)
-            return false;
+        if (!h) return false;
         auto holds = [&] {
-            if (cmd == L"expect-enabled")
-                return ::IsWindowEnabled(h) != 0;
-            if (cmd == L"expect-disabled")
-                return ::IsWindowEnabled(h) == 0;
-            if (cmd == L"expect-visible")
-                return ::IsWindowVisible(h) != 0;
-            if (cmd == L"expect-hidden")
-                return ::IsWindowVisible(h) == 0;
+            if (cmd == L"expect-enabled") return ::IsWindowEnabled(h) != 0;
+            if (cmd == L"expect-disabled") return ::IsWindowEnabled(h) == 0;
+            if (cmd == L"expect-visible") return ::IsWindowVisible(h) != 0;
+            if (cmd == L"expect-hidden") return ::IsWindowVisible(h) == 0;
             DWORD_PTR s = 0;
             Send(h, BM_GETCHECK, 0, 0, &s);
             return (s == BST_CHECKED) == (cmd == L"expect-checked");
         };
-        if (!WaitFor(r, holds)) {
+        if (!WaitFor(r, holds))
+        {
             r.sError = L"control " + a[1] + L" is not " + cmd.substr(7);
             return false;
         }
         return true;
     }
-    if (cmd == L"filename") {
+    if (cmd == L"filename")
+    {
         // filename "path": types the name into the common file dialog that is
         // the current window and confirms it.
-        if (!NeedArgs(r, a, 1))
-            return false;
+        if (!NeedArgs(r, a, 1)) return false;
         HWND name = nullptr;
-        for (long candidate : {0x47CL, 0x480L}) {  // cmb13, edt1
+        for (long candidate : {0x47CL, 0x480L})
+        {  // cmb13, edt1
             FindChild f = {static_cast<int>(candidate), nullptr};
-            if (r.hCurrent) {
+            if (r.hCurrent)
+            {
                 f.hFound = ::GetDlgItem(r.hCurrent, static_cast<int>(candidate));
-                if (!f.hFound)
-                    ::EnumChildWindows(r.hCurrent, FindChildProc, reinterpret_cast<LPARAM>(&f));
+                if (!f.hFound) ::EnumChildWindows(r.hCurrent, FindChildProc, reinterpret_cast<LPARAM>(&f));
             }
-            if (f.hFound && ::IsWindowVisible(f.hFound)) {
+            if (f.hFound && ::IsWindowVisible(f.hFound))
+            {
                 name = f.hFound;
                 break;
             }
         }
-        if (!name) {
+        if (!name)
+        {
             r.sError = L"the current window has no file name field";
             return false;
         }
-        if (!WaitUsable(r, name))
-            return false;
-        if (!Send(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(a[1].c_str()))) {
+        if (!WaitUsable(r, name)) return false;
+        if (!Send(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(a[1].c_str())))
+        {
             r.sError = L"the file name field did not take the text";
             return false;
         }
         HWND ok = ::GetDlgItem(r.hCurrent, IDOK);
-        if (!ok) {
+        if (!ok)
+        {
             r.sError = L"the file dialog has no OK button";
             return false;
         }
         return ClickControl(r, ok);
     }
-    if (cmd == L"pause") {
+    if (cmd == L"pause")
+    {
         long ms = 0;
-        if (!NeedArgs(r, a, 1) || !ParseInt(a[1], &ms) || ms < 0) {
+        if (!NeedArgs(r, a, 1) || !ParseInt(a[1], &ms) || ms < 0)
+        {
             r.sError = L"pause needs milliseconds";
             return false;
         }
         ::Sleep(static_cast<DWORD>(ms));
         return true;
     }
-    if (cmd == L"say") {
+    if (cmd == L"say")
+    {
         std::wstring text;
-        for (size_t i = 1; i < a.size(); ++i)
-            text += (i > 1 ? L" " : L"") + a[i];
+        for (size_t i = 1; i < a.size(); ++i) text += (i > 1 ? L" " : L"") + a[i];
         Say(text);
         return true;
     }
@@ -1006,39 +1025,39 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
 
 int Usage()
 {
-    std::fputs("usage: robot [--pid N] [--timeout MS] (-e \"command\")... [script-file]\n"
-               "       script commands: see tests/robot/README.md\n",
-               stderr);
+    std::fputs(
+        "usage: robot [--pid N] [--timeout MS] (-e \"command\")... [script-file]\n"
+        "       script commands: see tests/robot/README.md\n",
+        stderr);
     return 2;
 }
 
 bool ReadScript(const wchar_t* path, std::vector<std::wstring>* lines)
 {
     HANDLE f = ::CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (f == INVALID_HANDLE_VALUE)
-        return false;
+    if (f == INVALID_HANDLE_VALUE) return false;
     std::string data;
     char buf[4096];
     DWORD got = 0;
-    while (::ReadFile(f, buf, sizeof buf, &got, nullptr) && got) {
+    while (::ReadFile(f, buf, sizeof buf, &got, nullptr) && got)
+    {
         data.append(buf, got);
-        if (data.size() > (1u << 20))
-            break;  // a script is small; a huge file is a mistake
+        if (data.size() > (1u << 20)) break;  // a script is small; a huge file is a mistake
     }
     ::CloseHandle(f);
-    if (data.size() >= 3 && data.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        data.erase(0, 3);
+    if (data.size() >= 3 && data.compare(0, 3, "\xEF\xBB\xBF") == 0) data.erase(0, 3);
     // Scripts are UTF-8; a file that is not valid UTF-8 is read in the ANSI code page.
-    UINT cp = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, data.c_str(), static_cast<int>(data.size()),
-                                    nullptr, 0) > 0 || data.empty()
+    UINT cp = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, data.c_str(), static_cast<int>(data.size()), nullptr,
+                                    0) > 0 ||
+                      data.empty()
                   ? CP_UTF8
                   : CP_ACP;
     std::wstring text = Wide(data, cp);
     size_t start = 0;
-    while (start <= text.size()) {
+    while (start <= text.size())
+    {
         size_t end = text.find(L'\n', start);
-        if (end == std::wstring::npos)
-            end = text.size();
+        if (end == std::wstring::npos) end = text.size();
         lines->push_back(text.substr(start, end - start));
         start = end + 1;
     }
@@ -1051,54 +1070,63 @@ int main()
 {
     int argc = 0;
     wchar_t** argv = ::CommandLineToArgvW(::GetCommandLineW(), &argc);
-    if (!argv)
-        return Usage();
+    if (!argv) return Usage();
     Robot robot;
     std::vector<std::wstring> lines;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc; ++i)
+    {
         std::wstring arg = argv[i];
         long n = 0;
-        if (arg == L"--pid" && i + 1 < argc && ParseInt(argv[i + 1], &n)) {
+        if (arg == L"--pid" && i + 1 < argc && ParseInt(argv[i + 1], &n))
+        {
             robot.nPid = static_cast<DWORD>(n);
             ++i;
-        } else if (arg == L"--timeout" && i + 1 < argc && ParseInt(argv[i + 1], &n) && n > 0) {
+        }
+        else if (arg == L"--timeout" && i + 1 < argc && ParseInt(argv[i + 1], &n) && n > 0)
+        {
             robot.nTimeout = static_cast<DWORD>(n);
             ++i;
-        } else if (arg == L"-e" && i + 1 < argc) {
+        }
+        else if (arg == L"-e" && i + 1 < argc)
+        {
             lines.push_back(argv[++i]);
-        } else if (!arg.empty() && arg[0] != L'-') {
-            if (!ReadScript(arg.c_str(), &lines)) {
+        }
+        else if (!arg.empty() && arg[0] != L'-')
+        {
+            if (!ReadScript(arg.c_str(), &lines))
+            {
                 std::fprintf(stderr, "robot: cannot read %s\n", Utf8(arg).c_str());
                 return 2;
             }
-        } else {
+        }
+        else
+        {
             return Usage();
         }
     }
     ::LocalFree(argv);
-    if (lines.empty())
-        return Usage();
+    if (lines.empty()) return Usage();
 
-    for (size_t n = 0; n < lines.size(); ++n) {
+    for (size_t n = 0; n < lines.size(); ++n)
+    {
         bool ok = true;
         std::vector<std::wstring> words = Split(lines[n], &ok);
-        if (!ok) {
+        if (!ok)
+        {
             Say(L"FAIL line " + std::to_wstring(n + 1) + L": unmatched quote");
             return 2;
         }
-        if (words.empty())
-            continue;
+        if (words.empty()) continue;
         std::wstring shown = lines[n];
-        while (!shown.empty() && (shown.back() == L'\r' || shown.back() == L' '))
-            shown.pop_back();
+        while (!shown.empty() && (shown.back() == L'\r' || shown.back() == L' ')) shown.pop_back();
         Say(L"> " + shown);
-        if (!Run(robot, words)) {
+        if (!Run(robot, words))
+        {
             Say(L"FAIL line " + std::to_wstring(n + 1) + L": " + robot.sError);
             return 1;
         }
     }
     Say(L"done");
-    if (robot.hProcess)
-        ::CloseHandle(robot.hProcess);
+    if (robot.hProcess) ::CloseHandle(robot.hProcess);
     return 0;
 }

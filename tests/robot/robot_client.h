@@ -35,36 +35,31 @@ public:
     ~RobotRun()
     {
         StopGuard();
-        if (m_hProcess) {
+        if (m_hProcess)
+        {
             // A robot still running at the end of a test is stopped by its handle.
-            if (::WaitForSingleObject(m_hProcess, 0) == WAIT_TIMEOUT)
-                ::TerminateProcess(m_hProcess, 99);
+            if (::WaitForSingleObject(m_hProcess, 0) == WAIT_TIMEOUT) ::TerminateProcess(m_hProcess, 99);
             ::CloseHandle(m_hProcess);
         }
-        if (!m_sScript.empty())
-            ::DeleteFileA(m_sScript.c_str());
-        if (!m_sOutput.empty())
-            ::DeleteFileA(m_sOutput.c_str());
+        if (!m_sScript.empty()) ::DeleteFileA(m_sScript.c_str());
+        if (!m_sOutput.empty()) ::DeleteFileA(m_sOutput.c_str());
     }
 
     // pid 0: this process; a negative pid: no scope (any window).
     bool Start(const std::vector<std::string>& lines, long pid = 0, long timeoutMs = 15000)
     {
         char dir[MAX_PATH];
-        if (!::GetTempPathA(MAX_PATH, dir))
-            return false;
+        if (!::GetTempPathA(MAX_PATH, dir)) return false;
         char name[MAX_PATH];
-        if (!::GetTempFileNameA(dir, "rbs", 0, name))
-            return false;
+        if (!::GetTempFileNameA(dir, "rbs", 0, name)) return false;
         m_sScript = name;
-        if (!::GetTempFileNameA(dir, "rbo", 0, name))
-            return false;
+        if (!::GetTempFileNameA(dir, "rbo", 0, name)) return false;
         m_sOutput = name;
 
         HANDLE f = ::CreateFileA(m_sScript.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-        if (f == INVALID_HANDLE_VALUE)
-            return false;
-        for (const std::string& line : lines) {
+        if (f == INVALID_HANDLE_VALUE) return false;
+        for (const std::string& line : lines)
+        {
             DWORD put = 0;
             ::WriteFile(f, line.data(), static_cast<DWORD>(line.size()), &put, nullptr);
             ::WriteFile(f, "\r\n", 2, &put, nullptr);
@@ -74,8 +69,7 @@ public:
         SECURITY_ATTRIBUTES sa = {sizeof sa, nullptr, TRUE};
         HANDLE out = ::CreateFileA(m_sOutput.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &sa,
                                    CREATE_ALWAYS, 0, nullptr);
-        if (out == INVALID_HANDLE_VALUE)
-            return false;
+        if (out == INVALID_HANDLE_VALUE) return false;
 
         char exe[MAX_PATH];
         DWORD n = ::GetModuleFileNameA(nullptr, exe, MAX_PATH);
@@ -84,8 +78,7 @@ public:
         robot = (slash == std::string::npos ? std::string() : robot.substr(0, slash + 1)) + "robot.exe";
 
         std::string cmd = "\"" + robot + "\"";
-        if (pid >= 0)
-            cmd += " --pid " + std::to_string(pid ? pid : static_cast<long>(::GetCurrentProcessId()));
+        if (pid >= 0) cmd += " --pid " + std::to_string(pid ? pid : static_cast<long>(::GetCurrentProcessId()));
         cmd += " --timeout " + std::to_string(timeoutMs) + " \"" + m_sScript + "\"";
 
         STARTUPINFOA si = {};
@@ -95,11 +88,10 @@ public:
         si.hStdError = out;
         si.hStdInput = nullptr;
         PROCESS_INFORMATION pi = {};
-        BOOL ok = ::CreateProcessA(nullptr, &cmd[0], nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr,
-                                   &si, &pi);
+        BOOL ok =
+            ::CreateProcessA(nullptr, &cmd[0], nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi);
         ::CloseHandle(out);
-        if (!ok)
-            return false;
+        if (!ok) return false;
         ::CloseHandle(pi.hThread);
         m_hProcess = pi.hProcess;
         m_nThread = ::GetCurrentThreadId();
@@ -112,10 +104,10 @@ public:
     // within the deadline (it is then stopped).
     int Wait(DWORD ms = 30000)
     {
-        if (!m_hProcess)
-            return -2;
+        if (!m_hProcess) return -2;
         StopGuard();
-        if (::WaitForSingleObject(m_hProcess, ms) != WAIT_OBJECT_0) {
+        if (::WaitForSingleObject(m_hProcess, ms) != WAIT_OBJECT_0)
+        {
             ::TerminateProcess(m_hProcess, 99);
             ::WaitForSingleObject(m_hProcess, 5000);
             return -1;
@@ -131,12 +123,10 @@ public:
         std::string text;
         HANDLE f = ::CreateFileA(m_sOutput.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                  OPEN_EXISTING, 0, nullptr);
-        if (f == INVALID_HANDLE_VALUE)
-            return text;
+        if (f == INVALID_HANDLE_VALUE) return text;
         char buf[4096];
         DWORD got = 0;
-        while (::ReadFile(f, buf, sizeof buf, &got, nullptr) && got)
-            text.append(buf, got);
+        while (::ReadFile(f, buf, sizeof buf, &got, nullptr) && got) text.append(buf, got);
         ::CloseHandle(f);
         return text;
     }
@@ -146,7 +136,8 @@ private:
     {
         char cls[16] = {0};
         ::GetClassNameA(h, cls, sizeof cls);
-        if (::IsWindowVisible(h) && !lstrcmpA(cls, "#32770")) {
+        if (::IsWindowVisible(h) && !lstrcmpA(cls, "#32770"))
+        {
             ::PostMessageA(h, WM_CLOSE, 0, 0);
             ++*reinterpret_cast<int*>(closed);
         }
@@ -158,11 +149,10 @@ private:
         RobotRun* self = static_cast<RobotRun*>(p);
         HANDLE both[2] = {self->m_hDone, self->m_hProcess};
         // Until the test is done: the robot's end, then a grace time.
-        if (::WaitForMultipleObjects(2, both, FALSE, INFINITE) == WAIT_OBJECT_0)
-            return 0;
-        for (int round = 0; round < 100; ++round) {
-            if (::WaitForSingleObject(self->m_hDone, round == 0 ? 5000 : 200) == WAIT_OBJECT_0)
-                return 0;
+        if (::WaitForMultipleObjects(2, both, FALSE, INFINITE) == WAIT_OBJECT_0) return 0;
+        for (int round = 0; round < 100; ++round)
+        {
+            if (::WaitForSingleObject(self->m_hDone, round == 0 ? 5000 : 200) == WAIT_OBJECT_0) return 0;
             int closed = 0;
             ::EnumThreadWindows(self->m_nThread, CloseDialog, reinterpret_cast<LPARAM>(&closed));
         }
@@ -171,13 +161,15 @@ private:
 
     void StopGuard()
     {
-        if (m_hGuard) {
+        if (m_hGuard)
+        {
             ::SetEvent(m_hDone);
             ::WaitForSingleObject(m_hGuard, 10000);
             ::CloseHandle(m_hGuard);
             m_hGuard = nullptr;
         }
-        if (m_hDone) {
+        if (m_hDone)
+        {
             ::CloseHandle(m_hDone);
             m_hDone = nullptr;
         }

@@ -25,7 +25,8 @@ public:
     int OnInitDialog() override
     {
         HWND h = static_cast<HWND>(m_hWnd);
-        for (const char* s : {"jedna", "dva", "tři"}) {
+        for (const char* s : {"jedna", "dva", "tři"})
+        {
             ::SendDlgItemMessageA(h, IDC_LIST, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
             ::SendDlgItemMessageA(h, IDC_COMBO, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
         }
@@ -35,7 +36,8 @@ public:
         ins.item.mask = TVIF_TEXT;
         ins.hParent = TVI_ROOT;
         ins.item.pszText = const_cast<char*>("KAPRO");
-        HTREEITEM root = reinterpret_cast<HTREEITEM>(::SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&ins)));
+        HTREEITEM root =
+            reinterpret_cast<HTREEITEM>(::SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&ins)));
         ins.hParent = root;
         ins.item.pszText = const_cast<char*>("Kapro03Kit");
         ::SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&ins));
@@ -46,46 +48,42 @@ public:
     int OnCommand(unsigned int wParam, long) override
     {
         HWND h = static_cast<HWND>(m_hWnd);
-        switch (LOWORD(wParam)) {
-        case IDC_LIST:
-            if (HIWORD(wParam) == LBN_SELCHANGE)
-                listChanges++;
-            return 1;
-        case IDC_COMBO:
-            if (HIWORD(wParam) == CBN_SELCHANGE)
-                comboChanges++;
-            return 1;
-        case IDC_CHECK:
-            ::EnableWindow(::GetDlgItem(h, IDC_LATER), IsDlgButtonChecked(IDC_CHECK) == BST_CHECKED);
-            return 1;
-        case IDC_ASK: {
-            int answer = ::MessageBoxA(h, "Opravdu pokračovat?", "Dotaz", MB_YESNO | MB_ICONQUESTION);
-            SetDlgItemTextA(IDC_STATUS, answer == IDYES ? "ano" : "ne");
-            return 1;
-        }
-        case IDC_LATER:
-            SetDlgItemTextA(IDC_STATUS, "později");
-            return 1;
-        case IDOK: {
-            list = static_cast<int>(::SendDlgItemMessageA(h, IDC_LIST, LB_GETCURSEL, 0, 0));
-            combo = static_cast<int>(::SendDlgItemMessageA(h, IDC_COMBO, CB_GETCURSEL, 0, 0));
-            GetDlgItemTextA(IDC_EDIT, edit, sizeof edit);
-            checked = IsDlgButtonChecked(IDC_CHECK);
-            HWND tree = ::GetDlgItem(h, IDC_TREE);
-            HTREEITEM sel = reinterpret_cast<HTREEITEM>(::SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
-            TVITEMA item = {};
-            item.mask = TVIF_TEXT;
-            item.hItem = sel;
-            item.pszText = treeText;
-            item.cchTextMax = sizeof treeText;
-            if (sel)
-                ::SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-            EndDialog(1);
-            return 1;
-        }
-        case IDCANCEL:
-            EndDialog(2);
-            return 1;
+        switch (LOWORD(wParam))
+        {
+            case IDC_LIST:
+                if (HIWORD(wParam) == LBN_SELCHANGE) listChanges++;
+                return 1;
+            case IDC_COMBO:
+                if (HIWORD(wParam) == CBN_SELCHANGE) comboChanges++;
+                return 1;
+            case IDC_CHECK:
+                ::EnableWindow(::GetDlgItem(h, IDC_LATER), IsDlgButtonChecked(IDC_CHECK) == BST_CHECKED);
+                return 1;
+            case IDC_ASK:
+            {
+                int answer = ::MessageBoxA(h, "Opravdu pokračovat?", "Dotaz", MB_YESNO | MB_ICONQUESTION);
+                SetDlgItemTextA(IDC_STATUS, answer == IDYES ? "ano" : "ne");
+                return 1;
+            }
+            case IDC_LATER: SetDlgItemTextA(IDC_STATUS, "později"); return 1;
+            case IDOK:
+            {
+                list = static_cast<int>(::SendDlgItemMessageA(h, IDC_LIST, LB_GETCURSEL, 0, 0));
+                combo = static_cast<int>(::SendDlgItemMessageA(h, IDC_COMBO, CB_GETCURSEL, 0, 0));
+                GetDlgItemTextA(IDC_EDIT, edit, sizeof edit);
+                checked = IsDlgButtonChecked(IDC_CHECK);
+                HWND tree = ::GetDlgItem(h, IDC_TREE);
+                HTREEITEM sel = reinterpret_cast<HTREEITEM>(::SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+                TVITEMA item = {};
+                item.mask = TVIF_TEXT;
+                item.hItem = sel;
+                item.pszText = treeText;
+                item.cchTextMax = sizeof treeText;
+                if (sel) ::SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+                EndDialog(1);
+                return 1;
+            }
+            case IDCANCEL: EndDialog(2); return 1;
         }
         return 0;
     }
@@ -111,7 +109,7 @@ TEST(Robot, DrivesADialog)
         "expect-disabled 1008",
         "check 1004",
         "expect-checked 1004",
-        "click 1008",               // waits until the check box has enabled it
+        "click 1008",  // waits until the check box has enabled it
         "expect 1006 \"později\"",
         "click 1005",
         "answer no \"Opravdu*\"",
@@ -134,7 +132,7 @@ TEST(Robot, DrivesADialog)
     EXPECT_EQ(dialog.checked, BST_CHECKED);
     EXPECT_STREQ(dialog.treeText, "Kapro03Kit");
     std::string out = robot.Output();
-    EXPECT_NE(out.find("robot: item 2 = \"t\xC5\x99i\""), std::string::npos) << out;   // UTF-8 output
+    EXPECT_NE(out.find("robot: item 2 = \"t\xC5\x99i\""), std::string::npos) << out;  // UTF-8 output
     EXPECT_NE(out.find("message box \"Dotaz\": Opravdu pokra\xC4\x8Dovat?"), std::string::npos) << out;
     EXPECT_NE(out.find("robot: done"), std::string::npos);
 }
@@ -157,12 +155,10 @@ TEST(Robot, ScriptErrors)
         const char* line;
         int code;
     } cases[] = {
-        {"frobnicate 1", 1},
-        {"wait dialog \"unterminated", 2},
-        {"click", 1},
-        {"click 1", 1},  // no current window
+        {"frobnicate 1", 1}, {"wait dialog \"unterminated", 2}, {"click", 1}, {"click 1", 1},  // no current window
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         RobotRun robot;
         ASSERT_TRUE(robot.Start({c.line}));
         EXPECT_EQ(robot.Wait(), c.code) << c.line << "\n" << robot.Output();

@@ -9,4 +9,4 @@ namespace bench {
 // presses its OK (or first) button and returns true; false when none came.
 bool AnswerMessageBox(const std::string& caption, int timeoutMs, std::string* text);
 
-} // namespace bench
+}  // namespace bench

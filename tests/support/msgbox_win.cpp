@@ -9,12 +9,15 @@ namespace bench {
 bool AnswerMessageBox(const std::string& caption, int timeoutMs, std::string* text)
 {
     HWND box = NULL;
-    WaitFor([&] {
-        box = FindWindowA("#32770", caption.c_str());
-        return box != NULL && IsWindowVisible(box);
-    }, timeoutMs);
+    WaitFor(
+        [&] {
+            box = FindWindowA("#32770", caption.c_str());
+            return box != NULL && IsWindowVisible(box);
+        },
+        timeoutMs);
     if (!box) return false;
-    if (text) {
+    if (text)
+    {
         char buf[512] = "";
         // The message text is the static control with id 0xFFFF.
         GetDlgItemTextA(box, 0xFFFF, buf, sizeof buf);
@@ -24,4 +27,4 @@ bool AnswerMessageBox(const std::string& caption, int timeoutMs, std::string* te
     return true;
 }
 
-} // namespace bench
+}  // namespace bench

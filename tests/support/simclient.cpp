@@ -32,7 +32,8 @@ double NowMs()
 bool WaitFor(const std::function<bool()>& cond, int timeoutMs)
 {
     double end = NowMs() + timeoutMs;
-    for (;;) {
+    for (;;)
+    {
         if (cond()) return true;
         if (NowMs() > end) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -43,17 +44,26 @@ bool ParseHex(const std::string& text, std::vector<unsigned char>& out)
 {
     out.clear();
     int half = -1;
-    for (char c : text) {
+    for (char c : text)
+    {
         int v;
-        if (c >= '0' && c <= '9') v = c - '0';
-        else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
-        else if (c == ' ') {
+        if (c >= '0' && c <= '9')
+            v = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            v = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            v = c - 'A' + 10;
+        else if (c == ' ')
+        {
             if (half >= 0) return false;
             continue;
-        } else return false;
-        if (half < 0) half = v;
-        else {
+        }
+        else
+            return false;
+        if (half < 0)
+            half = v;
+        else
+        {
             out.push_back(static_cast<unsigned char>(half << 4 | v));
             half = -1;
         }
@@ -65,7 +75,8 @@ std::string Hex(const unsigned char* p, size_t n)
 {
     std::string s;
     char b[4];
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < n; ++i)
+    {
         std::snprintf(b, sizeof b, i ? " %02X" : "%02X", p[i]);
         s += b;
     }
@@ -78,10 +89,12 @@ bool SimControl::Open(const std::string& port, int timeoutMs)
     std::string path = PortFile(port, ".ctl");
     if (path.empty()) return false;
     int number = 0;
-    WaitFor([&] {
-        std::ifstream f(path);
-        return static_cast<bool>(f >> number) && number > 0;
-    }, timeoutMs);
+    WaitFor(
+        [&] {
+            std::ifstream f(path);
+            return static_cast<bool>(f >> number) && number > 0;
+        },
+        timeoutMs);
     if (number <= 0 || number > 65535) return false;
     return Connect(number);
 }
@@ -90,7 +103,8 @@ std::string SimControl::Command(const std::string& line, std::vector<std::string
 {
     if (m_socket < 0 || !SendAll(line + "\n")) return "";
     std::string l;
-    while (ReadLine(l)) {
+    while (ReadLine(l))
+    {
         if (l.rfind("ok", 0) == 0 || l.rfind("err", 0) == 0) return l;
         if (lines) lines->push_back(l.size() > 2 ? l.substr(2) : "");
     }
@@ -122,9 +136,11 @@ std::vector<unsigned char> SimControl::Sent()
 
 bool SimControl::ReadLine(std::string& line)
 {
-    for (;;) {
+    for (;;)
+    {
         size_t pos = m_buffer.find('\n');
-        if (pos != std::string::npos) {
+        if (pos != std::string::npos)
+        {
             line = m_buffer.substr(0, pos);
             m_buffer.erase(0, pos + 1);
             return true;
@@ -138,4 +154,4 @@ bool SimControl::ReadLine(std::string& line)
 
 SimControl::~SimControl() { Close(); }
 
-} // namespace bench
+}  // namespace bench

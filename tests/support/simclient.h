@@ -29,7 +29,8 @@ double NowMs();
 bool ParseHex(const std::string& text, std::vector<unsigned char>& out);
 std::string Hex(const unsigned char* p, size_t n);
 
-class SimControl {
+class SimControl
+{
 public:
     SimControl() = default;
     ~SimControl();
@@ -64,4 +65,4 @@ private:
     std::string m_buffer;
 };
 
-} // namespace bench
+}  // namespace bench

@@ -25,7 +25,8 @@ bool SimControl::Connect(int tcpPort)
     a.sin_family = AF_INET;
     a.sin_port = htons(static_cast<uint16_t>(tcpPort));
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+    if (connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
+    {
         close(s);
         return false;
     }
@@ -45,7 +46,8 @@ void SimControl::Close()
 bool SimControl::SendAll(const std::string& text)
 {
     size_t done = 0;
-    while (done < text.size()) {
+    while (done < text.size())
+    {
         ssize_t n = write(static_cast<int>(m_socket), text.data() + done, text.size() - done);
         if (n <= 0) return false;
         done += static_cast<size_t>(n);
@@ -58,4 +60,4 @@ int SimControl::Receive(char* buffer, int size)
     return static_cast<int>(read(static_cast<int>(m_socket), buffer, static_cast<size_t>(size)));
 }
 
-} // namespace bench
+}  // namespace bench

@@ -35,7 +35,8 @@ bool SimControl::Connect(int tcpPort)
     a.sin_family = AF_INET;
     a.sin_port = htons(static_cast<u_short>(tcpPort));
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+    if (connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
+    {
         closesocket(s);
         return false;
     }
@@ -55,7 +56,8 @@ void SimControl::Close()
 bool SimControl::SendAll(const std::string& text)
 {
     size_t done = 0;
-    while (done < text.size()) {
+    while (done < text.size())
+    {
         int n = send(static_cast<SOCKET>(m_socket), text.data() + done, static_cast<int>(text.size() - done), 0);
         if (n <= 0) return false;
         done += static_cast<size_t>(n);
@@ -63,9 +65,6 @@ bool SimControl::SendAll(const std::string& text)
     return true;
 }
 
-int SimControl::Receive(char* buffer, int size)
-{
-    return recv(static_cast<SOCKET>(m_socket), buffer, size, 0);
-}
+int SimControl::Receive(char* buffer, int size) { return recv(static_cast<SOCKET>(m_socket), buffer, size, 0); }
 
-} // namespace bench
+}  // namespace bench

@@ -13,9 +13,9 @@ template <typename F>
 bool WaitFor(F done, DWORD ms = 10000)
 {
     DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start > ms)
-            return false;
+    while (!done())
+    {
+        if (GetTickCount() - start > ms) return false;
         Sleep(1);
     }
     return true;
@@ -49,8 +49,7 @@ public:
     int Run() override
     {
         InterlockedExchange(&m_bStarted, 1);
-        while (!InterlockedCompareExchange(&m_bStop, 0, 0))
-            Sleep(1);
+        while (!InterlockedCompareExchange(&m_bStop, 0, 0)) Sleep(1);
         return 7;
     }
     void Stop() { InterlockedExchange(&m_bStop, 1); }
@@ -69,8 +68,7 @@ TEST(Thread, FreshObjectHasNothing)
     EXPECT_EQ(t.Suspend(), 0);
     EXPECT_EQ(t.Resume(), 0);
     EXPECT_EQ(t.SetPriority(THREAD_PRIORITY_NORMAL), 0);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(t.Param(i), nullptr);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(t.Param(i), nullptr);
 }
 
 TEST(Thread, NullObjectHasNoHandle)
@@ -85,7 +83,8 @@ TEST(Thread, RunThatEndsAtOnceLeavesFlagDown)
     // Many starts: a flag set after the thread began could lose the race
     // against a Run that returns at once and stay 1 for ever.
     CQuickThread t;
-    for (int i = 1; i <= 200; ++i) {
+    for (int i = 1; i <= 200; ++i)
+    {
         ASSERT_EQ(t.StartThread(0), 1);
         ASSERT_TRUE(WaitFor([&] { return t.Runs() == i; }));
         ASSERT_TRUE(WaitFor([&] { return t.IsRunning() == 0; })) << "start " << i;
@@ -172,8 +171,8 @@ TEST(Thread, RestartEndsHeldThreadAndStartsNew)
     ASSERT_EQ(t.StartThread(0), 1);
     ASSERT_TRUE(WaitFor([&] { return t.Started(); }));
     HANDLE old = nullptr;
-    ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(), t.GetSafeHandle(), GetCurrentProcess(), &old, 0,
-                                FALSE, DUPLICATE_SAME_ACCESS));
+    ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(), t.GetSafeHandle(), GetCurrentProcess(), &old, 0, FALSE,
+                                DUPLICATE_SAME_ACCESS));
     ASSERT_EQ(t.StartThread(1), 1);
     ASSERT_EQ(WaitForSingleObject(old, 10000), WAIT_OBJECT_0);
     DWORD code = 0;
@@ -222,8 +221,7 @@ TEST(Thread, Parameters)
     EXPECT_EQ(t.Param(2), &c);
     EXPECT_EQ(t.Param(3), &d);
     t.SetParam(nullptr, nullptr, nullptr, nullptr);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(t.Param(i), nullptr);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(t.Param(i), nullptr);
 }
 
 }  // namespace

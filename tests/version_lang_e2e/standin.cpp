@@ -12,9 +12,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     char path[MAX_PATH + 32];
     wsprintfA(path, "%s\\standin-calls.txt", dir);
     // Several starts may overlap: retry while another holds the file.
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 200; ++i)
+    {
         HANDLE h = CreateFileA(path, FILE_APPEND_DATA, 0, NULL, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
-        if (h == INVALID_HANDLE_VALUE) {
+        if (h == INVALID_HANDLE_VALUE)
+        {
             Sleep(10);
             continue;
         }

@@ -22,8 +22,8 @@ const std::string kDash(25, '-');
 
 Rows TesterPart(const char* id, const char* version, const char* name, const char* connection)
 {
-    return {{kDash, ""}, {"Informace o testeru", ""}, {kDash, ""}, {"ID testeru", id},
-            {"Verze", version}, {"Název", name}, {"Spojení", connection}};
+    return {{kDash, ""},     {"Informace o testeru", ""}, {kDash, ""}, {"ID testeru", id}, {"Verze", version},
+            {"Název", name}, {"Spojení", connection}};
 }
 
 Rows Details(CTesterInfoList& list, unsigned short id, const char* text)
@@ -33,7 +33,7 @@ Rows Details(CTesterInfoList& list, unsigned short id, const char* text)
     return c.rows;
 }
 
-} // namespace
+}  // namespace
 
 TEST(TesterInfo, NoRecordWithTheIdShowsNothing)
 {
@@ -78,19 +78,37 @@ TEST(TesterInfo, LibraryPartWithSupportedProductsAndExtendedInformation)
     CTesterInfoList::AddTestLibrary(t, "Velto01Kit.test", "VELTO-01");
 
     Rows want = TesterPart("20555", "7", "KAPRO/VELTO", "KaproRig.test");
-    Rows lib = {{"", ""}, {"", ""}, {kDash, ""}, {"Informace o knihovně", ""}, {kDash, ""},
-                {"Název testu", "Kapro02Kit.test"}, {"Název knihovny", "KAPRO-02"}, {"", ""},
-                {"Podporované testy", "KAPRO-02"}, {"", "KAPRO-02B"},
-                {"", ""}, {"", ""}, {kDash, ""}, {"Dodatečné informace", ""}, {kDash, ""},
-                {"Autor", "dílna"}, {"Datum", "11/05"}};
+    Rows lib = {{"", ""},
+                {"", ""},
+                {kDash, ""},
+                {"Informace o knihovně", ""},
+                {kDash, ""},
+                {"Název testu", "Kapro02Kit.test"},
+                {"Název knihovny", "KAPRO-02"},
+                {"", ""},
+                {"Podporované testy", "KAPRO-02"},
+                {"", "KAPRO-02B"},
+                {"", ""},
+                {"", ""},
+                {kDash, ""},
+                {"Dodatečné informace", ""},
+                {kDash, ""},
+                {"Autor", "dílna"},
+                {"Datum", "11/05"}};
     want.insert(want.end(), lib.begin(), lib.end());
     EXPECT_EQ(Details(list, 20555, "Kapro02Kit.test"), want);
 
     // A library without products and extended information: its part ends
     // with the empty row after the module name.
     Rows velto = TesterPart("20555", "7", "KAPRO/VELTO", "KaproRig.test");
-    Rows vlib = {{"", ""}, {"", ""}, {kDash, ""}, {"Informace o knihovně", ""}, {kDash, ""},
-                 {"Název testu", "Velto01Kit.test"}, {"Název knihovny", "VELTO-01"}, {"", ""}};
+    Rows vlib = {{"", ""},
+                 {"", ""},
+                 {kDash, ""},
+                 {"Informace o knihovně", ""},
+                 {kDash, ""},
+                 {"Název testu", "Velto01Kit.test"},
+                 {"Název knihovny", "VELTO-01"},
+                 {"", ""}};
     velto.insert(velto.end(), vlib.begin(), vlib.end());
     EXPECT_EQ(Details(list, 20555, "Velto01Kit.test"), velto);
 }

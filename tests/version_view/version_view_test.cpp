@@ -27,9 +27,9 @@ namespace {
 
 CTestApplication g_App;
 
-const unsigned short kProbeID = MAKE_TESTER_ID('P', 'B');   // the fixture's type too
+const unsigned short kProbeID = MAKE_TESTER_ID('P', 'B');  // the fixture's type too
 const unsigned short kProbeV1ID = MAKE_TESTER_ID('P', '1');
-const unsigned short kPanelID = MAKE_TESTER_ID('P', 'R');   // 21072
+const unsigned short kPanelID = MAKE_TESTER_ID('P', 'R');  // 21072
 
 std::string ExeFolder()
 {
@@ -39,10 +39,7 @@ std::string ExeFolder()
     return s.substr(0, s.find_last_of('\\'));
 }
 
-bool Copy(const std::string& from, const std::string& to)
-{
-    return CopyFileA(from.c_str(), to.c_str(), FALSE) != 0;
-}
+bool Copy(const std::string& from, const std::string& to) { return CopyFileA(from.c_str(), to.c_str(), FALSE) != 0; }
 
 // The folder of the settings files: "AppData" of the shell folders and
 // "\\Tester", as the programs build it.
@@ -69,8 +66,8 @@ unsigned long long LastWrite(const std::string& path)
 
 std::string ReadFile(const std::string& path)
 {
-    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                           nullptr);
+    HANDLE h =
+        CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
     if (h == INVALID_HANDLE_VALUE) return "";
     std::string s;
     char buf[4096];
@@ -112,7 +109,8 @@ TreeItem ReadItem(HWND hTree, HTREEITEM h)
 
 HTREEITEM FindItem(HWND hTree, HTREEITEM h, const std::string& text)
 {
-    for (; h; h = (HTREEITEM)SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_NEXT, (LPARAM)h)) {
+    for (; h; h = (HTREEITEM)SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_NEXT, (LPARAM)h))
+    {
         if (ReadItem(hTree, h).text == text) return h;
         HTREEITEM c = (HTREEITEM)SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_CHILD, (LPARAM)h);
         if (HTREEITEM f = FindItem(hTree, c, text)) return f;
@@ -124,7 +122,8 @@ std::vector<std::pair<std::string, std::string>> ReadRows(HWND hList)
 {
     std::vector<std::pair<std::string, std::string>> rows;
     int n = (int)SendMessageA(hList, LVM_GETITEMCOUNT, 0, 0);
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n; ++i)
+    {
         char a[300] = {}, b[300] = {};
         LVITEMA item = {};
         item.pszText = a;
@@ -167,7 +166,7 @@ HWND FindChild(HWND hParent, int nID)
     return f.found;
 }
 
-} // namespace
+}  // namespace
 
 TEST(VersionView, DiscoveryTreeDetailsAndQuillanStarts)
 {
@@ -220,14 +219,17 @@ TEST(VersionView, DiscoveryTreeDetailsAndQuillanStarts)
         HTREEITEM root = (HTREEITEM)SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
         return root && (SendMessageA(hTree, TVM_GETITEMSTATE, (WPARAM)root, TVIS_EXPANDED) & TVIS_EXPANDED);
     };
-    if (!PumpUntil(done, 120000)) {
+    if (!PumpUntil(done, 120000))
+    {
         // A discovery that hangs would hang the window's destructor too:
         // show how far it came and end here.
         std::string got;
         HTREEITEM r = (HTREEITEM)SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
-        if (r) {
+        if (r)
+        {
             TreeItem t = ReadItem(hTree, r);
-            for (const TreeItem& c : t.children) {
+            for (const TreeItem& c : t.children)
+            {
                 got += " [" + c.text;
                 for (const TreeItem& k : c.children) got += " / " + k.text;
                 got += "]";
@@ -287,13 +289,13 @@ TEST(VersionView, DiscoveryTreeDetailsAndQuillanStarts)
 
     auto rows = select("ProbeV1.test");
     EXPECT_EQ(Value(rows, "ID testeru"), std::to_string(kProbeV1ID));
-    EXPECT_EQ(Value(rows, "Verze"), "1");   // listed whatever version it reports
+    EXPECT_EQ(Value(rows, "Verze"), "1");  // listed whatever version it reports
     EXPECT_EQ(Value(rows, "Spojení"), "ProbeV1.test");
     EXPECT_EQ(Value(rows, "Název testu"), "(none)");
 
     rows = select("ProbeRig.test [COM5]");
     EXPECT_EQ(Value(rows, "Verze"), "7");
-    EXPECT_EQ(Value(rows, "Spojení"), "ProbeRig.test");   // the first record of that ID
+    EXPECT_EQ(Value(rows, "Spojení"), "ProbeRig.test");  // the first record of that ID
     EXPECT_EQ(std::string(25, '-'), rows.at(0).first);
 
     rows = select("ProbeKitA.test");
@@ -303,11 +305,12 @@ TEST(VersionView, DiscoveryTreeDetailsAndQuillanStarts)
     EXPECT_EQ(Value(rows, "Popis knihovny"), "knihovna sondy PROBE-A");
     bool nextProduct = false;
     for (size_t i = 0; i + 1 < rows.size(); ++i)
-        if (rows[i].first == "Podporované testy") nextProduct = rows[i + 1] == std::make_pair(std::string(), std::string("PROBE-AB"));
+        if (rows[i].first == "Podporované testy")
+            nextProduct = rows[i + 1] == std::make_pair(std::string(), std::string("PROBE-AB"));
     EXPECT_TRUE(nextProduct);
     // The value column fits its widest text.
     EXPECT_GE(SendMessageA(hList, LVM_GETCOLUMNWIDTH, 1, 0),
-              SendMessageA(hList, LVM_GETSTRINGWIDTHA, 0, (LPARAM)"knihovna sondy PROBE-A") + 10);
+              SendMessageA(hList, LVM_GETSTRINGWIDTHA, 0, (LPARAM) "knihovna sondy PROBE-A") + 10);
 
 #ifdef VERSION_VIEW_WITH_PANEL
     rows = select("Pryme11Kit.test");
@@ -316,11 +319,11 @@ TEST(VersionView, DiscoveryTreeDetailsAndQuillanStarts)
     EXPECT_NE(Value(rows, "Podporované testy"), "(none)");
 #endif
 
-    rows = select("ProbeRig.test");   // a tester library: no library part
+    rows = select("ProbeRig.test");  // a tester library: no library part
     EXPECT_EQ(Value(rows, "Verze"), "7");
     EXPECT_EQ(Value(rows, "Název testu"), "(none)");
 
-    rows = select("Testery");   // no record with the ID 0
+    rows = select("Testery");  // no record with the ID 0
     EXPECT_TRUE(rows.empty());
 
     // Every selection started Quillan once, by full path, with the switch,
@@ -336,7 +339,8 @@ TEST(VersionView, DiscoveryTreeDetailsAndQuillanStarts)
     ASSERT_TRUE(data.GetSettings()->ReadKey("POSITION", "RIGHT"));
     EXPECT_STRNE(data.GetSettings()->GetValue(), "");
     MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {}   // the quit message of the window
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+    {}  // the quit message of the window
 
     SetCurrentDirectoryA(ExeFolder().c_str());
     data.GetLibraries().FreeAll();

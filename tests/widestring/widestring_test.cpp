@@ -106,9 +106,18 @@ TEST(DynWString, CompareAnsi)
     EXPECT_EQ(s.Compare("abc", -1, 1), -1);
     EXPECT_EQ(s.Compare(static_cast<const char*>(nullptr), 0, 1), -1);
     CDynWString czech(L"\u010De\u0161tina");
-    EXPECT_EQ(czech.Compare("\xE8" "e\x9Atina", 0, 1), 0);
-    EXPECT_EQ(czech.Compare("\xC8" "E\x8ATINA", 0, 0), 0);  // upper-cased in CP1250
-    EXPECT_NE(czech.Compare("\xC8" "E\x8ATINA", 0, 1), 0);
+    EXPECT_EQ(czech.Compare("\xE8"
+                            "e\x9Atina",
+                            0, 1),
+              0);
+    EXPECT_EQ(czech.Compare("\xC8"
+                            "E\x8ATINA",
+                            0, 0),
+              0);  // upper-cased in CP1250
+    EXPECT_NE(czech.Compare("\xC8"
+                            "E\x8ATINA",
+                            0, 1),
+              0);
     CDynWString none;
     EXPECT_EQ(none.Compare(static_cast<const char*>(nullptr), 0, 1), 0);
     EXPECT_EQ(none.Compare("a", 0, 1), -1);

@@ -24,8 +24,8 @@ public:
 void DrainQuit()
 {
     MSG msg;
-    while (::PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-    }
+    while (::PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE))
+    {}
 }
 
 struct BarsTest : ::testing::Test
@@ -52,8 +52,7 @@ public:
     CStatusBar(void* parent, bool fail = false) : CMyBar(parent), m_bFail(fail) {}
     int CreateBarWindow() override
     {
-        if (m_bFail)
-            return 0;
+        if (m_bFail) return 0;
         m_hBarWnd = ::CreateWindowExA(0, STATUSCLASSNAMEA, "ready", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
                                       static_cast<HWND>(m_hBarParent), nullptr, ::GetModuleHandleA(nullptr), nullptr);
         return m_hBarWnd ? 1 : 0;
@@ -123,11 +122,12 @@ TEST_F(BarsTest, HorizontalSplitterDrag)
         int pos;
     } cases[] = {
         {100, 100},
-        {-50, 5},                       // above the top: stops at top + 5
-        {10000, client.bottom - 5},     // below the bottom: bottom - 5
+        {-50, 5},                    // above the top: stops at top + 5
+        {10000, client.bottom - 5},  // below the bottom: bottom - 5
         {200, 200},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         CMyHorizontalSplitter splitter;
         RECT whole = client;
         ASSERT_EQ(splitter.Create("", WS_CHILD | WS_VISIBLE, hParent, 0, 0, 0, &whole), 1);
@@ -223,10 +223,10 @@ TEST_F(BarsTest, SplitterCursorsComeFromPaneworks)
     ASSERT_EQ(horizontal.Create("", WS_CHILD, hParent, 0, 0, 0, &rc), 1);
     ASSERT_EQ(vertical.Create("", WS_CHILD, hParent, 0, 0, 0, &rc), 1);
     HCURSOR arrow = ::LoadCursorA(nullptr, IDC_ARROW);
-    HCURSOR h = reinterpret_cast<HCURSOR>(
-        ::GetClassLongPtrA(static_cast<HWND>(horizontal.GetSafeHandle()), GCLP_HCURSOR));
-    HCURSOR v = reinterpret_cast<HCURSOR>(
-        ::GetClassLongPtrA(static_cast<HWND>(vertical.GetSafeHandle()), GCLP_HCURSOR));
+    HCURSOR h =
+        reinterpret_cast<HCURSOR>(::GetClassLongPtrA(static_cast<HWND>(horizontal.GetSafeHandle()), GCLP_HCURSOR));
+    HCURSOR v =
+        reinterpret_cast<HCURSOR>(::GetClassLongPtrA(static_cast<HWND>(vertical.GetSafeHandle()), GCLP_HCURSOR));
     EXPECT_NE(h, nullptr);
     EXPECT_NE(v, nullptr);
     EXPECT_NE(h, arrow);
@@ -272,18 +272,15 @@ TEST_F(BarsTest, DeviationBar)
         int x;
         COLORREF color;
     } zones[] = {{20, red}, {60, yellow}, {100, green}, {200, yellow}, {230, red}};
-    for (const Sample& s : zones)
-        EXPECT_EQ(PixelOf(h, s.x, 4), s.color) << s.x;
+    for (const Sample& s : zones) EXPECT_EQ(PixelOf(h, s.x, 4), s.color) << s.x;
     EXPECT_EQ(PixelOf(h, 123, 4), RGB(0, 0, 0));  // the centre line
     // The value bar from the centre to the right 0.3 % boundary (172):
     // hatched in blue, nothing of it beyond.
     int blue = 0;
     for (int x = 124; x < 172; ++x)
-        for (int y = 2; y < 20; ++y)
-            blue += PixelOf(h, x, y) == 0xFF0000;
+        for (int y = 2; y < 20; ++y) blue += PixelOf(h, x, y) == 0xFF0000;
     EXPECT_GT(blue, 0);
-    for (int x = 174; x < 190; ++x)
-        EXPECT_EQ(PixelOf(h, x, 4), yellow) << x;
+    for (int x = 174; x < 190; ++x) EXPECT_EQ(PixelOf(h, x, 4), yellow) << x;
     ::DestroyWindow(h);
     EXPECT_EQ(CMyTextBargraf::m_hFont.GetReferenceCount(), 0);
     EXPECT_EQ(CMyTextBargraf::m_hBackground.GetSafeHandle(), nullptr);

@@ -22,16 +22,17 @@ public:
     int OnDestroy() override { return 0; }
     int OnCommand(unsigned int wParam, long) override
     {
-        if (HIWORD(wParam) == EN_CHANGE)
-            changes.push_back(LOWORD(wParam));
+        if (HIWORD(wParam) == EN_CHANGE) changes.push_back(LOWORD(wParam));
         return 0;
     }
     int OnOtherMessage(unsigned int msg, unsigned int wParam, long lParam) override
     {
-        if (msg == WM_MY_COLORED_TEXT) {
+        if (msg == WM_MY_COLORED_TEXT)
+        {
             auto* p = reinterpret_cast<_MY_COLORED_TEXT_STRUCT*>(lParam);
             ++requests;
-            if (p && wParam == 2) {  // control 2 is red and bold
+            if (p && wParam == 2)
+            {  // control 2 is red and bold
                 p->m_nRed = 200;
                 p->m_bBold = 1;
             }
@@ -76,10 +77,7 @@ void Type(CMyEditHex& hex, const std::string& keys)
         ::SendMessageA(static_cast<HWND>(hex.GetSafeHandle()), WM_CHAR, static_cast<unsigned char>(c), 1);
 }
 
-void SetCaret(CMyEditHex& hex, int pos)
-{
-    ::SendMessageA(static_cast<HWND>(hex.GetSafeHandle()), EM_SETSEL, pos, pos);
-}
+void SetCaret(CMyEditHex& hex, int pos) { ::SendMessageA(static_cast<HWND>(hex.GetSafeHandle()), EM_SETSEL, pos, pos); }
 
 int Caret(CMyEditHex& hex)
 {
@@ -92,8 +90,7 @@ int Caret(CMyEditHex& hex)
 bool Paste(CMyEditHex& hex, const char* text)
 {
     HWND h = static_cast<HWND>(hex.GetSafeHandle());
-    if (!::OpenClipboard(h))
-        return false;
+    if (!::OpenClipboard(h)) return false;
     ::EmptyClipboard();
     size_t n = std::strlen(text) + 1;
     HGLOBAL mem = ::GlobalAlloc(GMEM_MOVEABLE, n);
@@ -112,14 +109,13 @@ TEST_F(ControlsTest, HexEditTyping)
         const char* keys;
         const char* text;
     } cases[] = {
-        {"1a2", "1A 2"},
-        {"12345", "12 34 5"},
-        {"abcdef", "AB CD EF"},
-        {"1g2 3z", "12 3"},   // anything but a hex digit is dropped
-        {"123\b", "12"},      // backspace over the last digit leaves no dangling space
+        {"1a2", "1A 2"},        {"12345", "12 34 5"},
+        {"abcdef", "AB CD EF"}, {"1g2 3z", "12 3"},  // anything but a hex digit is dropped
+        {"123\b", "12"},                             // backspace over the last digit leaves no dangling space
         {"1234\b\b", "12"},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         CMyEditHex hex;
         MakeHex(hex);
         Type(hex, c.keys);
@@ -137,15 +133,13 @@ TEST_F(ControlsTest, HexEditKeysSkipTheSpaces)
         const char* after;
         int caretAfter;
     } cases[] = {
-        {"12 34", 4, VK_LEFT, "12 34", 2},
-        {"12 34", 2, VK_RIGHT, "12 34", 4},
-        {"12 34", 1, VK_RIGHT, "12 34", 2},
-        {"12 34", 2, VK_DELETE, "12 4", 2},   // deletes the space and the next digit
-        {"12 34", 4, VK_DELETE, "12 3", 4},
-        {"12 34", 4, VK_HOME, "12 34", 4},    // no effect in a hex edit
+        {"12 34", 4, VK_LEFT, "12 34", 2},  {"12 34", 2, VK_RIGHT, "12 34", 4},
+        {"12 34", 1, VK_RIGHT, "12 34", 2}, {"12 34", 2, VK_DELETE, "12 4", 2},  // deletes the space and the next digit
+        {"12 34", 4, VK_DELETE, "12 3", 4}, {"12 34", 4, VK_HOME, "12 34", 4},   // no effect in a hex edit
         {"12 34", 1, VK_END, "12 34", 1},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         CMyEditHex hex;
         MakeHex(hex);
         Type(hex, c.text);
@@ -169,13 +163,15 @@ TEST_F(ControlsTest, HexEditPasteAndNumbers)
         {"de ad-be:ef", "DE AD BE EF", 4, 0xEF},
         {"xyz", "", 0, 0},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         CMyEditHex hex;
         MakeHex(hex);
         ASSERT_TRUE(Paste(hex, c.clip));
         EXPECT_EQ(TextOf(hex), c.text) << c.clip;
         EXPECT_EQ(hex.GetNumberCount(), c.count) << c.clip;
-        if (c.count) {
+        if (c.count)
+        {
             EXPECT_EQ(hex.GetNumber(static_cast<unsigned>(c.count - 1)), c.last) << c.clip;
         }
         EXPECT_EQ(hex.GetNumber(static_cast<unsigned>(c.count)), 0) << c.clip;
@@ -228,8 +224,7 @@ TEST_F(ControlsTest, HexEditNotifiesItsParent)
     ::SendMessageA(static_cast<HWND>(hex.GetSafeHandle()), WM_KEYDOWN, VK_LEFT, 1);
     ASSERT_GE(parent.changes.size(), 2u);
     int ours = 0;
-    for (WORD id : parent.changes)
-        ours += id == 33;
+    for (WORD id : parent.changes) ours += id == 33;
     EXPECT_EQ(ours, 2);  // one for the character, one for the key
 }
 
@@ -250,11 +245,13 @@ int CountColor(HWND h, COLORREF color, COLORREF* darkest = nullptr)
     int n = 0;
     int best = 1000;
     for (int y = 0; y < rc.bottom; ++y)
-        for (int x = 0; x < rc.right; ++x) {
+        for (int x = 0; x < rc.right; ++x)
+        {
             COLORREF c = ::GetPixel(dc, x, y);
             n += c == color;
             int sum = GetRValue(c) + GetGValue(c) + GetBValue(c);
-            if (darkest && sum < best) {
+            if (darkest && sum < best)
+            {
                 best = sum;
                 *darkest = c;
             }
@@ -330,9 +327,9 @@ TEST_F(ControlsTest, ColoredTextAsksItsParentAtEveryPaint)
     EXPECT_EQ(PixelOf(hp, 185, 25), face);  // the background is the face colour
     int black = CountColor(hp, RGB(0, 0, 0));
     int redInk = CountColor(hr, RGB(200, 0, 0));
-    EXPECT_GT(black, 0);                     // untouched record: black
+    EXPECT_GT(black, 0);  // untouched record: black
     EXPECT_EQ(CountColor(hp, RGB(200, 0, 0)), 0);
-    EXPECT_GT(redInk, black);                // red, and in the larger bold font
+    EXPECT_GT(redInk, black);  // red, and in the larger bold font
     EXPECT_EQ(CountColor(hr, RGB(0, 0, 0)), 0);
 
     ::DestroyWindow(hp);
@@ -360,8 +357,7 @@ TEST_F(ControlsTest, StyleConvert)
         {0x40, DT_WORDBREAK},
         {0x30, DT_CENTER | DT_SINGLELINE | DT_VCENTER},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(t.StyleConvert(c.style), c.format) << c.style;
+    for (const Case& c : cases) EXPECT_EQ(t.StyleConvert(c.style), c.format) << c.style;
 }
 
 }  // namespace

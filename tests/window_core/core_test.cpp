@@ -23,45 +23,102 @@ public:
     std::vector<std::string> log;
     void Log(const std::string& s) { log.push_back(s); }
 
-    int OnActivate(unsigned int, long) override { Log("OnActivate"); return 5; }
-    int OnNCPaint(void*) override { Log("OnNCPaint"); return 5; }
-    int OnSetCursor(void*, unsigned short, unsigned short) override { Log("OnSetCursor"); return 5; }
-    int OnNCActivate(int) override { Log("OnNCActivate"); return 5; }
-    int OnChar(char c, unsigned long) override { Log("OnChar " + std::to_string(static_cast<unsigned char>(c))); return 11; }
-    int OnCommand(unsigned int w, long l) override { Log("OnCommand " + std::to_string(w) + " " + std::to_string(l)); return 12; }
-    int OnContextMenu(void*, int x, int y) override { Log("OnContextMenu " + std::to_string(x) + " " + std::to_string(y)); return 13; }
+    int OnActivate(unsigned int, long) override
+    {
+        Log("OnActivate");
+        return 5;
+    }
+    int OnNCPaint(void*) override
+    {
+        Log("OnNCPaint");
+        return 5;
+    }
+    int OnSetCursor(void*, unsigned short, unsigned short) override
+    {
+        Log("OnSetCursor");
+        return 5;
+    }
+    int OnNCActivate(int) override
+    {
+        Log("OnNCActivate");
+        return 5;
+    }
+    int OnChar(char c, unsigned long) override
+    {
+        Log("OnChar " + std::to_string(static_cast<unsigned char>(c)));
+        return 11;
+    }
+    int OnCommand(unsigned int w, long l) override
+    {
+        Log("OnCommand " + std::to_string(w) + " " + std::to_string(l));
+        return 12;
+    }
+    int OnContextMenu(void*, int x, int y) override
+    {
+        Log("OnContextMenu " + std::to_string(x) + " " + std::to_string(y));
+        return 13;
+    }
     int OnLButtonDown(unsigned long f, int x, int y) override
     {
         Log("OnLButtonDown " + std::to_string(f) + " " + std::to_string(x) + " " + std::to_string(y));
         return 14;
     }
-    int OnMouseMove(unsigned long, int x, int y) override { Log("OnMouseMove " + std::to_string(x) + " " + std::to_string(y)); return 15; }
+    int OnMouseMove(unsigned long, int x, int y) override
+    {
+        Log("OnMouseMove " + std::to_string(x) + " " + std::to_string(y));
+        return 15;
+    }
     int OnMouseWheel(unsigned short k, int d, int x, int y) override
     {
-        Log("OnMouseWheel " + std::to_string(k) + " " + std::to_string(d) + " " + std::to_string(x) + " " + std::to_string(y));
+        Log("OnMouseWheel " + std::to_string(k) + " " + std::to_string(d) + " " + std::to_string(x) + " " +
+            std::to_string(y));
         return 16;
     }
-    int OnMove(int x, int y) override { Log("OnMove " + std::to_string(x) + " " + std::to_string(y)); return 17; }
+    int OnMove(int x, int y) override
+    {
+        Log("OnMove " + std::to_string(x) + " " + std::to_string(y));
+        return 17;
+    }
     int OnSize(unsigned long t, unsigned short cx, unsigned short cy) override
     {
         Log("OnSize " + std::to_string(t) + " " + std::to_string(cx) + " " + std::to_string(cy));
         return 18;
     }
-    int OnHScroll(unsigned short c, unsigned short p, void*) override { Log("OnHScroll " + std::to_string(c) + " " + std::to_string(p)); return 19; }
+    int OnHScroll(unsigned short c, unsigned short p, void*) override
+    {
+        Log("OnHScroll " + std::to_string(c) + " " + std::to_string(p));
+        return 19;
+    }
     int OnSysCommand(unsigned long c, int x, int y) override
     {
         Log("OnSysCommand " + std::to_string(c) + " " + std::to_string(x) + " " + std::to_string(y));
         return 20;
     }
-    int OnTimer(unsigned int id, void*) override { Log("OnTimer " + std::to_string(id)); return 21; }
-    int OnKeyDown(unsigned long k, unsigned long) override { Log("OnKeyDown " + std::to_string(k)); return 22; }
+    int OnTimer(unsigned int id, void*) override
+    {
+        Log("OnTimer " + std::to_string(id));
+        return 21;
+    }
+    int OnKeyDown(unsigned long k, unsigned long) override
+    {
+        Log("OnKeyDown " + std::to_string(k));
+        return 22;
+    }
     int OnOtherMessage(unsigned int m, unsigned int w, long l) override
     {
         Log("OnOtherMessage " + std::to_string(m) + " " + std::to_string(w) + " " + std::to_string(l));
         return 23;
     }
-    int OnDestroy() override { Log("OnDestroy"); return 0; }
-    int OnPaint(void* dc) override { Log(dc ? "OnPaint dc" : "OnPaint null"); return 24; }
+    int OnDestroy() override
+    {
+        Log("OnDestroy");
+        return 0;
+    }
+    int OnPaint(void* dc) override
+    {
+        Log(dc ? "OnPaint dc" : "OnPaint null");
+        return 24;
+    }
 };
 
 struct CoreTest : ::testing::Test
@@ -88,14 +145,14 @@ TEST_F(CoreTest, RoutingTable)
         const char* handler;  // null: no handler at all
         LRESULT result;       // checked when handler is set
     } cases[] = {
-        {WM_CHAR, 0x141, 7, "OnChar 65", 11},                        // low byte of wParam
+        {WM_CHAR, 0x141, 7, "OnChar 65", 11},  // low byte of wParam
         {WM_COMMAND, 1234, 99, "OnCommand 1234 99", 12},
-        {WM_CONTEXTMENU, 0, MAKELPARAM(-3, -4), "OnContextMenu -3 -4", 0},  // always 0
+        {WM_CONTEXTMENU, 0, MAKELPARAM(-3, -4), "OnContextMenu -3 -4", 0},            // always 0
         {WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(-5, 7), "OnLButtonDown 1 -5 7", 14},  // signed points
         {WM_MOUSEMOVE, 0, MAKELPARAM(65535, 32768), "OnMouseMove -1 -32768", 15},
         {WM_MOUSEWHEEL, MAKEWPARAM(MK_SHIFT, -120), MAKELPARAM(-1, 2), "OnMouseWheel 4 -120 -1 2", 16},
         {WM_MOVE, 0, MAKELPARAM(-20, 30), "OnMove -20 30", 17},
-        {WM_SIZE, SIZE_RESTORED, MAKELPARAM(65535, 40), "OnSize 0 65535 40", 18},   // unsigned size
+        {WM_SIZE, SIZE_RESTORED, MAKELPARAM(65535, 40), "OnSize 0 65535 40", 18},  // unsigned size
         {WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 77), 0, "OnHScroll 4 77", 19},
         {WM_SYSCOMMAND, 0xF123, MAKELPARAM(-2, 3), "OnSysCommand 61731 -2 3", 20},
         {WM_TIMER, 42, 0, "OnTimer 42", 21},
@@ -110,15 +167,19 @@ TEST_F(CoreTest, RoutingTable)
         {WM_SETCURSOR, 0, 0, nullptr, 0},
         {WM_NCACTIVATE, 0, 0, nullptr, 0},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         window.log.clear();
         LRESULT r = ::SendMessageA(h, c.msg, c.w, c.l);
         std::string what = "message " + std::to_string(c.msg);
-        if (c.handler) {
+        if (c.handler)
+        {
             ASSERT_EQ(window.log.size(), 1u) << what;
             EXPECT_EQ(window.log[0], c.handler) << what;
             EXPECT_EQ(r, c.result) << what;
-        } else {
+        }
+        else
+        {
             EXPECT_TRUE(window.log.empty()) << what << ": " << (window.log.empty() ? "" : window.log[0]);
         }
     }
@@ -190,8 +251,8 @@ public:
 void DrainQuit()
 {
     MSG msg;
-    while (::PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-    }
+    while (::PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE))
+    {}
 }
 
 TEST(CoreLifetime, DestructorOfAnOpenWindowDoesNotEndTheLoop)
@@ -287,7 +348,8 @@ TEST(CoreWrappers, MenuItemsByFlag)
         int value;
         bool grayed;
     } enable[] = {{1, false}, {2, true}, {0, true}, {1, false}};
-    for (const Case& c : enable) {
+    for (const Case& c : enable)
+    {
         plain.EnableMenuItem(100u, c.value);
         EXPECT_EQ((::GetMenuState(menu, 100, MF_BYCOMMAND) & MF_GRAYED) != 0, c.grayed) << c.value;
     }
@@ -296,7 +358,8 @@ TEST(CoreWrappers, MenuItemsByFlag)
         int value;
         bool checked;
     } check[] = {{1, true}, {2, false}, {1, true}, {0, false}};
-    for (const CheckCase& c : check) {
+    for (const CheckCase& c : check)
+    {
         plain.CheckMenuItem(100u, c.value);
         EXPECT_EQ((::GetMenuState(menu, 100, MF_BYCOMMAND) & MF_CHECKED) != 0, c.checked) << c.value;
     }
@@ -334,7 +397,7 @@ TEST(Application, Inicialization)
         EXPECT_EQ(app.GetSaveInstance(), ::GetModuleHandleA(nullptr));
         EXPECT_EQ(app.GetSaveData(), &data);
         EXPECT_EQ(app.GetSaveWindow(), &window);
-        EXPECT_NE(data.GetPath(), nullptr);       // the data object was initialised
+        EXPECT_NE(data.GetPath(), nullptr);  // the data object was initialised
         EXPECT_NE(data.GetAppFileName(), nullptr);
         EXPECT_EQ(window.GetSaveData(), &data);
     }

@@ -38,12 +38,10 @@ struct DialogTest : ::testing::Test
 int RunWithRobot(CMyDialog& dialog, const std::vector<std::string>& script, std::string* output = nullptr)
 {
     RobotRun robot;
-    if (!robot.Start(script))
-        return -1000;
+    if (!robot.Start(script)) return -1000;
     int result = dialog.Show(-1);
     int code = robot.Wait();
-    if (output)
-        *output = robot.Output();
+    if (output) *output = robot.Output();
     EXPECT_EQ(code, 0) << robot.Output();
     return result;
 }
@@ -51,8 +49,8 @@ int RunWithRobot(CMyDialog& dialog, const std::vector<std::string>& script, std:
 TEST_F(DialogTest, LibraryTemplateOkReturnsOneAndKeepsTheTypedName)
 {
     CLibraryDialog dialog(owner.GetSafeHandle());
-    int result = RunWithRobot(dialog, {"wait dialog \"Library dialog\"", "expect 1002 abc",
-                                       "settext 1002 \"Hello there\"", "click 1"});
+    int result = RunWithRobot(
+        dialog, {"wait dialog \"Library dialog\"", "expect 1002 abc", "settext 1002 \"Hello there\"", "click 1"});
     EXPECT_EQ(result, 1);
     EXPECT_STREQ(dialog.m_szName, "Hello there");
     EXPECT_EQ(dialog.m_nOwnIcon, 1);
@@ -69,11 +67,12 @@ TEST_F(DialogTest, OutcomesOfTheLibraryDialog)
         const char* action;
         int result;
     } cases[] = {
-        {"click 2", 2},     // Cancel
-        {"close", 2},       // the close box
-        {"click 1001", 42}, // EndDialog from a worker thread
+        {"click 2", 2},      // Cancel
+        {"close", 2},        // the close box
+        {"click 1001", 42},  // EndDialog from a worker thread
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         CLibraryDialog dialog(owner.GetSafeHandle());
         EXPECT_EQ(RunWithRobot(dialog, {"wait dialog \"Library dialog\"", c.action}), c.result) << c.action;
     }
@@ -157,10 +156,8 @@ public:
     }
     int OnOtherMessage(unsigned int msg, unsigned int, long) override
     {
-        if (msg == WM_KEYDOWN)
-            log.push_back("OnOtherMessage(WM_KEYDOWN)");
-        if (msg == 0x401)
-            log.push_back("OnOtherMessage(0x401)");
+        if (msg == WM_KEYDOWN) log.push_back("OnOtherMessage(WM_KEYDOWN)");
+        if (msg == 0x401) log.push_back("OnOtherMessage(0x401)");
         return 0;
     }
     int OnSize(unsigned long, unsigned short cx, unsigned short cy) override
@@ -172,8 +169,7 @@ public:
     int OnMyColoredTextGetTextParam(unsigned int id, _MY_COLORED_TEXT_STRUCT* param) override
     {
         log.push_back("OnMyColoredTextGetTextParam(" + std::to_string(id) + ")");
-        if (param)
-            param->m_nRed = 200;
+        if (param) param->m_nRed = 200;
         return 1;
     }
     std::vector<std::string> log;
@@ -211,8 +207,7 @@ TEST_F(DialogTest, MovingItems)
     dialog.GetClientRect(&client);
 
     // Anchored three times at the bottom right: the bordered item keeps its size.
-    for (int i = 0; i < 3; ++i)
-        ASSERT_EQ(dialog.MoveItemRelative(IDC_BORDERED, 7, 9, 6, &after), 1);
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(dialog.MoveItemRelative(IDC_BORDERED, 7, 9, 6, &after), 1);
     EXPECT_EQ(after.right - after.left, before.right - before.left);
     EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
     EXPECT_EQ(after.right, client.right - 7);

@@ -6,8 +6,7 @@ static HINSTANCE g_hInstance;
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD reason, LPVOID)
 {
-    if (reason == DLL_PROCESS_ATTACH)
-        g_hInstance = hInstance;
+    if (reason == DLL_PROCESS_ATTACH) g_hInstance = hInstance;
     return TRUE;
 }
 
@@ -23,12 +22,14 @@ CLibraryDialog::CLibraryDialog(void* hOwner)
 
 CLibraryDialog::~CLibraryDialog()
 {
-    if (m_hWorker) {
+    if (m_hWorker)
+    {
         // The worker's EndDialog may still be sending to this thread's
         // windows (the owner is enabled again): keep serving them while waiting.
         DWORD start = ::GetTickCount();
         while (::MsgWaitForMultipleObjects(1, &m_hWorker, FALSE, 100, QS_SENDMESSAGE) != WAIT_OBJECT_0 &&
-               ::GetTickCount() - start < 10000) {
+               ::GetTickCount() - start < 10000)
+        {
             MSG msg;
             ::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
         }
@@ -55,29 +56,29 @@ DWORD WINAPI CLibraryDialog::EndFromWorker(void* self)
 
 int CLibraryDialog::OnCommand(unsigned int wParam, long)
 {
-    switch (LOWORD(wParam)) {
-    case IDOK:
-        GetDlgItemTextA(IDC_NAME, m_szName, sizeof m_szName);
-        EndDialog(1);
-        return 1;
-    case IDCANCEL:
-        EndDialog(2);
-        return 1;
-    case IDC_WORKER:
-        if (!m_hWorker)
-            m_hWorker = ::CreateThread(nullptr, 0, &CLibraryDialog::EndFromWorker, this, 0, nullptr);
-        return 1;
+    switch (LOWORD(wParam))
+    {
+        case IDOK:
+            GetDlgItemTextA(IDC_NAME, m_szName, sizeof m_szName);
+            EndDialog(1);
+            return 1;
+        case IDCANCEL: EndDialog(2); return 1;
+        case IDC_WORKER:
+            if (!m_hWorker) m_hWorker = ::CreateThread(nullptr, 0, &CLibraryDialog::EndFromWorker, this, 0, nullptr);
+            return 1;
     }
     return 0;
 }
 
 int CLibraryDialog::ShowModalDialog()
 {
-    if (!GetWndProc()) {
+    if (!GetWndProc())
+    {
         OutputDebugStringA("DLGPROC je NULL\n");
         return -1;
     }
-    if (!m_hOwnInstance) {
+    if (!m_hOwnInstance)
+    {
         OutputDebugStringA("HINSTANCE je NULL\n");
         return -2;
     }

@@ -5,9 +5,9 @@
 #include "window/mydialog/mydialog.h"
 
 #if defined(BUILDING_TESTLIB)
-#  define TESTLIB_API __declspec(dllexport)
+#define TESTLIB_API __declspec(dllexport)
 #else
-#  define TESTLIB_API __declspec(dllimport)
+#define TESTLIB_API __declspec(dllimport)
 #endif
 
 class TESTLIB_API CLibraryDialog : public CMyDialog
@@ -19,9 +19,9 @@ public:
     int OnInitDialog() override;
     int ShowModalDialog() override;
 
-    char m_szName[64];   // the name field's text when the dialog ended with OK
-    int m_nOwnIcon;      // result of setting the library's icon through the dialog window
-    int m_nAppIcon;      // result of looking for it in the program instead
+    char m_szName[64];  // the name field's text when the dialog ended with OK
+    int m_nOwnIcon;     // result of setting the library's icon through the dialog window
+    int m_nAppIcon;     // result of looking for it in the program instead
     bool m_bIconShown;
 
 private:

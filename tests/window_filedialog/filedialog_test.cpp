@@ -52,13 +52,11 @@ struct FileDialogTest : ::testing::Test
     int Run(CMyFileDialog& dialog, const std::vector<std::string>& script, std::string* output = nullptr)
     {
         RobotRun robot;
-        if (!robot.Start(script))
-            return -1000;
+        if (!robot.Start(script)) return -1000;
         int result = dialog.Show(-1);
         int code = robot.Wait();
         EXPECT_EQ(code, 0) << robot.Output();
-        if (output)
-            *output = robot.Output();
+        if (output) *output = robot.Output();
         return result;
     }
     COwner owner;
@@ -127,8 +125,8 @@ TEST_F(FileDialogTest, AnExistingNameAsksBeforeOverwriting)
     {
         // Refusing the overwrite keeps the dialog open.
         CMyFileDialog dialog(owner.GetSafeHandle(), 1, -1, nullptr);
-        EXPECT_EQ(Run(dialog, {Wait(kSaveTitle), "filename \"" + path + "\"", "answer no", Wait(kSaveTitle), "click 2"}),
-                  -5);
+        EXPECT_EQ(
+            Run(dialog, {Wait(kSaveTitle), "filename \"" + path + "\"", "answer no", Wait(kSaveTitle), "click 2"}), -5);
     }
 }
 
@@ -143,8 +141,8 @@ TEST_F(FileDialogTest, OpeningAFile)
 
     // A missing file cannot be opened: the dialog says so and stays.
     CMyFileDialog missing(owner.GetSafeHandle(), 0, -1, nullptr);
-    EXPECT_EQ(Run(missing, {Wait(kOpenTitle), "filename \"" + Path("missing.txt") + "\"", "answer ok",
-                            Wait(kOpenTitle), "click 2"}),
+    EXPECT_EQ(Run(missing, {Wait(kOpenTitle), "filename \"" + Path("missing.txt") + "\"", "answer ok", Wait(kOpenTitle),
+                            "click 2"}),
               -5);
 }
 

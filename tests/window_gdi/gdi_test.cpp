@@ -38,7 +38,8 @@ TEST(ResidentObjects, ThroughTheBaseClass)
     CMyResidentBrush brush(BS_SOLID, RGB(9, 8, 7), 0);
     CMyResidentFont font(14, "Arial", 400, 0, 0, 0);
     CMyResidentObject* objects[] = {&brush, &font};
-    for (CMyResidentObject* o : objects) {
+    for (CMyResidentObject* o : objects)
+    {
         EXPECT_EQ(o->AddReference(), 1);
         EXPECT_EQ(o->ReleaseReference(), 1);
     }
@@ -57,8 +58,7 @@ TEST(ResidentObjects, AFailedCreationKeepsTheCountAtZero)
 std::string FaceOf(void* font)
 {
     LOGFONTA lf = {};
-    if (!::GetObjectA(static_cast<HGDIOBJ>(font), sizeof lf, &lf))
-        return "?";
+    if (!::GetObjectA(static_cast<HGDIOBJ>(font), sizeof lf, &lf)) return "?";
     return lf.lfFaceName;
 }
 

@@ -36,8 +36,7 @@ public:
     int Clicks(WORD id) const
     {
         int n = 0;
-        for (const Command& c : commands)
-            n += c.id == id && c.code == BN_CLICKED;
+        for (const Command& c : commands) n += c.id == id && c.code == BN_CLICKED;
         return n;
     }
 };
@@ -57,7 +56,8 @@ struct SkinTest : ::testing::Test
         ASSERT_EQ(g_App.ControlSubclass(Instance()), 1);
         ::SetCursorPos(5, 5);  // away from the buttons: only the test's moves count
         RECT rc = {100, 100, 500, 400};
-        ASSERT_EQ(parent.CreateEx("Skin test", WS_POPUP | WS_VISIBLE | WS_BORDER, WS_EX_TOPMOST, nullptr, 0, 0, 0, &rc), 1);
+        ASSERT_EQ(parent.CreateEx("Skin test", WS_POPUP | WS_VISIBLE | WS_BORDER, WS_EX_TOPMOST, nullptr, 0, 0, 0, &rc),
+                  1);
         hParent = static_cast<HWND>(parent.GetSafeHandle());
         a = MakeButton(hParent, 101, BS_PUSHBUTTON, 20, 20);
         b = MakeButton(hParent, 102, BS_PUSHBUTTON, 120, 20);
@@ -98,31 +98,33 @@ TEST_F(SkinTest, MouseRules)
           {'a', WM_MOUSELEAVE, 0},
           {'a', WM_MOUSEMOVE, MK_LBUTTON},
           {'a', WM_LBUTTONUP, 0}},
-         1, 0},
+         1,
+         0},
         {"come back without the button held",
-         {{'a', WM_LBUTTONDOWN, MK_LBUTTON},
-          {'a', WM_MOUSELEAVE, 0},
-          {'a', WM_MOUSEMOVE, 0},
-          {'a', WM_LBUTTONUP, 0}},
-         0, 0},
+         {{'a', WM_LBUTTONDOWN, MK_LBUTTON}, {'a', WM_MOUSELEAVE, 0}, {'a', WM_MOUSEMOVE, 0}, {'a', WM_LBUTTONUP, 0}},
+         0,
+         0},
         {"pass over another button and release there",
          {{'a', WM_LBUTTONDOWN, MK_LBUTTON},
           {'a', WM_MOUSELEAVE, 0},
           {'b', WM_MOUSEMOVE, MK_LBUTTON},
           {'b', WM_LBUTTONUP, 0}},
-         0, 0},
+         0,
+         0},
         {"release only", {{'a', WM_LBUTTONUP, 0}}, 0, 0},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         HWND ba = MakeButton(hParent, 201, BS_PUSHBUTTON, 20, 80);
         HWND bb = MakeButton(hParent, 202, BS_PUSHBUTTON, 120, 80);
         parent.commands.clear();
-        for (const Step& s : c.steps)
-            ::SendMessageA(s.button == 'a' ? ba : bb, s.msg, s.w, Point(5, 5));
+        for (const Step& s : c.steps) ::SendMessageA(s.button == 'a' ? ba : bb, s.msg, s.w, Point(5, 5));
         EXPECT_EQ(parent.Clicks(201), c.clicksOfA) << c.name;
         EXPECT_EQ(parent.Clicks(202), c.clicksOfB) << c.name;
-        for (const CParent::Command& cmd : parent.commands) {
-            if (cmd.id == 201) {
+        for (const CParent::Command& cmd : parent.commands)
+        {
+            if (cmd.id == 201)
+            {
                 EXPECT_EQ(cmd.from, ba) << c.name;
             }
         }
@@ -146,7 +148,8 @@ TEST_F(SkinTest, Keys)
         {"enter on a disabled button", VK_RETURN, false, 0},
         {"another key", 'A', true, 0},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         HWND btn = MakeButton(hParent, 301, BS_PUSHBUTTON, 20, 140);
         ::EnableWindow(btn, c.enabled);
         parent.commands.clear();
@@ -223,7 +226,7 @@ TEST_F(SkinTest, DrawingOfTheFrames)
     EXPECT_EQ(PixelOf(a, 10, 1), face);
     ::SendMessageA(a, WM_SETFOCUS, 0, 0);
     EXPECT_EQ(PixelOf(a, 10, 1), kBlue);
-    EXPECT_EQ(PixelOf(a, 10, 3), kGray);   // the focus outline
+    EXPECT_EQ(PixelOf(a, 10, 3), kGray);  // the focus outline
     ::SendMessageA(a, WM_KILLFOCUS, 0, 0);
     EXPECT_EQ(PixelOf(a, 10, 1), face);
     EXPECT_EQ(PixelOf(a, 10, 3), face);
@@ -258,7 +261,7 @@ TEST_F(SkinTest, IconAndHoverIcon)
     ::SendMessageA(a, BM_SETIMAGE, 1001, reinterpret_cast<LPARAM>(SolidIcon(RGB(0, 255, 0))));
     EXPECT_EQ(PixelOf(a, 12, 12), RGB(255, 0, 0));
     ::SendMessageA(a, WM_MOUSEMOVE, 0, Point(5, 5));
-    EXPECT_EQ(PixelOf(a, 12, 12), RGB(0, 255, 0));   // only while the pointer is over it
+    EXPECT_EQ(PixelOf(a, 12, 12), RGB(0, 255, 0));  // only while the pointer is over it
     ::SendMessageA(a, WM_MOUSELEAVE, 0, 0);
     EXPECT_EQ(PixelOf(a, 12, 12), RGB(255, 0, 0));
     // A new icon replaces (and frees) the old one.
@@ -282,8 +285,7 @@ BOOL CALLBACK CountHidden(HWND h, LPARAM l)
     char title[32] = {0}, cls[32] = {0};
     ::GetWindowTextA(h, title, sizeof title);
     ::GetClassNameA(h, cls, sizeof cls);
-    if (!lstrcmpA(title, "EDIT Test") && !lstrcmpiA(cls, "Button"))
-        ++*reinterpret_cast<int*>(l);
+    if (!lstrcmpA(title, "EDIT Test") && !lstrcmpiA(cls, "Button")) ++*reinterpret_cast<int*>(l);
     return TRUE;
 }
 
@@ -322,13 +324,12 @@ TEST(SkinSwitch, OnTwiceMakesOneHiddenButtonAndOffRestoresTheClass)
 
 DWORD WINAPI ButtonsOnAThread(void* rounds)
 {
-    for (int r = 0; r < *static_cast<int*>(rounds); ++r) {
+    for (int r = 0; r < *static_cast<int*>(rounds); ++r)
+    {
         HWND top = ::CreateWindowExA(0, "STATIC", "t", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr, Instance(), nullptr);
         HWND buttons[20];
-        for (int i = 0; i < 20; ++i)
-            buttons[i] = MakeButton(top, 1000 + i, BS_PUSHBUTTON, 0, 0);
-        for (int i = 0; i < 20; ++i)
-            ::SendMessageA(buttons[i], WM_MOUSEMOVE, 0, Point(1, 1));
+        for (int i = 0; i < 20; ++i) buttons[i] = MakeButton(top, 1000 + i, BS_PUSHBUTTON, 0, 0);
+        for (int i = 0; i < 20; ++i) ::SendMessageA(buttons[i], WM_MOUSEMOVE, 0, Point(1, 1));
         ::DestroyWindow(top);
     }
     return 0;

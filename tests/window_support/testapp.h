@@ -19,16 +19,16 @@ template <class F>
 bool PumpUntil(F cond, DWORD ms = 10000)
 {
     DWORD start = ::GetTickCount();
-    for (;;) {
+    for (;;)
+    {
         MSG msg;
-        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        {
             ::TranslateMessage(&msg);
             ::DispatchMessageA(&msg);
         }
-        if (cond())
-            return true;
-        if (::GetTickCount() - start >= ms)
-            return false;
+        if (cond()) return true;
+        if (::GetTickCount() - start >= ms) return false;
         ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
     }
 }

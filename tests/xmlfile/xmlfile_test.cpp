@@ -20,10 +20,7 @@
 
 namespace {
 
-int Parse(CMyTag& tag, const std::string& text)
-{
-    return tag.Insert(text.data(), static_cast<int>(text.size()));
-}
+int Parse(CMyTag& tag, const std::string& text) { return tag.Insert(text.data(), static_cast<int>(text.size())); }
 
 int Parse(const std::string& text)
 {
@@ -34,11 +31,11 @@ int Parse(const std::string& text)
 std::string ReadAll(const std::string& name)
 {
     std::string out;
-    if (FILE* f = std::fopen(name.c_str(), "rb")) {
+    if (FILE* f = std::fopen(name.c_str(), "rb"))
+    {
         char buf[4096];
         size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-            out.append(buf, n);
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
         std::fclose(f);
     }
     return out;
@@ -76,13 +73,15 @@ void SetReadOnly(const std::string& name, bool on)
 // CP1250 language name (the sources are compiled with that code page for
 // Windows).
 const char kLanguageFile[] =
-    "\xFF\xFE<TesterLanguage language=\"\xC8" "e\x9Atina\">\r\n"
+    "\xFF\xFE<TesterLanguage language=\"\xC8"
+    "e\x9Atina\">\r\n"
     "\t<Message>\r\n"
     "\t\t<MessageItem ID=\"10\" text=\"Identifikace v\xFDrobku selhala!\" />\r\n"
     "\t\t<MessageItem ID=\"11\" text=\"Test %s nen\xED podporov\xE1n\" />\r\n"
     "\t</Message>\r\n"
     "\t<Dialog>\r\n"
-    "\t\t<DialogItem ID=\"1005\" text=\"V\xFD" "b\xECr testeru\">\r\n"
+    "\t\t<DialogItem ID=\"1005\" text=\"V\xFD"
+    "b\xECr testeru\">\r\n"
     "\t\t\t<ControlItem ID=\"1\" text=\"OK\" />\r\n"
     "\t\t</DialogItem>\r\n"
     "\t</Dialog>\r\n"
@@ -93,7 +92,8 @@ const char kLanguageFile[] =
     "\t</MainMenu>\r\n"
     "</TesterLanguage>\r\n";
 
-struct ErrorCase {
+struct ErrorCase
+{
     const char* text;
     int result;
 };
@@ -133,8 +133,7 @@ const ErrorCase kErrors[] = {
 
 TEST(XmlReader, OneInputPerErrorCode)
 {
-    for (const auto& c : kErrors)
-        EXPECT_EQ(Parse(c.text), c.result) << c.text;
+    for (const auto& c : kErrors) EXPECT_EQ(Parse(c.text), c.result) << c.text;
     CMyTag tag;
     EXPECT_EQ(tag.Insert(nullptr, 5), XML_ERROR_NO_TEXT);
     EXPECT_EQ(Parse(""), 0);
@@ -158,7 +157,9 @@ TEST(XmlReader, LanguageFileTree)
     ASSERT_GT(r, 0);
     EXPECT_EQ(kLanguageFile[2 + r], '>');  // counted from the root's "<"
     EXPECT_STREQ(root.GetTagName(), "TesterLanguage");
-    EXPECT_STREQ(root.GetAttribute("language"), "\xC8" "e\x9Atina");
+    EXPECT_STREQ(root.GetAttribute("language"),
+                 "\xC8"
+                 "e\x9Atina");
     CMyTag* message = root.FindTag("Message");
     ASSERT_NE(message, nullptr);
     CMyTag* item = message->GetFirstChildTag();
@@ -184,7 +185,8 @@ TEST(XmlReader, EveryCutOfAFileFails)
     // complete.
     std::string full(kLanguageFile);
     size_t end = full.rfind('>');
-    for (size_t n = 1; n <= end; ++n) {
+    for (size_t n = 1; n <= end; ++n)
+    {
         int r = Parse(full.substr(0, n));
         ASSERT_LT(r, 0) << "cut at " << n;
     }
@@ -240,10 +242,8 @@ TEST(XmlReader, NestingIsBounded)
 {
     auto nested = [](int depth) {
         std::string s;
-        for (int i = 0; i < depth; ++i)
-            s += "<a>";
-        for (int i = 0; i < depth; ++i)
-            s += "</a>";
+        for (int i = 0; i < depth; ++i) s += "<a>";
+        for (int i = 0; i < depth; ++i) s += "</a>";
         return s;
     };
     EXPECT_GT(Parse(nested(XML_MAX_DEPTH)), 0);
@@ -331,8 +331,7 @@ TEST_F(XmlFile, OpenParseWalk)
     EXPECT_STREQ(f.GetCurrentTagName(), "Message");
     ASSERT_EQ(f.GetTag(XML_TAG_FIRST_CHILD), 1);
     std::vector<std::string> ids;
-    do
-        ids.push_back(f.GetCurrentTagAttribute("ID"));
+    do ids.push_back(f.GetCurrentTagAttribute("ID"));
     while (f.GetTag(XML_TAG_NEXT));
     EXPECT_EQ(ids, (std::vector<std::string>{"10", "11"}));
     // The last child stays current after a failed move.
@@ -357,7 +356,9 @@ TEST_F(XmlFile, ReadOnlyLanguageFileIsRead)
     ASSERT_EQ(f.Open(m_name.c_str(), 0), 1);
     ASSERT_GT(f.Parse(), 0);
     f.GetTag(XML_TAG_ROOT);
-    EXPECT_STREQ(f.GetCurrentTagAttribute("language"), "\xC8" "e\x9Atina");
+    EXPECT_STREQ(f.GetCurrentTagAttribute("language"),
+                 "\xC8"
+                 "e\x9Atina");
 #if defined(_WIN32)
     // Held by a reader that lets nobody write: reading still works.
     f.Close();
@@ -419,7 +420,10 @@ TEST_F(XmlFile, WriterRoundTrip)
     ASSERT_EQ(out.Open(m_name.c_str(), 1), 0);
     out.GetTag(XML_TAG_ROOT);
     ASSERT_EQ(out.SetCurrentTagName("TesterLanguage"), 1);
-    ASSERT_EQ(out.SetCurrentTagAttribute("language", "\xC8" "e\x9Atina"), 1);
+    ASSERT_EQ(out.SetCurrentTagAttribute("language",
+                                         "\xC8"
+                                         "e\x9Atina"),
+              1);
     ASSERT_EQ(out.SetFirstChildTag("Message", 0), 1);
     ASSERT_EQ(out.SetCurrentTagValue("  some text\twith tabs  "), 1);
     ASSERT_EQ(out.SetFirstChildTag("MessageItem", 0), 1);
@@ -444,7 +448,9 @@ TEST_F(XmlFile, WriterRoundTrip)
     ASSERT_EQ(in.Open(m_name.c_str(), 0), 1);
     ASSERT_GT(in.Parse(), 0);
     in.GetTag(XML_TAG_ROOT);
-    EXPECT_STREQ(in.GetCurrentTagAttribute("language"), "\xC8" "e\x9Atina");
+    EXPECT_STREQ(in.GetCurrentTagAttribute("language"),
+                 "\xC8"
+                 "e\x9Atina");
     ASSERT_EQ(in.GetTag(XML_TAG_FIRST_CHILD), 1);
     // The text comes back with the line breaks around it.
     EXPECT_EQ(std::string(in.GetCurrentTagValue()), "\r\nsome text\twith tabs\r\n\t\t\r\n\t\t\r\n\t");
@@ -478,30 +484,27 @@ TEST_F(XmlFile, SaveOfFileOpenedForReading)
 
 TEST_F(XmlFile, UnreadableTreeIsRefusedAndNothingWritten)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         const char* attr;
         const char* value;
         const char* text;
     } cases[] = {
-        {"a", "v", "both \" and '", nullptr},
-        {"a", "v w", "x", nullptr},
-        {"a", nullptr, nullptr, "x/y"},
-        {"a", nullptr, nullptr, "x>y"},
-        {"a", nullptr, nullptr, "x<y"},
-        {"a-b", nullptr, nullptr, "text needs an end tag"},
+        {"a", "v", "both \" and '", nullptr}, {"a", "v w", "x", nullptr},
+        {"a", nullptr, nullptr, "x/y"},       {"a", nullptr, nullptr, "x>y"},
+        {"a", nullptr, nullptr, "x<y"},       {"a-b", nullptr, nullptr, "text needs an end tag"},
         {"a b", nullptr, nullptr, nullptr},
     };
     WriteAll(m_name, "<keep/>");
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         CMyXMLFile f;
         ASSERT_EQ(f.Open(m_name.c_str(), 0), 1);
         f.GetTag(XML_TAG_ROOT);
         f.SetCurrentTagName(c.name);
-        if (c.attr)
-            f.SetCurrentTagAttribute(c.attr, c.value);
-        if (c.text)
-            f.SetCurrentTagValue(c.text);
+        if (c.attr) f.SetCurrentTagAttribute(c.attr, c.value);
+        if (c.text) f.SetCurrentTagValue(c.text);
         EXPECT_EQ(f.Save(), XML_WRITE_UNREADABLE) << c.name;
         EXPECT_EQ(f.IsFileModified(), 1);
         f.Close();

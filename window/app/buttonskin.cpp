@@ -44,7 +44,8 @@ public:
     CMyButtonAttribute() : m_pFirst(nullptr), m_pCurrent(nullptr) {}
     ~CMyButtonAttribute() override
     {
-        while (m_pFirst) {
+        while (m_pFirst)
+        {
             ButtonRecord* next = m_pFirst->pNext;
             delete m_pFirst;
             m_pFirst = next;
@@ -54,30 +55,28 @@ public:
 
     ButtonRecord* Find(HWND hWnd)
     {
-        if (m_pCurrent && m_pCurrent->hWnd == hWnd)
-            return m_pCurrent;
+        if (m_pCurrent && m_pCurrent->hWnd == hWnd) return m_pCurrent;
         for (ButtonRecord* r = m_pFirst; r; r = r->pNext)
-            if (r->hWnd == hWnd)
-                return m_pCurrent = r;
+            if (r->hWnd == hWnd) return m_pCurrent = r;
         return nullptr;
     }
 
     ButtonRecord* Add(HWND hWnd, unsigned char nState)
     {
         ButtonRecord* r = new (std::nothrow) ButtonRecord{hWnd, nState, nullptr, nullptr, m_pFirst};
-        if (r)
-            m_pFirst = r;
+        if (r) m_pFirst = r;
         return r;
     }
 
     void Remove(HWND hWnd)
     {
-        for (ButtonRecord** p = &m_pFirst; *p; p = &(*p)->pNext) {
-            if ((*p)->hWnd == hWnd) {
+        for (ButtonRecord** p = &m_pFirst; *p; p = &(*p)->pNext)
+        {
+            if ((*p)->hWnd == hWnd)
+            {
                 ButtonRecord* gone = *p;
                 *p = gone->pNext;
-                if (m_pCurrent == gone)
-                    m_pCurrent = nullptr;
+                if (m_pCurrent == gone) m_pCurrent = nullptr;
                 delete gone;
                 return;
             }
@@ -99,8 +98,11 @@ public:
 struct SkinState
 {
     SkinState()
-        : grayPen(PS_SOLID, 1, 0x808080), bluePen(PS_SOLID, 1, 0xFF0000),
-          faceBrush(BS_SOLID, ::GetSysColor(COLOR_BTNFACE), 0), hPressed(nullptr), hHidden(nullptr),
+        : grayPen(PS_SOLID, 1, 0x808080),
+          bluePen(PS_SOLID, 1, 0xFF0000),
+          faceBrush(BS_SOLID, ::GetSysColor(COLOR_BTNFACE), 0),
+          hPressed(nullptr),
+          hHidden(nullptr),
           pOldProc(nullptr)
     {
         ::InitializeCriticalSection(&cs);
@@ -112,8 +114,8 @@ struct SkinState
     CMyResidentPen bluePen;
     CMyResidentBrush faceBrush;
     CMyButtonAttribute buttons;
-    HWND hPressed;   // the button that received the last left-button press
-    HWND hHidden;    // the hidden button through which the class procedure was replaced
+    HWND hPressed;     // the button that received the last left-button press
+    HWND hHidden;      // the hidden button through which the class procedure was replaced
     WNDPROC pOldProc;  // the BUTTON class procedure before the skin; kept after switching off
 };
 
@@ -135,8 +137,7 @@ LRESULT CallOld(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
         Lock lock;
         old = g_Skin.pOldProc;
     }
-    if (!old)
-        return ::DefWindowProcA(hWnd, nMsg, wParam, lParam);
+    if (!old) return ::DefWindowProcA(hWnd, nMsg, wParam, lParam);
     return ::CallWindowProcA(old, hWnd, nMsg, wParam, lParam);
 }
 
@@ -157,7 +158,8 @@ DrawState Snapshot(HWND hWnd)
     Lock lock;
     DrawState d{};
     ButtonRecord* r = g_Skin.buttons.Find(hWnd);
-    if (r) {
+    if (r)
+    {
         d.bHasRecord = true;
         d.nState = r->nState;
         d.hIcon = r->hIcon;
@@ -187,11 +189,9 @@ void Segment3(HDC dc, int x1, int y1, int x2, int y2, int x3, int y3)
 void DrawButton(HWND hWnd)
 {
     DrawState d = Snapshot(hWnd);
-    if (!d.bHasRecord || !d.hGrayPen || !d.hBluePen || !d.hFaceBrush)
-        return;
+    if (!d.bHasRecord || !d.hGrayPen || !d.hBluePen || !d.hFaceBrush) return;
     HDC dc = ::GetDC(hWnd);
-    if (!dc)
-        return;
+    if (!dc) return;
     const bool enabled = (d.nState & STATE_ENABLED) != 0;
     const bool focused = (d.nState & STATE_FOCUSED) != 0;
     const bool pressed = (d.nState & STATE_PRESSED) != 0;
@@ -210,25 +210,31 @@ void DrawButton(HWND hWnd)
     RECT content = {rc.left + 5, rc.top + 5, rc.right - 4, rc.bottom - 4};
 
     HICON icon = (hot && d.hHoverIcon) ? d.hHoverIcon : d.hIcon;
-    if (d.hIcon) {
+    if (d.hIcon)
+    {
         if (pressed)
             ::DrawIcon(dc, -2, -3, icon);
         else
             ::DrawIcon(dc, -4, -4, icon);
-    } else {
-        if (pressed) {
+    }
+    else
+    {
+        if (pressed)
+        {
             content.left += 3;
             content.top += 1;
         }
         char text[256];
         int n = ::GetWindowTextA(hWnd, text, sizeof text);
-        if (n < 0)
-            n = 0;
+        if (n < 0) n = 0;
         text[n] = '\0';
-        if (enabled) {
+        if (enabled)
+        {
             ::SetTextColor(dc, ::GetSysColor(hot ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
             ::DrawTextA(dc, text, n, &content, DT_CENTER | DT_VCENTER);
-        } else {
+        }
+        else
+        {
             RECT shadow = content;
             ::OffsetRect(&shadow, 1, 1);
             ::SetTextColor(dc, RGB(255, 255, 255));
@@ -254,9 +260,9 @@ void DrawButton(HWND hWnd)
     Segment(dc, L + 1, T + 3, L + 1, T + 1);
     Segment(dc, L + 2, T + 1, L + 4, T + 1);
 
-    if (!(enabled && focused))
-        ::SelectObject(dc, d.hGrayPen);
-    if (hot || focused) {
+    if (!(enabled && focused)) ::SelectObject(dc, d.hGrayPen);
+    if (hot || focused)
+    {
         Segment(dc, L + 4, T + 1, R - 3, T + 1);
         Segment3(dc, R - 3, T + 2, R - 2, T + 2, R - 2, T + 4);
         Segment(dc, R - 1, T + 4, R - 1, B - 3);
@@ -266,7 +272,8 @@ void DrawButton(HWND hWnd)
         Segment(dc, L + 1, B - 4, L + 1, T + 3);
         Segment3(dc, L + 2, T + 3, L + 2, T + 2, L + 4, T + 2);
     }
-    if (focused) {
+    if (focused)
+    {
         ::SelectObject(dc, d.hGrayPen);
         POINT outline[] = {{L + 5, T + 3}, {R - 5, T + 3}, {R - 3, T + 5}, {R - 3, B - 5}, {R - 5, B - 3},
                            {L + 5, B - 3}, {L + 3, B - 5}, {L + 3, T + 5}, {L + 5, T + 3}};
@@ -274,8 +281,7 @@ void DrawButton(HWND hWnd)
     }
 
     ::SetBkMode(dc, OPAQUE);
-    if (oldFont)
-        ::SelectObject(dc, oldFont);
+    if (oldFont) ::SelectObject(dc, oldFont);
     ::SelectObject(dc, oldPen);
     ::ReleaseDC(hWnd, dc);
 }
@@ -284,8 +290,7 @@ void DrawButton(HWND hWnd)
 // further WM_PAINT.
 void Redraw(HWND hWnd)
 {
-    if (!IsPushButton(hWnd))
-        return;
+    if (!IsPushButton(hWnd)) return;
     DrawButton(hWnd);
     ::ValidateRect(hWnd, nullptr);
 }
@@ -296,8 +301,7 @@ bool Update(HWND hWnd, F change)
 {
     Lock lock;
     ButtonRecord* r = g_Skin.buttons.Find(hWnd);
-    if (!r)
-        return false;
+    if (!r) return false;
     change(*r);
     return true;
 }
@@ -320,24 +324,23 @@ void Click(HWND hWnd)
         wasPressed = (r.nState & STATE_PRESSED) != 0;
         r.nState &= static_cast<unsigned char>(~STATE_PRESSED);
     });
-    if (!wasPressed)
-        return;
+    if (!wasPressed) return;
     int id = static_cast<int>(::GetWindowLongPtrA(hWnd, GWLP_ID));
     HWND parent = ::GetParent(hWnd);
-    if (parent)
-        ::SendMessageA(parent, WM_COMMAND, MAKEWPARAM(id & 0xFFFF, BN_CLICKED), reinterpret_cast<LPARAM>(hWnd));
+    if (parent) ::SendMessageA(parent, WM_COMMAND, MAKEWPARAM(id & 0xFFFF, BN_CLICKED), reinterpret_cast<LPARAM>(hWnd));
 }
 
 bool TakeReferences()
 {
     Lock lock;
-    if (!g_Skin.grayPen.AddReference())
-        return false;
-    if (!g_Skin.bluePen.AddReference()) {
+    if (!g_Skin.grayPen.AddReference()) return false;
+    if (!g_Skin.bluePen.AddReference())
+    {
         g_Skin.grayPen.ReleaseReference();
         return false;
     }
-    if (!g_Skin.faceBrush.AddReference()) {
+    if (!g_Skin.faceBrush.AddReference())
+    {
         g_Skin.bluePen.ReleaseReference();
         g_Skin.grayPen.ReleaseReference();
         return false;
@@ -355,16 +358,17 @@ void ReleaseReferences()
 
 LRESULT CALLBACK SkinProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
 {
-    if (nMsg == WM_CREATE) {
-        if (IsPushButton(hWnd) && TakeReferences()) {
+    if (nMsg == WM_CREATE)
+    {
+        if (IsPushButton(hWnd) && TakeReferences())
+        {
             unsigned char state = ::IsWindowEnabled(hWnd) ? STATE_ENABLED : 0;
             bool added;
             {
                 Lock lock;
                 added = g_Skin.buttons.Add(hWnd, state) != nullptr;
             }
-            if (!added)
-                ReleaseReferences();
+            if (!added) ReleaseReferences();
         }
         return CallOld(hWnd, nMsg, wParam, lParam);
     }
@@ -377,120 +381,128 @@ LRESULT CALLBACK SkinProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
 
     // Every push button is painted here, with or without a record, and its
     // update region is always validated.
-    if ((nMsg == WM_PAINT || nMsg == WM_ERASEBKGND) && IsPushButton(hWnd)) {
-        if (nMsg == WM_PAINT) {
+    if ((nMsg == WM_PAINT || nMsg == WM_ERASEBKGND) && IsPushButton(hWnd))
+    {
+        if (nMsg == WM_PAINT)
+        {
             PAINTSTRUCT ps;
             ::BeginPaint(hWnd, &ps);
             DrawButton(hWnd);
             ::EndPaint(hWnd, &ps);
-        } else {
+        }
+        else
+        {
             DrawButton(hWnd);
         }
         return 0;
     }
-    if (!skinned)
-        return CallOld(hWnd, nMsg, wParam, lParam);
+    if (!skinned) return CallOld(hWnd, nMsg, wParam, lParam);
 
-    switch (nMsg) {
-    case WM_DESTROY: {
-        ReleaseReferences();
-        LRESULT result = CallOld(hWnd, nMsg, wParam, lParam);
-        Lock lock;
-        g_Skin.buttons.Remove(hWnd);
-        if (g_Skin.hPressed == hWnd)
-            g_Skin.hPressed = nullptr;
-        return result;
-    }
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        SetBits(hWnd, STATE_FOCUSED, nMsg == WM_SETFOCUS);
-        Redraw(hWnd);
-        return 0;
-    case WM_ENABLE:
-        SetBits(hWnd, STATE_ENABLED, wParam != 0);
-        Redraw(hWnd);
-        return 0;
-    case WM_SETTEXT:
-        CallOld(hWnd, nMsg, wParam, lParam);
-        Redraw(hWnd);
-        return 0;
-    case BM_SETIMAGE:
-        if (wParam == IMAGE_ICON || wParam == MY_IMAGE_HOVER_ICON) {
-            HICON old = nullptr;
-            HICON icon = reinterpret_cast<HICON>(lParam);
-            Update(hWnd, [&](ButtonRecord& r) {
-                HICON& slot = wParam == IMAGE_ICON ? r.hIcon : r.hHoverIcon;
-                old = slot;
-                slot = icon;
-            });
-            if (old && old != icon)
-                ::DestroyIcon(old);
+    switch (nMsg)
+    {
+        case WM_DESTROY:
+        {
+            ReleaseReferences();
+            LRESULT result = CallOld(hWnd, nMsg, wParam, lParam);
+            Lock lock;
+            g_Skin.buttons.Remove(hWnd);
+            if (g_Skin.hPressed == hWnd) g_Skin.hPressed = nullptr;
+            return result;
         }
-        Redraw(hWnd);
-        return CallOld(hWnd, nMsg, wParam, lParam);
-    case WM_KEYDOWN:
-        if (wParam == VK_RETURN || wParam == VK_SPACE) {
-            bool enabled = false;
-            Update(hWnd, [&](ButtonRecord& r) {
-                enabled = (r.nState & STATE_ENABLED) != 0;
-                if (enabled)
-                    r.nState |= STATE_PRESSED;
-            });
-            if (enabled)
-                Redraw(hWnd);
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            SetBits(hWnd, STATE_FOCUSED, nMsg == WM_SETFOCUS);
+            Redraw(hWnd);
+            return 0;
+        case WM_ENABLE:
+            SetBits(hWnd, STATE_ENABLED, wParam != 0);
+            Redraw(hWnd);
+            return 0;
+        case WM_SETTEXT:
+            CallOld(hWnd, nMsg, wParam, lParam);
+            Redraw(hWnd);
+            return 0;
+        case BM_SETIMAGE:
+            if (wParam == IMAGE_ICON || wParam == MY_IMAGE_HOVER_ICON)
+            {
+                HICON old = nullptr;
+                HICON icon = reinterpret_cast<HICON>(lParam);
+                Update(hWnd, [&](ButtonRecord& r) {
+                    HICON& slot = wParam == IMAGE_ICON ? r.hIcon : r.hHoverIcon;
+                    old = slot;
+                    slot = icon;
+                });
+                if (old && old != icon) ::DestroyIcon(old);
+            }
+            Redraw(hWnd);
+            return CallOld(hWnd, nMsg, wParam, lParam);
+        case WM_KEYDOWN:
+            if (wParam == VK_RETURN || wParam == VK_SPACE)
+            {
+                bool enabled = false;
+                Update(hWnd, [&](ButtonRecord& r) {
+                    enabled = (r.nState & STATE_ENABLED) != 0;
+                    if (enabled) r.nState |= STATE_PRESSED;
+                });
+                if (enabled) Redraw(hWnd);
+            }
+            return 0;
+        case WM_KEYUP:
+            if (wParam == VK_RETURN || wParam == VK_SPACE) Click(hWnd);
+            Redraw(hWnd);
+            return 0;
+        case WM_MOUSEMOVE:
+        {
+            bool becameHot = false;
+            {
+                Lock lock;
+                ButtonRecord* r = g_Skin.buttons.Find(hWnd);
+                if (g_Skin.hPressed == hWnd && (wParam & MK_LBUTTON))
+                {
+                    r->nState |= STATE_PRESSED;
+                }
+                else
+                {
+                    g_Skin.hPressed = nullptr;
+                    r->nState &= static_cast<unsigned char>(~STATE_PRESSED);
+                }
+                if (!(r->nState & STATE_HOT))
+                {
+                    r->nState |= STATE_HOT;
+                    becameHot = true;
+                }
+            }
+            if (becameHot)
+            {
+                TRACKMOUSEEVENT tme = {sizeof tme, TME_LEAVE, hWnd, 0};
+                ::TrackMouseEvent(&tme);
+            }
+            Redraw(hWnd);
+            return 0;
         }
-        return 0;
-    case WM_KEYUP:
-        if (wParam == VK_RETURN || wParam == VK_SPACE)
-            Click(hWnd);
-        Redraw(hWnd);
-        return 0;
-    case WM_MOUSEMOVE: {
-        bool becameHot = false;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
         {
             Lock lock;
             ButtonRecord* r = g_Skin.buttons.Find(hWnd);
-            if (g_Skin.hPressed == hWnd && (wParam & MK_LBUTTON)) {
-                r->nState |= STATE_PRESSED;
-            } else {
+            r->nState |= STATE_PRESSED;
+            g_Skin.hPressed = hWnd;
+        }
+            Redraw(hWnd);
+            return 0;
+        case WM_LBUTTONUP:
+            Click(hWnd);
+            {
+                Lock lock;
                 g_Skin.hPressed = nullptr;
-                r->nState &= static_cast<unsigned char>(~STATE_PRESSED);
             }
-            if (!(r->nState & STATE_HOT)) {
-                r->nState |= STATE_HOT;
-                becameHot = true;
-            }
-        }
-        if (becameHot) {
-            TRACKMOUSEEVENT tme = {sizeof tme, TME_LEAVE, hWnd, 0};
-            ::TrackMouseEvent(&tme);
-        }
-        Redraw(hWnd);
-        return 0;
-    }
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-        Lock lock;
-        ButtonRecord* r = g_Skin.buttons.Find(hWnd);
-        r->nState |= STATE_PRESSED;
-        g_Skin.hPressed = hWnd;
-    }
-        Redraw(hWnd);
-        return 0;
-    case WM_LBUTTONUP:
-        Click(hWnd);
-        {
-            Lock lock;
-            g_Skin.hPressed = nullptr;
-        }
-        Redraw(hWnd);
-        return 0;
-    case WM_MOUSELEAVE:
-        SetBits(hWnd, STATE_HOT | STATE_PRESSED, false);
-        Redraw(hWnd);
-        return 1;
-    default:
-        return CallOld(hWnd, nMsg, wParam, lParam);
+            Redraw(hWnd);
+            return 0;
+        case WM_MOUSELEAVE:
+            SetBits(hWnd, STATE_HOT | STATE_PRESSED, false);
+            Redraw(hWnd);
+            return 1;
+        default: return CallOld(hWnd, nMsg, wParam, lParam);
     }
 }
 
@@ -502,21 +514,21 @@ int SwitchOn(void* hInstance)
 {
     {
         Lock lock;
-        if (g_Skin.hHidden)
-            return 1;
+        if (g_Skin.hHidden) return 1;
     }
     HWND hidden = ::CreateWindowExA(0, "BUTTON", "EDIT Test", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr,
                                     static_cast<HINSTANCE>(hInstance), nullptr);
-    if (!hidden)
-        return 0;
+    if (!hidden) return 0;
     Lock lock;
-    if (g_Skin.hHidden) {  // another thread won the race
+    if (g_Skin.hHidden)
+    {  // another thread won the race
         ::DestroyWindow(hidden);
         return 1;
     }
     ::SetLastError(0);
     LONG_PTR old = ::SetClassLongPtrA(hidden, GCLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SkinProc));
-    if (!old && ::GetLastError() != 0) {
+    if (!old && ::GetLastError() != 0)
+    {
         ::DestroyWindow(hidden);
         return 0;
     }
@@ -531,8 +543,7 @@ int SwitchOff()
     {
         Lock lock;
         hidden = g_Skin.hHidden;
-        if (!hidden)
-            return 1;
+        if (!hidden) return 1;
         // pOldProc stays: the buttons created meanwhile still pass their
         // messages on to it.
         ::SetClassLongPtrA(hidden, GCLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_Skin.pOldProc));

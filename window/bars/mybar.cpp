@@ -18,8 +18,7 @@ CMyBar::CMyBar(void* hParent) : m_hBarParent(hParent), m_hBarWnd(nullptr), m_nBa
 
 CMyBar::~CMyBar()
 {
-    if (m_hBarWnd && ::IsWindow(H(m_hBarWnd)))
-        ::DestroyWindow(H(m_hBarWnd));
+    if (m_hBarWnd && ::IsWindow(H(m_hBarWnd))) ::DestroyWindow(H(m_hBarWnd));
     m_hBarWnd = nullptr;
     m_hBarParent = nullptr;
     m_nBarHeight = 0;
@@ -27,31 +26,30 @@ CMyBar::~CMyBar()
 
 int CMyBar::CreateBar(void* hParent)
 {
-    if (!m_hBarParent)
-        m_hBarParent = hParent;
-    if (!m_hBarParent)
-        return 0;
+    if (!m_hBarParent) m_hBarParent = hParent;
+    if (!m_hBarParent) return 0;
     ::InitCommonControls();
-    if (m_hBarWnd) {
-        if (::IsWindow(H(m_hBarWnd)))
-            ::DestroyWindow(H(m_hBarWnd));
+    if (m_hBarWnd)
+    {
+        if (::IsWindow(H(m_hBarWnd))) ::DestroyWindow(H(m_hBarWnd));
         m_hBarWnd = nullptr;
     }
     m_nBarHeight = 0;
-    if (!CreateBarWindow() || !m_hBarWnd)
-        return 0;
+    if (!CreateBarWindow() || !m_hBarWnd) return 0;
     m_nBarHeight = BarHeight(m_hBarWnd);
     return 1;
 }
 
 int CMyBar::ChangeViewStatus()
 {
-    if (!m_hBarWnd)
-        return 0;
-    if (m_nBarHeight != 0) {
+    if (!m_hBarWnd) return 0;
+    if (m_nBarHeight != 0)
+    {
         ::ShowWindow(H(m_hBarWnd), SW_HIDE);
         m_nBarHeight = 0;
-    } else {
+    }
+    else
+    {
         ::ShowWindow(H(m_hBarWnd), SW_SHOW);
         m_nBarHeight = BarHeight(m_hBarWnd);
     }
@@ -60,8 +58,7 @@ int CMyBar::ChangeViewStatus()
 
 int CMyBar::Destroy()
 {
-    if (!m_hBarWnd || !::DestroyWindow(H(m_hBarWnd)))
-        return 0;
+    if (!m_hBarWnd || !::DestroyWindow(H(m_hBarWnd))) return 0;
     m_hBarWnd = nullptr;
     return 1;
 }

@@ -8,10 +8,13 @@ inline HWND H(void* h) { return static_cast<HWND>(h); }
 // The line drawn while dragging, inverted so that drawing it twice removes it.
 void DragLine(HDC dc, const RECT& client, int pos, bool horizontal)
 {
-    if (horizontal) {
+    if (horizontal)
+    {
         ::MoveToEx(dc, client.left, pos, nullptr);
         ::LineTo(dc, client.right, pos);
-    } else {
+    }
+    else
+    {
         ::MoveToEx(dc, pos, client.top, nullptr);
         ::LineTo(dc, pos, client.bottom);
     }
@@ -19,18 +22,15 @@ void DragLine(HDC dc, const RECT& client, int pos, bool horizontal)
 
 int PaintBar(void* hDC, HWND hWnd, int pos, bool horizontal)
 {
-    if (!hDC)
-        return 0;
+    if (!hDC) return 0;
     HDC dc = static_cast<HDC>(hDC);
     RECT rc;
     ::GetClientRect(hWnd, &rc);
     HPEN pen = ::CreatePen(PS_SOLID, 2, ::GetSysColor(COLOR_BTNFACE));
     HGDIOBJ old = pen ? ::SelectObject(dc, pen) : nullptr;
     DragLine(dc, rc, pos, horizontal);
-    if (old)
-        ::SelectObject(dc, old);
-    if (pen)
-        ::DeleteObject(pen);
+    if (old) ::SelectObject(dc, old);
+    if (pen) ::DeleteObject(pen);
     return 1;
 }
 
@@ -39,24 +39,20 @@ int PaintBar(void* hDC, HWND hWnd, int pos, bool horizontal)
 int DragTo(HWND hWnd, int pos, int finish, bool horizontal, int* splitterPos, int* lastDrawn)
 {
     HDC dc = ::GetDC(hWnd);
-    if (!dc)
-        return 0;
+    if (!dc) return 0;
     RECT rc;
     ::GetClientRect(hWnd, &rc);
-    if (finish != 1) {
+    if (finish != 1)
+    {
         int low = (horizontal ? rc.top : rc.left) + 5;
         int high = (horizontal ? rc.bottom : rc.right) - 5;
-        if (pos > high)
-            pos = high;
-        if (pos < low)
-            pos = low;
+        if (pos > high) pos = high;
+        if (pos < low) pos = low;
         *splitterPos = pos;
     }
     int oldRop = ::SetROP2(dc, R2_NOTXORPEN);
-    if (*lastDrawn >= 0)
-        DragLine(dc, rc, *lastDrawn, horizontal);
-    if (finish != 1)
-        DragLine(dc, rc, pos, horizontal);
+    if (*lastDrawn >= 0) DragLine(dc, rc, *lastDrawn, horizontal);
+    if (finish != 1) DragLine(dc, rc, pos, horizontal);
     *lastDrawn = pos;
     ::SetROP2(dc, oldRop);
     ::ReleaseDC(hWnd, dc);
@@ -67,8 +63,7 @@ int DragTo(HWND hWnd, int pos, int finish, bool horizontal, int* splitterPos, in
 // one side of the bar at pos, above and below it for horizontal.
 int PaneRect(void* hWnd, tagRECT* pRect, int pos, bool horizontal, bool first)
 {
-    if (!hWnd || !pRect)
-        return 0;
+    if (!hWnd || !pRect) return 0;
     ::GetClientRect(H(hWnd), pRect);
     if (first)
         (horizontal ? pRect->bottom : pRect->right) = pos;
@@ -82,15 +77,17 @@ int PaneRect(void* hWnd, tagRECT* pRect, int pos, bool horizontal, bool first)
 int PlaceViews(void* hParent, void* hFirstView, void* hSecondView, int pos, bool horizontal)
 {
     RECT rc;
-    if (!hParent || !::GetClientRect(H(hParent), &rc))
-        return 0;
+    if (!hParent || !::GetClientRect(H(hParent), &rc)) return 0;
     const int extent = horizontal ? rc.bottom - rc.top : rc.right - rc.left;
     const int p = pos > extent - 5 ? extent - 5 : pos;
     RECT first = rc, second = rc;
-    if (horizontal) {
+    if (horizontal)
+    {
         first.bottom = rc.top + p - 1;
         second.top = rc.top + p + 1;
-    } else {
+    }
+    else
+    {
         first.right = rc.left + p - 1;
         second.left = rc.left + p + 1;
     }
@@ -110,7 +107,11 @@ int PlaceViews(void* hParent, void* hFirstView, void* hSecondView, int pos, bool
 
 CMySplitterWindow::CMySplitterWindow(const char* pClassName, unsigned int nCursor)
     : CMyWindow(pClassName, reinterpret_cast<void*>(&CMySplitterWindow::SplitterWindowProc)),
-      m_nSplitterPos(160), m_hFirstView(nullptr), m_hSecondView(nullptr), m_nLastDrawnPos(-1), m_bDragging(0)
+      m_nSplitterPos(160),
+      m_hFirstView(nullptr),
+      m_hSecondView(nullptr),
+      m_nLastDrawnPos(-1),
+      m_bDragging(0)
 {
     m_nCursor = nCursor;
     m_hClassInstance = CMyData::GetInstanceDLL();
@@ -120,12 +121,12 @@ CMySplitterWindow::~CMySplitterWindow() {}
 
 LRESULT CALLBACK CMySplitterWindow::SplitterWindowProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
 {
-    if (nMsg == WM_CAPTURECHANGED) {
+    if (nMsg == WM_CAPTURECHANGED)
+    {
         // Another window took the mouse (a message box, Alt+Tab): the drag
         // ends where the bar is.
         CMySplitterWindow* self = reinterpret_cast<CMySplitterWindow*>(::GetWindowLongPtrA(hWnd, GWLP_USERDATA));
-        if (self && self->m_bDragging && reinterpret_cast<HWND>(lParam) != hWnd)
-            self->EndDrag();
+        if (self && self->m_bDragging && reinterpret_cast<HWND>(lParam) != hWnd) self->EndDrag();
     }
     return CMyWindow::WindowProc(hWnd, nMsg, wParam, lParam);
 }
@@ -134,30 +135,26 @@ void CMySplitterWindow::EndDrag()
 {
     ResizeView(-1, 1);
     m_bDragging = 0;
-    if (::GetCapture() == H(m_hWnd))
-        ::ReleaseCapture();
+    if (::GetCapture() == H(m_hWnd)) ::ReleaseCapture();
     ResizeChildView();
 }
 
 int CMySplitterWindow::OnChar(char c, unsigned long lParam)
 {
-    if (!m_hParentWnd)
-        return CMyWindow::OnChar(c, lParam);
+    if (!m_hParentWnd) return CMyWindow::OnChar(c, lParam);
     return static_cast<int>(
         ::SendMessageA(H(m_hParentWnd), WM_CHAR, static_cast<unsigned char>(c), static_cast<LPARAM>(lParam)));
 }
 
 int CMySplitterWindow::OnCommand(unsigned int wParam, long lParam)
 {
-    if (!m_hParentWnd)
-        return CMyWindow::OnCommand(wParam, lParam);
+    if (!m_hParentWnd) return CMyWindow::OnCommand(wParam, lParam);
     return static_cast<int>(::SendMessageA(H(m_hParentWnd), WM_COMMAND, wParam, lParam));
 }
 
 int CMySplitterWindow::OnNotify(unsigned int wParam, long lParam)
 {
-    if (!m_hParentWnd)
-        return CMyWindow::OnNotify(wParam, lParam);
+    if (!m_hParentWnd) return CMyWindow::OnNotify(wParam, lParam);
     return static_cast<int>(::SendMessageA(H(m_hParentWnd), WM_NOTIFY, wParam, lParam));
 }
 
@@ -172,8 +169,7 @@ int CMySplitterWindow::OnLButtonDown(unsigned long nFlags, int x, int y)
 
 int CMySplitterWindow::OnLButtonUp(unsigned long nFlags, int x, int y)
 {
-    if (m_bDragging)
-        EndDrag();
+    if (m_bDragging) EndDrag();
     return CMyWindow::OnLButtonUp(nFlags, x, y);
 }
 
@@ -186,8 +182,7 @@ int CMySplitterWindow::GetSplitterPos() { return m_nSplitterPos; }
 
 int CMySplitterWindow::SetSplitterPos(unsigned int nPos)
 {
-    if (nPos != 0)
-        m_nSplitterPos = static_cast<int>(nPos);
+    if (nPos != 0) m_nSplitterPos = static_cast<int>(nPos);
     return m_nSplitterPos;
 }
 
@@ -200,13 +195,14 @@ void CMySplitterWindow::SetView(void* hFirstView, void* hSecondView)
 // ---------------------------------------------------------------------------
 // CMyHorizontalSplitter: the bar runs across, the panes are above and below.
 
-CMyHorizontalSplitter::CMyHorizontalSplitter() : CMySplitterWindow("_My_Horizontal_Splitter_", IDC_MY_HORIZONTAL_SPLITTER) {}
+CMyHorizontalSplitter::CMyHorizontalSplitter()
+    : CMySplitterWindow("_My_Horizontal_Splitter_", IDC_MY_HORIZONTAL_SPLITTER)
+{}
 CMyHorizontalSplitter::~CMyHorizontalSplitter() {}
 
 int CMyHorizontalSplitter::OnMouseMove(unsigned long nFlags, int x, int y)
 {
-    if (m_bDragging)
-        ResizeView(y, 0);
+    if (m_bDragging) ResizeView(y, 0);
     return CMyWindow::OnMouseMove(nFlags, x, y);
 }
 
@@ -224,8 +220,7 @@ int CMyHorizontalSplitter::GetRightRect(tagRECT* pRect) { return PaneRect(m_hWnd
 
 int CMyHorizontalSplitter::ResizeView(int nPos, int bFinish)
 {
-    if (!m_hWnd)
-        return 0;
+    if (!m_hWnd) return 0;
     return DragTo(H(m_hWnd), nPos, bFinish, true, &m_nSplitterPos, &m_nLastDrawnPos);
 }
 
@@ -242,8 +237,7 @@ CMyVerticalSplitter::~CMyVerticalSplitter() {}
 
 int CMyVerticalSplitter::OnMouseMove(unsigned long nFlags, int x, int y)
 {
-    if (m_bDragging)
-        ResizeView(x, 0);
+    if (m_bDragging) ResizeView(x, 0);
     return CMyWindow::OnMouseMove(nFlags, x, y);
 }
 
@@ -261,8 +255,7 @@ int CMyVerticalSplitter::GetRightRect(tagRECT* pRect) { return PaneRect(m_hWnd, 
 
 int CMyVerticalSplitter::ResizeView(int nPos, int bFinish)
 {
-    if (!m_hWnd)
-        return 0;
+    if (!m_hWnd) return 0;
     return DragTo(H(m_hWnd), nPos, bFinish, false, &m_nSplitterPos, &m_nLastDrawnPos);
 }
 

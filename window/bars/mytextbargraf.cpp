@@ -27,14 +27,14 @@ CMyResidentFont CMyTextBargraf::m_hFont(12, "Arial", 400, 0, 0, 0);
 
 CMyTextBargraf::CMyTextBargraf()
     : CMyControlWindow("_My_Text_Bargraf"), m_nLabelHeight(-1), m_nNominalValue(0), m_nMeasureValue(0)
-{
-}
+{}
 
 CMyTextBargraf::~CMyTextBargraf()
 {
     // A window still open holds its references (OnDestroy will not run for
     // a detached object).
-    if (m_hWnd) {
+    if (m_hWnd)
+    {
         m_hBackground.ReleaseReference();
         m_hGreen.ReleaseReference();
         m_hYellow.ReleaseReference();
@@ -57,13 +57,10 @@ int CMyTextBargraf::SetMeasureValue(int nValue)
 
 int CMyTextBargraf::GetDrift(int* pBelow)
 {
-    if (!m_hWnd)
-        return 0;
+    if (!m_hWnd) return 0;
     long long d = static_cast<long long>(m_nNominalValue) - m_nMeasureValue;
-    if (d < 0)
-        d = -d;
-    if (pBelow)
-        *pBelow = m_nMeasureValue < m_nNominalValue ? 1 : 0;
+    if (d < 0) d = -d;
+    if (pBelow) *pBelow = m_nMeasureValue < m_nNominalValue ? 1 : 0;
     return static_cast<int>(d * 10000 / 16384);
 }
 
@@ -89,8 +86,7 @@ int CMyTextBargraf::OnDestroy()
 
 int CMyTextBargraf::OnEraseBkgnd(void* hDC)
 {
-    if (!hDC || !m_hWnd)
-        return 1;
+    if (!hDC || !m_hWnd) return 1;
     HDC dc = static_cast<HDC>(hDC);
     RECT rc;
     ::GetClientRect(H(m_hWnd), &rc);
@@ -109,10 +105,10 @@ int CMyTextBargraf::OnEraseBkgnd(void* hDC)
                  {left03, right03, &m_hGreen},
                  {right03, right05, &m_hYellow},
                  {right05, w, &m_hRed}};
-    for (const Zone& z : zones) {
+    for (const Zone& z : zones)
+    {
         RECT r = {z.from, 0, z.to, h};
-        if (z.brush->GetSafeHandle())
-            ::FillRect(dc, &r, static_cast<HBRUSH>(z.brush->GetSafeHandle()));
+        if (z.brush->GetSafeHandle()) ::FillRect(dc, &r, static_cast<HBRUSH>(z.brush->GetSafeHandle()));
     }
 
     HPEN solid = ::CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
@@ -122,8 +118,7 @@ int CMyTextBargraf::OnEraseBkgnd(void* hDC)
     ::Rectangle(dc, 0, 0, w, h);
     VerticalLine(dc, half, 0, h);
     ::SelectObject(dc, dotted);
-    for (int x : {left05, left03, right03, right05})
-        VerticalLine(dc, x, 0, h);
+    for (int x : {left05, left03, right03, right05}) VerticalLine(dc, x, 0, h);
     ::SelectObject(dc, oldBrush);
     ::SelectObject(dc, oldPen);
     ::DeleteObject(solid);
@@ -140,40 +135,37 @@ int CMyTextBargraf::OnEraseBkgnd(void* hDC)
         int x;
         const char* text;
     } labels[] = {{left05, "0.5%"}, {left03, "0.3%"}, {half, "0.0%"}, {right03, "0.3%"}, {right05, "0.5%"}};
-    for (const Label& l : labels)
-        ::TextOutA(dc, l.x + 3, h - m_nLabelHeight, l.text, 4);
+    for (const Label& l : labels) ::TextOutA(dc, l.x + 3, h - m_nLabelHeight, l.text, 4);
     ::SetBkMode(dc, oldMode);
-    if (oldFont)
-        ::SelectObject(dc, oldFont);
+    if (oldFont) ::SelectObject(dc, oldFont);
     return 1;
 }
 
 int CMyTextBargraf::OnPaint(void* hDC)
 {
-    if (!hDC || !m_hWnd)
-        return 1;
+    if (!hDC || !m_hWnd) return 1;
     HDC dc = static_cast<HDC>(hDC);
     RECT rc;
     ::GetClientRect(H(m_hWnd), &rc);
     const int half = rc.right / 2;
     long long d = static_cast<long long>(m_nMeasureValue) - m_nNominalValue;
     long long len = half * (d < 0 ? -d : d) / kHalfUnits;
-    if (len > 0x3FFFFFFF)
-        len = 0x3FFFFFFF;
+    if (len > 0x3FFFFFFF) len = 0x3FFFFFFF;
     RECT bar;
     bar.top = 1;
     bar.bottom = rc.bottom - m_nLabelHeight;
-    if (d > 0) {
+    if (d > 0)
+    {
         bar.left = half;
         bar.right = static_cast<int>(half + len);
-    } else {
+    }
+    else
+    {
         bar.left = static_cast<int>(half - len);
         bar.right = half;
     }
-    HGDIOBJ oldBrush =
-        m_hBackground.GetSafeHandle() ? ::SelectObject(dc, m_hBackground.GetSafeHandle()) : nullptr;
+    HGDIOBJ oldBrush = m_hBackground.GetSafeHandle() ? ::SelectObject(dc, m_hBackground.GetSafeHandle()) : nullptr;
     ::Rectangle(dc, bar.left, bar.top, bar.right, bar.bottom);
-    if (oldBrush)
-        ::SelectObject(dc, oldBrush);
+    if (oldBrush) ::SelectObject(dc, oldBrush);
     return 1;
 }

@@ -6,7 +6,6 @@
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD reason, LPVOID /*reserved*/)
 {
-    if (reason == DLL_PROCESS_ATTACH)
-        CMyData::SetInstanceDLL(hInstance);
+    if (reason == DLL_PROCESS_ATTACH) CMyData::SetInstanceDLL(hInstance);
     return TRUE;
 }

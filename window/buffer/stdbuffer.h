@@ -19,7 +19,8 @@
 class PANEWORKS_API CStdBuffer
 {
 public:
-    enum {
+    enum
+    {
         kRows = 5000,
         kColumns = 256,
         kRowBytes = kColumns + 2,  // the row, a line feed and a NUL
@@ -79,13 +80,13 @@ private:
     static bool IsCell(int row, int column);
 
     int m_nRow;
-    int m_nColumn;                        // 256: the next character wraps first
+    int m_nColumn;  // 256: the next character wraps first
     char m_Text[kRows][kRowBytes];
-    char m_cTerminator;                   // always 0
+    char m_cTerminator;  // always 0
     char m_BlankRow[kRowBytes];
-    int m_nMaxRow;                        // one more than the highest row written
-    unsigned char m_nColor;               // colour of characters written from now on
+    int m_nMaxRow;           // one more than the highest row written
+    unsigned char m_nColor;  // colour of characters written from now on
     unsigned char m_Color[kRows][kColumns];
-    CStdBufferLock m_csLock;              // guards cell writes and m_bChanged
+    CStdBufferLock m_csLock;  // guards cell writes and m_bChanged
     int m_bChanged;
 };

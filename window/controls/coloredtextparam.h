@@ -14,6 +14,6 @@ struct _MY_COLORED_TEXT_STRUCT
     unsigned char m_nRed;
     unsigned char m_nGreen;
     unsigned char m_nBlue;
-    int m_bBold;      // non-zero: the shared bold font
-    void* m_hFont;    // a font of the parent's, null for the default
+    int m_bBold;    // non-zero: the shared bold font
+    void* m_hFont;  // a font of the parent's, null for the default
 };

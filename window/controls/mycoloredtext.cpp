@@ -17,20 +17,19 @@ CMyColoredText::~CMyColoredText()
 {
     // A window still open holds its references; OnDestroy will not run for
     // it once the object is detached.
-    if (m_hWnd) {
+    if (m_hWnd)
+    {
         m_hBrush.ReleaseReference();
         m_hBoldFont.ReleaseReference();
         m_hFont.ReleaseReference();
     }
 }
 
-int CMyColoredText::Create(const char* pText, unsigned long nStyle, void* hParent, unsigned int nId,
-                           unsigned int nIcon, unsigned int nSmallIcon, tagRECT* pRect)
+int CMyColoredText::Create(const char* pText, unsigned long nStyle, void* hParent, unsigned int nId, unsigned int nIcon,
+                           unsigned int nSmallIcon, tagRECT* pRect)
 {
-    if (!CMyControlWindow::Create(pText, nStyle, hParent, nId, nIcon, nSmallIcon, pRect))
-        return 0;
-    if (pText)
-        ::SetWindowTextA(H(m_hWnd), pText);
+    if (!CMyControlWindow::Create(pText, nStyle, hParent, nId, nIcon, nSmallIcon, pRect)) return 0;
+    if (pText) ::SetWindowTextA(H(m_hWnd), pText);
     return 1;
 }
 
@@ -53,7 +52,8 @@ int CMyColoredText::OnDestroy()
 int CMyColoredText::OnEraseBkgnd(void* hDC)
 {
     RECT rc;
-    if (hDC && m_hWnd && m_hBrush.GetSafeHandle()) {
+    if (hDC && m_hWnd && m_hBrush.GetSafeHandle())
+    {
         ::GetClientRect(H(m_hWnd), &rc);
         ::FillRect(static_cast<HDC>(hDC), &rc, static_cast<HBRUSH>(m_hBrush.GetSafeHandle()));
     }
@@ -62,12 +62,10 @@ int CMyColoredText::OnEraseBkgnd(void* hDC)
 
 int CMyColoredText::OnPaint(void* hDC)
 {
-    if (!hDC)
-        return 1;
+    if (!hDC) return 1;
     HDC dc = static_cast<HDC>(hDC);
     int length = ::GetWindowTextLengthA(H(m_hWnd));
-    if (!m_sText.InitBuffer(length))
-        return 1;
+    if (!m_sText.InitBuffer(length)) return 1;
     ::GetWindowTextA(H(m_hWnd), m_sText.GetString(), m_sText.GetBufferSize());
 
     // Black, not bold, the default font, unless the parent says otherwise.
@@ -76,33 +74,26 @@ int CMyColoredText::OnPaint(void* hDC)
         ::SendMessageA(H(m_hParentWnd), WM_MY_COLORED_TEXT, m_nControlId, reinterpret_cast<LPARAM>(&m_Param));
 
     ::SetTextColor(dc, RGB(m_Param.m_nRed, m_Param.m_nGreen, m_Param.m_nBlue));
-    void* font = m_Param.m_hFont ? m_Param.m_hFont
-                                 : (m_Param.m_bBold ? m_hBoldFont.GetSafeHandle() : m_hFont.GetSafeHandle());
+    void* font =
+        m_Param.m_hFont ? m_Param.m_hFont : (m_Param.m_bBold ? m_hBoldFont.GetSafeHandle() : m_hFont.GetSafeHandle());
     HGDIOBJ old = font ? ::SelectObject(dc, static_cast<HGDIOBJ>(font)) : nullptr;
     ::SetBkMode(dc, TRANSPARENT);
     RECT rc;
     ::GetClientRect(H(m_hWnd), &rc);
     ::DrawTextA(dc, m_sText.GetString(), -1, &rc,
                 StyleConvert(static_cast<unsigned long>(::GetWindowLongA(H(m_hWnd), GWL_STYLE))));
-    if (old)
-        ::SelectObject(dc, old);
+    if (old) ::SelectObject(dc, old);
     return 1;
 }
 
 unsigned int CMyColoredText::StyleConvert(unsigned long nStyle)
 {
     unsigned int format = DT_LEFT | DT_TOP;
-    if (nStyle & 0x2)
-        format |= DT_RIGHT;
-    if (nStyle & 0x4)
-        format |= DT_SINGLELINE;
-    if (nStyle & 0x8)
-        format |= DT_SINGLELINE | DT_BOTTOM;
-    if (nStyle & 0x10)
-        format |= DT_CENTER;
-    if (nStyle & 0x20)
-        format |= DT_SINGLELINE | DT_VCENTER;
-    if (nStyle & 0x40)
-        format |= DT_WORDBREAK;
+    if (nStyle & 0x2) format |= DT_RIGHT;
+    if (nStyle & 0x4) format |= DT_SINGLELINE;
+    if (nStyle & 0x8) format |= DT_SINGLELINE | DT_BOTTOM;
+    if (nStyle & 0x10) format |= DT_CENTER;
+    if (nStyle & 0x20) format |= DT_SINGLELINE | DT_VCENTER;
+    if (nStyle & 0x40) format |= DT_WORDBREAK;
     return format;
 }

@@ -8,14 +8,12 @@ inline HWND H(void* h) { return static_cast<HWND>(h); }
 
 CMyControlWindow::CMyControlWindow(const char* pClassName)
     : CMyWindow(pClassName, reinterpret_cast<void*>(&CMyControlWindow::ControlWindowProc)), m_nControlId(0)
-{
-}
+{}
 
 CMyControlWindow::CMyControlWindow(const char* pClassName, void* pWndProc)
     : CMyWindow(pClassName, pWndProc ? pWndProc : reinterpret_cast<void*>(&CMyControlWindow::ControlWindowProc)),
       m_nControlId(0)
-{
-}
+{}
 
 CMyControlWindow::CMyControlWindow(const char* pClassName, void* pWndProc, unsigned int nCursor)
     : CMyWindow(pClassName, pWndProc ? pWndProc : reinterpret_cast<void*>(&CMyControlWindow::ControlWindowProc)),
@@ -24,10 +22,7 @@ CMyControlWindow::CMyControlWindow(const char* pClassName, void* pWndProc, unsig
     m_nCursor = nCursor;
 }
 
-CMyControlWindow::~CMyControlWindow()
-{
-    DetachAndDestroy();
-}
+CMyControlWindow::~CMyControlWindow() { DetachAndDestroy(); }
 
 int CMyControlWindow::Create(const char* pText, unsigned long nStyle, void* hParent, unsigned int nId,
                              unsigned int /*nIcon*/, unsigned int /*nSmallIcon*/, tagRECT* pRect)
@@ -35,8 +30,7 @@ int CMyControlWindow::Create(const char* pText, unsigned long nStyle, void* hPar
     m_hParentWnd = hParent;
     // The first control of a class registers it; the others use it as it is.
     RegisterMyWindow(GetSafeInstance());
-    if (!CreateMyWindow(GetSafeInstance(), pText, nStyle, pRect,
-                        reinterpret_cast<void*>(static_cast<UINT_PTR>(nId))))
+    if (!CreateMyWindow(GetSafeInstance(), pText, nStyle, pRect, reinterpret_cast<void*>(static_cast<UINT_PTR>(nId))))
         return 0;
     m_nControlId = nId;
     m_bEnabled = (nStyle & WS_DISABLED) ? 0 : 1;
@@ -47,17 +41,13 @@ int CMyControlWindow::Create(const char* pText, unsigned long nStyle, void* hPar
 
 int CMyControlWindow::SendParentCommand(unsigned short nCode)
 {
-    if (!m_hWnd || !m_hParentWnd)
-        return 0;
+    if (!m_hWnd || !m_hParentWnd) return 0;
     ::SendMessageA(H(m_hParentWnd), WM_COMMAND, MAKEWPARAM(m_nControlId & 0xFFFF, nCode),
                    reinterpret_cast<LPARAM>(m_hWnd));
     return 1;
 }
 
-int CMyControlWindow::Paint()
-{
-    return CMyWindow::Paint();
-}
+int CMyControlWindow::Paint() { return CMyWindow::Paint(); }
 
 // Handlers: all pass their message on (previous procedure or the default);
 // those the window passes on in the same way are the window's.
@@ -69,12 +59,18 @@ int CMyControlWindow::OnDestroy() { return PassOn(WM_DESTROY, 0, 0); }
 int CMyControlWindow::OnEraseBkgnd(void* hDC) { return CMyWindow::OnEraseBkgnd(hDC); }
 int CMyControlWindow::OnKeyDown(unsigned long nKey, unsigned long lParam) { return CMyWindow::OnKeyDown(nKey, lParam); }
 int CMyControlWindow::OnKeyUp(unsigned long nKey, unsigned long lParam) { return CMyWindow::OnKeyUp(nKey, lParam); }
-int CMyControlWindow::OnLButtonDown(unsigned long nFlags, int x, int y) { return CMyWindow::OnLButtonDown(nFlags, x, y); }
+int CMyControlWindow::OnLButtonDown(unsigned long nFlags, int x, int y)
+{
+    return CMyWindow::OnLButtonDown(nFlags, x, y);
+}
 int CMyControlWindow::OnLButtonUp(unsigned long nFlags, int x, int y) { return CMyWindow::OnLButtonUp(nFlags, x, y); }
 int CMyControlWindow::OnMouseMove(unsigned long nFlags, int x, int y) { return CMyWindow::OnMouseMove(nFlags, x, y); }
 int CMyControlWindow::OnNCPaint(void* hRgn) { return CMyWindow::OnNCPaint(hRgn); }
 int CMyControlWindow::OnPaint(void* hDC) { return CMyWindow::OnPaint(hDC); }
-int CMyControlWindow::OnRButtonDown(unsigned long nFlags, int x, int y) { return CMyWindow::OnRButtonDown(nFlags, x, y); }
+int CMyControlWindow::OnRButtonDown(unsigned long nFlags, int x, int y)
+{
+    return CMyWindow::OnRButtonDown(nFlags, x, y);
+}
 int CMyControlWindow::OnRButtonUp(unsigned long nFlags, int x, int y) { return CMyWindow::OnRButtonUp(nFlags, x, y); }
 int CMyControlWindow::OnSetCursor(void* hWnd, unsigned short nHitTest, unsigned short nMsg)
 {
@@ -107,46 +103,45 @@ int CMyControlWindow::OnUndo() { return PassOn(WM_UNDO, 0, 0); }
 LRESULT CALLBACK CMyControlWindow::ControlWindowProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
 {
     CMyControlWindow* self = reinterpret_cast<CMyControlWindow*>(::GetWindowLongPtrA(hWnd, GWLP_USERDATA));
-    if (!self)
-        return CMyWindow::WindowProc(hWnd, nMsg, wParam, lParam);
+    if (!self) return CMyWindow::WindowProc(hWnd, nMsg, wParam, lParam);
 
     // Mouse points as unsigned words, as the controls have always read them.
     const int x = LOWORD(lParam);
     const int y = HIWORD(lParam);
-    switch (nMsg) {
-    case WM_CREATE:
-        ::SetWindowLongPtrA(hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        self->SaveHandle(hWnd);
-        return self->OnCreate(reinterpret_cast<tagCREATESTRUCTA*>(lParam));
-    case WM_NCDESTROY:
-        ::SetWindowLongPtrA(hWnd, GWLP_USERDATA, 0);
-        if (self->m_hWnd == hWnd)
-            self->m_hWnd = nullptr;
-        return ::DefWindowProcA(hWnd, nMsg, wParam, lParam);
-    case WM_DESTROY: return self->OnDestroy();
-    case WM_SETFOCUS: return self->OnSetFocus(reinterpret_cast<void*>(wParam));
-    case WM_KILLFOCUS: return self->OnKillFocus(reinterpret_cast<void*>(wParam));
-    case WM_ENABLE: return self->OnEnable(static_cast<int>(wParam));
-    case WM_PAINT:
-    case WM_NCPAINT: return self->Paint();
-    case WM_ERASEBKGND: return self->OnEraseBkgnd(reinterpret_cast<void*>(wParam));
-    case WM_SETCURSOR: return self->OnSetCursor(reinterpret_cast<void*>(wParam), LOWORD(lParam), HIWORD(lParam));
-    case WM_KEYDOWN: return self->OnKeyDown(wParam, static_cast<unsigned long>(lParam));
-    case WM_KEYUP: return self->OnKeyUp(wParam, static_cast<unsigned long>(lParam));
-    case WM_CHAR: return self->OnChar(static_cast<char>(wParam & 0xFF), static_cast<unsigned long>(lParam));
-    case WM_COMMAND: return self->OnCommand(wParam, lParam);
-    case WM_MOUSEMOVE: return self->OnMouseMove(wParam, x, y);
-    case WM_LBUTTONDOWN: return self->OnLButtonDown(wParam, x, y);
-    case WM_LBUTTONUP: return self->OnLButtonUp(wParam, x, y);
-    case WM_LBUTTONDBLCLK: return self->OnLButtonDoubleClick(wParam, x, y);
-    case WM_RBUTTONDOWN: return self->OnRButtonDown(wParam, x, y);
-    case WM_RBUTTONUP: return self->OnRButtonUp(wParam, x, y);
-    case WM_MOUSELEAVE: return self->OnMouseLeave();
-    case WM_CUT: return self->OnCut();
-    case WM_PASTE: return self->OnPaste();
-    case WM_UNDO: return self->OnUndo();
-    case WM_MY_COLORED_TEXT:
-        return self->OnMyColoredTextGetTextParam(wParam, reinterpret_cast<_MY_COLORED_TEXT_STRUCT*>(lParam));
-    default: return self->OnOtherMessage(nMsg, wParam, lParam);
+    switch (nMsg)
+    {
+        case WM_CREATE:
+            ::SetWindowLongPtrA(hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+            self->SaveHandle(hWnd);
+            return self->OnCreate(reinterpret_cast<tagCREATESTRUCTA*>(lParam));
+        case WM_NCDESTROY:
+            ::SetWindowLongPtrA(hWnd, GWLP_USERDATA, 0);
+            if (self->m_hWnd == hWnd) self->m_hWnd = nullptr;
+            return ::DefWindowProcA(hWnd, nMsg, wParam, lParam);
+        case WM_DESTROY: return self->OnDestroy();
+        case WM_SETFOCUS: return self->OnSetFocus(reinterpret_cast<void*>(wParam));
+        case WM_KILLFOCUS: return self->OnKillFocus(reinterpret_cast<void*>(wParam));
+        case WM_ENABLE: return self->OnEnable(static_cast<int>(wParam));
+        case WM_PAINT:
+        case WM_NCPAINT: return self->Paint();
+        case WM_ERASEBKGND: return self->OnEraseBkgnd(reinterpret_cast<void*>(wParam));
+        case WM_SETCURSOR: return self->OnSetCursor(reinterpret_cast<void*>(wParam), LOWORD(lParam), HIWORD(lParam));
+        case WM_KEYDOWN: return self->OnKeyDown(wParam, static_cast<unsigned long>(lParam));
+        case WM_KEYUP: return self->OnKeyUp(wParam, static_cast<unsigned long>(lParam));
+        case WM_CHAR: return self->OnChar(static_cast<char>(wParam & 0xFF), static_cast<unsigned long>(lParam));
+        case WM_COMMAND: return self->OnCommand(wParam, lParam);
+        case WM_MOUSEMOVE: return self->OnMouseMove(wParam, x, y);
+        case WM_LBUTTONDOWN: return self->OnLButtonDown(wParam, x, y);
+        case WM_LBUTTONUP: return self->OnLButtonUp(wParam, x, y);
+        case WM_LBUTTONDBLCLK: return self->OnLButtonDoubleClick(wParam, x, y);
+        case WM_RBUTTONDOWN: return self->OnRButtonDown(wParam, x, y);
+        case WM_RBUTTONUP: return self->OnRButtonUp(wParam, x, y);
+        case WM_MOUSELEAVE: return self->OnMouseLeave();
+        case WM_CUT: return self->OnCut();
+        case WM_PASTE: return self->OnPaste();
+        case WM_UNDO: return self->OnUndo();
+        case WM_MY_COLORED_TEXT:
+            return self->OnMyColoredTextGetTextParam(wParam, reinterpret_cast<_MY_COLORED_TEXT_STRUCT*>(lParam));
+        default: return self->OnOtherMessage(nMsg, wParam, lParam);
     }
 }

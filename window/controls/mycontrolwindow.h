@@ -97,7 +97,10 @@ class PANEWORKS_API CMyEditHex : public CMyControlWindow
 {
 public:
     // The largest limit in byte pairs (3n - 1 characters fit the edit's limits).
-    enum { MAX_PAIRS = 10922 };
+    enum
+    {
+        MAX_PAIRS = 10922
+    };
 
     CMyEditHex();
     ~CMyEditHex() override;

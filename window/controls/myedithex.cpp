@@ -13,10 +13,7 @@
 namespace {
 inline HWND H(void* h) { return static_cast<HWND>(h); }
 
-bool IsHexDigit(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 }  // namespace
 
 int CMyEditHex::m_nReferenceCount = 0;
@@ -29,13 +26,13 @@ CMyEditHex::~CMyEditHex()
 {
     // A window still open is detached by the base destructor, so its
     // WM_DESTROY will not reach OnDestroy: do the bookkeeping here.
-    if (m_hWnd)
-        Leave();
+    if (m_hWnd) Leave();
 }
 
 void CMyEditHex::Leave()
 {
-    if (--m_nReferenceCount <= 0) {
+    if (--m_nReferenceCount <= 0)
+    {
         m_nReferenceCount = 0;
         if (m_pOldWindowProc && m_hWnd)
             ::SetWindowLongPtrA(H(m_hWnd), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pOldWindowProc));
@@ -48,30 +45,26 @@ int CMyEditHex::CreateMyEditHex(void* hParent, const char* pText, unsigned long 
 {
     HINSTANCE instance =
         hParent ? reinterpret_cast<HINSTANCE>(::GetWindowLongPtrA(H(hParent), GWLP_HINSTANCE)) : nullptr;
-    if (!instance || !pText)
-        return 0;
+    if (!instance || !pText) return 0;
     m_hParentWnd = hParent;
     // The window's extended creation step with the class "EDIT" (it also sets
     // the text and reads the rectangle back); the edit's own procedure does
     // not look at the user data, which binds the object for the subclass.
-    if (!CreateMyWindowEx(instance, pText, nStyle, 0, pRect, nullptr))
-        return 0;
+    if (!CreateMyWindowEx(instance, pText, nStyle, 0, pRect, nullptr)) return 0;
     ::SetWindowLongPtrA(H(m_hWnd), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     return 1;
 }
 
-int CMyEditHex::Create(const char* pText, unsigned long nStyle, void* hParent, unsigned int nId,
-                       unsigned int /*nIcon*/, unsigned int /*nSmallIcon*/, tagRECT* pRect)
+int CMyEditHex::Create(const char* pText, unsigned long nStyle, void* hParent, unsigned int nId, unsigned int /*nIcon*/,
+                       unsigned int /*nSmallIcon*/, tagRECT* pRect)
 {
-    if (!CreateMyEditHex(hParent, pText, nStyle, pRect))
-        return 0;
+    if (!CreateMyEditHex(hParent, pText, nStyle, pRect)) return 0;
     ++m_nReferenceCount;
     m_hFont.AddReference();
     m_nControlId = nId;
     m_bEnabled = (nStyle & WS_DISABLED) ? 0 : 1;
     LONG_PTR old = ::SetWindowLongPtrA(H(m_hWnd), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EditHexWindowProc));
-    if (!m_pOldWindowProc)
-        m_pOldWindowProc = reinterpret_cast<void*>(old);
+    if (!m_pOldWindowProc) m_pOldWindowProc = reinterpret_cast<void*>(old);
     // The handlers that pass their message on find the edit's own procedure here.
     m_pOldWndProc = reinterpret_cast<void*>(old);
     if (m_hFont.GetSafeHandle())
@@ -83,41 +76,42 @@ int CMyEditHex::Create(const char* pText, unsigned long nStyle, void* hParent, u
 LRESULT CMyEditHex::PassToEdit(UINT nMsg, WPARAM wParam, LPARAM lParam)
 {
     WNDPROC proc = reinterpret_cast<WNDPROC>(m_pOldWndProc ? m_pOldWndProc : m_pOldWindowProc);
-    if (!proc)
-        return ::DefWindowProcA(H(m_hWnd), nMsg, wParam, lParam);
+    if (!proc) return ::DefWindowProcA(H(m_hWnd), nMsg, wParam, lParam);
     return ::CallWindowProcA(proc, H(m_hWnd), nMsg, wParam, lParam);
 }
 
 LRESULT CALLBACK CMyEditHex::EditHexWindowProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
 {
     CMyEditHex* self = reinterpret_cast<CMyEditHex*>(::GetWindowLongPtrA(hWnd, GWLP_USERDATA));
-    if (!self) {
-        if (!m_pOldWindowProc)
-            return ::DefWindowProcA(hWnd, nMsg, wParam, lParam);
+    if (!self)
+    {
+        if (!m_pOldWindowProc) return ::DefWindowProcA(hWnd, nMsg, wParam, lParam);
         return ::CallWindowProcA(reinterpret_cast<WNDPROC>(m_pOldWindowProc), hWnd, nMsg, wParam, lParam);
     }
-    switch (nMsg) {
-    case WM_DESTROY: return self->OnDestroy();
-    case WM_NCDESTROY: {
-        WNDPROC proc = reinterpret_cast<WNDPROC>(self->m_pOldWndProc ? self->m_pOldWndProc : m_pOldWindowProc);
-        ::SetWindowLongPtrA(hWnd, GWLP_USERDATA, 0);
-        if (self->m_hWnd == hWnd)
-            self->m_hWnd = nullptr;
-        return proc ? ::CallWindowProcA(proc, hWnd, nMsg, wParam, lParam) : ::DefWindowProcA(hWnd, nMsg, wParam, lParam);
-    }
-    case WM_ENABLE: return self->OnEnable(static_cast<int>(wParam));
-    case WM_KEYDOWN: return self->OnKeyDown(wParam, static_cast<unsigned long>(lParam));
-    case WM_KEYUP: return self->OnKeyUp(wParam, static_cast<unsigned long>(lParam));
-    case WM_CHAR: return self->OnChar(static_cast<char>(wParam & 0xFF), static_cast<unsigned long>(lParam));
-    case WM_RBUTTONDOWN: return self->OnRButtonDown(wParam, LOWORD(lParam), HIWORD(lParam));
-    case WM_RBUTTONUP: return self->OnRButtonUp(wParam, LOWORD(lParam), HIWORD(lParam));
-    case WM_CUT:
-    case WM_PASTE:
-    case WM_UNDO:
-        self->PassToEdit(nMsg, wParam, lParam);
-        self->OnCutUndoPaste();
-        return 1;
-    default: return self->PassToEdit(nMsg, wParam, lParam);
+    switch (nMsg)
+    {
+        case WM_DESTROY: return self->OnDestroy();
+        case WM_NCDESTROY:
+        {
+            WNDPROC proc = reinterpret_cast<WNDPROC>(self->m_pOldWndProc ? self->m_pOldWndProc : m_pOldWindowProc);
+            ::SetWindowLongPtrA(hWnd, GWLP_USERDATA, 0);
+            if (self->m_hWnd == hWnd) self->m_hWnd = nullptr;
+            return proc ? ::CallWindowProcA(proc, hWnd, nMsg, wParam, lParam)
+                        : ::DefWindowProcA(hWnd, nMsg, wParam, lParam);
+        }
+        case WM_ENABLE: return self->OnEnable(static_cast<int>(wParam));
+        case WM_KEYDOWN: return self->OnKeyDown(wParam, static_cast<unsigned long>(lParam));
+        case WM_KEYUP: return self->OnKeyUp(wParam, static_cast<unsigned long>(lParam));
+        case WM_CHAR: return self->OnChar(static_cast<char>(wParam & 0xFF), static_cast<unsigned long>(lParam));
+        case WM_RBUTTONDOWN: return self->OnRButtonDown(wParam, LOWORD(lParam), HIWORD(lParam));
+        case WM_RBUTTONUP: return self->OnRButtonUp(wParam, LOWORD(lParam), HIWORD(lParam));
+        case WM_CUT:
+        case WM_PASTE:
+        case WM_UNDO:
+            self->PassToEdit(nMsg, wParam, lParam);
+            self->OnCutUndoPaste();
+            return 1;
+        default: return self->PassToEdit(nMsg, wParam, lParam);
     }
 }
 
@@ -129,27 +123,23 @@ int CMyEditHex::OnDestroy()
 
 int CMyEditHex::OnPaint(void* hDC)
 {
-    if (!hDC || !m_hWnd)
-        return 1;
+    if (!hDC || !m_hWnd) return 1;
     RECT rc;
     ::GetClientRect(H(m_hWnd), &rc);
     HBRUSH brush = ::CreateSolidBrush(0xFFFF96);
-    if (brush) {
+    if (brush)
+    {
         ::FrameRect(static_cast<HDC>(hDC), &rc, brush);
         ::DeleteObject(brush);
     }
     return 1;
 }
 
-int CMyEditHex::SendChange()
-{
-    return SendParentCommand(EN_CHANGE);
-}
+int CMyEditHex::SendChange() { return SendParentCommand(EN_CHANGE); }
 
 int CMyEditHex::SetLimit(unsigned int n)
 {
-    if (!m_hWnd || n == 0 || n > MAX_PAIRS)
-        return 0;
+    if (!m_hWnd || n == 0 || n > MAX_PAIRS) return 0;
     ::SendMessageA(H(m_hWnd), EM_LIMITTEXT, 3 * n - 1, 0);
     return 1;
 }
@@ -157,56 +147,48 @@ int CMyEditHex::SetLimit(unsigned int n)
 void CMyEditHex::ReadText(CDynString& into)
 {
     int length = ::GetWindowTextLengthA(H(m_hWnd));
-    if (!into.InitBuffer(length))
-        return;
+    if (!into.InitBuffer(length)) return;
     ::GetWindowTextA(H(m_hWnd), into.GetString(), into.GetBufferSize());
 }
 
 int CMyEditHex::GetNumberCount()
 {
-    if (!m_hWnd)
-        return 0;
+    if (!m_hWnd) return 0;
     ReadText(m_sText);
     const char* text = m_sText.GetString();
-    if (!text || !*text)
-        return 0;
+    if (!text || !*text) return 0;
     int count = 1;
     for (; *text; ++text)
-        if (*text == ' ')
-            ++count;
+        if (*text == ' ') ++count;
     return count;
 }
 
 int CMyEditHex::GetNumber(unsigned int i)
 {
-    if (i >= static_cast<unsigned int>(GetNumberCount()))
-        return 0;
+    if (i >= static_cast<unsigned int>(GetNumberCount())) return 0;
     const char* text = m_sText.GetString();
-    for (unsigned int k = 0; k < i; ++k) {
+    for (unsigned int k = 0; k < i; ++k)
+    {
         text = std::strchr(text, ' ');
-        if (!text)
-            return 0;
+        if (!text) return 0;
         ++text;
     }
     char pair[3] = {0, 0, 0};
-    for (int k = 0; k < 2 && text[k] && text[k] != ' '; ++k)
-        pair[k] = text[k];
+    for (int k = 0; k < 2 && text[k] && text[k] != ' '; ++k) pair[k] = text[k];
     return static_cast<int>(std::strtol(pair, nullptr, 16));
 }
 
 const char* CMyEditHex::GetNumberAsText(wchar_t nSeparator)
 {
-    if (!m_hWnd)
-        return nullptr;
+    if (!m_hWnd) return nullptr;
     ReadText(m_sText);
     char* text = m_sText.GetString();
-    if (!text)
-        return nullptr;
-    if (nSeparator == L' ')
-        return text;
+    if (!text) return nullptr;
+    if (nSeparator == L' ') return text;
     const bool remove = nSeparator == 0 || std::iswalnum(static_cast<wint_t>(nSeparator));
     char* out = text;
-    for (const char* in = text; *in; ++in) {
+    for (const char* in = text; *in; ++in)
+    {
         if (*in != ' ')
             *out++ = *in;
         else if (!remove)
@@ -221,14 +203,18 @@ int CMyEditHex::OnChar(char c, unsigned long lParam)
     DWORD start = 0, end = 0;
     PassToEdit(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     LRESULT result;
-    if (IsHexDigit(c)) {
-        if (end % 3 == 2)
-            PassToEdit(WM_CHAR, ' ', static_cast<LPARAM>(lParam));
+    if (IsHexDigit(c))
+    {
+        if (end % 3 == 2) PassToEdit(WM_CHAR, ' ', static_cast<LPARAM>(lParam));
         result = PassToEdit(WM_CHAR, static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(c))),
                             static_cast<LPARAM>(lParam));
-    } else if (c == 3 || c == 8 || c == 22) {
+    }
+    else if (c == 3 || c == 8 || c == 22)
+    {
         result = PassToEdit(WM_CHAR, static_cast<unsigned char>(c), static_cast<LPARAM>(lParam));
-    } else {
+    }
+    else
+    {
         return 1;
     }
     Reformate();
@@ -248,39 +234,40 @@ int CMyEditHex::OnKeyDown(unsigned long nKey, unsigned long lParam)
         PassToEdit(EM_GETSEL, reinterpret_cast<WPARAM>(&s), reinterpret_cast<LPARAM>(&e));
         return s != start ? s : e;
     };
-    switch (nKey) {
-    case VK_LEFT:
-    case VK_UP:
-        pass();
-        if (!selection) {
-            if (start > 1 && start % 3 == 1)
-                pass();
-        } else {
-            DWORD pos = moved();
-            if (pos > 1 && pos % 3 == 0)
-                pass();
-        }
-        break;
-    case VK_RIGHT:
-    case VK_DOWN:
-        pass();
-        if (!selection) {
-            if (end % 3 == 2)
-                pass();
-        } else {
-            DWORD pos = moved();
-            if (pos % 3 == 0)
-                pass();
-        }
-        break;
-    case VK_DELETE:
-        if (!selection && end % 3 == 2)
+    switch (nKey)
+    {
+        case VK_LEFT:
+        case VK_UP:
             pass();
-        pass();
-        Reformate();
-        break;
-    default:
-        return 1;  // Home, End, Page Up and Down, Insert: no effect in a hex edit
+            if (!selection)
+            {
+                if (start > 1 && start % 3 == 1) pass();
+            }
+            else
+            {
+                DWORD pos = moved();
+                if (pos > 1 && pos % 3 == 0) pass();
+            }
+            break;
+        case VK_RIGHT:
+        case VK_DOWN:
+            pass();
+            if (!selection)
+            {
+                if (end % 3 == 2) pass();
+            }
+            else
+            {
+                DWORD pos = moved();
+                if (pos % 3 == 0) pass();
+            }
+            break;
+        case VK_DELETE:
+            if (!selection && end % 3 == 2) pass();
+            pass();
+            Reformate();
+            break;
+        default: return 1;  // Home, End, Page Up and Down, Insert: no effect in a hex edit
     }
     SendChange();
     return 1;
@@ -294,15 +281,12 @@ int CMyEditHex::OnCutUndoPaste()
 
 int CMyEditHex::Reformate()
 {
-    if (!m_hWnd)
-        return 0;
+    if (!m_hWnd) return 0;
     ReadText(m_sText);
     const char* text = m_sText.GetString();
-    if (!text)
-        return 0;
+    if (!text) return 0;
     int n = m_sText.GetLength();
-    if (!m_sFormatted.InitBuffer(2 * n + 1))
-        return 0;
+    if (!m_sFormatted.InitBuffer(2 * n + 1)) return 0;
     DWORD start = 0, caret = 0;
     PassToEdit(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&caret));
 
@@ -312,11 +296,10 @@ int CMyEditHex::Reformate()
     char* out = m_sFormatted.GetString();
     int i = 0;
     unsigned long digits = 0;
-    for (const char* in = text; *in && digits < maxDigits; ++in) {
-        if (!IsHexDigit(*in))
-            continue;
-        if (i > 0 && i % 3 == 2)
-            out[i++] = ' ';
+    for (const char* in = text; *in && digits < maxDigits; ++in)
+    {
+        if (!IsHexDigit(*in)) continue;
+        if (i > 0 && i % 3 == 2) out[i++] = ' ';
         out[i++] = static_cast<char>(std::toupper(static_cast<unsigned char>(*in)));
         ++digits;
     }
@@ -324,8 +307,7 @@ int CMyEditHex::Reformate()
     PassToEdit(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(out));
 
     DWORD pos = caret;
-    if (pos % 3 == 0 && pos > 0)
-        --pos;
+    if (pos % 3 == 0 && pos > 0) --pos;
     PassToEdit(EM_SETSEL, pos, pos);
     return 1;
 }

@@ -9,7 +9,13 @@
 class PANEWORKS_API CCmdLine : public CMyObject
 {
 public:
-    enum { BREAK_END = 1, BREAK_DQUOTE = 2, BREAK_SQUOTE = 3, BREAK_SPACE = 4 };
+    enum
+    {
+        BREAK_END = 1,
+        BREAK_DQUOTE = 2,
+        BREAK_SQUOTE = 3,
+        BREAK_SPACE = 4
+    };
 
     CCmdLine();
     explicit CCmdLine(const char* line);

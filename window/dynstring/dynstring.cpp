@@ -24,44 +24,23 @@ dyntext::CDynText<char> Text(char*& text, int& capacity)
 
 // vsnprintf answers the full length of a text that does not fit, and a
 // negative value only for an encoding error.
-int Print(char* to, size_t n, const char* fmt, va_list args)
-{
-    return vsnprintf(to, n, fmt, args);
-}
+int Print(char* to, size_t n, const char* fmt, va_list args) { return vsnprintf(to, n, fmt, args); }
 
 }  // namespace
 
 CDynString::CDynString() : m_pString(nullptr), m_nBufferSize(0) {}
 
-CDynString::CDynString(int n) : m_pString(nullptr), m_nBufferSize(0)
-{
-    InitBuffer(n > 16 ? n : 16);
-}
+CDynString::CDynString(int n) : m_pString(nullptr), m_nBufferSize(0) { InitBuffer(n > 16 ? n : 16); }
 
-CDynString::CDynString(const char* s) : m_pString(nullptr), m_nBufferSize(0)
-{
-    InitBuffer(s);
-}
+CDynString::CDynString(const char* s) : m_pString(nullptr), m_nBufferSize(0) { InitBuffer(s); }
 
-CDynString::~CDynString()
-{
-    FreeBuffer();
-}
+CDynString::~CDynString() { FreeBuffer(); }
 
-bool CDynString::Owns(const char* p) const
-{
-    return dyntext::Owns(m_pString, m_nBufferSize, p);
-}
+bool CDynString::Owns(const char* p) const { return dyntext::Owns(m_pString, m_nBufferSize, p); }
 
-int CDynString::Adopt(char* buffer, int capacity)
-{
-    return Text(m_pString, m_nBufferSize).Adopt(buffer, capacity);
-}
+int CDynString::Adopt(char* buffer, int capacity) { return Text(m_pString, m_nBufferSize).Adopt(buffer, capacity); }
 
-int CDynString::GetLength() const
-{
-    return dyntext::Length(m_pString);
-}
+int CDynString::GetLength() const { return dyntext::Length(m_pString); }
 
 int CDynString::InitBuffer(int n) { return Text(m_pString, m_nBufferSize).Init(n); }
 int CDynString::InitBuffer(const char* s) { return Text(m_pString, m_nBufferSize).Init(s); }
@@ -78,20 +57,19 @@ int CDynString::Append(const char* s) { return Text(m_pString, m_nBufferSize).Ap
 
 int CDynString::Append(char c)
 {
-    if (!m_pString) {
-        if (!InitBuffer(16))
-            return 0;
+    if (!m_pString)
+    {
+        if (!InitBuffer(16)) return 0;
         m_pString[0] = c;
         m_pString[1] = '\0';
         return 1;
     }
     int len = GetLength();
-    if (len + 2 > m_nBufferSize) {
-        if (len + 2 > kMaxRequest)
-            return 0;
+    if (len + 2 > m_nBufferSize)
+    {
+        if (len + 2 > kMaxRequest) return 0;
         char* p = dyntext::Allocate<char>(2 * (len + 2));
-        if (!p)
-            return 0;
+        if (!p) return 0;
         memcpy(p, m_pString, static_cast<size_t>(len));
         p[len] = c;
         p[len + 1] = '\0';
@@ -118,8 +96,7 @@ int CDynString::Trim() { return Text(m_pString, m_nBufferSize).Trim(); }
 
 int CDynString::Format(const char* fmt, ...)
 {
-    if (!fmt)
-        return 0;
+    if (!fmt) return 0;
     va_list ap;
     va_start(ap, fmt);
     int r = BufferFormatedWrite(fmt, &ap);
@@ -129,8 +106,7 @@ int CDynString::Format(const char* fmt, ...)
 
 int CDynString::FormatList(void* args, const char* fmt)
 {
-    if (!args || !fmt)
-        return 0;
+    if (!args || !fmt) return 0;
     return BufferFormatedWrite(fmt, args);
 }
 

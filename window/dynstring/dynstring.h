@@ -67,6 +67,6 @@ private:
     bool Owns(const char* p) const;
     int Adopt(char* buffer, int capacity);
 
-    char* m_pString;     // heap buffer, m_nBufferSize + 1 bytes; null without one
-    int m_nBufferSize;   // capacity in characters; 0 without a buffer
+    char* m_pString;    // heap buffer, m_nBufferSize + 1 bytes; null without one
+    int m_nBufferSize;  // capacity in characters; 0 without a buffer
 };

@@ -21,9 +21,11 @@
 
 namespace dyntext {
 
-template <typename T> struct Chars;
+template <typename T>
+struct Chars;
 
-template <> struct Chars<char>
+template <>
+struct Chars<char>
 {
     static size_t Length(const char* s) { return strlen(s); }
     static size_t LengthAtMost(const char* s, size_t n) { return strnlen(s, n); }
@@ -35,7 +37,8 @@ template <> struct Chars<char>
     static void Fill(char* to, char c, size_t n) { memset(to, c, n); }
 };
 
-template <> struct Chars<wchar_t>
+template <>
+struct Chars<wchar_t>
 {
     static size_t Length(const wchar_t* s) { return wcslen(s); }
     static size_t LengthAtMost(const wchar_t* s, size_t n) { return wcsnlen(s, n); }
@@ -47,12 +50,14 @@ template <> struct Chars<wchar_t>
     static void Fill(wchar_t* to, wchar_t c, size_t n) { wmemset(to, c, n); }
 };
 
-template <typename T> T* Allocate(int capacity)
+template <typename T>
+T* Allocate(int capacity)
 {
     return new (std::nothrow) T[static_cast<size_t>(capacity) + 1];
 }
 
-template <typename T> bool IsWhiteSpace(T c)
+template <typename T>
+bool IsWhiteSpace(T c)
 {
     // Only the C white space; characters from 0x80 up (CP1250 letters, the
     // no-break space 0xA0, the ellipsis 0x85) are text.
@@ -61,31 +66,33 @@ template <typename T> bool IsWhiteSpace(T c)
 
 // Whether p points into the buffer text of capacity characters (its
 // terminator included).
-template <typename T> bool Owns(const T* text, int capacity, const T* p)
+template <typename T>
+bool Owns(const T* text, int capacity, const T* p)
 {
-    if (!text || !p)
-        return false;
+    if (!text || !p) return false;
     uintptr_t a = reinterpret_cast<uintptr_t>(text);
     uintptr_t x = reinterpret_cast<uintptr_t>(p);
     return x >= a && x <= a + static_cast<uintptr_t>(capacity) * sizeof(T);
 }
 
-template <typename T> int Length(const T* text)
+template <typename T>
+int Length(const T* text)
 {
     return text ? static_cast<int>(Chars<T>::Length(text)) : 0;
 }
 
 // A private copy of a text that may live inside the string's own buffer.
-template <typename T> class CSourceCopy
+template <typename T>
+class CSourceCopy
 {
 public:
     CSourceCopy(const T* s, bool owned) : m_pCopy(nullptr), m_pText(s)
     {
-        if (owned && s) {
+        if (owned && s)
+        {
             size_t n = Chars<T>::Length(s);
             m_pCopy = new (std::nothrow) T[n + 1];
-            if (m_pCopy)
-                Chars<T>::Copy(m_pCopy, s, n + 1);
+            if (m_pCopy) Chars<T>::Copy(m_pCopy, s, n + 1);
             m_pText = m_pCopy;
         }
     }
@@ -102,16 +109,17 @@ private:
 
 // The bounded printf of the character type: the one that formats into a
 // buffer of n characters, terminator included.
-template <typename T> using PrintFunction = int (*)(T* to, size_t n, const T* fmt, va_list args);
+template <typename T>
+using PrintFunction = int (*)(T* to, size_t n, const T* fmt, va_list args);
 
-template <typename T> class CDynText
+template <typename T>
+class CDynText
 {
 public:
     // text and capacity are the string object's members; maxRequest is the
     // largest capacity a request may ask for (2n + 1 must fit).
     CDynText(T*& text, int& capacity, int maxRequest) : m_rText(text), m_rCapacity(capacity), m_nMaxRequest(maxRequest)
-    {
-    }
+    {}
     CDynText(const CDynText&) = delete;
     CDynText& operator=(const CDynText&) = delete;
 
@@ -135,18 +143,16 @@ public:
 
     int Init(int n)
     {
-        if (m_rText && n < m_rCapacity) {
+        if (m_rText && n < m_rCapacity)
+        {
             m_rText[0] = T(0);
             return 1;
         }
-        if (n < 0)
-            return 0;
+        if (n < 0) return 0;
         Free();
-        if (n > m_nMaxRequest)
-            return 0;
+        if (n > m_nMaxRequest) return 0;
         T* p = Allocate<T>(2 * n);
-        if (!p)
-            return 0;
+        if (!p) return 0;
         p[0] = T(0);
         return Adopt(p, 2 * n);
     }
@@ -154,38 +160,33 @@ public:
     int Init(const T* s)
     {
         CSourceCopy<T> src(s, Owns(s));
-        if (s && !src.Text())
-            return 0;
+        if (s && !src.Text()) return 0;
         s = src.Text();
         size_t len = s ? Chars<T>::Length(s) : 0;
-        if (len > static_cast<size_t>(m_nMaxRequest))
-            return 0;
+        if (len > static_cast<size_t>(m_nMaxRequest)) return 0;
         int n = static_cast<int>(len);
-        if (!Init(n > 16 ? n : 16))
-            return 0;
-        if (s)
-            Chars<T>::Copy(m_rText, s, len + 1);
+        if (!Init(n > 16 ? n : 16)) return 0;
+        if (s) Chars<T>::Copy(m_rText, s, len + 1);
         return 1;
     }
 
     int Set(const T* s, int n)
     {
-        if (!s || n < 0)
-            return 0;
-        if (Chars<T>::LengthAtMost(s, static_cast<size_t>(n)) < static_cast<size_t>(n))
-            return 0;
+        if (!s || n < 0) return 0;
+        if (Chars<T>::LengthAtMost(s, static_cast<size_t>(n)) < static_cast<size_t>(n)) return 0;
         // The source may be part of this very string: keep it apart while the
         // buffer is emptied or replaced.
         T* copy = nullptr;
-        if (Owns(s)) {
+        if (Owns(s))
+        {
             copy = new (std::nothrow) T[static_cast<size_t>(n) + 1];
-            if (!copy)
-                return 0;
+            if (!copy) return 0;
             Chars<T>::Copy(copy, s, static_cast<size_t>(n));
             s = copy;
         }
         int ok = Init(n);
-        if (ok) {
+        if (ok)
+        {
             Chars<T>::Copy(m_rText, s, static_cast<size_t>(n));
             m_rText[n] = T(0);
         }
@@ -195,57 +196,47 @@ public:
 
     int SetAt(const T* s, int pos)
     {
-        if (!m_rText || !s || pos < 0)
-            return 0;
+        if (!m_rText || !s || pos < 0) return 0;
         // A position past the end would leave whatever the gap held in the text.
-        if (pos > Length())
-            return 0;
+        if (pos > Length()) return 0;
         size_t len = Chars<T>::Length(s);
-        if (static_cast<long long>(pos) + static_cast<long long>(len) > m_rCapacity)
-            return 0;
+        if (static_cast<long long>(pos) + static_cast<long long>(len) > m_rCapacity) return 0;
         Chars<T>::Move(m_rText + pos, s, len + 1);
         return 1;
     }
 
     int FillAt(int pos, T c, int n)
     {
-        if (!m_rText || pos < 0 || n <= 0)
-            return 0;
-        if (static_cast<long long>(pos) + n > Length())
-            return 0;
+        if (!m_rText || pos < 0 || n <= 0) return 0;
+        if (static_cast<long long>(pos) + n > Length()) return 0;
         Chars<T>::Fill(m_rText + pos, c, static_cast<size_t>(n));
         return 1;
     }
 
     T* Find(T c, int pos)
     {
-        if (!m_rText || pos < 0 || pos > Length())
-            return nullptr;
+        if (!m_rText || pos < 0 || pos > Length()) return nullptr;
         return Chars<T>::Find(m_rText + pos, c);
     }
 
     T* FindReverse(T c, int pos)
     {
-        if (!m_rText || pos < 0 || pos > Length())
-            return nullptr;
+        if (!m_rText || pos < 0 || pos > Length()) return nullptr;
         return Chars<T>::FindLast(m_rText + pos, c);
     }
 
     int Append(const T* s)
     {
-        if (!s)
-            return 0;
-        if (!m_rText)
-            return Init(s);
+        if (!s) return 0;
+        if (!m_rText) return Init(s);
         size_t cur = Chars<T>::Length(m_rText);
         size_t add = Chars<T>::Length(s);
-        if (cur + add > static_cast<size_t>(m_nMaxRequest))
-            return 0;
+        if (cur + add > static_cast<size_t>(m_nMaxRequest)) return 0;
         int total = static_cast<int>(cur + add);
-        if (total > m_rCapacity) {
+        if (total > m_rCapacity)
+        {
             T* p = Allocate<T>(2 * total);
-            if (!p)
-                return 0;
+            if (!p) return 0;
             Chars<T>::Copy(p, m_rText, cur);
             Chars<T>::Copy(p + cur, s, add + 1);  // s is read before the old buffer goes
             return Adopt(p, 2 * total);
@@ -256,44 +247,37 @@ public:
 
     int ReplaceChar(T from, T to, int pos)
     {
-        if (!m_rText || pos < 0 || pos > Length() || from == T(0))
-            return -1;
+        if (!m_rText || pos < 0 || pos > Length() || from == T(0)) return -1;
         T* p = Chars<T>::Find(m_rText + pos, from);
-        if (!p)
-            return 0;
+        if (!p) return 0;
         *p = to;
         return 1;
     }
 
     int Replace(const T* find, const T* with, int pos)
     {
-        if (!m_rText || !find || !with)
-            return -1;
+        if (!m_rText || !find || !with) return -1;
         int len = Length();
-        if (pos < 0 || pos >= len)
-            return -2;
+        if (pos < 0 || pos >= len) return -2;
         CSourceCopy<T> findCopy(find, Owns(find));
         CSourceCopy<T> withCopy(with, Owns(with));
-        if (!findCopy.Text() || !withCopy.Text())
-            return -3;
+        if (!findCopy.Text() || !withCopy.Text()) return -3;
         find = findCopy.Text();
         with = withCopy.Text();
 
         const T* match = Chars<T>::FindText(m_rText + pos, find);
-        if (!match)
-            return 0;
+        if (!match) return 0;
         size_t offset = static_cast<size_t>(match - m_rText);
         size_t f = Chars<T>::Length(find);
         size_t w = Chars<T>::Length(with);
         size_t result = static_cast<size_t>(len) - f + w;
-        if (static_cast<size_t>(len) + w > static_cast<size_t>(m_nMaxRequest))
-            return -3;
+        if (static_cast<size_t>(len) + w > static_cast<size_t>(m_nMaxRequest)) return -3;
 
-        if (result >= static_cast<size_t>(m_rCapacity)) {
+        if (result >= static_cast<size_t>(m_rCapacity))
+        {
             int capacity = 2 * (len + static_cast<int>(w));
             T* p = Allocate<T>(capacity);
-            if (!p)
-                return -3;
+            if (!p) return -3;
             Chars<T>::Copy(p, m_rText, static_cast<size_t>(len) + 1);
             Adopt(p, capacity);
         }
@@ -306,24 +290,19 @@ public:
 
     int TrimRight()
     {
-        if (!m_rText)
-            return 0;
+        if (!m_rText) return 0;
         int i = Length();
-        while (i > 0 && IsWhiteSpace(m_rText[i - 1]))
-            m_rText[--i] = T(0);
+        while (i > 0 && IsWhiteSpace(m_rText[i - 1])) m_rText[--i] = T(0);
         return 1;
     }
 
     int TrimLeft()
     {
-        if (!m_rText)
-            return 0;
+        if (!m_rText) return 0;
         int len = Length();
         int i = 0;
-        while (i < len && IsWhiteSpace(m_rText[i]))
-            ++i;
-        if (i > 0 && i < len)
-            Chars<T>::Move(m_rText, m_rText + i, static_cast<size_t>(len - i) + 1);
+        while (i < len && IsWhiteSpace(m_rText[i])) ++i;
+        if (i > 0 && i < len) Chars<T>::Move(m_rText, m_rText + i, static_cast<size_t>(len - i) + 1);
         return 1;
     }
 
@@ -341,24 +320,25 @@ public:
     // that does not fit).
     int Format(const T* fmt, void* args, int maxCapacity, bool negativeMayBeOverflow, PrintFunction<T> print)
     {
-        if (!fmt || !args)
-            return 0;
+        if (!fmt || !args) return 0;
         va_list& ap = *static_cast<va_list*>(args);
 
-        if (!m_rText) {
+        if (!m_rText)
+        {
             size_t flen = Chars<T>::Length(fmt);
             int n = flen > static_cast<size_t>(m_nMaxRequest / 2) ? m_nMaxRequest : static_cast<int>(2 * flen);
-            if (!Init(n > 16 ? n : 16))
-                return 0;
+            if (!Init(n > 16 ? n : 16)) return 0;
         }
 
         // The arguments may point into this string's own buffer (s.Format("%s",
         // s.GetString())), so every attempt formats into a fresh buffer and the
         // old one is freed only once the text is complete.
         int capacity = m_rCapacity;
-        for (;;) {
+        for (;;)
+        {
             T* p = Allocate<T>(capacity);
-            if (!p) {
+            if (!p)
+            {
                 Free();
                 return 0;
             }
@@ -367,16 +347,15 @@ public:
             int written = print(p, static_cast<size_t>(capacity) + 1, fmt, copy);
             va_end(copy);
             p[capacity] = T(0);
-            if (written < 0 && !negativeMayBeOverflow) {
+            if (written < 0 && !negativeMayBeOverflow)
+            {
                 // An encoding error is no overflow; more room would not help.
                 delete[] p;
                 return 0;
             }
-            if (written >= 0 && written <= capacity)
-                return Adopt(p, capacity);
+            if (written >= 0 && written <= capacity) return Adopt(p, capacity);
             delete[] p;
-            if (capacity > maxCapacity / 4)
-                return 0;
+            if (capacity > maxCapacity / 4) return 0;
             capacity = 4 * capacity + 2;  // Init(2c + 1)
         }
     }

@@ -3,8 +3,7 @@
 #include <cstring>
 
 CMyFileDialog::CMyFileDialog(void* hParent, int bSave, int nTemplate, LPOFNHOOKPROC pHook)
-    : CMyDialog(static_cast<unsigned int>(nTemplate), reinterpret_cast<DLGPROC>(pHook), hParent),
-      m_bSave(bSave ? 1 : 0)
+    : CMyDialog(static_cast<unsigned int>(nTemplate), reinterpret_cast<DLGPROC>(pHook), hParent), m_bSave(bSave ? 1 : 0)
 {
     std::memset(&m_OpenFileName, 0, sizeof m_OpenFileName);
     std::memset(m_szFileName, 0, sizeof m_szFileName);
@@ -28,14 +27,10 @@ CMyFileDialog::CMyFileDialog(void* hParent, int bSave, int nTemplate, LPOFNHOOKP
     // A save dialog must accept a new name: only an open dialog insists
     // that the file exists.
     DWORD flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_EXPLORER | OFN_ENABLESIZING;
-    if (!m_bSave)
-        flags |= OFN_FILEMUSTEXIST;
-    if (nTemplate != -1)
-        flags |= OFN_ENABLETEMPLATE;
-    if (pHook)
-        flags |= OFN_ENABLEHOOK;
-    if (m_bSave)
-        flags |= OFN_OVERWRITEPROMPT;
+    if (!m_bSave) flags |= OFN_FILEMUSTEXIST;
+    if (nTemplate != -1) flags |= OFN_ENABLETEMPLATE;
+    if (pHook) flags |= OFN_ENABLEHOOK;
+    if (m_bSave) flags |= OFN_OVERWRITEPROMPT;
     m_OpenFileName.Flags = flags;
 }
 
@@ -55,42 +50,30 @@ const char* CMyFileDialog::SetDefaultExt(const char* pExt)
 
 void CMyFileDialog::SetWindowName(const char* pTitle)
 {
-    if (pTitle)
-        m_OpenFileName.lpstrTitle = pTitle;
+    if (pTitle) m_OpenFileName.lpstrTitle = pTitle;
 }
 
 void CMyFileDialog::SetFileName(const char* pName)
 {
-    if (!pName)
-        return;
+    if (!pName) return;
     size_t n = std::strlen(pName);
-    if (n > FILE_NAME_SIZE - 1)
-        n = FILE_NAME_SIZE - 1;
+    if (n > FILE_NAME_SIZE - 1) n = FILE_NAME_SIZE - 1;
     std::memcpy(m_szFileName, pName, n);
     m_szFileName[n] = '\0';
 }
 
 int CMyFileDialog::ShowModalDialog()
 {
-    if (!m_OpenFileName.hwndOwner)
-        m_OpenFileName.hwndOwner = static_cast<HWND>(m_hParentWnd);
-    if (!m_OpenFileName.hwndOwner)
-        return -2;
+    if (!m_OpenFileName.hwndOwner) m_OpenFileName.hwndOwner = static_cast<HWND>(m_hParentWnd);
+    if (!m_OpenFileName.hwndOwner) return -2;
     m_OpenFileName.hInstance =
         reinterpret_cast<HINSTANCE>(::GetWindowLongPtrA(m_OpenFileName.hwndOwner, GWLP_HINSTANCE));
-    if (!m_OpenFileName.hInstance)
-        return -3;
+    if (!m_OpenFileName.hInstance) return -3;
     m_szFileName[0] = '\0';
     BOOL ok = m_bSave ? ::GetSaveFileNameA(&m_OpenFileName) : ::GetOpenFileNameA(&m_OpenFileName);
     return ok ? 1 : -5;
 }
 
-int CMyFileDialog::ShowModelessDialog(int)
-{
-    return -5;
-}
+int CMyFileDialog::ShowModelessDialog(int) { return -5; }
 
-int CMyFileDialog::ShowModalDialogFromInstance(void*)
-{
-    return -5;
-}
+int CMyFileDialog::ShowModalDialogFromInstance(void*) { return -5; }

@@ -16,7 +16,10 @@
 class PANEWORKS_API CMyFileDialog : public CMyDialog
 {
 public:
-    enum { FILE_NAME_SIZE = 521 };
+    enum
+    {
+        FILE_NAME_SIZE = 521
+    };
 
     // parent window, save flag (1 save, 0 open), template id (-1 none), hook (may be null)
     CMyFileDialog(void* hParent, int bSave, int nTemplate, LPOFNHOOKPROC pHook);

@@ -101,7 +101,10 @@ protected:
 class PANEWORKS_API CMyResidentFont : public CMyFont, public CMyResidentObject
 {
 public:
-    enum { FACE_SIZE = 65 };
+    enum
+    {
+        FACE_SIZE = 65
+    };
     // A null face gives "Arial"; a longer face than the record holds is cut.
     CMyResidentFont(int nHeight, const char* pFace, int nWeight, int bItalic, int bUnderline, int bStrikeOut);
     ~CMyResidentFont() override;

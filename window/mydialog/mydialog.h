@@ -153,6 +153,6 @@ protected:
 
     int m_nFlags;
     char* m_pTitle;
-    void** m_pBitmaps;   // bitmaps loaded by SetDialogItemBitmap/SetDialogButtonBitmap
+    void** m_pBitmaps;  // bitmaps loaded by SetDialogItemBitmap/SetDialogButtonBitmap
     int m_nBitmaps;
 };

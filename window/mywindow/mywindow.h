@@ -106,8 +106,8 @@ public:
     // window class in every deliverable: never reorder, insert or remove one.
     ~CMyWindow() override;
     // title, style, parent, menu, icon, small icon, rectangle
-    virtual int Create(const char* pTitle, unsigned long nStyle, void* hParent, unsigned int nMenu,
-                       unsigned int nIcon, unsigned int nSmallIcon, tagRECT* pRect);
+    virtual int Create(const char* pTitle, unsigned long nStyle, void* hParent, unsigned int nMenu, unsigned int nIcon,
+                       unsigned int nSmallIcon, tagRECT* pRect);
     // title, style, extended style, parent, menu (child id), icon, small icon, rectangle
     virtual int CreateEx(const char* pTitle, unsigned long nStyle, unsigned long nExStyle, void* hParent,
                          unsigned int nMenu, unsigned int nIcon, unsigned int nSmallIcon, tagRECT* pRect);

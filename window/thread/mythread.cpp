@@ -13,38 +13,28 @@ const DWORD kLeaveWaitMs = 5000;
 
 // The flag crosses threads: the worker clears it, the owner reads and sets
 // it.  Plain word accesses with the ordering the owner's poll relies on.
-int LoadFlag(const int* flag)
-{
-    return __atomic_load_n(flag, __ATOMIC_ACQUIRE);
-}
+int LoadFlag(const int* flag) { return __atomic_load_n(flag, __ATOMIC_ACQUIRE); }
 
-void StoreFlag(int* flag, int value)
-{
-    __atomic_store_n(flag, value, __ATOMIC_RELEASE);
-}
+void StoreFlag(int* flag, int value) { __atomic_store_n(flag, value, __ATOMIC_RELEASE); }
 
-int ExchangeFlag(int* flag, int value)
-{
-    return __atomic_exchange_n(flag, value, __ATOMIC_ACQ_REL);
-}
+int ExchangeFlag(int* flag, int value) { return __atomic_exchange_n(flag, value, __ATOMIC_ACQ_REL); }
 
 }  // namespace
 
 CMyThread::CMyThread()
-    : m_hThread(nullptr), m_bRunning(0), m_pParam1(nullptr), m_pParam2(nullptr),
-      m_pParam3(nullptr), m_pParam4(nullptr), m_dwThreadId(0), m_bRunDone(0)
-{
-}
+    : m_hThread(nullptr),
+      m_bRunning(0),
+      m_pParam1(nullptr),
+      m_pParam2(nullptr),
+      m_pParam3(nullptr),
+      m_pParam4(nullptr),
+      m_dwThreadId(0),
+      m_bRunDone(0)
+{}
 
-CMyThread::~CMyThread()
-{
-    CloseThread();
-}
+CMyThread::~CMyThread() { CloseThread(); }
 
-int CMyThread::Run()
-{
-    return 0;
-}
+int CMyThread::Run() { return 0; }
 
 void CMyThread::SetParam(void* p1, void* p2, void* p3, void* p4)
 {
@@ -56,25 +46,17 @@ void CMyThread::SetParam(void* p1, void* p2, void* p3, void* p4)
 
 void CMyThread::AddParam(void* p1, void* p2, void* p3, void* p4)
 {
-    if (p1)
-        m_pParam1 = p1;
-    if (p2)
-        m_pParam2 = p2;
-    if (p3)
-        m_pParam3 = p3;
-    if (p4)
-        m_pParam4 = p4;
+    if (p1) m_pParam1 = p1;
+    if (p2) m_pParam2 = p2;
+    if (p3) m_pParam3 = p3;
+    if (p4) m_pParam4 = p4;
 }
 
-int CMyThread::IsRunning()
-{
-    return LoadFlag(&m_bRunning);
-}
+int CMyThread::IsRunning() { return LoadFlag(&m_bRunning); }
 
 void CMyThread::CloseThread()
 {
-    if (!m_hThread)
-        return;
+    if (!m_hThread) return;
     CloseHandle(m_hThread);
     m_hThread = nullptr;
     m_dwThreadId = 0;
@@ -83,17 +65,16 @@ void CMyThread::CloseThread()
 
 int CMyThread::StartThread(int suspended)
 {
-    if (m_hThread) {
+    if (m_hThread)
+    {
         bool gone = LoadFlag(&m_bRunDone) && WaitForSingleObject(m_hThread, kLeaveWaitMs) == WAIT_OBJECT_0;
-        if (!gone)
-            TerminateThread(m_hThread, kKilledExitCode);
+        if (!gone) TerminateThread(m_hThread, kKilledExitCode);
         CloseThread();
     }
 
     DWORD id = 0;
     HANDLE h = CreateThread(nullptr, 0, &CMyThread::ThreadProc, this, CREATE_SUSPENDED, &id);
-    if (!h || h == INVALID_HANDLE_VALUE)
-        return 0;
+    if (!h || h == INVALID_HANDLE_VALUE) return 0;
     m_hThread = h;
     m_dwThreadId = id;
     StoreFlag(&m_bRunning, 0);
@@ -101,14 +82,13 @@ int CMyThread::StartThread(int suspended)
 
     // On failure the thread stays suspended and held: Run has not begun, so
     // nobody believes it runs, and the next StartThread ends it.
-    if (!SetThreadPriority(h, THREAD_PRIORITY_NORMAL))
-        return 0;
+    if (!SetThreadPriority(h, THREAD_PRIORITY_NORMAL)) return 0;
 
-    if (suspended)
-        return 1;
+    if (suspended) return 1;
 
     StoreFlag(&m_bRunning, 1);
-    if (ResumeThread(h) == static_cast<DWORD>(-1)) {
+    if (ResumeThread(h) == static_cast<DWORD>(-1))
+    {
         StoreFlag(&m_bRunning, 0);
         return 0;
     }
@@ -117,13 +97,11 @@ int CMyThread::StartThread(int suspended)
 
 int CMyThread::Suspend()
 {
-    if (!m_hThread)
-        return 0;
-    if (!LoadFlag(&m_bRunning))
-        return 1;
-    if (SuspendThread(m_hThread) == static_cast<DWORD>(-1))
-        return 0;
-    if (ExchangeFlag(&m_bRunning, 0) == 0) {
+    if (!m_hThread) return 0;
+    if (!LoadFlag(&m_bRunning)) return 1;
+    if (SuspendThread(m_hThread) == static_cast<DWORD>(-1)) return 0;
+    if (ExchangeFlag(&m_bRunning, 0) == 0)
+    {
         // Run returned between the check and the suspension: the thread is
         // only leaving.  Let it go, so that a later Resume finds it gone.
         ResumeThread(m_hThread);
@@ -133,18 +111,18 @@ int CMyThread::Suspend()
 
 int CMyThread::Resume()
 {
-    if (!m_hThread)
-        return 0;
-    if (LoadFlag(&m_bRunning))
-        return 1;
+    if (!m_hThread) return 0;
+    if (LoadFlag(&m_bRunning)) return 1;
     // The flag goes up before the thread can move, as in StartThread.
     StoreFlag(&m_bRunning, 1);
     DWORD previous = ResumeThread(m_hThread);
-    if (previous == static_cast<DWORD>(-1)) {
+    if (previous == static_cast<DWORD>(-1))
+    {
         StoreFlag(&m_bRunning, 0);
         return 0;
     }
-    if (previous == 0) {
+    if (previous == 0)
+    {
         // It was not suspended: its Run has returned (the thread ended or is
         // ending), so it does not run.
         StoreFlag(&m_bRunning, 0);
@@ -154,8 +132,7 @@ int CMyThread::Resume()
 
 int CMyThread::SetPriority(int priority)
 {
-    if (!m_hThread)
-        return 0;
+    if (!m_hThread) return 0;
     return SetThreadPriority(m_hThread, priority) ? 1 : 0;
 }
 
@@ -167,8 +144,7 @@ HANDLE CMyThread::GetSafeHandle()
 
 DWORD WINAPI CMyThread::ThreadProc(void* object)
 {
-    if (!object)
-        return static_cast<DWORD>(-1);
+    if (!object) return static_cast<DWORD>(-1);
     return static_cast<DWORD>(static_cast<CMyThread*>(object)->RunProc());
 }
 

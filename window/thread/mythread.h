@@ -62,8 +62,8 @@ public:
     int RunProc();
 
 protected:
-    HANDLE m_hThread;     // the thread started last; null when none is held
-    int m_bRunning;       // written by the worker once, read by the owner
+    HANDLE m_hThread;  // the thread started last; null when none is held
+    int m_bRunning;    // written by the worker once, read by the owner
     void* m_pParam1;
     void* m_pParam2;
     void* m_pParam3;
@@ -71,5 +71,5 @@ protected:
     DWORD m_dwThreadId;
 
 private:
-    int m_bRunDone;       // 1 once Run of the thread started last has returned
+    int m_bRunDone;  // 1 once Run of the thread started last has returned
 };

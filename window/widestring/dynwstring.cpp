@@ -28,10 +28,7 @@ dyntext::CDynText<wchar_t> Text(wchar_t*& text, int& capacity)
 
 // The system's bounded wide printf answers -1 both for a text that does not
 // fit and for one it cannot format; the capacity limit ends the second case.
-int Print(wchar_t* to, size_t n, const wchar_t* fmt, va_list args)
-{
-    return _vsnwprintf(to, n, fmt, args);
-}
+int Print(wchar_t* to, size_t n, const wchar_t* fmt, va_list args) { return _vsnwprintf(to, n, fmt, args); }
 
 wchar_t UpperW(wchar_t c)
 {
@@ -49,20 +46,13 @@ unsigned char UpperA(unsigned char c)
 
 // Length in UTF-16 characters of the ANSI text s, terminator included; 0
 // when the system cannot convert it.
-int WideLength(const char* s)
-{
-    return MultiByteToWideChar(CP_ACP, 0, s, -1, nullptr, 0);
-}
+int WideLength(const char* s) { return MultiByteToWideChar(CP_ACP, 0, s, -1, nullptr, 0); }
 
 }  // namespace
 
-CDynWString::CDynWString()
-    : m_pWString(nullptr), m_pAnsiString(nullptr), m_nWBufferSize(0), m_nAnsiBufferSize(0)
-{
-}
+CDynWString::CDynWString() : m_pWString(nullptr), m_pAnsiString(nullptr), m_nWBufferSize(0), m_nAnsiBufferSize(0) {}
 
-CDynWString::CDynWString(int n)
-    : m_pWString(nullptr), m_pAnsiString(nullptr), m_nWBufferSize(0), m_nAnsiBufferSize(0)
+CDynWString::CDynWString(int n) : m_pWString(nullptr), m_pAnsiString(nullptr), m_nWBufferSize(0), m_nAnsiBufferSize(0)
 {
     InitBuffer(n > 16 ? n : 16);
 }
@@ -79,20 +69,14 @@ CDynWString::~CDynWString()
     FreeAnsi();
 }
 
-bool CDynWString::Owns(const wchar_t* p) const
-{
-    return dyntext::Owns(m_pWString, m_nWBufferSize, p);
-}
+bool CDynWString::Owns(const wchar_t* p) const { return dyntext::Owns(m_pWString, m_nWBufferSize, p); }
 
 int CDynWString::Adopt(wchar_t* buffer, int capacity)
 {
     return Text(m_pWString, m_nWBufferSize).Adopt(buffer, capacity);
 }
 
-int CDynWString::GetLength() const
-{
-    return dyntext::Length(m_pWString);
-}
+int CDynWString::GetLength() const { return dyntext::Length(m_pWString); }
 
 int CDynWString::InitBuffer(int n) { return Text(m_pWString, m_nWBufferSize).Init(n); }
 
@@ -106,22 +90,16 @@ int CDynWString::InitAnsi(int n)
     return dyntext::CDynText<char>(m_pAnsiString, m_nAnsiBufferSize, kMaxRequest).Init(n);
 }
 
-void CDynWString::FreeAnsi()
-{
-    dyntext::CDynText<char>(m_pAnsiString, m_nAnsiBufferSize, kMaxRequest).Free();
-}
+void CDynWString::FreeAnsi() { dyntext::CDynText<char>(m_pAnsiString, m_nAnsiBufferSize, kMaxRequest).Free(); }
 
 int CDynWString::SetString(const wchar_t* s, int n) { return Text(m_pWString, m_nWBufferSize).Set(s, n); }
 
 int CDynWString::SetString(const char* s)
 {
-    if (!s)
-        return 0;
+    if (!s) return 0;
     int a = WideLength(s);
-    if (a <= 0 || a > kMaxRequest - 2)
-        return 0;
-    if (!InitBuffer(a + 2))
-        return 0;
+    if (a <= 0 || a > kMaxRequest - 2) return 0;
+    if (!InitBuffer(a + 2)) return 0;
     return MultiByteToWideChar(CP_ACP, 0, s, -1, m_pWString, m_nWBufferSize + 1) > 0 ? 1 : 0;
 }
 
@@ -141,17 +119,13 @@ wchar_t* CDynWString::FindCharReverse(wchar_t c, int pos)
 
 wchar_t* CDynWString::FindString(const char* s, int pos)
 {
-    if (!m_pWString || !s || pos < 0 || pos >= GetLength())
-        return nullptr;
+    if (!m_pWString || !s || pos < 0 || pos >= GetLength()) return nullptr;
     int a = WideLength(s);
-    if (a <= 0)
-        return nullptr;
+    if (a <= 0) return nullptr;
     wchar_t* wide = new (std::nothrow) wchar_t[static_cast<size_t>(a)];
-    if (!wide)
-        return nullptr;
+    if (!wide) return nullptr;
     wchar_t* found = nullptr;
-    if (MultiByteToWideChar(CP_ACP, 0, s, -1, wide, a) > 0)
-        found = wcsstr(m_pWString + pos, wide);
+    if (MultiByteToWideChar(CP_ACP, 0, s, -1, wide, a) > 0) found = wcsstr(m_pWString + pos, wide);
     delete[] wide;
     return found;
 }
@@ -160,21 +134,17 @@ int CDynWString::Append(const wchar_t* s) { return Text(m_pWString, m_nWBufferSi
 
 int CDynWString::Append(const char* s)
 {
-    if (!s)
-        return 0;
-    if (!m_pWString)
-        return SetString(s);
+    if (!s) return 0;
+    if (!m_pWString) return SetString(s);
     int a = WideLength(s);
-    if (a <= 0)
-        return 0;
+    if (a <= 0) return 0;
     int len = GetLength();
-    if (static_cast<long long>(a) + len > kMaxRequest)
-        return 0;
-    if (a + len >= m_nWBufferSize) {
+    if (static_cast<long long>(a) + len > kMaxRequest) return 0;
+    if (a + len >= m_nWBufferSize)
+    {
         int capacity = 2 * (a + len);
         wchar_t* p = dyntext::Allocate<wchar_t>(capacity);
-        if (!p)
-            return 0;
+        if (!p) return 0;
         wmemcpy(p, m_pWString, static_cast<size_t>(len) + 1);
         Adopt(p, capacity);
     }
@@ -199,8 +169,7 @@ int CDynWString::Trim() { return Text(m_pWString, m_nWBufferSize).Trim(); }
 
 int CDynWString::Format(const wchar_t* fmt, ...)
 {
-    if (!fmt)
-        return 0;
+    if (!fmt) return 0;
     va_list ap;
     va_start(ap, fmt);
     int r = BufferFormatedWrite(fmt, &ap);
@@ -210,8 +179,7 @@ int CDynWString::Format(const wchar_t* fmt, ...)
 
 int CDynWString::FormatList(void* args, const wchar_t* fmt)
 {
-    if (!args || !fmt)
-        return 0;
+    if (!args || !fmt) return 0;
     return BufferFormatedWrite(fmt, args);
 }
 
@@ -222,67 +190,53 @@ int CDynWString::BufferFormatedWrite(const wchar_t* fmt, void* args)
 
 const char* CDynWString::GetAnsiString()
 {
-    if (!m_pWString || !m_pWString[0])
-        return nullptr;
+    if (!m_pWString || !m_pWString[0]) return nullptr;
     int n = WideCharToMultiByte(CP_ACP, 0, m_pWString, -1, nullptr, 0, nullptr, nullptr);
-    if (n <= 0 || n > kMaxRequest - 2)
-        return nullptr;
-    if (!InitAnsi(n + 2))
-        return nullptr;
-    if (WideCharToMultiByte(CP_ACP, 0, m_pWString, -1, m_pAnsiString, m_nAnsiBufferSize + 1, nullptr,
-                            nullptr) <= 0)
+    if (n <= 0 || n > kMaxRequest - 2) return nullptr;
+    if (!InitAnsi(n + 2)) return nullptr;
+    if (WideCharToMultiByte(CP_ACP, 0, m_pWString, -1, m_pAnsiString, m_nAnsiBufferSize + 1, nullptr, nullptr) <= 0)
         return nullptr;
     return m_pAnsiString;
 }
 
 int CDynWString::Compare(const wchar_t* s, int pos, int exact)
 {
-    if (!m_pWString && !s)
-        return 0;
-    if (!m_pWString || !s || pos < 0)
-        return -1;
+    if (!m_pWString && !s) return 0;
+    if (!m_pWString || !s || pos < 0) return -1;
     int len = GetLength();
-    if (len == 0 && !s[0])
-        return 0;
-    if (pos >= len)
-        return -1;
+    if (len == 0 && !s[0]) return 0;
+    if (pos >= len) return -1;
     const wchar_t* t = m_pWString + pos;
-    for (;; ++t, ++s) {
+    for (;; ++t, ++s)
+    {
         wchar_t a = exact ? *t : UpperW(*t);
         wchar_t b = exact ? *s : UpperW(*s);
-        if (a != b)
-            return static_cast<int>(a) - static_cast<int>(b);
-        if (!a)
-            return 0;
+        if (a != b) return static_cast<int>(a) - static_cast<int>(b);
+        if (!a) return 0;
     }
 }
 
 int CDynWString::Compare(const char* s, int pos, int exact)
 {
-    if (pos < 0)
-        return -1;
-    if (!m_pWString)
-        return s ? -1 : 0;
-    if (!s)
-        return -1;
+    if (pos < 0) return -1;
+    if (!m_pWString) return s ? -1 : 0;
+    if (!s) return -1;
     const char* text = GetAnsiString();
-    if (!text) {
+    if (!text)
+    {
         // No text: only the empty text is equal to it.
-        if (!m_pWString[0])
-            return s[0] ? -1 : 0;
+        if (!m_pWString[0]) return s[0] ? -1 : 0;
         return -1;
     }
     int len = static_cast<int>(strlen(text));
-    if (pos >= len)
-        return -1;
+    if (pos >= len) return -1;
     const unsigned char* t = reinterpret_cast<const unsigned char*>(text) + pos;
     const unsigned char* u = reinterpret_cast<const unsigned char*>(s);
-    for (;; ++t, ++u) {
+    for (;; ++t, ++u)
+    {
         unsigned char a = exact ? *t : UpperA(*t);
         unsigned char b = exact ? *u : UpperA(*u);
-        if (a != b)
-            return static_cast<int>(a) - static_cast<int>(b);
-        if (!a)
-            return 0;
+        if (a != b) return static_cast<int>(a) - static_cast<int>(b);
+        if (!a) return 0;
     }
 }

@@ -78,8 +78,8 @@ private:
     bool Owns(const wchar_t* p) const;
     int Adopt(wchar_t* buffer, int capacity);
 
-    wchar_t* m_pWString;     // m_nWBufferSize + 1 characters; null without one
-    char* m_pAnsiString;     // m_nAnsiBufferSize + 1 bytes; null without one
+    wchar_t* m_pWString;  // m_nWBufferSize + 1 characters; null without one
+    char* m_pAnsiString;  // m_nAnsiBufferSize + 1 bytes; null without one
     int m_nWBufferSize;
     int m_nAnsiBufferSize;
 };

@@ -9,9 +9,21 @@
 
 namespace {
 
-enum CharClass { kLess, kNameChar, kWhite, kEquals, kApostrophe, kQuote, kSlash, kGreater, kOther };
+enum CharClass
+{
+    kLess,
+    kNameChar,
+    kWhite,
+    kEquals,
+    kApostrophe,
+    kQuote,
+    kSlash,
+    kGreater,
+    kOther
+};
 
-enum State {
+enum State
+{
     kOutside,      // before the element
     kOpen,         // after "<"
     kName,         // in the element name (also after an attribute value)
@@ -32,58 +44,52 @@ enum State {
 // first is passed over).
 CharClass Classify(unsigned char c)
 {
-    switch (c) {
-    case '<': return kLess;
-    case '=': return kEquals;
-    case '\'': return kApostrophe;
-    case '"': return kQuote;
-    case '/': return kSlash;
-    case '>': return kGreater;
-    case ' ': case '\t': case '\r': case '\n': case '\v': case '\f': return kWhite;
-    default: break;
+    switch (c)
+    {
+        case '<': return kLess;
+        case '=': return kEquals;
+        case '\'': return kApostrophe;
+        case '"': return kQuote;
+        case '/': return kSlash;
+        case '>': return kGreater;
+        case ' ':
+        case '\t':
+        case '\r':
+        case '\n':
+        case '\v':
+        case '\f': return kWhite;
+        default: break;
     }
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')
-        return kNameChar;
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_') return kNameChar;
     return kOther;
 }
 
-bool IsWhite(char c)
-{
-    return Classify(static_cast<unsigned char>(c)) == kWhite;
-}
+bool IsWhite(char c) { return Classify(static_cast<unsigned char>(c)) == kWhite; }
 
 // A NUL byte can be no part of a C text; it is dropped.
 void Add(std::string& s, char c)
 {
-    if (c)
-        s.push_back(c);
+    if (c) s.push_back(c);
 }
 
 void Empty(CDynString& s)
 {
-    if (s.GetString())
-        s.GetString()[0] = '\0';
+    if (s.GetString()) s.GetString()[0] = '\0';
 }
 
-bool IsEmptyText(const CDynString& s)
-{
-    return !s.GetString() || !s.GetString()[0];
-}
+bool IsEmptyText(const CDynString& s) { return !s.GetString() || !s.GetString()[0]; }
 
-const char* TextOf(const CDynString& s)
-{
-    return s.GetString() ? s.GetString() : "";
-}
+const char* TextOf(const CDynString& s) { return s.GetString() ? s.GetString() : ""; }
 
 // Whether "</name>" or "</name " occurs in text.
 bool HasEndTag(std::string_view text, const std::string& name)
 {
     std::string open = "</" + name;
     size_t at = 0;
-    while ((at = text.find(open, at)) != std::string_view::npos) {
+    while ((at = text.find(open, at)) != std::string_view::npos)
+    {
         size_t after = at + open.size();
-        if (after < text.size() && (text[after] == '>' || text[after] == ' '))
-            return true;
+        if (after < text.size() && (text[after] == '>' || text[after] == ' ')) return true;
         at += 1;
     }
     return false;
@@ -92,12 +98,11 @@ bool HasEndTag(std::string_view text, const std::string& name)
 // Characters that the reader takes into a start-tag or attribute name.
 bool IsNameText(const char* s)
 {
-    if (!s || !*s)
-        return false;
-    for (; *s; ++s) {
+    if (!s || !*s) return false;
+    for (; *s; ++s)
+    {
         CharClass k = Classify(static_cast<unsigned char>(*s));
-        if (k != kNameChar && k != kOther)
-            return false;
+        if (k != kNameChar && k != kOther) return false;
     }
     return true;
 }
@@ -106,8 +111,7 @@ bool IsNameText(const char* s)
 bool IsEndTagName(const char* s)
 {
     for (; *s; ++s)
-        if (Classify(static_cast<unsigned char>(*s)) != kNameChar)
-            return false;
+        if (Classify(static_cast<unsigned char>(*s)) != kNameChar) return false;
     return true;
 }
 
@@ -115,10 +119,8 @@ bool IsEndTagName(const char* s)
 std::string_view Trimmed(const char* s)
 {
     std::string_view v(s ? s : "");
-    while (!v.empty() && IsWhite(v.front()))
-        v.remove_prefix(1);
-    while (!v.empty() && IsWhite(v.back()))
-        v.remove_suffix(1);
+    while (!v.empty() && IsWhite(v.front())) v.remove_prefix(1);
+    while (!v.empty() && IsWhite(v.back())) v.remove_suffix(1);
     return v;
 }
 
@@ -131,10 +133,8 @@ _MY_TAG_ATTRIBUTE_STRUCT::~_MY_TAG_ATTRIBUTE_STRUCT()
 }
 
 CMyTag::CMyTag(CMyTag* parent)
-    : m_FirstChild{nullptr, nullptr, nullptr}, m_pChildCursor(nullptr), m_pParent(parent),
-      m_pLastChild(nullptr)
-{
-}
+    : m_FirstChild{nullptr, nullptr, nullptr}, m_pChildCursor(nullptr), m_pParent(parent), m_pLastChild(nullptr)
+{}
 
 CMyTag::~CMyTag()
 {
@@ -147,26 +147,21 @@ CMyTag::~CMyTag()
 int CMyTag::Level()
 {
     int level = 1;
-    for (CMyTag* p = m_pParent; p; p = p->m_pParent)
-        ++level;
+    for (CMyTag* p = m_pParent; p; p = p->m_pParent) ++level;
     return level;
 }
 
 int CMyTag::Insert(const char* text, int length)
 {
-    if (!text)
-        return XML_ERROR_NO_TEXT;
-    if (length < 0)
-        length = static_cast<int>(strlen(text));
+    if (!text) return XML_ERROR_NO_TEXT;
+    if (length < 0) length = static_cast<int>(strlen(text));
     return Parse(text, length, Level());
 }
 
 int CMyTag::Parse(const char* text, int length, int level)
 {
-    if (!text)
-        return XML_ERROR_NO_TEXT;
-    if (level > XML_MAX_DEPTH)
-        return XML_ERROR_TOO_DEEP;
+    if (!text) return XML_ERROR_NO_TEXT;
+    if (level > XML_MAX_DEPTH) return XML_ERROR_TOO_DEEP;
 
     Empty(m_sName);
     Empty(m_sValue);
@@ -176,8 +171,8 @@ int CMyTag::Parse(const char* text, int length, int level)
     // Collected here and stored when the parse ends, however it ends, so
     // that every error leaves the tree as far as it was built.
     std::string name, content, work1, work2;
-    int lt = 0;          // the element's "<"
-    int contentLt = 0;   // the last "<" in the content
+    int lt = 0;         // the element's "<"
+    int contentLt = 0;  // the last "<" in the content
     State state = kOutside;
 
     auto done = [&](int result) {
@@ -186,14 +181,17 @@ int CMyTag::Parse(const char* text, int length, int level)
         return result;
     };
 
-    for (int i = 0; i < length; ++i) {
+    for (int i = 0; i < length; ++i)
+    {
         char c = text[i];
         CharClass k = Classify(static_cast<unsigned char>(c));
 
-        if (k == kGreater) {
-            bool misplaced = state == kOutside || state == kOpen || state == kAttrEnd ||
-                             state == kAfterEquals || state == kContent || state == kContentOpen;
-            if (misplaced) {
+        if (k == kGreater)
+        {
+            bool misplaced = state == kOutside || state == kOpen || state == kAttrEnd || state == kAfterEquals ||
+                             state == kContent || state == kContentOpen;
+            if (misplaced)
+            {
                 // What follows the offending ">" stays for the caller to look at.
                 std::string rest(text + i, strnlen(text + i, static_cast<size_t>(length - i)));
                 m_sWork1.InitBuffer(rest.c_str());
@@ -201,176 +199,197 @@ int CMyTag::Parse(const char* text, int length, int level)
             }
         }
 
-        switch (state) {
-        case kOutside:
-            switch (k) {
-            case kLess: lt = i; state = kOpen; break;
-            case kNameChar: return done(XML_ERROR_NAME_OUTSIDE);
-            case kWhite: case kOther: break;
-            case kEquals: return done(XML_ERROR_EQUALS);
-            case kApostrophe: return done(XML_ERROR_APOSTROPHE);
-            case kQuote: return done(XML_ERROR_QUOTE);
-            case kSlash: return done(XML_ERROR_SLASH);
-            case kGreater: break;
-            }
-            break;
-
-        case kOpen:
-            switch (k) {
-            case kLess: return done(XML_ERROR_LESS_THAN);
-            case kNameChar: case kOther: Add(name, c); state = kName; break;
-            case kWhite: return done(XML_ERROR_SPACE_AFTER_LT);
-            case kEquals: return done(XML_ERROR_EQUALS);
-            case kApostrophe: return done(XML_ERROR_APOSTROPHE);
-            case kQuote: return done(XML_ERROR_QUOTE);
-            case kSlash: return done(XML_ERROR_SLASH);
-            case kGreater: break;
-            }
-            break;
-
-        case kName:
-        case kGap: {
-            std::string& into = (state == kName) ? name : work1;
-            switch (k) {
-            case kLess: return done(XML_ERROR_LESS_THAN);
-            case kNameChar: case kOther: Add(into, c); break;
-            case kWhite: state = (state == kName) ? kGap : kAttrEnd; break;
-            case kEquals:
-                if (state == kName)
-                    return done(XML_ERROR_EQUALS);
-                state = kAfterEquals;
+        switch (state)
+        {
+            case kOutside:
+                switch (k)
+                {
+                    case kLess:
+                        lt = i;
+                        state = kOpen;
+                        break;
+                    case kNameChar: return done(XML_ERROR_NAME_OUTSIDE);
+                    case kWhite:
+                    case kOther: break;
+                    case kEquals: return done(XML_ERROR_EQUALS);
+                    case kApostrophe: return done(XML_ERROR_APOSTROPHE);
+                    case kQuote: return done(XML_ERROR_QUOTE);
+                    case kSlash: return done(XML_ERROR_SLASH);
+                    case kGreater: break;
+                }
                 break;
-            case kApostrophe: return done(XML_ERROR_APOSTROPHE);
-            case kQuote: return done(XML_ERROR_QUOTE);
-            case kSlash: state = kSelfClose; break;
-            case kGreater:
-                // Start tag done: its end tag must follow somewhere.
-                if (!HasEndTag(std::string_view(text + i + 1, static_cast<size_t>(length - i - 1)), name))
-                    return done(XML_ERROR_NO_END_TAG);
-                work1.clear();
-                state = kContent;
-                break;
-            }
-            break;
-        }
 
-        case kAttrEnd:
-        case kAfterEquals:
-            switch (k) {
-            case kLess: return done(XML_ERROR_LESS_THAN);
-            case kNameChar: return done(XML_ERROR_NAME_CHAR);
-            case kWhite:
-                if (state == kAttrEnd)
-                    return done(XML_ERROR_SPACE);
+            case kOpen:
+                switch (k)
+                {
+                    case kLess: return done(XML_ERROR_LESS_THAN);
+                    case kNameChar:
+                    case kOther:
+                        Add(name, c);
+                        state = kName;
+                        break;
+                    case kWhite: return done(XML_ERROR_SPACE_AFTER_LT);
+                    case kEquals: return done(XML_ERROR_EQUALS);
+                    case kApostrophe: return done(XML_ERROR_APOSTROPHE);
+                    case kQuote: return done(XML_ERROR_QUOTE);
+                    case kSlash: return done(XML_ERROR_SLASH);
+                    case kGreater: break;
+                }
                 break;
-            case kEquals:
-                if (state == kAfterEquals)
-                    return done(XML_ERROR_EQUALS);
-                state = kAfterEquals;
-                break;
-            case kApostrophe:
-                if (state == kAttrEnd)
-                    return done(XML_ERROR_APOSTROPHE);
-                state = kSingle;
-                break;
-            case kQuote:
-                if (state == kAttrEnd)
-                    return done(XML_ERROR_QUOTE);
-                state = kDouble;
-                break;
-            case kSlash: return done(XML_ERROR_SLASH);
-            case kOther: case kGreater: break;
-            }
-            break;
 
-        case kSingle:
-        case kDouble:
-            if ((state == kSingle && k == kApostrophe) || (state == kDouble && k == kQuote)) {
-                // Attribute done.
-                if (!m_sWork1.InitBuffer(work1.c_str()) || !m_sWork2.InitBuffer(work2.c_str()) ||
-                    !InsertAttribute())
-                    return done(XML_ERROR_ATTRIBUTE_MEMORY);
-                Empty(m_sWork1);
-                Empty(m_sWork2);
-                work1.clear();
-                work2.clear();
-                state = kName;
-            } else {
-                Add(work2, c);
-            }
-            break;
-
-        case kSelfClose:
-            switch (k) {
-            case kLess: return done(XML_ERROR_LESS_THAN);
-            case kNameChar: return done(XML_ERROR_NAME_CHAR);
-            case kWhite: return done(XML_ERROR_SPACE);
-            case kEquals: return done(XML_ERROR_EQUALS);
-            case kApostrophe: return done(XML_ERROR_APOSTROPHE);
-            case kQuote: return done(XML_ERROR_QUOTE);
-            case kSlash: return done(XML_ERROR_SLASH);
-            case kGreater: return done(i - lt);  // element done
-            case kOther: break;
-            }
-            break;
-
-        case kContent:
-            switch (k) {
-            case kLess: contentLt = i; state = kContentOpen; break;
-            case kSlash: return done(XML_ERROR_SLASH);
-            default: Add(content, c); break;
-            }
-            break;
-
-        case kContentOpen:
-            switch (k) {
-            case kLess: return done(XML_ERROR_LESS_THAN);
-            case kNameChar: {
-                // A child element: it parses from the "<" on, and this parse
-                // goes on right after the child's final ">".
-                CMyTag* child = InsertChildTag();
-                if (!child)
-                    return done(XML_ERROR_CHILD_MEMORY);
-                int r = child->Parse(text + contentLt, length - contentLt, level + 1);
-                if (r < 0)
-                    return done(r);
-                if (r == 0 || r >= length - contentLt)
-                    return done(XML_ERROR_TRUNCATED);
-                i = contentLt + r;  // the loop steps past the ">"
-                state = kContent;
+            case kName:
+            case kGap:
+            {
+                std::string& into = (state == kName) ? name : work1;
+                switch (k)
+                {
+                    case kLess: return done(XML_ERROR_LESS_THAN);
+                    case kNameChar:
+                    case kOther: Add(into, c); break;
+                    case kWhite: state = (state == kName) ? kGap : kAttrEnd; break;
+                    case kEquals:
+                        if (state == kName) return done(XML_ERROR_EQUALS);
+                        state = kAfterEquals;
+                        break;
+                    case kApostrophe: return done(XML_ERROR_APOSTROPHE);
+                    case kQuote: return done(XML_ERROR_QUOTE);
+                    case kSlash: state = kSelfClose; break;
+                    case kGreater:
+                        // Start tag done: its end tag must follow somewhere.
+                        if (!HasEndTag(std::string_view(text + i + 1, static_cast<size_t>(length - i - 1)), name))
+                            return done(XML_ERROR_NO_END_TAG);
+                        work1.clear();
+                        state = kContent;
+                        break;
+                }
                 break;
             }
-            case kWhite: return done(XML_ERROR_SPACE_IN_CONTENT);
-            case kEquals: return done(XML_ERROR_EQUALS);
-            case kApostrophe: return done(XML_ERROR_APOSTROPHE);
-            case kQuote: return done(XML_ERROR_QUOTE);
-            case kSlash: work1.clear(); state = kEndName; break;
-            case kOther: case kGreater: break;
-            }
-            break;
 
-        case kEndName:
-        case kEndGap:
-            switch (k) {
-            case kLess: return done(XML_ERROR_LESS_THAN);
-            case kNameChar:
-                if (state == kEndGap)
-                    return done(XML_ERROR_NAME_CHAR);
-                Add(work1, c);
+            case kAttrEnd:
+            case kAfterEquals:
+                switch (k)
+                {
+                    case kLess: return done(XML_ERROR_LESS_THAN);
+                    case kNameChar: return done(XML_ERROR_NAME_CHAR);
+                    case kWhite:
+                        if (state == kAttrEnd) return done(XML_ERROR_SPACE);
+                        break;
+                    case kEquals:
+                        if (state == kAfterEquals) return done(XML_ERROR_EQUALS);
+                        state = kAfterEquals;
+                        break;
+                    case kApostrophe:
+                        if (state == kAttrEnd) return done(XML_ERROR_APOSTROPHE);
+                        state = kSingle;
+                        break;
+                    case kQuote:
+                        if (state == kAttrEnd) return done(XML_ERROR_QUOTE);
+                        state = kDouble;
+                        break;
+                    case kSlash: return done(XML_ERROR_SLASH);
+                    case kOther:
+                    case kGreater: break;
+                }
                 break;
-            case kWhite: state = kEndGap; break;
-            case kEquals: return done(XML_ERROR_EQUALS);
-            case kApostrophe: return done(XML_ERROR_APOSTROPHE);
-            case kQuote: return done(XML_ERROR_QUOTE);
-            case kSlash: return done(XML_ERROR_SLASH);
-            case kGreater:
-                // End tag done.
-                if (work1 != name)
-                    return done(XML_ERROR_END_TAG);
-                return done(i - lt);
-            case kOther: break;
-            }
-            break;
+
+            case kSingle:
+            case kDouble:
+                if ((state == kSingle && k == kApostrophe) || (state == kDouble && k == kQuote))
+                {
+                    // Attribute done.
+                    if (!m_sWork1.InitBuffer(work1.c_str()) || !m_sWork2.InitBuffer(work2.c_str()) ||
+                        !InsertAttribute())
+                        return done(XML_ERROR_ATTRIBUTE_MEMORY);
+                    Empty(m_sWork1);
+                    Empty(m_sWork2);
+                    work1.clear();
+                    work2.clear();
+                    state = kName;
+                }
+                else
+                {
+                    Add(work2, c);
+                }
+                break;
+
+            case kSelfClose:
+                switch (k)
+                {
+                    case kLess: return done(XML_ERROR_LESS_THAN);
+                    case kNameChar: return done(XML_ERROR_NAME_CHAR);
+                    case kWhite: return done(XML_ERROR_SPACE);
+                    case kEquals: return done(XML_ERROR_EQUALS);
+                    case kApostrophe: return done(XML_ERROR_APOSTROPHE);
+                    case kQuote: return done(XML_ERROR_QUOTE);
+                    case kSlash: return done(XML_ERROR_SLASH);
+                    case kGreater: return done(i - lt);  // element done
+                    case kOther: break;
+                }
+                break;
+
+            case kContent:
+                switch (k)
+                {
+                    case kLess:
+                        contentLt = i;
+                        state = kContentOpen;
+                        break;
+                    case kSlash: return done(XML_ERROR_SLASH);
+                    default: Add(content, c); break;
+                }
+                break;
+
+            case kContentOpen:
+                switch (k)
+                {
+                    case kLess: return done(XML_ERROR_LESS_THAN);
+                    case kNameChar:
+                    {
+                        // A child element: it parses from the "<" on, and this parse
+                        // goes on right after the child's final ">".
+                        CMyTag* child = InsertChildTag();
+                        if (!child) return done(XML_ERROR_CHILD_MEMORY);
+                        int r = child->Parse(text + contentLt, length - contentLt, level + 1);
+                        if (r < 0) return done(r);
+                        if (r == 0 || r >= length - contentLt) return done(XML_ERROR_TRUNCATED);
+                        i = contentLt + r;  // the loop steps past the ">"
+                        state = kContent;
+                        break;
+                    }
+                    case kWhite: return done(XML_ERROR_SPACE_IN_CONTENT);
+                    case kEquals: return done(XML_ERROR_EQUALS);
+                    case kApostrophe: return done(XML_ERROR_APOSTROPHE);
+                    case kQuote: return done(XML_ERROR_QUOTE);
+                    case kSlash:
+                        work1.clear();
+                        state = kEndName;
+                        break;
+                    case kOther:
+                    case kGreater: break;
+                }
+                break;
+
+            case kEndName:
+            case kEndGap:
+                switch (k)
+                {
+                    case kLess: return done(XML_ERROR_LESS_THAN);
+                    case kNameChar:
+                        if (state == kEndGap) return done(XML_ERROR_NAME_CHAR);
+                        Add(work1, c);
+                        break;
+                    case kWhite: state = kEndGap; break;
+                    case kEquals: return done(XML_ERROR_EQUALS);
+                    case kApostrophe: return done(XML_ERROR_APOSTROPHE);
+                    case kQuote: return done(XML_ERROR_QUOTE);
+                    case kSlash: return done(XML_ERROR_SLASH);
+                    case kGreater:
+                        // End tag done.
+                        if (work1 != name) return done(XML_ERROR_END_TAG);
+                        return done(i - lt);
+                    case kOther: break;
+                }
+                break;
         }
     }
 
@@ -378,29 +397,27 @@ int CMyTag::Parse(const char* text, int length, int level)
     return done(length == 0 ? 0 : XML_ERROR_TRUNCATED);
 }
 
-int CMyTag::InsertAttribute()
-{
-    return AppendAttribute(TextOf(m_sWork1), TextOf(m_sWork2)) ? 1 : 0;
-}
+int CMyTag::InsertAttribute() { return AppendAttribute(TextOf(m_sWork1), TextOf(m_sWork2)) ? 1 : 0; }
 
 _MY_TAG_ATTRIBUTE_STRUCT* CMyTag::AppendAttribute(const char* name, const char* value)
 {
     _MY_TAG_ATTRIBUTE_STRUCT* record = &m_FirstAttribute;
-    if (!IsEmptyText(m_FirstAttribute.sName)) {
+    if (!IsEmptyText(m_FirstAttribute.sName))
+    {
         _MY_TAG_ATTRIBUTE_STRUCT* last = &m_FirstAttribute;
-        while (last->pNext)
-            last = last->pNext;
+        while (last->pNext) last = last->pNext;
         record = new (std::nothrow) _MY_TAG_ATTRIBUTE_STRUCT;
-        if (!record)
-            return nullptr;
-        if (!record->sName.InitBuffer(name) || !record->sValue.InitBuffer(value)) {
+        if (!record) return nullptr;
+        if (!record->sName.InitBuffer(name) || !record->sValue.InitBuffer(value))
+        {
             delete record;
             return nullptr;
         }
         last->pNext = record;
         return record;
     }
-    if (!record->sName.InitBuffer(name) || !record->sValue.InitBuffer(value)) {
+    if (!record->sName.InitBuffer(name) || !record->sValue.InitBuffer(value))
+    {
         record->sName.FreeBuffer();
         record->sValue.FreeBuffer();
         return nullptr;
@@ -413,9 +430,9 @@ _MY_TAG_ATTRIBUTE_STRUCT* CMyTag::AppendAttribute(const char* name, const char* 
 CMyTag* CMyTag::InsertChildTag()
 {
     CMyTag* tag = new (std::nothrow) CMyTag(this);
-    if (!tag)
-        return nullptr;
-    if (!m_FirstChild.pTag) {
+    if (!tag) return nullptr;
+    if (!m_FirstChild.pTag)
+    {
         m_FirstChild.pTag = tag;
         m_FirstChild.pNext = nullptr;
         m_FirstChild.pPrevious = nullptr;
@@ -423,7 +440,8 @@ CMyTag* CMyTag::InsertChildTag()
         return tag;
     }
     _MY_TAG_CHILD_STRUCT* node = new (std::nothrow) _MY_TAG_CHILD_STRUCT{tag, nullptr, m_pLastChild};
-    if (!node) {
+    if (!node)
+    {
         delete tag;
         return nullptr;
     }
@@ -434,14 +452,14 @@ CMyTag* CMyTag::InsertChildTag()
 
 CMyTag* CMyTag::InsertChildTag(const char* name, int always)
 {
-    if (!name || !*name)
-        return nullptr;
-    if (!always) {
-        if (CMyTag* existing = FindTag(name))
-            return existing;
+    if (!name || !*name) return nullptr;
+    if (!always)
+    {
+        if (CMyTag* existing = FindTag(name)) return existing;
     }
     CMyTag* tag = InsertChildTag();
-    if (tag && !tag->SetTagName(name)) {
+    if (tag && !tag->SetTagName(name))
+    {
         RemoveLastChild();
         return nullptr;
     }
@@ -451,12 +469,11 @@ CMyTag* CMyTag::InsertChildTag(const char* name, int always)
 void CMyTag::RemoveLastChild()
 {
     _MY_TAG_CHILD_STRUCT* last = m_pLastChild;
-    if (!last)
-        return;
-    if (m_pChildCursor == last)
-        m_pChildCursor = last->pPrevious;
+    if (!last) return;
+    if (m_pChildCursor == last) m_pChildCursor = last->pPrevious;
     delete last->pTag;
-    if (last == &m_FirstChild) {
+    if (last == &m_FirstChild)
+    {
         m_FirstChild = {nullptr, nullptr, nullptr};
         m_pLastChild = nullptr;
         return;
@@ -468,18 +485,13 @@ void CMyTag::RemoveLastChild()
 
 CMyTag* CMyTag::FindTag(const char* name)
 {
-    if (!name || !m_FirstChild.pTag)
-        return nullptr;
+    if (!name || !m_FirstChild.pTag) return nullptr;
     for (_MY_TAG_CHILD_STRUCT* n = &m_FirstChild; n; n = n->pNext)
-        if (n->pTag && strcmp(TextOf(n->pTag->m_sName), name) == 0)
-            return n->pTag;
+        if (n->pTag && strcmp(TextOf(n->pTag->m_sName), name) == 0) return n->pTag;
     return nullptr;
 }
 
-CMyTag* CMyTag::GetParent()
-{
-    return m_pParent;
-}
+CMyTag* CMyTag::GetParent() { return m_pParent; }
 
 CMyTag* CMyTag::GetFirstChildTag()
 {
@@ -489,35 +501,32 @@ CMyTag* CMyTag::GetFirstChildTag()
 
 CMyTag* CMyTag::GetNextChildTag()
 {
-    if (!m_pChildCursor || !m_pChildCursor->pNext)
-        return nullptr;
+    if (!m_pChildCursor || !m_pChildCursor->pNext) return nullptr;
     m_pChildCursor = m_pChildCursor->pNext;
     return m_pChildCursor->pTag;
 }
 
 CMyTag* CMyTag::GetPreviousChildTag()
 {
-    if (!m_pChildCursor || !m_pChildCursor->pPrevious)
-        return nullptr;
+    if (!m_pChildCursor || !m_pChildCursor->pPrevious) return nullptr;
     m_pChildCursor = m_pChildCursor->pPrevious;
     return m_pChildCursor->pTag;
 }
 
 int CMyTag::DeleteChildTag(const char* name)
 {
-    if (!name || !m_FirstChild.pTag)
-        return 0;
+    if (!name || !m_FirstChild.pTag) return 0;
     _MY_TAG_CHILD_STRUCT* node = &m_FirstChild;
-    while (node && strcmp(TextOf(node->pTag->m_sName), name) != 0)
-        node = node->pNext;
-    if (!node)
-        return 0;
+    while (node && strcmp(TextOf(node->pTag->m_sName), name) != 0) node = node->pNext;
+    if (!node) return 0;
 
     m_pChildCursor = nullptr;
     delete node->pTag;
-    if (node == &m_FirstChild) {
+    if (node == &m_FirstChild)
+    {
         _MY_TAG_CHILD_STRUCT* second = m_FirstChild.pNext;
-        if (!second) {
+        if (!second)
+        {
             m_FirstChild = {nullptr, nullptr, nullptr};
             m_pLastChild = nullptr;
             return 1;
@@ -525,33 +534,28 @@ int CMyTag::DeleteChildTag(const char* name)
         // The second child moves into the inline first place.
         m_FirstChild.pTag = second->pTag;
         m_FirstChild.pNext = second->pNext;
-        if (second->pNext)
-            second->pNext->pPrevious = &m_FirstChild;
-        if (m_pLastChild == second)
-            m_pLastChild = &m_FirstChild;
+        if (second->pNext) second->pNext->pPrevious = &m_FirstChild;
+        if (m_pLastChild == second) m_pLastChild = &m_FirstChild;
         delete second;
         return 1;
     }
     node->pPrevious->pNext = node->pNext;
-    if (node->pNext)
-        node->pNext->pPrevious = node->pPrevious;
-    if (m_pLastChild == node)
-        m_pLastChild = node->pPrevious;
+    if (node->pNext) node->pNext->pPrevious = node->pPrevious;
+    if (m_pLastChild == node) m_pLastChild = node->pPrevious;
     delete node;
     return 1;
 }
 
-void CMyTag::DeleteChildTag()
-{
-    FreeChildren();
-}
+void CMyTag::DeleteChildTag() { FreeChildren(); }
 
 void CMyTag::FreeChildren()
 {
-    if (m_FirstChild.pTag) {
+    if (m_FirstChild.pTag)
+    {
         _MY_TAG_CHILD_STRUCT* n = m_FirstChild.pNext;
         delete m_FirstChild.pTag;
-        while (n) {
+        while (n)
+        {
             _MY_TAG_CHILD_STRUCT* next = n->pNext;
             delete n->pTag;
             delete n;
@@ -568,7 +572,8 @@ void CMyTag::FreeChildren()
 void CMyTag::FreeAttributes()
 {
     _MY_TAG_ATTRIBUTE_STRUCT* n = m_FirstAttribute.pNext;
-    while (n) {
+    while (n)
+    {
         _MY_TAG_ATTRIBUTE_STRUCT* next = n->pNext;
         delete n;
         n = next;
@@ -578,59 +583,43 @@ void CMyTag::FreeAttributes()
     Empty(m_FirstAttribute.sValue);
 }
 
-void CMyTag::DeleteAtribute()
-{
-    FreeAttributes();
-}
+void CMyTag::DeleteAtribute() { FreeAttributes(); }
 
-const char* CMyTag::GetTagName()
-{
-    return IsEmptyText(m_sName) ? nullptr : m_sName.GetString();
-}
+const char* CMyTag::GetTagName() { return IsEmptyText(m_sName) ? nullptr : m_sName.GetString(); }
 
-const char* CMyTag::GetTagValue()
-{
-    return IsEmptyText(m_sValue) ? nullptr : m_sValue.GetString();
-}
+const char* CMyTag::GetTagValue() { return IsEmptyText(m_sValue) ? nullptr : m_sValue.GetString(); }
 
 const char* CMyTag::GetAttribute(const char* name)
 {
-    if (!name || !*name)
-        return nullptr;
+    if (!name || !*name) return nullptr;
     for (_MY_TAG_ATTRIBUTE_STRUCT* a = &m_FirstAttribute; a; a = a->pNext)
-        if (!IsEmptyText(a->sName) && strcmp(a->sName.GetString(), name) == 0)
-            return TextOf(a->sValue);
+        if (!IsEmptyText(a->sName) && strcmp(a->sName.GetString(), name) == 0) return TextOf(a->sValue);
     return nullptr;
 }
 
 int CMyTag::SetTagName(const char* name)
 {
-    if (!IsEmptyText(m_sName) || !name || !*name)
-        return 0;
+    if (!IsEmptyText(m_sName) || !name || !*name) return 0;
     return m_sName.InitBuffer(name);
 }
 
 int CMyTag::ChangeTagName(const char* name)
 {
-    if (!name || !*name)
-        return 0;
+    if (!name || !*name) return 0;
     return m_sName.InitBuffer(name);
 }
 
 int CMyTag::SetTagValue(const char* text)
 {
-    if (!text)
-        return 0;
+    if (!text) return 0;
     return m_sValue.InitBuffer(text);
 }
 
 int CMyTag::SetAttribute(const char* name, const char* value)
 {
-    if (!name || !*name || !value)
-        return 0;
+    if (!name || !*name || !value) return 0;
     for (_MY_TAG_ATTRIBUTE_STRUCT* a = &m_FirstAttribute; a; a = a->pNext)
-        if (!IsEmptyText(a->sName) && strcmp(a->sName.GetString(), name) == 0)
-            return a->sValue.InitBuffer(value);
+        if (!IsEmptyText(a->sName) && strcmp(a->sName.GetString(), name) == 0) return a->sValue.InitBuffer(value);
     return AppendAttribute(name, value) ? 1 : 0;
 }
 
@@ -648,26 +637,23 @@ void CMyTag::Destroy()
 
 int CMyTag::Copy(CMyTag* other)
 {
-    if (!other)
-        return 0;
+    if (!other) return 0;
     // Copying a tree into itself or into one of its own elements would
     // never end.
     for (CMyTag* t = this; t; t = t->m_pParent)
-        if (t == other)
-            return 0;
-    if (!m_sName.InitBuffer(TextOf(other->m_sName)) || !m_sValue.InitBuffer(TextOf(other->m_sValue)))
-        return 0;
-    for (_MY_TAG_ATTRIBUTE_STRUCT* a = &other->m_FirstAttribute; a; a = a->pNext) {
-        if (IsEmptyText(a->sName))
-            continue;
-        if (!AppendAttribute(a->sName.GetString(), TextOf(a->sValue)))
-            return 0;
+        if (t == other) return 0;
+    if (!m_sName.InitBuffer(TextOf(other->m_sName)) || !m_sValue.InitBuffer(TextOf(other->m_sValue))) return 0;
+    for (_MY_TAG_ATTRIBUTE_STRUCT* a = &other->m_FirstAttribute; a; a = a->pNext)
+    {
+        if (IsEmptyText(a->sName)) continue;
+        if (!AppendAttribute(a->sName.GetString(), TextOf(a->sValue))) return 0;
     }
-    if (other->m_FirstChild.pTag) {
-        for (_MY_TAG_CHILD_STRUCT* n = &other->m_FirstChild; n; n = n->pNext) {
+    if (other->m_FirstChild.pTag)
+    {
+        for (_MY_TAG_CHILD_STRUCT* n = &other->m_FirstChild; n; n = n->pNext)
+        {
             CMyTag* child = InsertChildTag();
-            if (!child || !child->Copy(n->pTag))
-                return 0;
+            if (!child || !child->Copy(n->pTag)) return 0;
         }
     }
     return 1;
@@ -686,94 +672,73 @@ int CMyTag::IsEmpty()
 int CMyTag::CanWrite()
 {
     const char* name = TextOf(m_sName);
-    if (!IsNameText(name))
-        return XML_WRITE_UNREADABLE;
+    if (!IsNameText(name)) return XML_WRITE_UNREADABLE;
     std::string_view text = Trimmed(TextOf(m_sValue));
     // The reader takes "<" for a child and refuses "/" and ">" in text.
-    if (text.find_first_of("</>") != std::string_view::npos)
-        return XML_WRITE_UNREADABLE;
+    if (text.find_first_of("</>") != std::string_view::npos) return XML_WRITE_UNREADABLE;
     // An end tag holds only name characters.
-    if ((m_FirstChild.pTag || !text.empty()) && !IsEndTagName(name))
-        return XML_WRITE_UNREADABLE;
-    for (_MY_TAG_ATTRIBUTE_STRUCT* a = &m_FirstAttribute; a; a = a->pNext) {
-        if (IsEmptyText(a->sName))
-            continue;
-        if (!IsNameText(a->sName.GetString()))
-            return XML_WRITE_UNREADABLE;
+    if ((m_FirstChild.pTag || !text.empty()) && !IsEndTagName(name)) return XML_WRITE_UNREADABLE;
+    for (_MY_TAG_ATTRIBUTE_STRUCT* a = &m_FirstAttribute; a; a = a->pNext)
+    {
+        if (IsEmptyText(a->sName)) continue;
+        if (!IsNameText(a->sName.GetString())) return XML_WRITE_UNREADABLE;
         // No escapes exist: a value is quoted with the quote it does not hold.
         const char* v = TextOf(a->sValue);
-        if (strchr(v, '"') && strchr(v, '\''))
-            return XML_WRITE_UNREADABLE;
+        if (strchr(v, '"') && strchr(v, '\'')) return XML_WRITE_UNREADABLE;
     }
     if (m_FirstChild.pTag)
         for (_MY_TAG_CHILD_STRUCT* n = &m_FirstChild; n; n = n->pNext)
-            if (n->pTag->CanWrite() != 1)
-                return XML_WRITE_UNREADABLE;
+            if (n->pTag->CanWrite() != 1) return XML_WRITE_UNREADABLE;
     return 1;
 }
 
 int CMyTag::WriteToFile(void* file, int depth)
 {
-    if (!file)
-        return 0;
-    if (CanWrite() != 1)
-        return XML_WRITE_UNREADABLE;
+    if (!file) return 0;
+    if (CanWrite() != 1) return XML_WRITE_UNREADABLE;
     return WriteTree(file, depth);
 }
 
-int CMyTag::WriteLine(void* file)
-{
-    return XmlFileIo::Write(file, TextOf(m_sWork2), m_sWork2.GetLength()) ? 1 : 0;
-}
+int CMyTag::WriteLine(void* file) { return XmlFileIo::Write(file, TextOf(m_sWork2), m_sWork2.GetLength()) ? 1 : 0; }
 
 int CMyTag::WriteTree(void* file, int depth)
 {
-    if (depth == 0 && !XmlFileIo::Write(file, "\xFF\xFE", 2))
-        return 0;
+    if (depth == 0 && !XmlFileIo::Write(file, "\xFF\xFE", 2)) return 0;
 
     // m_sWork2 is the line buffer.
-    if (!m_sWork2.InitBuffer(64))
-        return 0;
-    for (int i = 0; i < depth; ++i)
-        m_sWork2.Append('\t');
+    if (!m_sWork2.InitBuffer(64)) return 0;
+    for (int i = 0; i < depth; ++i) m_sWork2.Append('\t');
     int ok = m_sWork2.Append("<") && m_sWork2.Append(TextOf(m_sName));
-    for (_MY_TAG_ATTRIBUTE_STRUCT* a = &m_FirstAttribute; ok && a; a = a->pNext) {
-        if (IsEmptyText(a->sName))
-            continue;
+    for (_MY_TAG_ATTRIBUTE_STRUCT* a = &m_FirstAttribute; ok && a; a = a->pNext)
+    {
+        if (IsEmptyText(a->sName)) continue;
         const char* value = TextOf(a->sValue);
         const char* quote = strchr(value, '"') ? "'" : "\"";
         ok = m_sWork2.Append(" ") && m_sWork2.Append(a->sName.GetString()) && m_sWork2.Append("=") &&
              m_sWork2.Append(quote) && m_sWork2.Append(value) && m_sWork2.Append(quote);
     }
-    if (!ok)
-        return 0;
+    if (!ok) return 0;
 
-    if (m_sValue.GetString())
-        m_sValue.Trim();
+    if (m_sValue.GetString()) m_sValue.Trim();
     bool hasText = !IsEmptyText(m_sValue);
 
-    if (!m_FirstChild.pTag && !hasText) {
-        if (!m_sWork2.Append(" />\r\n"))
-            return 0;
+    if (!m_FirstChild.pTag && !hasText)
+    {
+        if (!m_sWork2.Append(" />\r\n")) return 0;
         return WriteLine(file);
     }
-    if (!m_sWork2.Append(">\r\n") || !WriteLine(file))
-        return 0;
-    if (hasText) {
-        if (!XmlFileIo::Write(file, m_sValue.GetString(), m_sValue.GetLength()) ||
-            !XmlFileIo::Write(file, "\r\n", 2))
+    if (!m_sWork2.Append(">\r\n") || !WriteLine(file)) return 0;
+    if (hasText)
+    {
+        if (!XmlFileIo::Write(file, m_sValue.GetString(), m_sValue.GetLength()) || !XmlFileIo::Write(file, "\r\n", 2))
             return 0;
     }
     if (m_FirstChild.pTag)
         for (_MY_TAG_CHILD_STRUCT* n = &m_FirstChild; n; n = n->pNext)
-            if (n->pTag->WriteTree(file, depth + 1) != 1)
-                return 0;
+            if (n->pTag->WriteTree(file, depth + 1) != 1) return 0;
 
-    if (!m_sWork2.InitBuffer(64))
-        return 0;
-    for (int i = 0; i < depth; ++i)
-        m_sWork2.Append('\t');
-    if (!m_sWork2.Append("</") || !m_sWork2.Append(TextOf(m_sName)) || !m_sWork2.Append(">\r\n"))
-        return 0;
+    if (!m_sWork2.InitBuffer(64)) return 0;
+    for (int i = 0; i < depth; ++i) m_sWork2.Append('\t');
+    if (!m_sWork2.Append("</") || !m_sWork2.Append(TextOf(m_sName)) || !m_sWork2.Append(">\r\n")) return 0;
     return WriteLine(file);
 }

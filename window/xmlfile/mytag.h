@@ -13,29 +13,31 @@
 #include "window/dynstring/dynstring.h"
 
 // Results of CMyTag::Insert (and CMyXMLFile::Parse) besides a position >= 0.
-enum {
+enum
+{
     XML_ERROR_NO_TEXT = -1,
-    XML_ERROR_LESS_THAN = -1001,       // "<" out of place
-    XML_ERROR_NAME_OUTSIDE = -1002,    // a name character before the first "<"
-    XML_ERROR_SPACE_AFTER_LT = -1003,  // white space right after "<"
-    XML_ERROR_EQUALS = -1004,          // "=" out of place
-    XML_ERROR_APOSTROPHE = -1005,      // "'" out of place
-    XML_ERROR_QUOTE = -1006,           // double quote out of place
-    XML_ERROR_SLASH = -1007,           // "/" out of place
+    XML_ERROR_LESS_THAN = -1001,         // "<" out of place
+    XML_ERROR_NAME_OUTSIDE = -1002,      // a name character before the first "<"
+    XML_ERROR_SPACE_AFTER_LT = -1003,    // white space right after "<"
+    XML_ERROR_EQUALS = -1004,            // "=" out of place
+    XML_ERROR_APOSTROPHE = -1005,        // "'" out of place
+    XML_ERROR_QUOTE = -1006,             // double quote out of place
+    XML_ERROR_SLASH = -1007,             // "/" out of place
     XML_ERROR_SPACE_IN_CONTENT = -1056,  // white space right after "<" in content
-    XML_ERROR_NAME_CHAR = -1100,       // a name character where none may stand
-    XML_ERROR_SPACE = -1200,           // white space where none may stand
+    XML_ERROR_NAME_CHAR = -1100,         // a name character where none may stand
+    XML_ERROR_SPACE = -1200,             // white space where none may stand
     XML_ERROR_ATTRIBUTE_MEMORY = -2000,
     XML_ERROR_NO_END_TAG = -3000,
     XML_ERROR_CHILD_MEMORY = -4000,
-    XML_ERROR_TOO_DEEP = -5000,        // elements nested deeper than XML_MAX_DEPTH
-    XML_ERROR_GREATER_THAN = -6000,    // ">" out of place
-    XML_ERROR_END_TAG = -6001,         // end tag of another element
-    XML_ERROR_TRUNCATED = -7000,       // the text ends before the element is done
+    XML_ERROR_TOO_DEEP = -5000,      // elements nested deeper than XML_MAX_DEPTH
+    XML_ERROR_GREATER_THAN = -6000,  // ">" out of place
+    XML_ERROR_END_TAG = -6001,       // end tag of another element
+    XML_ERROR_TRUNCATED = -7000,     // the text ends before the element is done
 };
 
 // Results of the writer besides 1 (written) and 0 (no file, write failed).
-enum {
+enum
+{
     XML_WRITE_UNREADABLE = -1,  // a name, value or text the reader could not read back
 };
 
@@ -43,7 +45,8 @@ enum {
 // files use three levels.
 const int XML_MAX_DEPTH = 64;
 
-struct PANEWORKS_API _MY_TAG_ATTRIBUTE_STRUCT {
+struct PANEWORKS_API _MY_TAG_ATTRIBUTE_STRUCT
+{
     CDynString sName;
     CDynString sValue;
     _MY_TAG_ATTRIBUTE_STRUCT* pNext;
@@ -56,7 +59,8 @@ struct PANEWORKS_API _MY_TAG_ATTRIBUTE_STRUCT {
 
 class CMyTag;
 
-struct _MY_TAG_CHILD_STRUCT {
+struct _MY_TAG_CHILD_STRUCT
+{
     CMyTag* pTag;
     _MY_TAG_CHILD_STRUCT* pNext;
     _MY_TAG_CHILD_STRUCT* pPrevious;

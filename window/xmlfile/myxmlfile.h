@@ -12,7 +12,8 @@
 #include "window/xmlfile/mytag.h"
 
 // Moves of GetTag.
-enum {
+enum
+{
     XML_TAG_ROOT = 1,
     XML_TAG_FIRST_CHILD = 16,
     XML_TAG_NEXT = 256,
@@ -79,15 +80,15 @@ public:
     int IsFileModified();
 
 protected:
-    void* m_hFile;          // the open file; null when none
-    int m_nSize;            // size of the text held in m_sText
-    CDynString m_sText;     // the whole file text, NUL-terminated
+    void* m_hFile;       // the open file; null when none
+    int m_nSize;         // size of the text held in m_sText
+    CDynString m_sText;  // the whole file text, NUL-terminated
     CDynString m_sFileName;
     CMyTag m_Root;
-    CMyTag* m_pCurrent;     // the cursor; null until set
+    CMyTag* m_pCurrent;  // the cursor; null until set
     int m_bModified;
 
 private:
     int WriteTree();
-    int m_bWritable;        // the handle was opened for writing
+    int m_bWritable;  // the handle was opened for writing
 };

@@ -15,42 +15,40 @@ const char kEditFont[] = "Courier New";
 
 void SetupEdit(CMyDialog& dlg, CMyFont& font, unsigned int nEdit)
 {
-    if (!font.GetSafeHandle())
-        font.CreateFontA(kEditFontHeight, kEditFont, FW_NORMAL, 0, 0, 0);
+    if (!font.GetSafeHandle()) font.CreateFontA(kEditFontHeight, kEditFont, FW_NORMAL, 0, 0, 0);
     HWND edit = static_cast<HWND>(dlg.GetDlgItem(nEdit));
-    if (!edit)
-        return;
-    if (font.GetSafeHandle())
-        ::SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font.GetSafeHandle()), TRUE);
+    if (!edit) return;
+    if (font.GetSafeHandle()) ::SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font.GetSafeHandle()), TRUE);
     ::SendMessageA(edit, EM_LIMITTEXT, terminal::kDisplayCells, 0);
 }
 
-} // namespace
+}  // namespace
 
 // ---- display test ----
 
 CDisplayDialog::CDisplayDialog(void* hOwner, void* hModule)
-    : CMyDialog(IDD_PANEL_DISPLAY, nullptr, hOwner), m_hModule(hModule), m_pTester(nullptr), m_nPage(0), m_bBack(0),
+    : CMyDialog(IDD_PANEL_DISPLAY, nullptr, hOwner),
+      m_hModule(hModule),
+      m_pTester(nullptr),
+      m_nPage(0),
+      m_bBack(0),
       m_bFilling(0)
-{
-}
+{}
 
 CDisplayDialog::~CDisplayDialog() = default;
 
-int CDisplayDialog::ShowModalDialog()
-{
-    return PanelShowModal(*this, m_hModule);
-}
+int CDisplayDialog::ShowModalDialog() { return PanelShowModal(*this, m_hModule); }
 
 int CDisplayDialog::OnInitDialog()
 {
     ShowDialogItem(IDC_DISPLAY_BACK, m_bBack ? 1 : 0);
     unsigned char seq[terminal::kSeqMax];
     PanelWrite(m_pTester, seq, terminal::Backlight(seq, 15));
-    for (int code = 8; code <= 13; ++code) {
-        PanelWrite(m_pTester, seq, terminal::UserChar(seq, static_cast<unsigned char>(code), terminal::UserCharRows(code)));
-        if (code < 13)
-            Sleep(10);
+    for (int code = 8; code <= 13; ++code)
+    {
+        PanelWrite(m_pTester, seq,
+                   terminal::UserChar(seq, static_cast<unsigned char>(code), terminal::UserCharRows(code)));
+        if (code < 13) Sleep(10);
     }
     SetupEdit(*this, m_Font, IDC_DISPLAY_EDIT);
     m_nPage = 0;
@@ -79,44 +77,38 @@ int CDisplayDialog::OnCommand(unsigned int wParam, long)
 {
     unsigned int id = LOWORD(wParam);
     unsigned int code = HIWORD(wParam);
-    if (id == IDC_DISPLAY_EDIT) {
-        if (code == EN_CHANGE && !m_bFilling)
-            PanelSendEditPage(*this, m_pTester, IDC_DISPLAY_EDIT);
+    if (id == IDC_DISPLAY_EDIT)
+    {
+        if (code == EN_CHANGE && !m_bFilling) PanelSendEditPage(*this, m_pTester, IDC_DISPLAY_EDIT);
         return 0;
     }
-    if (code != BN_CLICKED)
-        return 0;
-    switch (id) {
-    case IDC_DISPLAY_NEXT:
-        if (m_nPage >= terminal::kPageCount - 1) {
-            EndDialog(PANEL_PASSED);
+    if (code != BN_CLICKED) return 0;
+    switch (id)
+    {
+        case IDC_DISPLAY_NEXT:
+            if (m_nPage >= terminal::kPageCount - 1)
+            {
+                EndDialog(PANEL_PASSED);
+                break;
+            }
+            ++m_nPage;
+            if (m_nPage == 1) EnableDialogItem(IDC_DISPLAY_PREVIOUS, 1);
+            if (m_nPage == terminal::kPageCount - 1 && m_pTester)
+                SetDlgItemTextA(IDC_DISPLAY_NEXT,
+                                m_pTester->GetDialogControlName(IDD_PANEL_DISPLAY, IDC_DISPLAY_END_TEXT));
+            ShowPage();
             break;
-        }
-        ++m_nPage;
-        if (m_nPage == 1)
-            EnableDialogItem(IDC_DISPLAY_PREVIOUS, 1);
-        if (m_nPage == terminal::kPageCount - 1 && m_pTester)
-            SetDlgItemTextA(IDC_DISPLAY_NEXT, m_pTester->GetDialogControlName(IDD_PANEL_DISPLAY, IDC_DISPLAY_END_TEXT));
-        ShowPage();
-        break;
-    case IDC_DISPLAY_PREVIOUS:
-        if (m_nPage == 0)
+        case IDC_DISPLAY_PREVIOUS:
+            if (m_nPage == 0) break;
+            if (m_nPage == terminal::kPageCount - 1 && m_pTester)
+                SetDlgItemTextA(IDC_DISPLAY_NEXT, m_pTester->GetDialogControlName(IDD_PANEL_DISPLAY, IDC_DISPLAY_NEXT));
+            --m_nPage;
+            if (m_nPage == 0) EnableDialogItem(IDC_DISPLAY_PREVIOUS, 0);
+            ShowPage();
             break;
-        if (m_nPage == terminal::kPageCount - 1 && m_pTester)
-            SetDlgItemTextA(IDC_DISPLAY_NEXT, m_pTester->GetDialogControlName(IDD_PANEL_DISPLAY, IDC_DISPLAY_NEXT));
-        --m_nPage;
-        if (m_nPage == 0)
-            EnableDialogItem(IDC_DISPLAY_PREVIOUS, 0);
-        ShowPage();
-        break;
-    case IDC_DISPLAY_BACK:
-        EndDialog(PANEL_BACK);
-        break;
-    case IDCANCEL:
-        EndDialog(PANEL_CLOSED);
-        break;
-    default:
-        return 0;
+        case IDC_DISPLAY_BACK: EndDialog(PANEL_BACK); break;
+        case IDCANCEL: EndDialog(PANEL_CLOSED); break;
+        default: return 0;
     }
     return 1;
 }
@@ -124,17 +116,16 @@ int CDisplayDialog::OnCommand(unsigned int wParam, long)
 // ---- manual text and backlight ----
 
 CManualTextDialog::CManualTextDialog(void* hOwner, void* hModule)
-    : CMyDialog(IDD_PANEL_MANUAL_TEXT, nullptr, hOwner), m_hModule(hModule), m_pTester(nullptr), m_hTrackbar(nullptr),
+    : CMyDialog(IDD_PANEL_MANUAL_TEXT, nullptr, hOwner),
+      m_hModule(hModule),
+      m_pTester(nullptr),
+      m_hTrackbar(nullptr),
       m_nLastLevel(-1)
-{
-}
+{}
 
 CManualTextDialog::~CManualTextDialog() = default;
 
-int CManualTextDialog::ShowModalDialog()
-{
-    return PanelShowModal(*this, m_hModule);
-}
+int CManualTextDialog::ShowModalDialog() { return PanelShowModal(*this, m_hModule); }
 
 int CManualTextDialog::OnInitDialog()
 {
@@ -142,12 +133,13 @@ int CManualTextDialog::OnInitDialog()
     PanelSetTexts(*this, m_pTester, IDD_PANEL_MANUAL_TEXT, ids, 3);
     INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES};
     InitCommonControlsEx(&icc);
-    HWND tb = CreateWindowExA(0, TRACKBAR_CLASSA, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | TBS_AUTOTICKS, 80, 150,
-                              200, 25, static_cast<HWND>(GetSafeHandle()),
+    HWND tb = CreateWindowExA(0, TRACKBAR_CLASSA, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | TBS_AUTOTICKS, 80, 150, 200,
+                              25, static_cast<HWND>(GetSafeHandle()),
                               reinterpret_cast<HMENU>(static_cast<UINT_PTR>(IDC_MANUAL_TRACKBAR)),
                               static_cast<HINSTANCE>(m_hModule), nullptr);
     m_hTrackbar = tb;
-    if (tb) {
+    if (tb)
+    {
         ::SendMessageA(tb, TBM_SETRANGE, TRUE, MAKELONG(0, 15));
         ::SendMessageA(tb, TBM_SETPOS, TRUE, 10);
     }
@@ -157,11 +149,9 @@ int CManualTextDialog::OnInitDialog()
 
 int CManualTextDialog::OnHScroll(unsigned short, unsigned short, void* hScrollBar)
 {
-    if (!m_hTrackbar || hScrollBar != m_hTrackbar)
-        return 0;
+    if (!m_hTrackbar || hScrollBar != m_hTrackbar) return 0;
     int level = static_cast<int>(::SendMessageA(static_cast<HWND>(m_hTrackbar), TBM_GETPOS, 0, 0));
-    if (level < 0 || level > 15 || level == m_nLastLevel)
-        return 0;
+    if (level < 0 || level > 15 || level == m_nLastLevel) return 0;
     unsigned char seq[terminal::kSeqMax];
     PanelWrite(m_pTester, seq, terminal::Backlight(seq, static_cast<unsigned char>(level)));
     m_nLastLevel = level;
@@ -172,12 +162,13 @@ int CManualTextDialog::OnCommand(unsigned int wParam, long)
 {
     unsigned int id = LOWORD(wParam);
     unsigned int code = HIWORD(wParam);
-    if (id == IDC_MANUAL_EDIT) {
-        if (code == EN_CHANGE)
-            PanelSendEditPage(*this, m_pTester, IDC_MANUAL_EDIT);
+    if (id == IDC_MANUAL_EDIT)
+    {
+        if (code == EN_CHANGE) PanelSendEditPage(*this, m_pTester, IDC_MANUAL_EDIT);
         return 0;
     }
-    if (code == BN_CLICKED && (id == IDC_MANUAL_OK || id == IDCANCEL || id == IDOK)) {
+    if (code == BN_CLICKED && (id == IDC_MANUAL_OK || id == IDCANCEL || id == IDOK))
+    {
         EndDialog(PANEL_CLOSED);
         return 1;
     }
@@ -189,7 +180,8 @@ int CManualTextDialog::OnCommand(unsigned int wParam, long)
 namespace {
 // Rows of the dialog: label identifier and LED number; the radio buttons off,
 // R, G, Y follow the label.
-const struct {
+const struct
+{
     unsigned int nLabel;
     unsigned char nLed;
 } kLedRows[] = {
@@ -199,23 +191,19 @@ const struct {
 };
 const unsigned char kLedColours[4] = {terminal::COLOUR_OFF, terminal::COLOUR_RED, terminal::COLOUR_GREEN,
                                       terminal::COLOUR_YELLOW};
-} // namespace
+}  // namespace
 
 CManualLEDDialog::CManualLEDDialog(void* hOwner, void* hModule)
     : CMyDialog(IDD_PANEL_MANUAL_LED, nullptr, hOwner), m_hModule(hModule), m_pTester(nullptr)
-{
-}
+{}
 
 CManualLEDDialog::~CManualLEDDialog() = default;
 
-int CManualLEDDialog::ShowModalDialog()
-{
-    return PanelShowModal(*this, m_hModule);
-}
+int CManualLEDDialog::ShowModalDialog() { return PanelShowModal(*this, m_hModule); }
 
 int CManualLEDDialog::OnInitDialog()
 {
-    const unsigned int ids[] = {IDC_MANUALLED_TEXT, IDC_MANUALLED_OK, IDC_MANUALLED_SHIFT, IDC_MANUALLED_RUN,
+    const unsigned int ids[] = {IDC_MANUALLED_TEXT,  IDC_MANUALLED_OK,    IDC_MANUALLED_SHIFT, IDC_MANUALLED_RUN,
                                 IDC_MANUALLED_ERROR, IDC_MANUALLED_MODE1, IDC_MANUALLED_MODE2};
     PanelSetTexts(*this, m_pTester, IDD_PANEL_MANUAL_LED, ids, 7);
     return 1;
@@ -224,14 +212,15 @@ int CManualLEDDialog::OnInitDialog()
 int CManualLEDDialog::OnCommand(unsigned int wParam, long)
 {
     unsigned int id = LOWORD(wParam);
-    if (HIWORD(wParam) != BN_CLICKED)
-        return 0;
-    if (id == IDC_MANUALLED_OK || id == IDCANCEL || id == IDOK) {
+    if (HIWORD(wParam) != BN_CLICKED) return 0;
+    if (id == IDC_MANUALLED_OK || id == IDCANCEL || id == IDOK)
+    {
         EndDialog(PANEL_CLOSED);
         return 1;
     }
     for (const auto& row : kLedRows)
-        if (id > row.nLabel && id <= row.nLabel + 4) {
+        if (id > row.nLabel && id <= row.nLabel + 4)
+        {
             unsigned char seq[terminal::kSeqMax];
             PanelWrite(m_pTester, seq, terminal::Led(seq, row.nLed, kLedColours[id - row.nLabel - 1]));
             return 1;

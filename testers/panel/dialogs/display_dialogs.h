@@ -36,7 +36,7 @@ private:
     CPanelRig* m_pTester;
     int m_nPage;
     int m_bBack;
-    int m_bFilling;   // the dialog itself is filling the edit box
+    int m_bFilling;  // the dialog itself is filling the edit box
 };
 
 // Manual text and backlight (test 11).
@@ -59,7 +59,7 @@ private:
     void* m_hModule;
     CPanelRig* m_pTester;
     void* m_hTrackbar;
-    int m_nLastLevel;   // last backlight level sent, -1 before the first
+    int m_nLastLevel;  // last backlight level sent, -1 before the first
 };
 
 // Manual LEDs (test 12): a click on a radio button sets that LED.

@@ -13,18 +13,15 @@ enum
     MSG_LINE_BINARY = 33,
     MSG_ERROR = 34,
     MSG_LINE_ANALOG = 35,
-    MSG_ANALOG_FIRST = 36,   // 36 + 3 * phase: value only; +1 value and count; +2 phase OK
+    MSG_ANALOG_FIRST = 36,  // 36 + 3 * phase: value only; +1 value and count; +2 phase OK
 };
 
 const int kBinaryAttempts = 20;
 const int kBinaryRows = 9;
 const int kBinaryColumns = 3;
-const int kBinaryChecks = kBinaryRows * kBinaryColumns + 1;   // and the final check
+const int kBinaryChecks = kBinaryRows * kBinaryColumns + 1;  // and the final check
 
-unsigned int Cell(int row, int column)
-{
-    return IDC_BINARY_CELL0 + 4 * row + column;
-}
+unsigned int Cell(int row, int column) { return IDC_BINARY_CELL0 + 4 * row + column; }
 
 // Outputs set by the check of a row: none, then Y0..Y3 (low), Y4..Y7 (high).
 void RowOutputs(int row, unsigned char& high, unsigned char& low)
@@ -36,18 +33,29 @@ void RowOutputs(int row, unsigned char& high, unsigned char& low)
         high = static_cast<unsigned char>(1 << (row - 5));
 }
 
-} // namespace
+}  // namespace
 
 // The passes decide: OK reports the state of the last one.
 const _PANEL_WORKER_DIALOG g_BinDialogTable = {
-    IDD_PANEL_BINARY, IDC_BINARY_TEXT, IDC_BINARY_BACK,      0,
-    IDC_BINARY_AGAIN, IDC_BINARY_LOOP, IDC_BINARY_STOP_TEXT, 0,
-    IDC_BINARY_ROW0,  1,               PANEL_CLOSE_ABORTS,
+    IDD_PANEL_BINARY,     IDC_BINARY_TEXT,
+    IDC_BINARY_BACK,      0,
+    IDC_BINARY_AGAIN,     IDC_BINARY_LOOP,
+    IDC_BINARY_STOP_TEXT, 0,
+    IDC_BINARY_ROW0,      1,
+    PANEL_CLOSE_ABORTS,
 };
 const _PANEL_WORKER_DIALOG g_AnalogDialogTable = {
-    IDD_PANEL_ANALOG, IDC_ANALOG_TEXT, IDC_ANALOG_BACK,      0,
-    IDC_ANALOG_AGAIN, IDC_ANALOG_LOOP, IDC_ANALOG_STOP_TEXT, 0,
-    0,                13,              PANEL_CLOSE_ASKS,
+    IDD_PANEL_ANALOG,
+    IDC_ANALOG_TEXT,
+    IDC_ANALOG_BACK,
+    0,
+    IDC_ANALOG_AGAIN,
+    IDC_ANALOG_LOOP,
+    IDC_ANALOG_STOP_TEXT,
+    0,
+    0,
+    13,
+    PANEL_CLOSE_ASKS,
 };
 
 // ---- binary worker ----
@@ -55,50 +63,52 @@ const _PANEL_WORKER_DIALOG g_AnalogDialogTable = {
 int CBinThread::Check(unsigned char nHigh, unsigned char nLow, unsigned int nCell, unsigned int nNext)
 {
     CPanelRig* t = Tester();
-    if (m_bAbort) {
+    if (m_bAbort)
+    {
         SetItemText(nCell, t->GetMessageA(MSG_ERROR));
         return -1;
     }
     Write(m_Out, terminal::SetOutputs(m_Out, nHigh, nLow));
     Pause(80);
-    for (int attempt = 0; attempt < kBinaryAttempts && !m_bAbort; ++attempt) {
+    for (int attempt = 0; attempt < kBinaryAttempts && !m_bAbort; ++attempt)
+    {
         int n;
-        if (attempt == 0) {
+        if (attempt == 0)
+        {
             int len = terminal::ReadBinary(m_Out);
             n = t->Query(m_Out, len, m_In, sizeof m_In, 16);
-        } else
+        }
+        else
             n = t->Query(nullptr, 0, m_In, sizeof m_In, 16);
         int r = n > 0 ? terminal::CheckBinaryAnswer(m_In, n, nHigh, nLow) : 0;
-        if (r != 0) {
+        if (r != 0)
+        {
             SetItemText(nCell, r > 0 ? "OK" : t->GetMessageA(MSG_ERROR));
-            if (nNext)
-                SetItemText(nNext, "");
+            if (nNext) SetItemText(nNext, "");
             return r > 0 ? 1 : -1;
         }
     }
     Pause(80);
     SetItemText(nCell, "???");
-    if (nNext)
-        SetItemText(nNext, "");
+    if (nNext) SetItemText(nNext, "");
     return -10;
 }
 
 int CBinThread::Run()
 {
-    if (!Ready())
-        return -1;
+    if (!Ready()) return -1;
     m_nState = 1;
     for (int r = 0; r < kBinaryRows; ++r)
-        for (int k = 0; k < kBinaryColumns; ++k)
-            SetItemText(Cell(r, k), "---");
+        for (int k = 0; k < kBinaryColumns; ++k) SetItemText(Cell(r, k), "---");
     WriteRows(MSG_LINE_BINARY);
     Pause(80);
     int good = 0;
     do {
-        Tester()->Query(nullptr, 0, m_In, sizeof m_In, 32);   // drop what is pending
+        Tester()->Query(nullptr, 0, m_In, sizeof m_In, 32);  // drop what is pending
         good = 0;
         for (int k = 0; k < kBinaryColumns; ++k)
-            for (int r = 0; r < kBinaryRows; ++r) {
+            for (int r = 0; r < kBinaryRows; ++r)
+            {
                 unsigned int next = 0;
                 if (r + 1 < kBinaryRows)
                     next = Cell(r + 1, k);
@@ -108,14 +118,11 @@ int CBinThread::Run()
                     next = Cell(0, 0);
                 unsigned char high, low;
                 RowOutputs(r, high, low);
-                if (Check(high, low, Cell(r, k), next) == 1)
-                    ++good;
+                if (Check(high, low, Cell(r, k), next) == 1) ++good;
             }
-        if (m_bQuit)
-            return 0;
+        if (m_bQuit) return 0;
     } while (!m_bStop && !m_bAbort);
-    if (Check(0, 0, Cell(0, 0), 0) == 1)
-        ++good;
+    if (Check(0, 0, Cell(0, 0), 0) == 1) ++good;
     m_nState = good == kBinaryChecks ? 1 : 255;
     const unsigned int ids[] = {IDOK, IDC_BINARY_BACK, IDC_BINARY_AGAIN, IDC_BINARY_LOOP};
     GiveBack(ids, 4);
@@ -130,13 +137,14 @@ int CAnalogThread::Phase(int nInput, int nPhase)
     unsigned int control = IDC_ANALOG_RESULT0 + static_cast<unsigned int>(nInput);
     unsigned int msg = MSG_ANALOG_FIRST + 3 * static_cast<unsigned int>(nPhase);
     int count = 0;
-    while (!m_bAbort) {
+    while (!m_bAbort)
+    {
         int len = terminal::ReadAnalog(m_Out);
         int n = t->Query(m_Out, len, m_In, sizeof m_In, 11);
-        if (n <= 0)
-            continue;   // no answer: ask again
+        if (n <= 0) continue;  // no answer: ask again
         int value = terminal::AnalogValue(m_In, n, nInput);
-        if (value < 0) {
+        if (value < 0)
+        {
             count = 0;
             Pause(160);
             continue;
@@ -149,7 +157,8 @@ int CAnalogThread::Phase(int nInput, int nPhase)
         else
             PanelFormatNumbers(m_sResult, t->GetMessageA(msg + 2), value, count);
         SetItemText(control, m_sResult.GetString());
-        if (count >= terminal::kAnalogGoodInRow) {
+        if (count >= terminal::kAnalogGoodInRow)
+        {
             Pause(400);
             return 1;
         }
@@ -160,26 +169,21 @@ int CAnalogThread::Phase(int nInput, int nPhase)
 
 int CAnalogThread::Run()
 {
-    if (!Ready())
-        return -1;
+    if (!Ready()) return -1;
     WriteRows(MSG_LINE_ANALOG);
     Pause(80);
-    for (int n = 0; n < 4; ++n)
-        SetItemText(IDC_ANALOG_RESULT0 + n, "");
+    for (int n = 0; n < 4; ++n) SetItemText(IDC_ANALOG_RESULT0 + n, "");
     do {
-        if (m_pDialog && !m_bQuit)
-            m_pDialog->ShowInput(0);
+        if (m_pDialog && !m_bQuit) m_pDialog->ShowInput(0);
         m_nState = 1;
-        for (int n = 0; n < 4; ++n) {
-            if (m_pDialog && !m_bQuit)
-                m_pDialog->ShowInput(n);
+        for (int n = 0; n < 4; ++n)
+        {
+            if (m_pDialog && !m_bQuit) m_pDialog->ShowInput(n);
             for (int phase = terminal::PHASE_BEGIN; phase <= terminal::PHASE_END; ++phase)
-                if (Phase(n, phase))
-                    m_nState = static_cast<unsigned char>(m_nState + 1);
+                if (Phase(n, phase)) m_nState = static_cast<unsigned char>(m_nState + 1);
             SetItemText(IDC_ANALOG_RESULT0 + n, m_bAbort ? Tester()->GetMessageA(MSG_ERROR) : "OK");
         }
-        if (m_bQuit)
-            return 0;
+        if (m_bQuit) return 0;
     } while (!m_bStop && !m_bAbort);
     const unsigned int ids[] = {IDOK, IDC_ANALOG_BACK, IDC_ANALOG_AGAIN, IDC_ANALOG_LOOP};
     GiveBack(ids, 4);
@@ -190,8 +194,7 @@ int CAnalogThread::Run()
 
 CAnalogDialog::CAnalogDialog(void* hOwner, void* hModule) : CPanelWorkerDialog(hOwner, hModule)
 {
-    for (auto& b : m_hBitmaps)
-        b = nullptr;
+    for (auto& b : m_hBitmaps) b = nullptr;
 }
 
 CAnalogDialog::~CAnalogDialog()
@@ -199,8 +202,7 @@ CAnalogDialog::~CAnalogDialog()
     // The workers go before the pictures they show.
     JoinWorkers();
     for (auto& b : m_hBitmaps)
-        if (b)
-            DeleteObject(static_cast<HGDIOBJ>(b));
+        if (b) DeleteObject(static_cast<HGDIOBJ>(b));
 }
 
 int CAnalogDialog::OnInitDialog()
@@ -218,9 +220,7 @@ int CAnalogDialog::OnInitDialog()
 
 void CAnalogDialog::ShowInput(int n)
 {
-    if (n < 0 || n > 3 || !m_hBitmaps[n])
-        return;
+    if (n < 0 || n > 3 || !m_hBitmaps[n]) return;
     HWND pic = ::GetDlgItem(static_cast<HWND>(GetSafeHandle()), IDC_ANALOG_PICTURE);
-    if (pic)
-        ::SendMessageA(pic, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_hBitmaps[n]));
+    if (pic) ::SendMessageA(pic, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_hBitmaps[n]));
 }

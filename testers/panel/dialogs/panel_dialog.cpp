@@ -8,11 +8,13 @@
 
 int PanelShowModal(CMyDialog& dlg, void* hModule)
 {
-    if (!dlg.GetWndProc()) {
+    if (!dlg.GetWndProc())
+    {
         dlg.OutputDebugStringA("DLGPROC je NULL\n");
         return -1;
     }
-    if (!hModule) {
+    if (!hModule)
+    {
         dlg.OutputDebugStringA("HINSTANCE je NULL\n");
         return -2;
     }
@@ -28,17 +30,14 @@ int PanelShowModal(CMyDialog& dlg, void* hModule)
 
 void PanelSetTexts(CMyDialog& dlg, CPanelRig* pTester, unsigned int nTemplate, const unsigned int* pIds, int nIds)
 {
-    if (!pTester)
-        return;
+    if (!pTester) return;
     dlg.SetWindowTextA(pTester->GetDialogName(nTemplate));
-    for (int i = 0; i < nIds; ++i)
-        dlg.SetDlgItemTextA(pIds[i], pTester->GetDialogControlName(nTemplate, pIds[i]));
+    for (int i = 0; i < nIds; ++i) dlg.SetDlgItemTextA(pIds[i], pTester->GetDialogControlName(nTemplate, pIds[i]));
 }
 
 void PanelWrite(CPanelRig* pTester, const unsigned char* p, int n)
 {
-    if (pTester)
-        pTester->Query(const_cast<unsigned char*>(p), n, nullptr, 0, 0);
+    if (pTester) pTester->Query(const_cast<unsigned char*>(p), n, nullptr, 0, 0);
 }
 
 void PanelSendPage(CPanelRig* pTester, const char* pText, int nLen)
@@ -54,7 +53,6 @@ void PanelSendEditPage(CMyDialog& dlg, CPanelRig* pTester, unsigned int nEdit)
 {
     char text[terminal::kDisplayCells + 1] = {0};
     int n = dlg.GetDlgItemTextA(nEdit, text, sizeof text);
-    if (n < 0)
-        n = 0;
+    if (n < 0) n = 0;
     PanelSendPage(pTester, text, n);
 }

@@ -11,16 +11,12 @@
 
 CPanelWorker::CPanelWorker() : m_bStop(1), m_bAbort(0), m_bQuit(0), m_nState(0) {}
 
-CPanelWorker::~CPanelWorker()
-{
-    Join(2000);
-}
+CPanelWorker::~CPanelWorker() { Join(2000); }
 
 int CPanelWorker::Start(CPanelRig* pTester, void* hDlg, int bStop)
 {
     // A worker that has just given the buttons back may not have left yet.
-    if (!WaitFinished(3000))
-        return 0;
+    if (!WaitFinished(3000)) return 0;
     m_bStop = bStop;
     m_bAbort = 0;
     m_bQuit = 0;
@@ -35,8 +31,7 @@ int CPanelWorker::Join(int nTimeoutMs)
     m_bStop = 1;
     m_bAbort = 1;
     HANDLE h = GetSafeHandle();
-    if (h)
-        WaitForSingleObject(h, static_cast<DWORD>(nTimeoutMs));
+    if (h) WaitForSingleObject(h, static_cast<DWORD>(nTimeoutMs));
     return IsRunning() ? 0 : 1;
 }
 
@@ -44,13 +39,12 @@ int CPanelWorker::WaitFinished(int nTimeoutMs)
 {
     HANDLE h = GetSafeHandle();
     DWORD start = GetTickCount();
-    while (h && IsRunning()) {
+    while (h && IsRunning())
+    {
         DWORD spent = GetTickCount() - start;
-        if (spent >= static_cast<DWORD>(nTimeoutMs))
-            break;
+        if (spent >= static_cast<DWORD>(nTimeoutMs)) break;
         DWORD r = MsgWaitForMultipleObjects(1, &h, FALSE, static_cast<DWORD>(nTimeoutMs) - spent, QS_SENDMESSAGE);
-        if (r == WAIT_OBJECT_0)
-            break;
+        if (r == WAIT_OBJECT_0) break;
         MSG msg;
         PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
     }
@@ -59,8 +53,7 @@ int CPanelWorker::WaitFinished(int nTimeoutMs)
 
 int CPanelWorker::Ready()
 {
-    if (Tester() && Window())
-        return 1;
+    if (Tester() && Window()) return 1;
     EnableItem(IDOK, 1);
     return 0;
 }
@@ -69,14 +62,14 @@ void CPanelWorker::GiveBack(const unsigned int* pIds, int nIds)
 {
     ClearDisplay();
     for (int i = 0; i < nIds; ++i)
-        if (pIds[i])
-            EnableItem(pIds[i], 1);
+        if (pIds[i]) EnableItem(pIds[i], 1);
     SetSystemMenu(1);
 }
 
 int CPanelWorker::Pause(int nMs)
 {
-    while (nMs > 0 && !m_bQuit) {
+    while (nMs > 0 && !m_bQuit)
+    {
         int slice = nMs < 20 ? nMs : 20;
         Sleep(static_cast<DWORD>(slice));
         nMs -= slice;
@@ -86,8 +79,7 @@ int CPanelWorker::Pause(int nMs)
 
 void CPanelWorker::Write(const unsigned char* p, int n)
 {
-    if (Tester())
-        Tester()->Query(const_cast<unsigned char*>(p), n, nullptr, 0, 0);
+    if (Tester()) Tester()->Query(const_cast<unsigned char*>(p), n, nullptr, 0, 0);
 }
 
 void CPanelWorker::ClearDisplay()
@@ -103,39 +95,34 @@ void CPanelWorker::WriteRows(unsigned int nMessage)
     // 20 bytes, filled with spaces when shorter.
     unsigned char row[terminal::kDisplayRow];
     terminal::DisplayRow(row, Tester() ? Tester()->GetMessageA(nMessage) : nullptr);
-    for (int i = 0; i < 4; ++i)
-        Write(row, terminal::kDisplayRow);
+    for (int i = 0; i < 4; ++i) Write(row, terminal::kDisplayRow);
 }
 
 void CPanelWorker::SetItemText(unsigned int nId, const char* pText)
 {
-    if (!m_bQuit && Window())
-        SetDlgItemTextA(static_cast<HWND>(Window()), static_cast<int>(nId), pText ? pText : "");
+    if (!m_bQuit && Window()) SetDlgItemTextA(static_cast<HWND>(Window()), static_cast<int>(nId), pText ? pText : "");
 }
 
 void CPanelWorker::EnableItem(unsigned int nId, int bEnable)
 {
-    if (m_bQuit || !Window())
-        return;
+    if (m_bQuit || !Window()) return;
     HWND h = GetDlgItem(static_cast<HWND>(Window()), static_cast<int>(nId));
-    if (h)
-        EnableWindow(h, bEnable ? TRUE : FALSE);
+    if (h) EnableWindow(h, bEnable ? TRUE : FALSE);
 }
 
 void CPanelWorker::SetSystemMenu(int bOn)
 {
-    if (!m_bQuit)
-        PanelSetSystemMenu(Window(), bOn);
+    if (!m_bQuit) PanelSetSystemMenu(Window(), bOn);
 }
 
 void PanelSetSystemMenu(void* hDlg, int bOn)
 {
     HWND h = static_cast<HWND>(hDlg);
-    if (!h || !IsWindow(h))
-        return;
+    if (!h || !IsWindow(h)) return;
     LONG style = GetWindowLongA(h, GWL_STYLE);
     LONG want = bOn ? (style | WS_SYSMENU) : (style & ~WS_SYSMENU);
-    if (want != style) {
+    if (want != style)
+    {
         SetWindowLongA(h, GWL_STYLE, want);
         SetWindowPos(h, nullptr, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
@@ -145,20 +132,20 @@ void PanelSetSystemMenu(void* hDlg, int bOn)
 void PanelFormatNumbers(CDynString& sOut, const char* pText, int a, int b)
 {
     sOut.SetString("", 0);
-    if (!pText)
-        return;
+    if (!pText) return;
     const int values[2] = {a, b};
     int used = 0;
     const char* p = pText;
-    while (*p) {
+    while (*p)
+    {
         const char* hit = used < 2 ? strstr(p, "%d") : nullptr;
-        if (!hit) {
+        if (!hit)
+        {
             sOut.Append(p);
             break;
         }
         // The text before the placeholder, then the number.
-        while (p < hit)
-            sOut.Append(*p++);
+        while (p < hit) sOut.Append(*p++);
         char num[16];
         snprintf(num, sizeof num, "%d", values[used++]);
         sOut.Append(num);

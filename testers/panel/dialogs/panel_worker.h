@@ -34,7 +34,7 @@ public:
     volatile int m_bStop;
     volatile int m_bAbort;
     volatile int m_bQuit;
-    volatile unsigned char m_nState;   // 255 starting, 1 running / passed
+    volatile unsigned char m_nState;  // 255 starting, 1 running / passed
 
     // Starts the worker on (tester, window) with the stop flag given.
     int Start(CPanelRig* pTester, void* hDlg, int bStop);

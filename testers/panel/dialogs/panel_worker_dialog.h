@@ -26,17 +26,17 @@ enum
     // A message says that the dialog cannot be closed now; while a run that
     // the operator started is active, the close box is hidden as well.
     PANEL_CLOSE_REFUSED = 0,
-    PANEL_CLOSE_ABORTS = 1,   // the pass is aborted at once
-    PANEL_CLOSE_ASKS = 2,     // the operator is asked whether to abort it
+    PANEL_CLOSE_ABORTS = 1,  // the pass is aborted at once
+    PANEL_CLOSE_ASKS = 2,    // the operator is asked whether to abort it
 };
 
 // What makes one worker dialog different from the others.
 struct _PANEL_WORKER_DIALOG
 {
     unsigned int nTemplate;
-    unsigned int nText;          // instruction
+    unsigned int nText;  // instruction
     unsigned int nBack;
-    unsigned int nManual;        // 0: no Manual button
+    unsigned int nManual;  // 0: no Manual button
     unsigned int nAgain;
     unsigned int nLoop;
     unsigned int nStopText;      // control text "Stop" of the Loop button
@@ -73,7 +73,7 @@ private:
     const _PANEL_WORKER_DIALOG& m_Table;
     CPanelWorker& m_Single;
     CPanelWorker& m_Loop;
-    unsigned int m_nActive;   // button whose run is active, 0 idle
+    unsigned int m_nActive;  // button whose run is active, 0 idle
 };
 
 template <class TThread, const _PANEL_WORKER_DIALOG& T>
@@ -81,10 +81,12 @@ class CPanelWorkerDialog : public CMyDialog
 {
 public:
     CPanelWorkerDialog(void* hOwner, void* hModule)
-        : CMyDialog(T.nTemplate, nullptr, hOwner), m_hModule(hModule), m_pTester(nullptr), m_bBack(0),
+        : CMyDialog(T.nTemplate, nullptr, hOwner),
+          m_hModule(hModule),
+          m_pTester(nullptr),
+          m_bBack(0),
           m_Workers(T, m_Single, m_Loop)
-    {
-    }
+    {}
     ~CPanelWorkerDialog() override { JoinWorkers(); }
 
     void SetTester(CPanelRig* pTester, int bBack)

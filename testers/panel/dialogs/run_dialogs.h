@@ -22,7 +22,7 @@ protected:
     // One pattern; 0 when the dialog is going.
     virtual int Pattern() = 0;
     const _PANEL_WORKER_DIALOG& m_Table;
-    unsigned int m_nLine;     // message of the display line
+    unsigned int m_nLine;  // message of the display line
     int m_nFirstPause;
 };
 
@@ -32,6 +32,7 @@ class CLEDThread : public CRunWorker
 {
 public:
     CLEDThread();
+
 protected:
     int Pattern() override;
 };
@@ -41,6 +42,7 @@ class CSpeakerThread : public CRunWorker
 {
 public:
     CSpeakerThread();
+
 protected:
     int Pattern() override;
 };
@@ -50,6 +52,7 @@ class CBrightnessThread : public CRunWorker
 {
 public:
     CBrightnessThread();
+
 protected:
     int Pattern() override;
 };

@@ -25,7 +25,7 @@ const _TESTER_TEXT kMessages[] = {
     {MSG_PRODUCT_QUESTION, "Do you want to upload PRYME multi-protocol firmware to terminal?\t"},
 };
 
-} // namespace
+}  // namespace
 
 extern const _TEST_FRAME_TABLE g_Pryme11KitTable = {
     kModule,
@@ -33,7 +33,10 @@ extern const _TEST_FRAME_TABLE g_Pryme11KitTable = {
     nullptr,
     0,
     "knihovna určená pro test terminálů PRYME-11",
-    0, 0, 0, 0,   // own texts: exactly those listed
+    0,
+    0,
+    0,
+    0,  // own texts: exactly those listed
     {kMessages, FrameCount(kMessages), nullptr, 0, nullptr, 0, nullptr, 0},
 };
 
@@ -47,18 +50,19 @@ int CPryme11Kit::Autotest(void* hWnd, unsigned short wTestMode, void*)
     SendTestResult(hWnd, m_sScratch.GetString(), nullptr, 1, RESULT_INFO, 0);
     int bits = 0;
     int step = 0;
-    while (step < kSteps) {
+    while (step < kSteps)
+    {
         int back = step == 0 ? 0 : 1;
         int r = 0;
-        switch (step) {
-        case 0: r = DisplayTest(hWnd, wTestMode, back); break;
-        case 1: r = BrightnessTest(hWnd, wTestMode, back); break;
-        case 2: r = LEDTest(hWnd, wTestMode, back); break;
-        case 3: r = SpeakerTest(hWnd, wTestMode, back); break;
-        case 4: r = KeyboardTest(hWnd, wTestMode, back); break;
+        switch (step)
+        {
+            case 0: r = DisplayTest(hWnd, wTestMode, back); break;
+            case 1: r = BrightnessTest(hWnd, wTestMode, back); break;
+            case 2: r = LEDTest(hWnd, wTestMode, back); break;
+            case 3: r = SpeakerTest(hWnd, wTestMode, back); break;
+            case 4: r = KeyboardTest(hWnd, wTestMode, back); break;
         }
-        if (r < 1 || r == PANEL_CLOSED)
-            return r;   // broken off: no closing line
+        if (r < 1 || r == PANEL_CLOSED) return r;  // broken off: no closing line
         if (r == PANEL_PASSED)
             bits |= 1 << step;
         else if (r == PANEL_FAILED)
@@ -68,24 +72,20 @@ int CPryme11Kit::Autotest(void* hWnd, unsigned short wTestMode, void*)
         else
             ++step;
     }
-    if (bits == kAllSteps) {
+    if (bits == kAllSteps)
+    {
         SendTestResult(hWnd, nullptr, GetMessageA(MSG_FULL_PASSED), 1, RESULT_SUCCESS, 0);
-        CommPort().Disconnect();   // the loader needs the port
+        CommPort().Disconnect();  // the loader needs the port
         ProgramLoading(hWnd, wTestMode);
-    } else
+    }
+    else
         SendTestResult(hWnd, nullptr, GetMessageA(MSG_FULL_FAILED), 1, RESULT_ERROR, 0);
     return PANEL_PASSED;
 }
 
-int CPryme11Kit::BinTest(void*, unsigned short, int)
-{
-    return PANEL_NOT_SUPPORTED;
-}
+int CPryme11Kit::BinTest(void*, unsigned short, int) { return PANEL_NOT_SUPPORTED; }
 
-int CPryme11Kit::AnalogTest(void*, unsigned short, int)
-{
-    return PANEL_NOT_SUPPORTED;
-}
+int CPryme11Kit::AnalogTest(void*, unsigned short, int) { return PANEL_NOT_SUPPORTED; }
 
 int CPryme11Kit::ProgramLoading(void* hWnd, unsigned short)
 {
@@ -100,6 +100,6 @@ int CPryme11Kit::ProgramLoading(void* hWnd, unsigned short)
 
 namespace {
 CPryme11Kit g_Test(nullptr);
-} // namespace
+}  // namespace
 
 extern const _TEST_LIBRARY g_TestLibrary = {21072, &g_Test, nullptr};

@@ -29,9 +29,9 @@ class CCommPortThread;
 enum
 {
     PANEL_NOT_SUPPORTED = 0,
-    PANEL_PASSED = 1,      // passed or finished
-    PANEL_CLOSED = 2,      // closed by the operator
-    PANEL_BACK = 6,        // back to the previous test (inside a full test)
+    PANEL_PASSED = 1,  // passed or finished
+    PANEL_CLOSED = 2,  // closed by the operator
+    PANEL_BACK = 6,    // back to the previous test (inside a full test)
     PANEL_FAILED = 7,
 };
 
@@ -109,10 +109,10 @@ protected:
     // Reads one setting of the family from tester.ini; null when missing.
     const char* ReadSetting(const char* pKey);
 
-    CDynString m_sScratch;           // port error line, loader command line, full-test title
-    CCommPortThread* m_pCommPort;    // the library's port server
+    CDynString m_sScratch;         // port error line, loader command line, full-test title
+    CCommPortThread* m_pCommPort;  // the library's port server
 
 public:
     static CCommPortThread& CommPort();
-    static CDynString m_hPortName;   // port of the last GetProductName (capacity 16)
+    static CDynString m_hPortName;  // port of the last GetProductName (capacity 16)
 };

@@ -3,11 +3,11 @@
 #pragma once
 
 #if defined(_WIN32)
-#  if defined(BUILDING_PANELRIG)
-#    define PANELRIG_API __declspec(dllexport)
-#  else
-#    define PANELRIG_API __declspec(dllimport)
-#  endif
+#if defined(BUILDING_PANELRIG)
+#define PANELRIG_API __declspec(dllexport)
 #else
-#  define PANELRIG_API
+#define PANELRIG_API __declspec(dllimport)
+#endif
+#else
+#define PANELRIG_API
 #endif

@@ -121,7 +121,8 @@ const _TESTER_CONTROL_TEXT kControls[] = {
     {IDD_PANEL_KEYBOARD, IDC_KEYBOARD_LABEL, "Last pressed key:"},
     {IDD_PANEL_KEYBOARD, 1, "OK"},
 
-    {IDD_PANEL_BINARY, IDC_BINARY_TEXT, "Binary I/O test\n\nTest expects connected binary input and output (see picture)."},
+    {IDD_PANEL_BINARY, IDC_BINARY_TEXT,
+     "Binary I/O test\n\nTest expects connected binary input and output (see picture)."},
     {IDD_PANEL_BINARY, IDC_BINARY_ROW0, "no signal:"},
     {IDD_PANEL_BINARY, IDC_BINARY_BACK, "Back"},
     {IDD_PANEL_BINARY, IDC_BINARY_AGAIN, "Do again"},
@@ -129,7 +130,8 @@ const _TESTER_CONTROL_TEXT kControls[] = {
     {IDD_PANEL_BINARY, IDC_BINARY_STOP_TEXT, "Stop"},
     {IDD_PANEL_BINARY, 1, "OK"},
 
-    {IDD_PANEL_ANALOG, IDC_ANALOG_TEXT, "Analog input test\n\nConnect potentiometer between +5V, input Ax and GND and set ..."},
+    {IDD_PANEL_ANALOG, IDC_ANALOG_TEXT,
+     "Analog input test\n\nConnect potentiometer between +5V, input Ax and GND and set ..."},
     {IDD_PANEL_ANALOG, 32870, "Input AD0:"},
     {IDD_PANEL_ANALOG, 32871, "Input AD1:"},
     {IDD_PANEL_ANALOG, 32872, "Input AD2:"},
@@ -144,7 +146,8 @@ const _TESTER_CONTROL_TEXT kControls[] = {
     {IDD_PANEL_MANUAL_TEXT, IDC_MANUAL_BACKLIT, "Backlit:"},
     {IDD_PANEL_MANUAL_TEXT, IDC_MANUAL_OK, "OK"},
 
-    {IDD_PANEL_MANUAL_LED, IDC_MANUALLED_TEXT, "LED can have (R)ed, (G)reen, (Y)ellow light or can be switched off (off)"},
+    {IDD_PANEL_MANUAL_LED, IDC_MANUALLED_TEXT,
+     "LED can have (R)ed, (G)reen, (Y)ellow light or can be switched off (off)"},
     {IDD_PANEL_MANUAL_LED, IDC_MANUALLED_SHIFT, "LED Shift:"},
     {IDD_PANEL_MANUAL_LED, IDC_MANUALLED_RUN, "LED Run:"},
     {IDD_PANEL_MANUAL_LED, IDC_MANUALLED_ERROR, "LED Error:"},
@@ -169,7 +172,7 @@ const _TESTER_TEXT kTooltips[] = {
     {12, "Manual LED set"},
 };
 
-} // namespace
+}  // namespace
 
 extern const _TESTER_FRAME_TABLE g_PanelRigTable = {
     21072,

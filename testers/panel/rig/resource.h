@@ -13,11 +13,11 @@
 #define IDD_PANEL_BINARY 2009
 #define IDD_PANEL_ANALOG 2010
 #define IDB_PANEL_BINARY 2011
-#define IDB_PANEL_ANALOG0 2012   // 2012..2015: inputs AD0..AD3
+#define IDB_PANEL_ANALOG0 2012  // 2012..2015: inputs AD0..AD3
 #define IDD_PANEL_MANUAL_TEXT 2016
 #define IDD_PANEL_MANUAL_LED 2017
 
-#define IDS_PANEL_MENU 6000      // 6000 + i: Tests menu text of test i
+#define IDS_PANEL_MENU 6000  // 6000 + i: Tests menu text of test i
 #define IDS_PANEL_TOOLTIP 5000
 
 // Port-settings dialog 2001 (controls counted from 32780).
@@ -61,12 +61,12 @@
 #define IDC_DISPLAY_PREVIOUS 32807
 #define IDC_DISPLAY_NEXT 32808
 #define IDC_DISPLAY_EDIT 32809
-#define IDC_DISPLAY_PAGE0 32810   // 32810..32819: page descriptions
+#define IDC_DISPLAY_PAGE0 32810  // 32810..32819: page descriptions
 #define IDC_DISPLAY_END_TEXT 32820
 // Keyboard test 2008.
 #define IDC_KEYBOARD_TEXT 32810
 #define IDC_KEYBOARD_BACK 32811
-#define IDC_KEYBOARD_KEY 32812   // WM_COMMAND of the key reader, byte in lParam
+#define IDC_KEYBOARD_KEY 32812  // WM_COMMAND of the key reader, byte in lParam
 #define IDC_KEYBOARD_LABEL 32815
 #define IDC_KEYBOARD_LAST 32816
 // Binary I/O test 2009.
@@ -74,7 +74,7 @@
 #define IDC_BINARY_BACK 32816
 #define IDC_BINARY_AGAIN 32818
 #define IDC_BINARY_LOOP 32819
-#define IDC_BINARY_ROW0 32820    // row label r: 32820 + 4r; cell (r, k): 32821 + 4r + k
+#define IDC_BINARY_ROW0 32820  // row label r: 32820 + 4r; cell (r, k): 32821 + 4r + k
 #define IDC_BINARY_CELL0 32821
 #define IDC_BINARY_STOP_TEXT 32856
 // Analog input test 2010.
@@ -82,8 +82,8 @@
 #define IDC_ANALOG_BACK 32866
 #define IDC_ANALOG_AGAIN 32868
 #define IDC_ANALOG_LOOP 32869
-#define IDC_ANALOG_LABEL0 32870  // 32870..32873
-#define IDC_ANALOG_RESULT0 32874 // 32874..32877
+#define IDC_ANALOG_LABEL0 32870   // 32870..32873
+#define IDC_ANALOG_RESULT0 32874  // 32874..32877
 #define IDC_ANALOG_STOP_TEXT 32878
 #define IDC_ANALOG_PICTURE 32879
 // Manual text and backlight 2016.

@@ -18,12 +18,25 @@
 namespace terminal {
 
 const int kSeqMax = 16;
-const int kDisplayCells = 80;   // 4 rows of 20
+const int kDisplayCells = 80;  // 4 rows of 20
 const int kDisplayRow = 20;
 
 // LED numbers and colours of the firmware.
-enum { LED_RUN = 0, LED_ERROR = 1, LED_MODE1 = 2, LED_MODE2 = 3, LED_SHIFT = 4 };
-enum { COLOUR_OFF = 0, COLOUR_RED = 3, COLOUR_GREEN = 12, COLOUR_YELLOW = 15 };
+enum
+{
+    LED_RUN = 0,
+    LED_ERROR = 1,
+    LED_MODE1 = 2,
+    LED_MODE2 = 3,
+    LED_SHIFT = 4
+};
+enum
+{
+    COLOUR_OFF = 0,
+    COLOUR_RED = 3,
+    COLOUR_GREEN = 12,
+    COLOUR_YELLOW = 15
+};
 
 int ClearDisplay(unsigned char* out);
 int Led(unsigned char* out, unsigned char led, unsigned char colour);
@@ -53,15 +66,21 @@ int CheckBinaryAnswer(const unsigned char* answer, int n, unsigned char high, un
 int AnalogValue(const unsigned char* answer, int n, int input);
 
 // The three phases of one analog input.
-enum { PHASE_BEGIN = 0, PHASE_MIDDLE = 1, PHASE_END = 2 };
+enum
+{
+    PHASE_BEGIN = 0,
+    PHASE_MIDDLE = 1,
+    PHASE_END = 2
+};
 bool AnalogGood(int phase, int value);
 const int kAnalogGoodInRow = 10;
 
 // Keys of the terminal: 26 keys, label and code, in the dialog's order.
-struct Key {
+struct Key
+{
     const char* label;
     unsigned char code;
-    int left, top, right, bottom;   // client pixels
+    int left, top, right, bottom;  // client pixels
 };
 const int kKeyCount = 26;
 const Key* Keys();
@@ -90,4 +109,4 @@ int PortNumber(const char* name);
 // it does not fit into outSize.
 int LoaderCommandLine(char* out, int outSize, const char* loader, const char* port, const char* image);
 
-} // namespace terminal
+}  // namespace terminal
