@@ -12,10 +12,10 @@ int CompareNames(const char* a, const char* b)
 {
     for (;; ++a, ++b)
     {
-        unsigned char ca = (unsigned char)*a;
-        unsigned char cb = (unsigned char)*b;
-        if (ca >= 'a' && ca <= 'z') ca = (unsigned char)(ca - 'a' + 'A');
-        if (cb >= 'a' && cb <= 'z') cb = (unsigned char)(cb - 'a' + 'A');
+        unsigned char ca = static_cast<unsigned char>(*a);
+        unsigned char cb = static_cast<unsigned char>(*b);
+        if (ca >= 'a' && ca <= 'z') ca = static_cast<unsigned char>(ca - 'a' + 'A');
+        if (cb >= 'a' && cb <= 'z') cb = static_cast<unsigned char>(cb - 'a' + 'A');
         if (ca != cb) return ca < cb ? -1 : 1;
         if (ca == 0) return 0;
     }
@@ -25,7 +25,7 @@ int CompareNames(const char* a, const char* b)
 class CNameList
 {
 public:
-    CNameList() : m_pNames(NULL), m_nCount(0), m_nSize(0) {}
+    CNameList() : m_pNames(nullptr), m_nCount(0), m_nSize(0) {}
     ~CNameList()
     {
         for (int i = 0; i < m_nCount; ++i) delete[] m_pNames[i];
@@ -110,7 +110,7 @@ int CopyText(char* pTo, size_t nSize, const char* pFrom)
 // ---------------------------------------------------------------------------
 // CTesterLibraries
 
-CTesterLibraries::CTesterLibraries() : m_pFirst(NULL), m_pCursor(NULL)
+CTesterLibraries::CTesterLibraries() : m_pFirst(nullptr), m_pCursor(nullptr)
 {
     m_sStartFolder.InitBuffer(MAX_PATH);
     m_sScratch.InitBuffer(MAX_PATH);
@@ -121,7 +121,7 @@ CTesterLibraries::~CTesterLibraries() { FreeAll(); }
 int CTesterLibraries::SetStartFolder(const char* pFolder)
 {
     if (!pFolder || strlen(pFolder) >= MAX_PATH) return 0;
-    return m_sStartFolder.SetString(pFolder, (int)strlen(pFolder));
+    return m_sStartFolder.SetString(pFolder, static_cast<int>(strlen(pFolder)));
 }
 
 void CTesterLibraries::Free(_TESTER_DLL_STRUCT* p)
@@ -129,7 +129,7 @@ void CTesterLibraries::Free(_TESTER_DLL_STRUCT* p)
     if (p->hModule)
     {
         FreeLibrary(p->hModule);
-        p->hModule = NULL;
+        p->hModule = nullptr;
     }
     p->bHoldsTestObjects = 0;
 }
@@ -257,18 +257,18 @@ const char* CTesterLibraries::GetCurrentFolder() const { return m_pCursor ? m_pC
 
 void* CTesterLibraries::LookUp(const char* pName, const char* pSecond)
 {
-    if (!m_pCursor || !m_pCursor->hModule || !pName) return NULL;
+    if (!m_pCursor || !m_pCursor->hModule || !pName) return nullptr;
     const char* names[2] = {pName, pSecond};
     for (int i = 0; i < 2; ++i)
     {
         if (!names[i]) continue;
         FARPROC f = GetProcAddress(m_pCursor->hModule, names[i]);
-        if (f) return (void*)f;
+        if (f) return reinterpret_cast<void*>(f);
         if (!m_sScratch.Format("_%s", names[i])) continue;
         f = GetProcAddress(m_pCursor->hModule, m_sScratch.GetString());
-        if (f) return (void*)f;
+        if (f) return reinterpret_cast<void*>(f);
     }
-    return NULL;
+    return nullptr;
 }
 
 void CTesterLibraries::HoldCurrent()
@@ -284,10 +284,10 @@ void CTesterLibraries::ReleaseTestObjects()
 // ---------------------------------------------------------------------------
 // CListDLL
 
-CListDLL::CListDLL() : m_pCursor(NULL), m_pInstanceFunction(NULL), m_nCount(0)
+CListDLL::CListDLL() : m_pCursor(nullptr), m_pInstanceFunction(nullptr), m_nCount(0)
 {
-    m_First.pTest = NULL;
-    m_First.pNext = NULL;
+    m_First.pTest = nullptr;
+    m_First.pNext = nullptr;
     memset(m_szExportNames, 0, sizeof(m_szExportNames));
     memset(m_bNameSet, 0, sizeof(m_bNameSet));
 }
@@ -324,14 +324,14 @@ int CListDLL::Append(CTest* pTest)
     if (!m_First.pTest)
     {
         m_First.pTest = pTest;
-        m_First.pNext = NULL;
+        m_First.pNext = nullptr;
     }
     else
     {
         _TEST_OBJECT_NODE* n = new (std::nothrow) _TEST_OBJECT_NODE;
         if (!n) return 0;
         n->pTest = pTest;
-        n->pNext = NULL;
+        n->pNext = nullptr;
         _TEST_OBJECT_NODE* p = &m_First;
         while (p->pNext) p = p->pNext;
         p->pNext = n;
@@ -352,17 +352,17 @@ int CListDLL::Collect(CTesterLibraries* pLibraries, unsigned short nTesterID)
     for (int ok = pLibraries->First(); ok;)
     {
         PFN_GET_TEST_INSTANCE_ID pId =
-            (PFN_GET_TEST_INSTANCE_ID)pLibraries->LookUp(m_szExportNames[2], m_szExportNames[3]);
+            pLibraries->LookUpAs<PFN_GET_TEST_INSTANCE_ID>(m_szExportNames[2], m_szExportNames[3]);
         int match = 1;
         if (pId)
         {
-            unsigned short id = (unsigned short)pId(0);
+            unsigned short id = static_cast<unsigned short>(pId(0));
             match = (id == nTesterID || nTesterID == 0xFFFF);
         }
-        m_pInstanceFunction = NULL;
+        m_pInstanceFunction = nullptr;
         if (match)
         {
-            m_pInstanceFunction = (PFN_GET_TEST_INSTANCE)pLibraries->LookUp(m_szExportNames[0], m_szExportNames[1]);
+            m_pInstanceFunction = pLibraries->LookUpAs<PFN_GET_TEST_INSTANCE>(m_szExportNames[0], m_szExportNames[1]);
         }
         if (m_pInstanceFunction)
         {
@@ -384,9 +384,9 @@ CTest* CListDLL::GetFirst()
 
 CTest* CListDLL::GetNext()
 {
-    if (!m_pCursor) return NULL;
+    if (!m_pCursor) return nullptr;
     m_pCursor = m_pCursor->pNext;
-    return m_pCursor ? m_pCursor->pTest : NULL;
+    return m_pCursor ? m_pCursor->pTest : nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -395,16 +395,16 @@ CTest* CListDLL::GetNext()
 int QueryTesterIdentity(CTesterLibraries& libraries, CMyIniFile* pSettings, unsigned short* pID,
                         const char** pDescription)
 {
-    if (pDescription) *pDescription = NULL;
-    PFN_GET_TESTER_ID pGetID = (PFN_GET_TESTER_ID)libraries.LookUp("GetTesterID");
+    if (pDescription) *pDescription = nullptr;
+    PFN_GET_TESTER_ID pGetID = libraries.LookUpAs<PFN_GET_TESTER_ID>("GetTesterID");
     if (!pGetID) return 0;
     int version = 1;
-    unsigned short id = (unsigned short)pGetID(&version, pSettings);
+    unsigned short id = static_cast<unsigned short>(pGetID(&version, pSettings));
     if (version != TESTER_INTERFACE_VERSION) return 0;
     if (pID) *pID = id;
     if (pDescription)
     {
-        PFN_GET_TESTER_DESCRIPTION pDesc = (PFN_GET_TESTER_DESCRIPTION)libraries.LookUp("GetTesterDescription");
+        PFN_GET_TESTER_DESCRIPTION pDesc = libraries.LookUpAs<PFN_GET_TESTER_DESCRIPTION>("GetTesterDescription");
         if (pDesc) *pDescription = pDesc(0);
     }
     return 1;
@@ -412,9 +412,9 @@ int QueryTesterIdentity(CTesterLibraries& libraries, CMyIniFile* pSettings, unsi
 
 int QueryTesterID(CTesterLibraries& libraries, CMyIniFile* pSettings, unsigned short* pID)
 {
-    PFN_GET_TESTER_ID pGetID = (PFN_GET_TESTER_ID)libraries.LookUp("GetTesterID");
+    PFN_GET_TESTER_ID pGetID = libraries.LookUpAs<PFN_GET_TESTER_ID>("GetTesterID");
     if (!pGetID) return 0;
-    unsigned short id = (unsigned short)pGetID(NULL, pSettings);
+    unsigned short id = static_cast<unsigned short>(pGetID(nullptr, pSettings));
     if (pID) *pID = id;
     return 1;
 }

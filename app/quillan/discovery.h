@@ -81,7 +81,13 @@ public:
     const char* GetCurrentFileName() const;
     const char* GetCurrentFolder() const;
     // Looks pName up, then "_" pName; then the same for pSecond when given.
-    void* LookUp(const char* pName, const char* pSecond = NULL);
+    void* LookUp(const char* pName, const char* pSecond = nullptr);
+    // The same, as the entry-point type F of the export (the PFN_ types).
+    template <class F>
+    F LookUpAs(const char* pName, const char* pSecond = nullptr)
+    {
+        return reinterpret_cast<F>(LookUp(pName, pSecond));
+    }
     _TESTER_DLL_STRUCT* GetCurrent() const { return m_pCursor; }
 
     // Marks the current record as holding a test object (never freed by a

@@ -80,10 +80,10 @@ int CMainView::WriteLog()
     CDynString text;
     if (!BuildLogText(rows, m_nLogFilter, st.wDay, st.wMonth, st.wYear, st.wHour, st.wMinute, st.wSecond, text))
         return 0;
-    if (SetFilePointer(h, 0, NULL, FILE_BEGIN) == INVALID_SET_FILE_POINTER || !SetEndOfFile(h)) return 0;
-    DWORD len = (DWORD)text.GetLength();
+    if (SetFilePointer(h, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER || !SetEndOfFile(h)) return 0;
+    DWORD len = static_cast<DWORD>(text.GetLength());
     DWORD written = 0;
-    if (!WriteFile(h, text.GetString(), len, &written, NULL) || written != len) return 0;
+    if (!WriteFile(h, text.GetString(), len, &written, nullptr) || written != len) return 0;
     return 1;
 }
 
@@ -101,7 +101,7 @@ void CMainView::SaveResults(int bAskName)
 
 void CMainView::PrintResults()
 {
-    HWND hWnd = (HWND)m_hWnd;
+    HWND hWnd = static_cast<HWND>(m_hWnd);
     PRINTDLGA pd;
     memset(&pd, 0, sizeof(pd));
     pd.lStructSize = sizeof(pd);
@@ -131,7 +131,7 @@ void CMainView::PrintResults()
     }
     CMyResidentFont& font = GetPrintFont();
     int held = font.AddReference();
-    HGDIOBJ hOldFont = font.GetSafeHandle() ? SelectObject(hdc, (HFONT)font.GetSafeHandle()) : NULL;
+    HGDIOBJ hOldFont = font.GetSafeHandle() ? SelectObject(hdc, static_cast<HFONT>(font.GetSafeHandle())) : nullptr;
 
     int offX = GetDeviceCaps(hdc, PHYSICALOFFSETX);
     int offY = GetDeviceCaps(hdc, PHYSICALOFFSETY);

@@ -133,8 +133,8 @@ int SubstituteFirst(CDynString& sOut, const char* pText, const char* pValue)
     if (!pText) pText = "";
     if (!pValue) pValue = "";
     const char* at = strstr(pText, "%s");
-    if (!at) return sOut.SetString(pText, (int)strlen(pText)) ? 1 : 0;
-    if (!sOut.SetString(pText, (int)(at - pText))) return 0;
+    if (!at) return sOut.SetString(pText, static_cast<int>(strlen(pText))) ? 1 : 0;
+    if (!sOut.SetString(pText, (at - pText))) return 0;
     if (*pValue && !sOut.Append(pValue)) return 0;
     if (at[2] && !sOut.Append(at + 2)) return 0;
     return 1;

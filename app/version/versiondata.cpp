@@ -29,7 +29,7 @@ int CTesterData::Locate()
         char dir[MAX_PATH + 1];
         DWORD n = GetCurrentDirectoryA(MAX_PATH, dir);
         if (n == 0 || n >= MAX_PATH) return -1;
-        if (!m_sStartFolder.SetString(dir, (int)n)) return -1;
+        if (!m_sStartFolder.SetString(dir, static_cast<int>(n))) return -1;
         if (!m_Libraries.SetStartFolder(dir)) return -1;
         m_bStartFolderRead = 1;
     }
