@@ -1,4 +1,4 @@
-// Saving and printing the result log (main window commands 1105 to 1107).
+// Saving and printing the result log (the main window's save and print commands).
 #include <windows.h>
 #include <commdlg.h>
 #include <string.h>

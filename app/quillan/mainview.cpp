@@ -27,7 +27,11 @@ LRESULT CALLBACK RequestHookProc(int nCode, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(nullptr, nCode, wParam, lParam);
 }
 
-const unsigned int kMenuCommands[] = {1105, 1106, 1107, 1108, 1101, 1104, 1103, 1109, 1112, 1113, 1110, 1111, 1102};
+// The commands whose texts the language applies, in menu order.
+const unsigned int kMenuCommands[] = {ID_SAVE_RESULTS, ID_SAVE_RESULTS_AS, ID_PRINT_RESULTS, ID_CLEAR_RESULTS,
+                                      ID_EXIT,         ID_TOOLBAR,         ID_STATUSBAR,     ID_TESTER_SELECTION,
+                                      ID_VERSION,      ID_SETTINGS,        ID_APP_HELP,      ID_TESTER_HELP,
+                                      ID_ABOUT};
 
 }  // namespace
 
@@ -535,7 +539,7 @@ int CMainView::RunTest(unsigned int nTest, unsigned short wMode, void* pData)
     char* product = IdentifyProduct(nTest);
     if (!product)
     {
-        WriteMessageLine(10, nullptr);
+        WriteMessageLine(MSG_IDENTIFICATION_FAILED, nullptr);
         m_bRunning = 0;
         return 1;
     }
@@ -556,7 +560,7 @@ int CMainView::RunTest(unsigned int nTest, unsigned short wMode, void* pData)
     }
     if (!chosen)
     {
-        WriteMessageLine(12, product);
+        WriteMessageLine(MSG_NO_LIBRARY_SUPPORTS, product);
         m_bRunning = 0;
         return 1;
     }
@@ -568,7 +572,7 @@ int CMainView::RunTest(unsigned int nTest, unsigned short wMode, void* pData)
         CDynString name;
         const char* module = chosen->GetModuleName();
         name.InitBuffer(module ? module : "");
-        WriteMessageLine(11, name.GetString());
+        WriteMessageLine(MSG_NOT_SUPPORTED, name.GetString());
     }
     m_nLastTestID = chosen->GetTestID(nTest, 0);
     m_bRunning = 0;

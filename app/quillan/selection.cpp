@@ -6,6 +6,7 @@
 #include "app/quillan/fixtureprobe.h"
 #include "app/quillan/resource.h"
 #include "app/quillan/testerdata.h"
+#include "app/quillan/texts.h"
 #include "comm/connect/connection.h"
 
 namespace {
@@ -155,7 +156,8 @@ void CFillTesterThread::ProbePorts(CTesterData* pData, HWND hDlg, HWND hList, in
         if (!known) continue;
         const char* name = known->bExtern ? known->sText.GetString() : pData->GetTesterName(type);
         if (!m_sScratch.Format("%s [COM%d]", name ? name : "", j)) continue;
-        AddItem(hList, m_sScratch.GetString(), (static_cast<LPARAM>(j) << 16) | type, pData->GetMessageText(5));
+        AddItem(hList, m_sScratch.GetString(), (static_cast<LPARAM>(j) << 16) | type,
+                pData->GetMessageText(MSG_NO_CUSTOMIZATION));
     }
 }
 
@@ -322,7 +324,7 @@ void CTesterSelectionDialog::StartDiscovery()
     HWND hDlg = static_cast<HWND>(m_hWnd);
     LONG style = GetWindowLongA(hDlg, GWL_STYLE);
     SetWindowLongA(hDlg, GWL_STYLE, style & ~WS_SYSMENU);
-    SetWindowTextA(m_pData->GetMessageText(0));
+    SetWindowTextA(m_pData->GetMessageText(MSG_LOOKING_FOR_TESTERS));
     ::SetWindowPos(hDlg, nullptr, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     static const unsigned int controls[] = {IDOK, IDCANCEL, IDC_SEL_UPDATE, IDC_SEL_SETTING, IDC_SEL_LANG};
@@ -381,7 +383,7 @@ void CTesterSelectionDialog::Confirm()
     if (sel < 0) sel = m_nSelected;
     if (sel < 0 || !GetItemData(m_hList, sel, &data) || !GetItemText(m_hList, sel, 0, text, sizeof(text)))
     {
-        ::MessageBoxA(hDlg, m_pData->GetMessageText(1), "Tester", MB_OK);
+        ::MessageBoxA(hDlg, m_pData->GetMessageText(MSG_CONNECTION_FAILED), "Tester", MB_OK);
         return;
     }
     m_pData->ChooseTester(static_cast<unsigned short> LOWORD(data), text);
@@ -423,7 +425,7 @@ void CTesterSelectionDialog::ChangeSetting()
     }
     if (!called || last == 0)
     {
-        ::MessageBoxA(hDlg, m_pData->GetMessageText(2), "Tester", MB_OK | MB_ICONINFORMATION);
+        ::MessageBoxA(hDlg, m_pData->GetMessageText(MSG_NO_SETTING), "Tester", MB_OK | MB_ICONINFORMATION);
     }
 }
 
@@ -496,12 +498,14 @@ int CTesterSelectionDialog::OnClose()
     HWND hDlg = static_cast<HWND>(m_hWnd);
     if (m_Thread.IsRunning())
     {
-        ::MessageBoxA(hDlg, m_pData->GetMessageText(3), "Tester", MB_OK | MB_ICONEXCLAMATION);
+        ::MessageBoxA(hDlg, m_pData->GetMessageText(MSG_CANNOT_CLOSE_NOW), "Tester", MB_OK | MB_ICONEXCLAMATION);
         return 1;
     }
     if (m_bFromMenu)
     {
-        if (::MessageBoxA(hDlg, m_pData->GetMessageText(4), "Tester", MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return 1;
+        if (::MessageBoxA(hDlg, m_pData->GetMessageText(MSG_REALLY_QUIT), "Tester", MB_OKCANCEL | MB_ICONQUESTION) !=
+            IDOK)
+            return 1;
         PostQuitMessage(0);
     }
     EndDialog(2);
