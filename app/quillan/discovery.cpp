@@ -4,6 +4,8 @@
 
 #include <new>
 
+#include "app/quillan/pathjoin.h"
+
 namespace {
 
 // Case-insensitive order of ASCII letters, on unsigned char, as a Windows
@@ -151,7 +153,7 @@ void CTesterLibraries::FreeAll()
 int CTesterLibraries::CountFolders()
 {
     if (m_sStartFolder.GetLength() == 0) return 1;
-    if (!m_sScratch.Format("%s\\*.*", m_sStartFolder.GetString())) return 1;
+    if (!JoinPath(m_sScratch, m_sStartFolder.GetString(), "*.*")) return 1;
     CNameList folders;
     folders.Find(m_sScratch.GetString(), 1);
     return 1 + folders.GetCount();
@@ -176,7 +178,7 @@ int CTesterLibraries::Append(const char* pFolder, const char* pFile)
 int CTesterLibraries::AddFolder(const char* pFolder)
 {
     CDynString pattern;
-    if (!pattern.Format("%s\\*.test", pFolder)) return 0;
+    if (!JoinPath(pattern, pFolder, "*.test")) return 0;
     CNameList files;
     if (!files.Find(pattern.GetString(), 0)) return 0;
     for (int i = 0; i < files.GetCount(); ++i)
@@ -192,13 +194,13 @@ int CTesterLibraries::Scan()
     const char* start = m_sStartFolder.GetString();
     if (!start || !*start || !SetCurrentDirectoryA(start)) return -1;
     AddFolder(start);
-    if (!m_sScratch.Format("%s\\*.*", start)) return GetCount();
+    if (!JoinPath(m_sScratch, start, "*.*")) return GetCount();
     CNameList folders;
     folders.Find(m_sScratch.GetString(), 1);
     for (int i = 0; i < folders.GetCount(); ++i)
     {
         CDynString sub;
-        if (!sub.Format("%s\\%s", start, folders.Get(i))) continue;
+        if (!JoinPath(sub, start, folders.Get(i))) continue;
         if (sub.GetLength() >= MAX_PATH) continue;
         AddFolder(sub.GetString());
     }
@@ -216,8 +218,9 @@ int CTesterLibraries::GetCount() const
 int CTesterLibraries::Load(_TESTER_DLL_STRUCT* p)
 {
     if (p->hModule) return 1;
+    if (p->bUnloadable) return 0;
     CDynString path;
-    if (!path.Format("%s\\%s", p->szFolder, p->szFileName)) return 0;
+    if (!JoinPath(path, p->szFolder, p->szFileName)) return 0;
     // Loaded by its full path, never by a bare name.  The library's own
     // folder is the current folder while it attaches: it finds its language
     // files there, and the libraries it links against are found beside it
@@ -225,16 +228,35 @@ int CTesterLibraries::Load(_TESTER_DLL_STRUCT* p)
     SetCurrentDirectoryA(p->szFolder);
     UINT oldMode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
     p->hModule = LoadLibraryA(path.GetString());
+    DWORD error = p->hModule ? 0 : GetLastError();
     SetErrorMode(oldMode);
     SetCurrentDirectoryA(m_sStartFolder.GetString());
-    return p->hModule ? 1 : 0;
+    if (p->hModule) return 1;
+    // Not a loadable 32-bit library (a text file, a 64-bit library, a cut
+    // copy, a library whose own imports are missing): named once per scan,
+    // then left out of every walk until the next scan.
+    p->bUnloadable = 1;
+    CDynString note;
+    if (note.Format("Knihovnu %s nelze načíst (chyba %lu), přeskakuje se.\n", path.GetString(), error))
+        OutputDebugStringA(note.GetString());
+    return 0;
+}
+
+int CTesterLibraries::LoadAtCursor()
+{
+    // A file that does not load is passed over: it hides none of the
+    // libraries after it.
+    for (; m_pCursor; m_pCursor = m_pCursor->pNext)
+    {
+        if (Load(m_pCursor)) return 1;
+    }
+    return 0;
 }
 
 int CTesterLibraries::First()
 {
     m_pCursor = m_pFirst;
-    if (!m_pCursor) return 0;
-    return Load(m_pCursor);
+    return LoadAtCursor();
 }
 
 int CTesterLibraries::Next(int bRelease)
@@ -242,8 +264,7 @@ int CTesterLibraries::Next(int bRelease)
     if (!m_pCursor) return 0;
     if (bRelease && m_pCursor->hModule && !m_pCursor->bHoldsTestObjects) Free(m_pCursor);
     m_pCursor = m_pCursor->pNext;
-    if (!m_pCursor) return 0;
-    return Load(m_pCursor);
+    return LoadAtCursor();
 }
 
 const char* CTesterLibraries::GetCurrentFileName() const

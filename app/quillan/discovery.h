@@ -27,6 +27,7 @@ struct _TESTER_DLL_STRUCT
     char szFileName[MAX_PATH];  // the file's name without folder
     char szFolder[MAX_PATH];    // full path of its folder
     int bHoldsTestObjects;      // supplies a test object of the current tester
+    int bUnloadable;            // failed to load in this scan; every walk passes it
     _TESTER_DLL_STRUCT* pNext;
 };
 
@@ -76,6 +77,9 @@ public:
     int GetCount() const;
 
     // ---- walks ----
+    // A walk is First, then Next(release) while they answer 1.  Both stand
+    // at the next library that is (now) loaded, passing over any file that
+    // cannot be loaded, and answer 0 at the end of the list.
     int First();
     int Next(int bRelease);
     const char* GetCurrentFileName() const;
@@ -99,6 +103,7 @@ public:
 
 private:
     int Load(_TESTER_DLL_STRUCT* p);
+    int LoadAtCursor();
     void Free(_TESTER_DLL_STRUCT* p);
     int AddFolder(const char* pFolder);
     int Append(const char* pFolder, const char* pFile);

@@ -5,6 +5,7 @@
 
 #include "app/kitbase/ctest.h"
 #include "app/quillan/about.h"
+#include "app/quillan/pathjoin.h"
 #include "app/quillan/resource.h"
 #include "app/quillan/selection.h"
 #include "app/quillan/settingdlg.h"
@@ -36,7 +37,7 @@ const unsigned int kMenuCommands[] = {ID_SAVE_RESULTS, ID_SAVE_RESULTS_AS, ID_PR
 }  // namespace
 
 CMainView::CMainView()
-    : CMyWindow("MainViewClass"),
+    : CViewHostWindow("MainViewClass", &m_View),
       m_nTestCount(0),
       m_hStringModule(nullptr),
       m_nTooltipID(0),
@@ -284,24 +285,6 @@ int CMainView::OnClose()
     return 0;
 }
 
-int CMainView::OnHScroll(unsigned short nCode, unsigned short nPos, void* hScrollBar)
-{
-    return static_cast<int>(::SendMessageA(static_cast<HWND>(m_View.GetSafeHandle()), WM_HSCROLL,
-                                           MAKEWPARAM(nCode, nPos), reinterpret_cast<LPARAM>(hScrollBar)));
-}
-
-int CMainView::OnVScroll(unsigned short nCode, unsigned short nPos, void* hScrollBar)
-{
-    return static_cast<int>(::SendMessageA(static_cast<HWND>(m_View.GetSafeHandle()), WM_VSCROLL,
-                                           MAKEWPARAM(nCode, nPos), reinterpret_cast<LPARAM>(hScrollBar)));
-}
-
-int CMainView::OnMouseWheel(unsigned short nKeys, int nDelta, int x, int y)
-{
-    return static_cast<int>(::SendMessageA(static_cast<HWND>(m_View.GetSafeHandle()), WM_MOUSEWHEEL,
-                                           MAKEWPARAM(nKeys, (short)nDelta), MAKELPARAM((short)x, (short)y)));
-}
-
 int CMainView::OnNotify(unsigned int wParam, long lParam)
 {
     (void)wParam;
@@ -363,7 +346,7 @@ void CMainView::ToggleBar(CMyBar& bar, unsigned int nCommand)
 
 void CMainView::ShowAppHelp(unsigned int nCommand, unsigned long nData)
 {
-    if (!m_sScratch.Format("%s\\Tester.hlp", m_pData->GetStartFolder())) return;
+    if (!JoinPath(m_sScratch, m_pData->GetStartFolder(), "Tester.hlp")) return;
     ::WinHelpA(static_cast<HWND>(m_hWnd), m_sScratch.GetString(), nCommand, nData);
 }
 
@@ -371,7 +354,7 @@ void CMainView::StartVersion()
 {
     // By full path from the start folder, never through a search of the path.
     CDynString path;
-    if (!path.Format("%s\\Version.exe", m_pData->GetStartFolder())) return;
+    if (!JoinPath(path, m_pData->GetStartFolder(), "Version.exe")) return;
     ShellExecuteA(static_cast<HWND>(m_hWnd), nullptr, path.GetString(), nullptr, m_pData->GetStartFolder(),
                   SW_SHOWNORMAL);
 }

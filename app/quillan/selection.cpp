@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "app/quillan/fixtureprobe.h"
+#include "app/quillan/pathjoin.h"
 #include "app/quillan/resource.h"
 #include "app/quillan/testerdata.h"
 #include "app/quillan/texts.h"
@@ -14,7 +15,10 @@ namespace {
 enum
 {
     FIRST_PORT = 1,
-    LAST_PORT = 15
+    LAST_PORT = 15,
+    // The progress bar runs over the folders, the scan, the libraries and
+    // the fifteen ports.
+    PROGRESS_STEPS_BEYOND_FOLDERS = 18
 };
 
 void SetProgress(HWND hDlg, int nPos) { ::SendDlgItemMessageA(hDlg, IDC_SEL_PROGRESS, PBM_SETPOS, nPos, 0); }
@@ -177,33 +181,20 @@ void CFillTesterThread::NoteFixtureName(CTesterLibraries& libraries, unsigned sh
     f.sText.InitBuffer(text ? text : "");
 }
 
-int CFillTesterThread::Run()
+void CFillTesterThread::PrepareList(HWND hDlg, HWND hList, int nFolders)
 {
-    CTesterData* pData = static_cast<CTesterData*>(m_pParam1);
-    HWND hDlg = static_cast<HWND>(m_pParam2);
-    int bFromMenu = m_pParam3 != nullptr;
-    HWND hList = hDlg ? GetDlgItem(hDlg, IDC_SEL_LIST) : nullptr;
-    if (!pData || !hList)
-    {
-        if (hDlg) EnableWindow(GetDlgItem(hDlg, IDCANCEL), TRUE);
-        return -1;
-    }
-    CTesterLibraries& libraries = pData->GetLibraries();
-    CMyIniFile* pSettings = pData->GetTesterSettings();
-
-    pData->ReleaseAll();
-    int n = libraries.CountFolders();
     EnableWindow(hList, FALSE);
     ::SendMessageA(hList, LVM_DELETEALLITEMS, 0, 0);
     HWND hProgress = GetDlgItem(hDlg, IDC_SEL_PROGRESS);
-    ::SendMessageA(hProgress, PBM_SETRANGE32, 0, n + 18);
+    ::SendMessageA(hProgress, PBM_SETRANGE32, 0, nFolders + PROGRESS_STEPS_BEYOND_FOLDERS);
     SetProgress(hDlg, 1);
     ShowWindow(hProgress, SW_SHOW);
+}
 
-    libraries.Scan();
-    SetProgress(hDlg, 2);
-    pData->WriteTesterLanguage();
-
+void CFillTesterThread::ListTesters(CTesterData* pData, HWND hDlg, HWND hList)
+{
+    CTesterLibraries& libraries = pData->GetLibraries();
+    CMyIniFile* pSettings = pData->GetTesterSettings();
     int items = 0;
     m_nFixtureNames = 0;
     for (int ok = libraries.First(); ok; ok = libraries.Next(1))
@@ -212,9 +203,8 @@ int CFillTesterThread::Run()
         const char* desc = nullptr;
         if (!QueryTesterIdentity(libraries, pSettings, &id, &desc)) continue;
         // A fixture found on a port later is named by the first library of
-        // its type.  The names are taken now: under Wine, a thread that has
-        // probed the serial ports hangs in the loader at its next library
-        // load, so no library is loaded after the probe.
+        // its type.  The names are taken now, so that no library is loaded
+        // after the port probe.
         NoteFixtureName(libraries, id);
         if (!desc) continue;
         // Copy at once: the text belongs to the library.
@@ -227,13 +217,16 @@ int CFillTesterThread::Run()
         ++items;
         SetProgress(hDlg, items + 2);
     }
-    SetProgress(hDlg, n + 2);
-    ProbePorts(pData, hDlg, hList, n);
+}
 
+void CFillTesterThread::SelectLastTester(CTesterData* pData, HWND hList)
+{
     int count = static_cast<int>(::SendMessageA(hList, LVM_GETITEMCOUNT, 0, 0));
+    if (count <= 0) return;
+    // The item whose text begins with the stored choice, else the first.
     int sel = 0;
     const char* last = pData->Read("TESTER", "Last");
-    if (last && count > 0)
+    if (last)
     {
         LVFINDINFOA find;
         memset(&find, 0, sizeof(find));
@@ -245,29 +238,59 @@ int CFillTesterThread::Run()
             ::SendMessageA(hList, LVM_FINDITEMA, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)));
         if (at >= 0) sel = at;
     }
-    if (count > 0)
-    {
-        LVITEMA item;
-        memset(&item, 0, sizeof(item));
-        item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-        item.state = LVIS_SELECTED | LVIS_FOCUSED;
-        ::SendMessageA(hList, LVM_SETITEMSTATE, sel, reinterpret_cast<LPARAM>(&item));
-        ::SendMessageA(hList, LVM_ENSUREVISIBLE, sel, FALSE);
-    }
-    FitColumn(hList, 0, 10);
-    FitColumn(hList, 1, 1);
+    LVITEMA item;
+    memset(&item, 0, sizeof(item));
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    item.state = LVIS_SELECTED | LVIS_FOCUSED;
+    ::SendMessageA(hList, LVM_SETITEMSTATE, sel, reinterpret_cast<LPARAM>(&item));
+    ::SendMessageA(hList, LVM_ENSUREVISIBLE, sel, FALSE);
+}
 
+void CFillTesterThread::ReleaseDialog(CTesterData* pData, HWND hDlg, HWND hList, int bFromMenu)
+{
+    int count = static_cast<int>(::SendMessageA(hList, LVM_GETITEMCOUNT, 0, 0));
     EnableWindow(GetDlgItem(hDlg, IDOK), count > 0 ? TRUE : FALSE);
+    // From the menu the dialog can only be left with a tester or by quitting.
     EnableWindow(GetDlgItem(hDlg, IDCANCEL), bFromMenu ? FALSE : TRUE);
     EnableWindow(GetDlgItem(hDlg, IDC_SEL_LANG), TRUE);
     EnableWindow(GetDlgItem(hDlg, IDC_SEL_UPDATE), TRUE);
     EnableWindow(GetDlgItem(hDlg, IDC_SEL_SETTING), TRUE);
     SetProgress(hDlg, 0);
     EnableWindow(hList, TRUE);
+    // The close box comes back with the system menu.
     LONG style = GetWindowLongA(hDlg, GWL_STYLE);
     SetWindowLongA(hDlg, GWL_STYLE, style | WS_SYSMENU);
     SetWindowTextA(hDlg, pData->GetDialogName(IDD_TESTER_SELECTION));
     SetWindowPos(hDlg, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+int CFillTesterThread::Run()
+{
+    CTesterData* pData = static_cast<CTesterData*>(m_pParam1);
+    HWND hDlg = static_cast<HWND>(m_pParam2);
+    int bFromMenu = m_pParam3 != nullptr;
+    HWND hList = hDlg ? GetDlgItem(hDlg, IDC_SEL_LIST) : nullptr;
+    if (!pData || !hList)
+    {
+        if (hDlg) EnableWindow(GetDlgItem(hDlg, IDCANCEL), TRUE);
+        return -1;
+    }
+    pData->ReleaseAll();
+    int nFolders = pData->GetLibraries().CountFolders();
+    PrepareList(hDlg, hList, nFolders);
+
+    pData->GetLibraries().Scan();
+    SetProgress(hDlg, 2);
+    // Every library's GetTesterID picks the language up from "tester.ini".
+    pData->WriteTesterLanguage();
+    ListTesters(pData, hDlg, hList);
+    SetProgress(hDlg, nFolders + 2);
+    ProbePorts(pData, hDlg, hList, nFolders);
+
+    SelectLastTester(pData, hList);
+    FitColumn(hList, 0, 10);
+    FitColumn(hList, 1, 1);
+    ReleaseDialog(pData, hDlg, hList, bFromMenu);
     return 1;
 }
 
@@ -431,7 +454,7 @@ void CTesterSelectionDialog::ChangeSetting()
 
 void CTesterSelectionDialog::ShowHelp()
 {
-    if (!m_sScratch.Format("%s\\Tester.hlp", m_pData->GetStartFolder())) return;
+    if (!JoinPath(m_sScratch, m_pData->GetStartFolder(), "Tester.hlp")) return;
     ::WinHelpA(static_cast<HWND>(m_hWnd), m_sScratch.GetString(), HELP_CONTEXT, 30);
 }
 

@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include "app/quillan/pathjoin.h"
+
 namespace {
 
 const char kShellFolders[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
@@ -32,7 +34,7 @@ int BuildSettingsFolder(const char* pStartFolder, CDynString& sFolder)
     }
     // Without the registry value the files lie in the start folder.
     if (!found) return sFolder.InitBuffer(pStartFolder) ? 1 : -1;
-    if (!sFolder.Format("%s\\Tester", value)) return -1;
+    if (!JoinPath(sFolder, value, "Tester")) return -1;
     CreateDirectoryA(sFolder.GetString(), nullptr);  // a failure shows when a file is named
     return 1;
 }

@@ -1,5 +1,6 @@
 #include "app/quillan/testerdata.h"
 
+#include "app/quillan/pathjoin.h"
 #include "app/quillan/settingsfile.h"
 #include "app/quillan/texts.h"
 
@@ -45,13 +46,13 @@ int CTesterData::Locate(unsigned short nClearBits)
     }
     if (!(m_nFlags & FLAG_SETTING_INI))
     {
-        if (!m_sScratch.Format("%s\\setting.ini", m_sSettingsFolder.GetString())) return -1;
+        if (!JoinPath(m_sScratch, m_sSettingsFolder.GetString(), "setting.ini")) return -1;
         if (!m_AppSettings.SetFileName(m_sScratch.GetString())) return -5;
         m_nFlags |= FLAG_SETTING_INI;
     }
     if (!(m_nFlags & FLAG_TESTER_INI))
     {
-        if (!m_sScratch.Format("%s\\tester.ini", m_sSettingsFolder.GetString())) return -1;
+        if (!JoinPath(m_sScratch, m_sSettingsFolder.GetString(), "tester.ini")) return -1;
         if (m_TesterSettings.SetFileName(m_sScratch.GetString())) m_nFlags |= FLAG_TESTER_INI;
     }
     return 1;

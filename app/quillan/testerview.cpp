@@ -11,6 +11,9 @@ namespace {
 const char kLineSample[] = "WČyW123456789012345678901234567890123456789012345678901234567890";
 const char kDigits80[] = "12345678901234567890123456789012345678901234567890123456789012345678901234567890";
 
+// One horizontal scroll step moves the text this far, whatever the font.
+const int kHScrollStepPx = 20;
+
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 }  // namespace
@@ -247,7 +250,7 @@ int CTesterView::OnPaint(void* hDC)
     GetTextExtentPoint32A(m_hBackDC, kDigits80, 80, &digits);
     int cell = digits.cx / 80;
     if (cell <= 0) cell = 8;
-    int x0 = rc.left - firstCol * cell;
+    int x0 = rc.left - firstCol * kHScrollStepPx;
 
     int rows = (rc.bottom - rc.top) / m_nLineHeight + 1;
     if (firstRow + rows > ROWS) rows = ROWS - firstRow;

@@ -1,6 +1,7 @@
 #include "app/version/mainview.h"
 
 #include "app/quillan/about.h"
+#include "app/quillan/pathjoin.h"
 #include "app/version/resource.h"
 #include "app/version/versiondata.h"
 
@@ -10,7 +11,7 @@ const char kTitle[] = "T-versi.o0";
 
 }  // namespace
 
-CMainView::CMainView() : CMyWindow("MainViewClass"), m_pData(nullptr) {}
+CMainView::CMainView() : CViewHostWindow("MainViewClass", &m_View), m_pData(nullptr) {}
 
 CMainView::~CMainView() { DetachAndDestroy(); }
 
@@ -71,24 +72,6 @@ int CMainView::OnEraseBkgnd(void* hDC)
     return 1;
 }
 
-int CMainView::OnHScroll(unsigned short nCode, unsigned short nPos, void* hScrollBar)
-{
-    return static_cast<int>(::SendMessageA(static_cast<HWND>(m_View.GetSafeHandle()), WM_HSCROLL,
-                                           MAKEWPARAM(nCode, nPos), reinterpret_cast<LPARAM>(hScrollBar)));
-}
-
-int CMainView::OnVScroll(unsigned short nCode, unsigned short nPos, void* hScrollBar)
-{
-    return static_cast<int>(::SendMessageA(static_cast<HWND>(m_View.GetSafeHandle()), WM_VSCROLL,
-                                           MAKEWPARAM(nCode, nPos), reinterpret_cast<LPARAM>(hScrollBar)));
-}
-
-int CMainView::OnMouseWheel(unsigned short nKeys, int nDelta, int x, int y)
-{
-    return static_cast<int>(::SendMessageA(static_cast<HWND>(m_View.GetSafeHandle()), WM_MOUSEWHEEL,
-                                           MAKEWPARAM(nKeys, (short)nDelta), MAKELPARAM((short)x, (short)y)));
-}
-
 int CMainView::OnCommand(unsigned int wParam, long lParam)
 {
     (void)lParam;
@@ -104,7 +87,7 @@ int CMainView::OnCommand(unsigned int wParam, long lParam)
         case ID_APP_HELP:
         {
             CDynString path;
-            if (path.Format("%s\\Tester.hlp", m_pData->GetStartFolder()))
+            if (JoinPath(path, m_pData->GetStartFolder(), "Tester.hlp"))
                 ::WinHelpA(static_cast<HWND>(m_hWnd), path.GetString(), HELP_CONTENTS, 0);
             break;
         }

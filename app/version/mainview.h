@@ -5,12 +5,12 @@
 
 #include <windows.h>
 
+#include "app/quillan/viewhost.h"
 #include "app/version/testerview.h"
-#include "window/mywindow/mywindow.h"
 
 class CTesterData;
 
-class CMainView : public CMyWindow
+class CMainView : public CViewHostWindow
 {
 public:
     CMainView();
@@ -23,10 +23,7 @@ public:
     int OnCreate(tagCREATESTRUCTA* pCreate) override;
     int OnDestroy() override;
     int OnEraseBkgnd(void* hDC) override;
-    int OnHScroll(unsigned short nCode, unsigned short nPos, void* hScrollBar) override;
-    int OnMouseWheel(unsigned short nKeys, int nDelta, int x, int y) override;
     int OnSize(unsigned long nType, unsigned short cx, unsigned short cy) override;
-    int OnVScroll(unsigned short nCode, unsigned short nPos, void* hScrollBar) override;
 
 private:
     void LayOut();

@@ -3,6 +3,7 @@
 #include <shellapi.h>
 #include <string.h>
 
+#include "app/quillan/pathjoin.h"
 #include "app/version/resource.h"
 #include "app/version/versiondata.h"
 #include "window/gdi/mygdiobject.h"
@@ -214,7 +215,7 @@ void CTesterView::StartQuillan()
 {
     // By full path from the start folder, never through a search of the
     // path.  Each start ends by itself; a failed start is ignored.
-    if (!m_sScratch.Format("%s\\Quillan.exe", m_pData->GetStartFolder())) return;
+    if (!JoinPath(m_sScratch, m_pData->GetStartFolder(), "Quillan.exe")) return;
     ShellExecuteA(static_cast<HWND>(m_hWnd), nullptr, m_sScratch.GetString(), "_Tester_Version_",
                   m_pData->GetStartFolder(), SW_SHOWNORMAL);
 }
