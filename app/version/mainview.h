@@ -17,6 +17,7 @@ public:
     ~CMainView() override;
 
     void SetData(CTesterData* pData) { m_pData = pData; }
+    CTesterView& GetView() { return m_View; }
 
     int OnClose() override;
     int OnCommand(unsigned int wParam, long lParam) override;

@@ -21,6 +21,7 @@
 #include "app/version/versiondata.h"
 #include "tests/support/badplugins.h"
 #include "tests/support/debugchannel.h"
+#include "tests/support/threadreport.h"
 #include "tests/window_support/testapp.h"
 #include "window/gdi/mygdiobject.h"
 
@@ -232,15 +233,13 @@ TEST(VersionView, DiscoveryTreeDetailsAndQuillanStarts)
     ASSERT_NE(hTree, nullptr);
     ASSERT_NE(hList, nullptr);
 
-    // Discovery ends by collapsing and expanding the root.
-    auto done = [&] {
-        HTREEITEM root = (HTREEITEM)SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
-        return root && (SendMessageA(hTree, TVM_GETITEMSTATE, (WPARAM)root, TVIS_EXPANDED) & TVIS_EXPANDED);
-    };
-    if (!PumpUntil(done, 120000))
+    // Discovery ends when its thread has; whatever tree it left is checked
+    // below, so a walk that stopped early shows as a wrong tree, and only a
+    // discovery that hangs as one that did not end.
+    if (!PumpUntil([&] { return !main.GetView().IsDiscoveryRunning(); }, 120000))
     {
         // A discovery that hangs would hang the window's destructor too:
-        // show how far it came and end here.
+        // show how far it came, which thread is stuck or spins, and end here.
         std::string got;
         HTREEITEM r = (HTREEITEM)SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
         if (r)
@@ -253,10 +252,14 @@ TEST(VersionView, DiscoveryTreeDetailsAndQuillanStarts)
                 got += "]";
             }
         }
-        ADD_FAILURE() << "discovery did not end; the tree holds:" << got;
+        ADD_FAILURE() << "discovery did not end; the tree holds:" << got << "\n" << bench::ThreadReport();
         fflush(stdout);
         TerminateProcess(GetCurrentProcess(), 3);
     }
+    HTREEITEM hRoot = (HTREEITEM)SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
+    ASSERT_NE(hRoot, nullptr);
+    // Its last step expands the root.
+    EXPECT_TRUE(SendMessageA(hTree, TVM_GETITEMSTATE, (WPARAM)hRoot, TVIS_EXPANDED) & TVIS_EXPANDED);
 
     for (const std::string& f : unloadable) EXPECT_TRUE(bench::AnyLineHas(debug.Lines(), f)) << f;
 
