@@ -203,8 +203,9 @@ void CFillTesterThread::ListTesters(CTesterData* pData, HWND hDlg, HWND hList)
         const char* desc = nullptr;
         if (!QueryTesterIdentity(libraries, pSettings, &id, &desc)) continue;
         // A fixture found on a port later is named by the first library of
-        // its type.  The names are taken now, so that no library is loaded
-        // after the port probe.
+        // its type.  The names are taken now: under Wine, a thread that has
+        // probed the serial ports hangs in the loader at its next library
+        // load, so no library is loaded after the probe.
         NoteFixtureName(libraries, id);
         if (!desc) continue;
         // Copy at once: the text belongs to the library.
