@@ -313,6 +313,18 @@ int CConnection::Simple(const unsigned char* bytes, int n)
     return WaitAck(NULL) == 1 ? 1 : 0;
 }
 
+// The measuring commands: -100 when the command byte did not go out, -101 a
+// parameter byte, -102 no acknowledgement; else 1 with the answer bytes of
+// the row in answer, or 0 when they did not come.
+int CConnection::Measure(const unsigned char* bytes, int n, const FixtureCommand& command, CFixtureAnswer& answer)
+{
+    int s = Send(bytes, n);
+    if (s == -1000) return -100;
+    if (s != 1) return -101;
+    if (WaitAck(&answer) != 1) return -102;
+    return Collect(answer, command.answer, command);
+}
+
 // The stop commands: the byte alone, then any answer bytes of the row's
 // number, with no acknowledgement looked for.
 int CConnection::StopCommand(const FixtureCommand& command)
@@ -402,15 +414,12 @@ int CConnection::WriteEEPROMPage(unsigned char a, unsigned char b, unsigned char
 long CConnection::SignalDelayMeasurement(unsigned char signal, int flag)
 {
     const unsigned char c[] = {kSignalDelay.byte, DelaySignal(signal, flag)};
-    int s = Send(c, 2);
-    if (s == -1000) return -100;
-    if (s != 1) return -101;
     unsigned char buf[8];
     CFixtureAnswer a = {buf, 8, 0};
-    if (WaitAck(&a) != 1) return -102;
-    if (!Collect(a, kSignalDelay.answer, kSignalDelay)) return -103;
-    return static_cast<long>(static_cast<unsigned long>(buf[0]) | static_cast<unsigned long>(buf[1]) << 8 |
-                             static_cast<unsigned long>(buf[2]) << 16 | static_cast<unsigned long>(buf[3]) << 24);
+    int r = Measure(c, 2, kSignalDelay, a);
+    if (r < 0) return r;
+    if (r == 0) return -103;
+    return static_cast<long>(a.Value(0, 4));
 }
 
 int CConnection::SignalDelayForever(unsigned char signal, int flag)
@@ -424,13 +433,11 @@ int CConnection::StopSignalDelayForever() { return StopCommand(kStopSignalDelay)
 int CConnection::SignalDelayCalibration(unsigned char value)
 {
     const unsigned char c[] = {kSignalDelayCalibration.byte, value};
-    int s = Send(c, 2);
-    if (s == -1000) return -100;
-    if (s != 1) return -101;
     unsigned char buf[8];
     CFixtureAnswer a = {buf, 8, 0};
-    if (WaitAck(&a) != 1) return -102;
-    if (!Collect(a, kSignalDelayCalibration.answer, kSignalDelayCalibration)) return -1;
+    int r = Measure(c, 2, kSignalDelayCalibration, a);
+    if (r < 0) return r;
+    if (r == 0) return -1;
     return buf[1] << 8 | buf[0];
 }
 
@@ -611,40 +618,35 @@ int CConnection::SetOutputU(double u1, double u2)
     return Output(kSetOutputU.byte, six);
 }
 
-static int CurrentOutput(double i, double u, unsigned short& p, unsigned short& q)
+// The six bytes of SetOutputI and SetOutputIMixed after their command: 1,
+// or 0 when a value is out of range (nothing is sent).
+static int CurrentOutputBytes(double i, double u, unsigned char* six)
 {
-    p = Convert((i + 20) * 4096 * 0.025);
-    q = Convert((u + 10) * 4096 * 0.05);
+    unsigned short p = Convert((i + 20) * 4096 * 0.025);
+    unsigned short q = Convert((u + 10) * 4096 * 0.05);
     if (p > 4096 || q > 4096) return 0;
     if (p == 4096) p = 4095;
     if (q == 4096) q = 4095;
+    const unsigned char bytes[] = {kOutputTail[0],
+                                   kOutputTail[1],
+                                   kOutputTail[2],
+                                   static_cast<unsigned char>(q >> 4),
+                                   static_cast<unsigned char>((q & 0xF) << 4 | p >> 8),
+                                   static_cast<unsigned char>(p & 0xFF)};
+    std::memcpy(six, bytes, sizeof bytes);
     return 1;
 }
 
 int CConnection::SetOutputI(double i, double u)
 {
-    unsigned short p, q;
-    if (!CurrentOutput(i, u, p, q)) return 0;
-    const unsigned char six[] = {kOutputTail[0],
-                                 kOutputTail[1],
-                                 kOutputTail[2],
-                                 static_cast<unsigned char>(q >> 4),
-                                 static_cast<unsigned char>((q & 0xF) << 4 | p >> 8),
-                                 static_cast<unsigned char>(p & 0xFF)};
-    return Output(kSetOutputI.byte, six);
+    unsigned char six[6];
+    return CurrentOutputBytes(i, u, six) ? Output(kSetOutputI.byte, six) : 0;
 }
 
 int CConnection::SetOutputIMixed(double i, double u)
 {
-    unsigned short p, q;
-    if (!CurrentOutput(i, u, p, q)) return 0;
-    const unsigned char six[] = {kOutputTail[0],
-                                 kOutputTail[1],
-                                 kOutputTail[2],
-                                 static_cast<unsigned char>(q >> 4),
-                                 static_cast<unsigned char>((q & 0xF) << 4 | p >> 8),
-                                 static_cast<unsigned char>(p & 0xFF)};
-    return Output(kSetOutputIMixed.byte, six);
+    unsigned char six[6];
+    return CurrentOutputBytes(i, u, six) ? Output(kSetOutputIMixed.byte, six) : 0;
 }
 
 int CConnection::SetOutput(unsigned char value)

@@ -101,6 +101,7 @@ private:
     int CollectBySpeed(CFixtureAnswer& answer, const FixtureCommand& command, unsigned char speed);
     int Simple(const unsigned char* bytes, int n);
     int StopCommand(const FixtureCommand& command);
+    int Measure(const unsigned char* bytes, int n, const FixtureCommand& command, CFixtureAnswer& answer);
     int ReadByteFrom(CComm& port, unsigned char* out);
     int Output(unsigned char command, const unsigned char* six);
 };
