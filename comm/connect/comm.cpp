@@ -7,8 +7,9 @@
 // Waits are polls of the input queue.  On Windows a sleep lasts at least one
 // tick of the system timer, 15.6 ms unless a program asks for a finer one;
 // an open port holds the timer at 1 ms so that a poll's sleep costs about
-// 1 ms.  The request is made once per open port rather than per read because
-// a new resolution takes effect only at the next tick.
+// 1 ms.  The request is made once per open port rather than per read: a new
+// resolution may take effect only at the next tick, so a read that raised it
+// for itself could still lose a whole tick on its first sleep.
 #include "comm/connect/comm.h"
 
 #include <mmsystem.h>

@@ -79,9 +79,9 @@ public:
     int SafeWrite(unsigned char* data, int length);
 
     // Reading.  Returns the read buffer with the byte count through count, or
-    // null with a code through count: 0 nothing arrived, -1 the wait was
-    // abandoned, -2 the port has gone away (close and reopen it), -4 not
-    // connected, -11..-21 a line error.  count is set on every return.
+    // null with a code through count: 0 nothing arrived, -2 the port has gone
+    // away (close and reopen it), -4 not connected, -11..-21 a line error.
+    // count is set on every return.
     char* Read(int* count, unsigned long timeoutMs, int escOnTimeout, int readAnyway);
     char* SafeRead(int* count, unsigned long timeoutMs, int escOnTimeout, int readAnyway);
 
