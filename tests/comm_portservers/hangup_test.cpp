@@ -26,9 +26,8 @@ struct Served
     const char* name;
     char* port;
     const char* baud;  // the line the server sets again after reopening
-    std::function<int()> start;
+    CPortServerThread* server;
     std::function<bool()> ask;  // true when the unit's whole answer came
-    std::function<int()> stop;
 };
 
 class PortServerHangup : public ::testing::Test
@@ -48,11 +47,7 @@ protected:
         CModBus display(5);
         unsigned char in[512];
         Served servers[] = {
-            {"Linkhost", g_com3, "19200",
-             [&] {
-                 raw.SetParam(g_com3, (void*)1, 0, 0);
-                 return raw.StartThread(0) == 1 && raw.Reconnect(19200, 8, NOPARITY) == 1 ? 1 : 0;
-             },
+            {"Linkhost", g_com3, "19200", &raw,
              [&] {
                  unsigned char q = 0x41;
                  int got = raw.Query(&q, 1, in, sizeof in, 1);
@@ -62,41 +57,25 @@ protected:
                      if (n > 0) got += n;
                  }
                  return got == 3 && in[2] == 0x99;
-             },
-             [&] { return raw.Stop(); }},
-            {"NativeLinkhost", g_com4, "38400",
-             [&] {
-                 framed.SetParam(g_com4, (void*)1, 0, 0);
-                 return framed.StartThread(0) == 1 ? framed.GetReady() : 0;
-             },
+             }},
+            {"NativeLinkhost", g_com4, "38400", &framed,
              [&] {
                  int n = frames.CreateMessage(1, 0, NULL);
                  return framed.Query(frames.GetSendMessage(), n, frames.GetReceiveMessage(),
                                      frames.GetReceiveMessageLength()) == 6;
-             },
-             [&] { return framed.Stop(); }},
-            {"KestrionLinkhost", g_com5, "38400",
-             [&] {
-                 kestrion.SetParam(g_com5, (void*)1, 0, 0);
-                 return kestrion.StartThread(0) == 1 ? kestrion.GetReady() : 0;
-             },
+             }},
+            {"KestrionLinkhost", g_com5, "38400", &kestrion,
              [&] {
                  int n = kestrion.Query(bus.GetSendMessage(), bus.Readn(1, 0, 128, 4), bus.GetReceiveMessage(),
                                         bus.GetReceiveMessageLength(), 0);
                  return n == 13 && bus.CheckMessage(n, 1) == 1;
-             },
-             [&] { return kestrion.Stop(); }},
-            {"ModbusLinkhost", g_com6, "19200",
-             [&] {
-                 modbus.SetParam(g_com6, (void*)1, 0, 0);
-                 return modbus.StartThread(0) == 1 ? modbus.GetReady() : 0;
-             },
+             }},
+            {"ModbusLinkhost", g_com6, "19200", &modbus,
              [&] {
                  unsigned char data[4] = {1, 2, 3, 4};
                  int n = display.PresetMultipleRegisters(0, 2, 4, data);
                  return modbus.Query(display.GetQuery(), n, in, sizeof in, 0) == 6;
-             },
-             [&] { return modbus.Stop(); }},
+             }},
         };
         for (Served& s : servers)
         {
@@ -108,10 +87,17 @@ protected:
             {
                 for (const char* c : {"rules clear", "echo off", "on 41 reply 979899"}) ASSERT_TRUE(sim.Ok(c));
             }
-            ASSERT_EQ(1, s.start());
+            s.server->SetParam(s.port, (void*)1, 0, 0);
+            ASSERT_EQ(1, s.server->StartThread(0));
+            ASSERT_EQ(1, s.server->GetReady());
+            // The raw server takes the line its tester gives it.
+            if (s.server == &raw)
+            {
+                ASSERT_EQ(1, raw.Reconnect(19200, 8, NOPARITY));
+            }
             ASSERT_TRUE(s.ask());
             check(s, sim);
-            EXPECT_EQ(1, s.stop());
+            EXPECT_EQ(1, s.server->Stop());
             // The simulator as the other tests expect to find it.
             for (const char* c : {"fault off", "clear"}) EXPECT_TRUE(sim.Ok(c));
         }
