@@ -66,7 +66,7 @@ protected:
 // once per start; while it runs the dialog cannot be ended, and it joins the
 // worker before it ends.  The worker reaches the controls only through sent
 // window messages; the join dispatches them.
-class CTestIODialog : public CMyDialog
+class CTestIODialog : public COstraDialog
 {
 public:
     CTestIODialog(void* hParent, void* hInstance, CGandroKit* pTester, int bInFullTest);
@@ -74,7 +74,6 @@ public:
 
     int OnCommand(unsigned int wParam, long lParam) override;
     int OnClose() override;
-    int ShowModalDialog() override;
     int OnInitDialog() override;
     int OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORED_TEXT_STRUCT* pParam) override;
 
@@ -97,7 +96,6 @@ private:
 
     CDynString m_sWork;
     CMyColoredText m_Lines[6];  // 32820 WiFi on, 32821 off, 32822 I/O, 32825 key, 32823 RTC 1, 32824 RTC 2
-    void* m_hInstanceDLL;
     CGandroKit* m_pTester;
     HANDLE m_hThread;
     OstraIOState m_nStates[6];
@@ -108,17 +106,15 @@ private:
 };
 
 // Manual test: the board sleeps for a day (template 2050).
-class CManualTestDialog : public CMyDialog
+class CManualTestDialog : public COstraDialog
 {
 public:
     CManualTestDialog(void* hParent, void* hInstance, CGandroKit* pTester);
     ~CManualTestDialog() override;
 
     int OnCommand(unsigned int wParam, long lParam) override;
-    int ShowModalDialog() override;
     int OnInitDialog() override;
 
 private:
-    void* m_hInstanceDLL;
     CGandroKit* m_pTester;
 };

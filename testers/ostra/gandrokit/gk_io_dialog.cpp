@@ -73,8 +73,7 @@ const CTestIODialog::_STEP kSteps[] = {
 }  // namespace
 
 CTestIODialog::CTestIODialog(void* hParent, void* hInstance, CGandroKit* pTester, int bInFullTest)
-    : CMyDialog(IDD_GK_IO, nullptr, hParent),
-      m_hInstanceDLL(hInstance),
+    : COstraDialog(IDD_GK_IO, hParent, hInstance),
       m_pTester(pTester),
       m_hThread(nullptr),
       m_nStates{OSTRA_IO_NEUTRAL, OSTRA_IO_NEUTRAL, OSTRA_IO_NEUTRAL,
@@ -88,10 +87,8 @@ CTestIODialog::CTestIODialog(void* hParent, void* hInstance, CGandroKit* pTester
 CTestIODialog::~CTestIODialog()
 {
     m_bStop = 1;
-    OstraJoinThread(&m_hThread);
+    JoinWorker(&m_hThread);
 }
-
-int CTestIODialog::ShowModalDialog() { return OstraShowModal(*this, m_hInstanceDLL); }
 
 int CTestIODialog::OnInitDialog()
 {
@@ -104,7 +101,7 @@ int CTestIODialog::OnInitDialog()
                                           IDC_GKI_RTC1_LABEL,
                                           IDC_GKI_RTC2_LABEL,
                                           IDC_GKI_KEY_LABEL};
-    OstraDialogTexts(*this, m_pTester, IDD_GK_IO, kTexts, FrameCount(kTexts));
+    FrameSetDialogTexts(*this, m_pTester, IDD_GK_IO, kTexts, FrameCount(kTexts));
     for (int i = 0; i < LINE_COUNT; ++i)
         OstraCreateText(m_Lines[i], m_hWnd, kLines[i].nId, m_pTester->GetMessageA(GK_MSG_NOT_TESTED),
                         {kLineLeft, kLines[i].nTop, kLineRight, kLines[i].nBottom});
@@ -257,14 +254,14 @@ int CTestIODialog::OnCommand(unsigned int wParam, long)
             }
             else
             {
-                OstraJoinThread(&m_hThread);
+                JoinWorker(&m_hThread);
                 EndDialog(m_nResult);
             }
             return 1;
         case IDC_GKI_AGAIN:
             if (m_bRunning) return 1;
             m_nResult = OSTRA_PASSED;
-            OstraJoinThread(&m_hThread);
+            JoinWorker(&m_hThread);
             EnableDialogItem(IDOK, 1);
             EnableDialogItem(IDC_GKI_AGAIN, 0);
             EnableDialogItem(IDC_GKI_BACK, 0);
@@ -273,7 +270,7 @@ int CTestIODialog::OnCommand(unsigned int wParam, long)
             return 1;
         case IDC_GKI_BACK:
             if (m_bRunning) return 1;
-            OstraJoinThread(&m_hThread);
+            JoinWorker(&m_hThread);
             EndDialog(OSTRA_BACK);
             return 1;
         case IDCANCEL: OnClose(); return 1;
@@ -291,7 +288,7 @@ int CTestIODialog::OnClose()
         m_bStop = 1;
         return 1;
     }
-    OstraJoinThread(&m_hThread);
+    JoinWorker(&m_hThread);
     EndDialog(OSTRA_USER_BREAK);
     return 1;
 }

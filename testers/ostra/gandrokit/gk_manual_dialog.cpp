@@ -3,17 +3,15 @@
 #include "testers/ostra/gandrokit/gk_dialogs.h"
 
 CManualTestDialog::CManualTestDialog(void* hParent, void* hInstance, CGandroKit* pTester)
-    : CMyDialog(IDD_GK_MANUAL, nullptr, hParent), m_hInstanceDLL(hInstance), m_pTester(pTester)
+    : COstraDialog(IDD_GK_MANUAL, hParent, hInstance), m_pTester(pTester)
 {}
 
 CManualTestDialog::~CManualTestDialog() = default;
 
-int CManualTestDialog::ShowModalDialog() { return OstraShowModal(*this, m_hInstanceDLL); }
-
 int CManualTestDialog::OnInitDialog()
 {
     static const unsigned int kTexts[] = {IDC_GKN_SLEEP, IDC_GKN_RESULT_LABEL, IDOK};
-    OstraDialogTexts(*this, m_pTester, IDD_GK_MANUAL, kTexts, FrameCount(kTexts));
+    FrameSetDialogTexts(*this, m_pTester, IDD_GK_MANUAL, kTexts, FrameCount(kTexts));
     return 1;
 }
 

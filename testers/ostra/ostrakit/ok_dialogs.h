@@ -32,14 +32,13 @@ public:
 };
 
 // USB test: two mouse tests, one per connector, and the slave switch.
-class CUSBTestDialog : public CMyDialog
+class CUSBTestDialog : public COstraDialog
 {
 public:
     CUSBTestDialog(void* hParent, void* hInstance, COstraKit* pTester, int bInFullTest);
     ~CUSBTestDialog() override;
 
     int OnCommand(unsigned int wParam, long lParam) override;
-    int ShowModalDialog() override;
     int OnInitDialog() override;
     int OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORED_TEXT_STRUCT* pParam) override;
 
@@ -50,7 +49,6 @@ private:
     CMyColoredText m_First;   // 32787
     CMyColoredText m_Second;  // 32788
     CDynString m_sWork;
-    void* m_hInstanceDLL;
     COstraKit* m_pTester;
     OstraResultState m_nStateFirst;
     OstraResultState m_nStateSecond;
@@ -62,7 +60,7 @@ private:
 // Mouse test of one USB connector.  A worker collects the unit's mouse
 // reports; it alone talks to the port while it runs, and the dialog ends
 // only after the worker has left (the worker posts OSTRA_MOUSE_DONE).
-class CMouseTestDialog : public CMyDialog
+class CMouseTestDialog : public COstraDialog
 {
 public:
     CMouseTestDialog(void* hParent, void* hInstance, COstraKit* pTester);
@@ -72,7 +70,6 @@ public:
     int OnClose() override;
     int OnPaint(void* hDC) override;
     int OnOtherMessage(unsigned int nMsg, unsigned int wParam, long lParam) override;
-    int ShowModalDialog() override;
     int OnInitDialog() override;
     int OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORED_TEXT_STRUCT* pParam) override;
 
@@ -83,7 +80,6 @@ private:
 
     CMyColoredText m_Status;  // 32790
     CDynString m_sWork;
-    void* m_hInstanceDLL;
     COstraKit* m_pTester;
     volatile int m_nX;  // cursor, client pixels (worker writes, painting reads)
     volatile int m_nY;

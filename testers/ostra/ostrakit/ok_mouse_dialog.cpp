@@ -40,8 +40,7 @@ void Square(HDC hDC, const _OSTRA_SQUARE& q, bool bHit)
 }  // namespace
 
 CMouseTestDialog::CMouseTestDialog(void* hParent, void* hInstance, COstraKit* pTester)
-    : CMyDialog(IDD_OK_MOUSE, nullptr, hParent),
-      m_hInstanceDLL(hInstance),
+    : COstraDialog(IDD_OK_MOUSE, hParent, hInstance),
       m_pTester(pTester),
       m_nX(0),
       m_nY(0),
@@ -58,15 +57,13 @@ CMouseTestDialog::~CMouseTestDialog()
 {
     // Normally joined before the dialog ended; this covers a failed run.
     m_bStop = 1;
-    OstraJoinThread(&m_hThread);
+    JoinWorker(&m_hThread);
 }
-
-int CMouseTestDialog::ShowModalDialog() { return OstraShowModal(*this, m_hInstanceDLL); }
 
 int CMouseTestDialog::OnInitDialog()
 {
     static const unsigned int kTexts[] = {IDOK};
-    OstraDialogTexts(*this, m_pTester, IDD_OK_MOUSE, kTexts, 1);
+    FrameSetDialogTexts(*this, m_pTester, IDD_OK_MOUSE, kTexts, 1);
     RECT rc;
     ::GetClientRect(static_cast<HWND>(m_hWnd), &rc);
     m_nWidth = rc.right;
@@ -153,7 +150,7 @@ void CMouseTestDialog::RequestStop()
 int CMouseTestDialog::OnOtherMessage(unsigned int nMsg, unsigned int wParam, long)
 {
     if (nMsg != OSTRA_MOUSE_DONE) return 0;
-    OstraJoinThread(&m_hThread);
+    JoinWorker(&m_hThread);
     EndDialog(static_cast<int>(wParam));
     return 1;
 }

@@ -3,8 +3,7 @@
 #include "testers/ostra/ostrakit/ostrakit_res.h"
 
 CUSBTestDialog::CUSBTestDialog(void* hParent, void* hInstance, COstraKit* pTester, int bInFullTest)
-    : CMyDialog(IDD_OK_USB, nullptr, hParent),
-      m_hInstanceDLL(hInstance),
+    : COstraDialog(IDD_OK_USB, hParent, hInstance),
       m_pTester(pTester),
       m_nStateFirst(OSTRA_STATE_NEUTRAL),
       m_nStateSecond(OSTRA_STATE_NEUTRAL),
@@ -15,13 +14,11 @@ CUSBTestDialog::CUSBTestDialog(void* hParent, void* hInstance, COstraKit* pTeste
 
 CUSBTestDialog::~CUSBTestDialog() = default;
 
-int CUSBTestDialog::ShowModalDialog() { return OstraShowModal(*this, m_hInstanceDLL); }
-
 int CUSBTestDialog::OnInitDialog()
 {
     static const unsigned int kTexts[] = {IDC_OKU_INFO, IDC_OKU_SLAVE,       IDC_OKU_AGAIN,
                                           IDC_OKU_OK,   IDC_OKU_FIRST_LABEL, IDC_OKU_SECOND_LABEL};
-    OstraDialogTexts(*this, m_pTester, IDD_OK_USB, kTexts, FrameCount(kTexts));
+    FrameSetDialogTexts(*this, m_pTester, IDD_OK_USB, kTexts, FrameCount(kTexts));
     OstraCreateText(m_First, m_hWnd, IDC_OKU_FIRST, m_pTester->GetMessageA(OK_MSG_NOT_TESTED), kOstraFirstResult);
     OstraCreateText(m_Second, m_hWnd, IDC_OKU_SECOND, m_pTester->GetMessageA(OK_MSG_NOT_TESTED), kOstraSecondResult);
     SwitchSlave(1);
@@ -31,8 +28,8 @@ int CUSBTestDialog::OnInitDialog()
 
 void CUSBTestDialog::DoTest()
 {
-    CMouseTestDialog first(m_hWnd, m_hInstanceDLL, m_pTester);
-    CMouseTestDialog second(m_hWnd, m_hInstanceDLL, m_pTester);
+    CMouseTestDialog first(m_hWnd, m_hModule, m_pTester);
+    CMouseTestDialog second(m_hWnd, m_hModule, m_pTester);
     // One mouse test per connector, each after the box that asks to plug it.
     const struct
     {

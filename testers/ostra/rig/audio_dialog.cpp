@@ -5,8 +5,7 @@
 
 COstraAudioDialog::COstraAudioDialog(void* hParent, void* hInstance, COstraRig* pTester, int bInFullTest,
                                      const _OSTRA_AUDIO_FORM* pForm)
-    : CMyDialog(pForm->nTemplate, nullptr, hParent),
-      m_hInstanceDLL(hInstance),
+    : COstraDialog(pForm->nTemplate, hParent, hInstance),
       m_pTester(pTester),
       m_nState(OSTRA_STATE_NEUTRAL),
       m_nHandle(0),
@@ -17,11 +16,9 @@ COstraAudioDialog::COstraAudioDialog(void* hParent, void* hInstance, COstraRig* 
 
 COstraAudioDialog::~COstraAudioDialog() = default;
 
-int COstraAudioDialog::ShowModalDialog() { return OstraShowModal(*this, m_hInstanceDLL); }
-
 int COstraAudioDialog::OnInitDialog()
 {
-    OstraDialogTexts(*this, m_pTester, m_pForm->nTemplate, m_pForm->pTexts, m_pForm->nTexts);
+    FrameSetDialogTexts(*this, m_pTester, m_pForm->nTemplate, m_pForm->pTexts, m_pForm->nTexts);
     OstraCreateText(m_Result, m_hWnd, m_pForm->nResultText, m_pTester->GetMessageA(m_pForm->pKit->nUntested),
                     m_pForm->sResultPlace);
     ShowDialogItem(m_pForm->nBack, m_bInFullTest ? 1 : 0);

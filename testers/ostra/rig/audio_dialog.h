@@ -57,7 +57,7 @@ struct _OSTRA_AUDIO_FORM
     const _OSTRA_AUDIO_KIT* pKit;
 };
 
-class OSTRARIG_API COstraAudioDialog : public CMyDialog
+class OSTRARIG_API COstraAudioDialog : public COstraDialog
 {
 public:
     COstraAudioDialog(void* hParent, void* hInstance, COstraRig* pTester, int bInFullTest,
@@ -67,7 +67,6 @@ public:
     int OnCommand(unsigned int wParam, long lParam) override;
     int OnClose() override;
     int OnTimer(unsigned int nId, void* pTimerProc) override;
-    int ShowModalDialog() override;
     int OnInitDialog() override;
     int OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORED_TEXT_STRUCT* pParam) override;
 
@@ -97,7 +96,6 @@ private:
     void ShowIdle();
 
     CDynString m_sWork;
-    void* m_hInstanceDLL;  // the library's module (templates)
     COstraRig* m_pTester;
     CMyColoredText m_Result;
     OstraResultState m_nState;

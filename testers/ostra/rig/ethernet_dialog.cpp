@@ -31,8 +31,7 @@ const char* PingAddress()
 }  // namespace
 
 CEthernetTestDialog::CEthernetTestDialog(void* hParent, void* hInstance, COstraRig* pTester)
-    : CMyDialog(IDD_OSTRA_ETHERNET, nullptr, hParent),
-      m_hInstanceDLL(hInstance),
+    : COstraDialog(IDD_OSTRA_ETHERNET, hParent, hInstance),
       m_hAddress(nullptr),
       m_pTester(pTester),
       m_nState(OSTRA_STATE_NEUTRAL),
@@ -41,8 +40,6 @@ CEthernetTestDialog::CEthernetTestDialog(void* hParent, void* hInstance, COstraR
 
 CEthernetTestDialog::~CEthernetTestDialog() = default;
 
-int CEthernetTestDialog::ShowModalDialog() { return OstraShowModal(*this, m_hInstanceDLL); }
-
 int CEthernetTestDialog::OnInitDialog()
 {
     INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_INTERNET_CLASSES};
@@ -50,9 +47,9 @@ int CEthernetTestDialog::OnInitDialog()
     HWND hDlg = static_cast<HWND>(m_hWnd);
     m_hAddress =
         CreateWindowExA(0, "SysIPAddress32", "IPAddress", WS_CHILD | WS_VISIBLE | WS_TABSTOP, kAddressX, kAddressY,
-                        kAddressWidth, kAddressHeight, hDlg, nullptr, static_cast<HINSTANCE>(m_hInstanceDLL), nullptr);
+                        kAddressWidth, kAddressHeight, hDlg, nullptr, static_cast<HINSTANCE>(m_hModule), nullptr);
     static const unsigned int kTexts[] = {IDC_ETH_ADDRESS_LABEL, IDC_ETH_RESULT_LABEL, IDC_ETH_OK, IDC_ETH_AGAIN};
-    OstraDialogTexts(*this, m_pTester, IDD_OSTRA_ETHERNET, kTexts, FrameCount(kTexts));
+    FrameSetDialogTexts(*this, m_pTester, IDD_OSTRA_ETHERNET, kTexts, FrameCount(kTexts));
     OstraCreateText(m_Result, m_hWnd, IDC_ETH_RESULT,
                     m_pTester->GetDialogControlName(IDD_OSTRA_ETHERNET, IDC_ETH_RESULT), kOstraFirstResult);
     unsigned char a[4];

@@ -10,14 +10,13 @@
 
 class COstraRig;
 
-class OSTRARIG_API CEthernetTestDialog : public CMyDialog
+class OSTRARIG_API CEthernetTestDialog : public COstraDialog
 {
 public:
     CEthernetTestDialog(void* hParent, void* hInstance, COstraRig* pTester);
     ~CEthernetTestDialog() override;
 
     int OnCommand(unsigned int wParam, long lParam) override;
-    int ShowModalDialog() override;
     int OnInitDialog() override;
     int OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORED_TEXT_STRUCT* pParam) override;
 
@@ -25,7 +24,6 @@ private:
     void DoPing();
 
     CDynString m_sWork;       // the address text
-    void* m_hInstanceDLL;     // OstraRig's module (template)
     HWND m_hAddress;          // the IPv4 address control
     COstraRig* m_pTester;     // texts and requests
     CMyColoredText m_Result;  // control 32770

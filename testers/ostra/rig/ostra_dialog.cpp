@@ -1,28 +1,18 @@
 #include "testers/ostra/rig/ostra_dialog.h"
 
-#include "testers/ostra/rig/ostra_rig.h"
+#include "window/thread/mythread.h"
+COstraDialog::COstraDialog(unsigned int nTemplate, void* hParent, void* hModule)
+    : CMyDialog(nTemplate, nullptr, hParent), m_hModule(hModule)
+{}
 
-int OstraShowModal(CMyDialog& dialog, void* hInstance)
+COstraDialog::~COstraDialog() = default;
+
+void COstraDialog::JoinWorker(HANDLE* phThread)
 {
-    if (dialog.GetWndProc() == nullptr)
-    {
-        dialog.OutputDebugStringA("DLGPROC je NULL\n");
-        return -1;
-    }
-    if (hInstance == nullptr)
-    {
-        dialog.OutputDebugStringA("HINSTANCE je NULL\n");
-        return -2;
-    }
-    const INT_PTR n =
-        DialogBoxParamA(static_cast<HINSTANCE>(hInstance), MAKEINTRESOURCEA(dialog.GetClassTemplate()),
-                        static_cast<HWND>(dialog.GetParent()), reinterpret_cast<DLGPROC>(dialog.GetWndProc()),
-                        reinterpret_cast<LPARAM>(&dialog));
-    if (n == 0)
-        dialog.OutputDebugStringA("hParentWnd neni platny\n");
-    else if (n == -1)
-        dialog.OutputDebugStringA("Nepodarilo se vytvorit dialogove okno\n");
-    return static_cast<int>(n);
+    if (*phThread == nullptr) return;
+    WaitThreadHandlingSent(*phThread, INFINITE);
+    CloseHandle(*phThread);
+    *phThread = nullptr;
 }
 
 namespace {
@@ -55,21 +45,6 @@ void OstraStateColour(OstraIOState eState, _MY_COLORED_TEXT_STRUCT* pParam)
     Fill(pParam, eState == OSTRA_IO_FAILED ? kRed : eState == OSTRA_IO_PASSED ? kBlue : kBlack);
 }
 
-void OstraJoinThread(HANDLE* phThread)
-{
-    if (phThread == nullptr || *phThread == nullptr) return;
-    for (;;)
-    {
-        const DWORD n = MsgWaitForMultipleObjects(1, phThread, FALSE, INFINITE, QS_SENDMESSAGE);
-        if (n != WAIT_OBJECT_0 + 1) break;
-        MSG msg;
-        // Only sent messages are dispatched here; posted ones stay queued.
-        PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
-    }
-    CloseHandle(*phThread);
-    *phThread = nullptr;
-}
-
 int OstraCreateText(CMyColoredText& text, void* hDialog, unsigned int nId, const char* pText,
                     const _OSTRA_TEXT_PLACE& place)
 {
@@ -81,10 +56,4 @@ void OstraSetText(CMyColoredText& text, const char* pText)
 {
     text.SetWindowTextA(pText);
     text.InvalidateRect(nullptr, 1);
-}
-
-void OstraDialogTexts(CMyDialog& dialog, COstraRig* pTester, unsigned int nTemplate, const unsigned int* pIds, int nIds)
-{
-    dialog.SetWindowTextA(pTester->GetDialogName(nTemplate));
-    for (int i = 0; i < nIds; ++i) dialog.SetDlgItemTextA(pIds[i], pTester->GetDialogControlName(nTemplate, pIds[i]));
 }

@@ -1,16 +1,18 @@
-// Helpers shared by the dialogs of the Ostra family (OstraRig, OstraKit,
-// GandroKit): the modal run from the library's own module, the states and
-// colours of the result texts, the wait for a dialog's worker thread.
+// What the dialogs of the Ostra family (OstraRig, OstraKit, GandroKit) share
+// beyond Paneworks and the frame: their base, which runs them from the
+// library's own module, the states and colours of their result texts, and
+// the making and setting of those texts.  Their captions and control texts
+// come from FrameSetDialogTexts (testers/frame/framedialog.h), the wait for
+// a worker from WaitThreadHandlingSent (window/thread/mythread.h).
 #pragma once
 
 #include <windows.h>
 
+#include "testers/frame/framedialog.h"
 #include "testers/ostra/rig/ostra_api.h"
 #include "window/controls/coloredtextparam.h"
 #include "window/controls/mycontrolwindow.h"
 #include "window/mydialog/mydialog.h"
-
-class COstraRig;
 
 // The state byte of a result text in the Ethernet, loop-back, USB, mouse and
 // audio dialogs: neutral black, failed red, passed (or running) blue.
@@ -30,20 +32,31 @@ enum OstraIOState : unsigned char
     OSTRA_IO_FAILED = 2,
 };
 
-// Runs the dialog modally with its template taken from hInstance (the
-// library's module): the result given to EndDialog, -1 without procedure or
-// when the dialog could not be made, -2 without instance.
-OSTRARIG_API int OstraShowModal(CMyDialog& dialog, void* hInstance);
+// The base of the family's dialogs: a dialog of template nTemplate in the
+// module hModule (OstraRig's, OstraKit's or GandroKit's), shown modally
+// from there.
+class OSTRARIG_API COstraDialog : public CMyDialog
+{
+public:
+    COstraDialog(unsigned int nTemplate, void* hParent, void* hModule);
+    ~COstraDialog() override;
+
+    int ShowModalDialog() override { return ShowModalFromModule(m_hModule); }
+
+protected:
+    // Waits for the dialog's worker thread until it has ended, handling the
+    // messages it sends to the dialog meanwhile, and closes its handle (a
+    // null handle: nothing to wait for).  Unbounded: the family's dialogs
+    // wait for their worker only once it is leaving, or when their window
+    // is gone and nothing it sends can hold it.
+    static void JoinWorker(HANDLE* phThread);
+
+    void* m_hModule;  // templates, bitmaps
+};
 
 // The colour of a result text by its state; bold.
 OSTRARIG_API void OstraStateColour(OstraResultState eState, _MY_COLORED_TEXT_STRUCT* pParam);
 OSTRARIG_API void OstraStateColour(OstraIOState eState, _MY_COLORED_TEXT_STRUCT* pParam);
-
-// Waits until the thread has ended, dispatching the messages that other
-// threads send to this one meanwhile (the worker's sent window messages
-// must not deadlock against the waiting dialog).  Closes the handle and
-// clears it.
-OSTRARIG_API void OstraJoinThread(HANDLE* phThread);
 
 // Where a run-time result text goes: client pixels (left, top)-(right, bottom).
 struct _OSTRA_TEXT_PLACE
@@ -60,8 +73,3 @@ OSTRARIG_API int OstraCreateText(CMyColoredText& text, void* hDialog, unsigned i
 
 // Sets a coloured text and has it repainted.
 OSTRARIG_API void OstraSetText(CMyColoredText& text, const char* pText);
-
-// Sets the dialog's caption (template nTemplate) and the texts of the
-// controls pIds[0..nIds-1], in that order, from the tester's text lookups.
-OSTRARIG_API void OstraDialogTexts(CMyDialog& dialog, COstraRig* pTester, unsigned int nTemplate,
-                                   const unsigned int* pIds, int nIds);

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "testers/frame/frametext.h"
 #include "testers/ostra/rig/ethernet_dialog.h"
 #include "testers/ostra/rig/ostra_answer.h"
 #include "testers/ostra/rig/ostrarig_res.h"
@@ -152,15 +153,11 @@ int COstraRig::DialogTest(void* hWnd, unsigned int nTitle, CMyDialog& dialog)
     return n;
 }
 
-const char* COstraRig::FormatMessage(unsigned int nID, const char* pMarker, const char* pValue)
+const char* COstraRig::FormatMessage(unsigned int nID, const char* pValue)
 {
     const char* pText = GetMessageA(nID);
-    const int nNeed = lstrlenA(pText) + (pValue ? lstrlenA(pValue) : 0) + 1;
-    m_sBuffer.InitBuffer(nNeed);
-    char* pOut = const_cast<char*>(m_sBuffer.GetString());
-    if (pOut == nullptr) return pText;
-    OstraReplaceFirst(pOut, nNeed, pText, pMarker, pValue);
-    return pOut;
+    if (!FrameSubstitute(m_sBuffer, pText, pValue) || m_sBuffer.GetString() == nullptr) return pText;
+    return m_sBuffer.GetString();
 }
 
 // ---- binding the port server ----
@@ -188,7 +185,7 @@ char* COstraRig::GetProductName(void* hWnd, void* pPortName, unsigned int)
     }
     if (m_pPortThread->GetReady()) return nullptr;  // the operator chooses the module type
     ResultLine(hWnd, GetMessageA(OSTRA_MSG_CONNECTION_TITLE), nullptr, RESULT_INFO);
-    ResultLine(hWnd, nullptr, FormatMessage(OSTRA_MSG_CONNECTION_ERROR, "%s", g_szPortName), RESULT_ERROR);
+    ResultLine(hWnd, nullptr, FormatMessage(OSTRA_MSG_CONNECTION_ERROR, g_szPortName), RESULT_ERROR);
     return const_cast<char*>("");
 }
 
@@ -289,7 +286,7 @@ int COstraRig::RunFullTest(void* hWnd, unsigned short wTestMode, const char* pMo
 {
     // One bit a step, set while the step's last run passed.
     const unsigned char kAllPassed = (1u << OSTRA_FULL_TEST_STEPS) - 1;
-    ResultLine(hWnd, FormatMessage(OSTRA_MSG_FULL_TEST_TITLE, "%s", pModule), nullptr, RESULT_INFO);
+    ResultLine(hWnd, FormatMessage(OSTRA_MSG_FULL_TEST_TITLE, pModule), nullptr, RESULT_INFO);
     int nStep = 0;
     unsigned char nMask = 0;
     while (nStep < OSTRA_FULL_TEST_STEPS)

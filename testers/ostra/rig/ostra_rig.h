@@ -158,9 +158,9 @@ public:
     // information), the dialog run modally, its result line; the dialog's
     // result.
     int DialogTest(void* hWnd, unsigned int nTitle, CMyDialog& dialog);
-    // Message nID with the first pMarker replaced literally by pValue, in
-    // the object's scratch string.
-    const char* FormatMessage(unsigned int nID, const char* pMarker, const char* pValue);
+    // Message nID with its first "%s" replaced literally by pValue, in the
+    // object's scratch string (FrameSubstitute).
+    const char* FormatMessage(unsigned int nID, const char* pValue);
 
     // The full-test loop over its steps; pSteps[k] runs step k.
     typedef int (COstraRig::*StepFunction)(void* hWnd, unsigned short wTestMode, int bInFullTest);

@@ -11,8 +11,7 @@ const int kPictureMargin = 5, kPictureWidth = 350, kPictureHeight = 238;
 
 CPortTestDialog::CPortTestDialog(void* hParent, void* hInstance, COstraRig* pTester, int bInFullTest,
                                  const _OSTRA_PORT_FORM* pForm)
-    : CMyDialog(pForm->nTemplate, nullptr, hParent),
-      m_hInstanceDLL(hInstance),
+    : COstraDialog(pForm->nTemplate, hParent, hInstance),
       m_pTester(pTester),
       m_nStateP2(OSTRA_STATE_NEUTRAL),
       m_nStateP4(OSTRA_STATE_NEUTRAL),
@@ -23,11 +22,9 @@ CPortTestDialog::CPortTestDialog(void* hParent, void* hInstance, COstraRig* pTes
 
 CPortTestDialog::~CPortTestDialog() = default;
 
-int CPortTestDialog::ShowModalDialog() { return OstraShowModal(*this, m_hInstanceDLL); }
-
 int CPortTestDialog::OnInitDialog()
 {
-    OstraDialogTexts(*this, m_pTester, m_pForm->nTemplate, m_pForm->pTexts, m_pForm->nTexts);
+    FrameSetDialogTexts(*this, m_pTester, m_pForm->nTemplate, m_pForm->pTexts, m_pForm->nTexts);
     OstraCreateText(m_P2, m_hWnd, m_pForm->nP2, m_pTester->GetMessageA(m_pForm->nUntested), kOstraFirstResult);
     OstraCreateText(m_P4, m_hWnd, m_pForm->nP4, m_pTester->GetMessageA(m_pForm->nUntested), kOstraSecondResult);
     ShowDialogItem(m_pForm->nBack, m_bInFullTest ? 1 : 0);
@@ -39,7 +36,7 @@ void CPortTestDialog::DoTest()
 {
     if (m_pForm->nHint != 0)
     {
-        CPortInfoDialog hint(m_hWnd, m_hInstanceDLL, m_pTester, m_pForm);
+        CPortInfoDialog hint(m_hWnd, m_hModule, m_pTester, m_pForm);
         hint.ShowModalDialog();
     }
     const int n = m_pForm->pTransfer(m_pTester);
@@ -81,8 +78,7 @@ int CPortTestDialog::OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORED_T
 // ---- the loop-back picture ----
 
 CPortInfoDialog::CPortInfoDialog(void* hParent, void* hInstance, COstraRig* pTester, const _OSTRA_PORT_FORM* pForm)
-    : CMyDialog(pForm->nHint, nullptr, hParent),
-      m_hInstanceDLL(hInstance),
+    : COstraDialog(pForm->nHint, hParent, hInstance),
       m_nBitmap(pForm->nHintBitmap),
       m_hBitmap(nullptr),
       m_pTester(pTester),
@@ -94,16 +90,14 @@ CPortInfoDialog::~CPortInfoDialog()
     if (m_hBitmap != nullptr) DeleteObject(m_hBitmap);
 }
 
-int CPortInfoDialog::ShowModalDialog() { return OstraShowModal(*this, m_hInstanceDLL); }
-
 int CPortInfoDialog::OnInitDialog()
 {
     static const unsigned int kTexts[] = {IDOK};
-    OstraDialogTexts(*this, m_pTester, GetClassTemplate(), kTexts, 1);
+    FrameSetDialogTexts(*this, m_pTester, GetClassTemplate(), kTexts, 1);
     HWND hDlg = static_cast<HWND>(m_hWnd);
     HWND hPicture = ::GetDlgItem(hDlg, static_cast<int>(m_nPicture));
     if (m_hBitmap != nullptr) DeleteObject(m_hBitmap);
-    m_hBitmap = static_cast<HBITMAP>(LoadImageA(static_cast<HINSTANCE>(m_hInstanceDLL), MAKEINTRESOURCEA(m_nBitmap),
+    m_hBitmap = static_cast<HBITMAP>(LoadImageA(static_cast<HINSTANCE>(m_hModule), MAKEINTRESOURCEA(m_nBitmap),
                                                 IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
     if (hPicture != nullptr)
     {

@@ -26,14 +26,13 @@ struct _OSTRA_PORT_FORM
     unsigned int nHintBitmap, nHintPicture;
 };
 
-class OSTRARIG_API CPortTestDialog : public CMyDialog
+class OSTRARIG_API CPortTestDialog : public COstraDialog
 {
 public:
     CPortTestDialog(void* hParent, void* hInstance, COstraRig* pTester, int bInFullTest, const _OSTRA_PORT_FORM* pForm);
     ~CPortTestDialog() override;
 
     int OnCommand(unsigned int wParam, long lParam) override;
-    int ShowModalDialog() override;
     int OnInitDialog() override;
     int OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORED_TEXT_STRUCT* pParam) override;
 
@@ -41,7 +40,6 @@ private:
     void DoTest();
 
     CDynString m_sWork;
-    void* m_hInstanceDLL;
     COstraRig* m_pTester;
     CMyColoredText m_P2;
     CMyColoredText m_P4;
@@ -53,18 +51,16 @@ private:
 };
 
 // The picture that shows where the loop-back connector goes.
-class OSTRARIG_API CPortInfoDialog : public CMyDialog
+class OSTRARIG_API CPortInfoDialog : public COstraDialog
 {
 public:
     CPortInfoDialog(void* hParent, void* hInstance, COstraRig* pTester, const _OSTRA_PORT_FORM* pForm);
     ~CPortInfoDialog() override;
 
     int OnCommand(unsigned int wParam, long lParam) override;
-    int ShowModalDialog() override;
     int OnInitDialog() override;
 
 private:
-    void* m_hInstanceDLL;
     unsigned int m_nBitmap;  // resource id
     HBITMAP m_hBitmap;       // deleted with the dialog
     COstraRig* m_pTester;
