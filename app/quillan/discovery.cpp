@@ -5,6 +5,7 @@
 #include <new>
 
 #include "app/quillan/pathjoin.h"
+#include "window/base/linkedlist.h"
 
 namespace {
 
@@ -138,16 +139,8 @@ void CTesterLibraries::Free(_TESTER_DLL_STRUCT* p)
 
 void CTesterLibraries::FreeAll()
 {
-    _TESTER_DLL_STRUCT* p = m_pFirst;
-    while (p)
-    {
-        _TESTER_DLL_STRUCT* n = p->pNext;
-        Free(p);
-        delete p;
-        p = n;
-    }
-    m_pFirst = NULL;
-    m_pCursor = NULL;
+    DeleteLinkedRecords(m_pFirst, [this](_TESTER_DLL_STRUCT* p) { Free(p); });
+    m_pCursor = nullptr;
 }
 
 int CTesterLibraries::CountFolders()
@@ -317,16 +310,9 @@ CListDLL::~CListDLL() { Clear(); }
 
 void CListDLL::Clear()
 {
-    _TEST_OBJECT_NODE* p = m_First.pNext;
-    while (p)
-    {
-        _TEST_OBJECT_NODE* n = p->pNext;
-        delete p;
-        p = n;
-    }
-    m_First.pTest = NULL;
-    m_First.pNext = NULL;
-    m_pCursor = NULL;
+    DeleteLinkedRecords(m_First.pNext);
+    m_First.pTest = nullptr;
+    m_pCursor = nullptr;
     m_nCount = 0;
 }
 

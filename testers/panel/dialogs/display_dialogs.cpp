@@ -11,6 +11,10 @@
 namespace {
 
 const int kEditFontHeight = 20;
+// The firmware takes one user character at a time.
+const DWORD kUserCharGapMs = 10;
+// Where the backlight slider of the manual dialog starts.
+const int kManualStartLevel = 10;
 const char kEditFont[] = "Courier New";
 
 void SetupEdit(CMyDialog& dlg, CMyFont& font, unsigned int nEdit)
@@ -37,23 +41,23 @@ CDisplayDialog::CDisplayDialog(void* hOwner, void* hModule)
 
 CDisplayDialog::~CDisplayDialog() = default;
 
-int CDisplayDialog::ShowModalDialog() { return PanelShowModal(*this, m_hModule); }
+int CDisplayDialog::ShowModalDialog() { return ShowModalFromModule(m_hModule); }
 
 int CDisplayDialog::OnInitDialog()
 {
     ShowDialogItem(IDC_DISPLAY_BACK, m_bBack ? 1 : 0);
     unsigned char seq[terminal::kSeqMax];
-    PanelWrite(m_pTester, seq, terminal::Backlight(seq, 15));
-    for (int code = 8; code <= 13; ++code)
+    PanelWrite(m_pTester, seq, terminal::Backlight(seq, terminal::kBacklightMax));
+    for (int code = terminal::kUserCharFirst; code <= terminal::kUserCharLast; ++code)
     {
         PanelWrite(m_pTester, seq,
                    terminal::UserChar(seq, static_cast<unsigned char>(code), terminal::UserCharRows(code)));
-        if (code < 13) Sleep(10);
+        if (code < terminal::kUserCharLast) Sleep(kUserCharGapMs);
     }
     SetupEdit(*this, m_Font, IDC_DISPLAY_EDIT);
     m_nPage = 0;
     const unsigned int ids[] = {IDC_DISPLAY_BACK, IDC_DISPLAY_PREVIOUS, IDC_DISPLAY_NEXT};
-    PanelSetTexts(*this, m_pTester, IDD_PANEL_DISPLAY, ids, 3);
+    FrameSetDialogTexts(*this, m_pTester, IDD_PANEL_DISPLAY, ids, FrameCount(ids));
     EnableDialogItem(IDC_DISPLAY_PREVIOUS, 0);
     ShowPage();
     return 1;
@@ -125,12 +129,12 @@ CManualTextDialog::CManualTextDialog(void* hOwner, void* hModule)
 
 CManualTextDialog::~CManualTextDialog() = default;
 
-int CManualTextDialog::ShowModalDialog() { return PanelShowModal(*this, m_hModule); }
+int CManualTextDialog::ShowModalDialog() { return ShowModalFromModule(m_hModule); }
 
 int CManualTextDialog::OnInitDialog()
 {
     const unsigned int ids[] = {IDC_MANUAL_TEXT, IDC_MANUAL_OK, IDC_MANUAL_BACKLIT};
-    PanelSetTexts(*this, m_pTester, IDD_PANEL_MANUAL_TEXT, ids, 3);
+    FrameSetDialogTexts(*this, m_pTester, IDD_PANEL_MANUAL_TEXT, ids, FrameCount(ids));
     INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES};
     InitCommonControlsEx(&icc);
     HWND tb = CreateWindowExA(0, TRACKBAR_CLASSA, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | TBS_AUTOTICKS, 80, 150, 200,
@@ -140,8 +144,8 @@ int CManualTextDialog::OnInitDialog()
     m_hTrackbar = tb;
     if (tb)
     {
-        ::SendMessageA(tb, TBM_SETRANGE, TRUE, MAKELONG(0, 15));
-        ::SendMessageA(tb, TBM_SETPOS, TRUE, 10);
+        ::SendMessageA(tb, TBM_SETRANGE, TRUE, MAKELONG(0, terminal::kBacklightMax));
+        ::SendMessageA(tb, TBM_SETPOS, TRUE, kManualStartLevel);
     }
     SetupEdit(*this, m_Font, IDC_MANUAL_EDIT);
     return 1;
@@ -151,7 +155,7 @@ int CManualTextDialog::OnHScroll(unsigned short, unsigned short, void* hScrollBa
 {
     if (!m_hTrackbar || hScrollBar != m_hTrackbar) return 0;
     int level = static_cast<int>(::SendMessageA(static_cast<HWND>(m_hTrackbar), TBM_GETPOS, 0, 0));
-    if (level < 0 || level > 15 || level == m_nLastLevel) return 0;
+    if (level < 0 || level > terminal::kBacklightMax || level == m_nLastLevel) return 0;
     unsigned char seq[terminal::kSeqMax];
     PanelWrite(m_pTester, seq, terminal::Backlight(seq, static_cast<unsigned char>(level)));
     m_nLastLevel = level;
@@ -199,13 +203,13 @@ CManualLEDDialog::CManualLEDDialog(void* hOwner, void* hModule)
 
 CManualLEDDialog::~CManualLEDDialog() = default;
 
-int CManualLEDDialog::ShowModalDialog() { return PanelShowModal(*this, m_hModule); }
+int CManualLEDDialog::ShowModalDialog() { return ShowModalFromModule(m_hModule); }
 
 int CManualLEDDialog::OnInitDialog()
 {
     const unsigned int ids[] = {IDC_MANUALLED_TEXT,  IDC_MANUALLED_OK,    IDC_MANUALLED_SHIFT, IDC_MANUALLED_RUN,
                                 IDC_MANUALLED_ERROR, IDC_MANUALLED_MODE1, IDC_MANUALLED_MODE2};
-    PanelSetTexts(*this, m_pTester, IDD_PANEL_MANUAL_LED, ids, 7);
+    FrameSetDialogTexts(*this, m_pTester, IDD_PANEL_MANUAL_LED, ids, FrameCount(ids));
     return 1;
 }
 

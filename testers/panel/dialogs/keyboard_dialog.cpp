@@ -16,7 +16,7 @@ const RECT kKeyArea = {10, 30, 260, 210};
 int CKeyboardThread::Run()
 {
     if (!Ready()) return -1;
-    m_nState = 1;
+    m_nState = PANEL_STATE_RUNNING;
     ClearDisplay();
     unsigned char buf[32];
     for (int i = 0; i < kDropReads && !m_bQuit; ++i)
@@ -44,7 +44,7 @@ int CKeyboardThread::Run()
         }
     }
     const unsigned int ids[] = {IDOK, IDC_KEYBOARD_BACK};
-    GiveBack(ids, 2);
+    GiveBack(ids, FrameCount(ids));
     return 0;
 }
 
@@ -60,7 +60,7 @@ CKeyboardDialog::~CKeyboardDialog() { m_Reader.Join(kPanelJoinMs); }
 
 int CKeyboardDialog::ShowModalDialog()
 {
-    int r = PanelShowModal(*this, m_hModule);
+    int r = ShowModalFromModule(m_hModule);
     m_Reader.Join(kPanelJoinMs);
     return r;
 }
@@ -69,7 +69,7 @@ int CKeyboardDialog::OnInitDialog()
 {
     ShowDialogItem(IDC_KEYBOARD_BACK, m_bBack ? 1 : 0);
     const unsigned int ids[] = {IDC_KEYBOARD_TEXT, IDC_KEYBOARD_BACK, IDOK, IDC_KEYBOARD_LABEL};
-    PanelSetTexts(*this, m_pTester, IDD_PANEL_KEYBOARD, ids, 4);
+    FrameSetDialogTexts(*this, m_pTester, IDD_PANEL_KEYBOARD, ids, FrameCount(ids));
     EnableDialogItem(IDOK, 0);
     const terminal::Key* keys = terminal::Keys();
     for (int i = 0; i < terminal::kKeyCount; ++i)

@@ -21,6 +21,16 @@
 
 class CPanelRig;
 
+// States of a worker (m_nState): none given yet; running, and passed where
+// the worker decides (the analog worker counts on from it, one per phase
+// passed); starting, and failed where the worker decides.
+enum : unsigned char
+{
+    PANEL_STATE_NONE = 0,
+    PANEL_STATE_RUNNING = 1,
+    PANEL_STATE_STARTING = 255,
+};
+
 // A worker is joined at most this long (a write that hangs is given up by
 // the port after 2.5 s).
 const int kPanelJoinMs = 5000;
@@ -34,17 +44,16 @@ public:
     volatile int m_bStop;
     volatile int m_bAbort;
     volatile int m_bQuit;
-    volatile unsigned char m_nState;  // 255 starting, 1 running / passed
+    volatile unsigned char m_nState;  // PANEL_STATE_...
 
     // Starts the worker on (tester, window) with the stop flag given.
     int Start(CPanelRig* pTester, void* hDlg, int bStop);
     // Sets m_bQuit and waits until the thread has left (at most nTimeoutMs).
     // 1 when no thread runs any more.
     int Join(int nTimeoutMs);
-    // On the dialog's thread: waits (at most nTimeoutMs) for a worker that is
-    // finishing its run, handling the messages it sends to the dialog
-    // meanwhile.  1 when no thread runs any more.
-    int WaitFinished(int nTimeoutMs);
+    // A worker that is finishing its run is waited for on the dialog's
+    // thread with JoinHandlingSent (CMyThread), which handles the messages
+    // it sends to the dialog meanwhile.
 
 protected:
     CPanelRig* Tester() const { return static_cast<CPanelRig*>(m_pParam1); }

@@ -3,19 +3,14 @@
 #include <windows.h>
 
 #include "testers/panel/rig/panelrig.h"
+#include "testers/panel/rig/panelrig_messages.h"
 
 namespace {
 
-enum
-{
-    MSG_CANNOT_CLOSE = 10,
-    MSG_BREAK_QUESTION = 30,
-};
-
 // How long the dialog's thread lets a worker that is giving the buttons
 // back finish: before a new pass starts, and before a close is decided.
-const int kStartWaitMs = 3000;
-const int kCloseWaitMs = 200;
+const DWORD kStartWaitMs = 3000;
+const DWORD kCloseWaitMs = 200;
 // A binary pass that is aborted by a close is given this long to stop.
 const int kAbortSleepMs = 300;
 
@@ -39,7 +34,7 @@ void CPanelWorkerPair::InitDialog(CMyDialog& dlg, CPanelRig* pTester, int bBack)
     int n = 5;
     if (t.nManual) ids[n++] = t.nManual;
     if (t.nRowLabel) ids[n++] = t.nRowLabel;
-    PanelSetTexts(dlg, pTester, t.nTemplate, ids, n);
+    FrameSetDialogTexts(dlg, pTester, t.nTemplate, ids, n);
     const unsigned int buttons[] = {IDOK, t.nBack, t.nAgain, t.nLoop, t.nManual};
     for (unsigned int id : buttons)
         if (id) dlg.EnableDialogItem(id, 0);
@@ -61,8 +56,8 @@ int CPanelWorkerPair::Result()
 {
     const unsigned char passed = m_Table.nPassedState;
     if (!passed) return PANEL_PASSED;
-    if (m_Single.m_nState != 0) return m_Single.m_nState == passed ? PANEL_PASSED : PANEL_FAILED;
-    if (m_Loop.m_nState != 0) return m_Loop.m_nState == passed ? PANEL_PASSED : PANEL_FAILED;
+    if (m_Single.m_nState != PANEL_STATE_NONE) return m_Single.m_nState == passed ? PANEL_PASSED : PANEL_FAILED;
+    if (m_Loop.m_nState != PANEL_STATE_NONE) return m_Loop.m_nState == passed ? PANEL_PASSED : PANEL_FAILED;
     return 0;
 }
 
@@ -91,10 +86,10 @@ int CPanelWorkerPair::Command(CMyDialog& dlg, CPanelRig* pTester, unsigned int w
     }
     else if (id == t.nAgain)
     {
-        if (!m_Single.WaitFinished(kStartWaitMs) || !m_Loop.WaitFinished(kStartWaitMs)) return 1;
+        if (!m_Single.JoinHandlingSent(kStartWaitMs) || !m_Loop.JoinHandlingSent(kStartWaitMs)) return 1;
         m_nActive = t.nAgain;
         UpdateButtons(dlg);
-        m_Loop.m_nState = 0;
+        m_Loop.m_nState = PANEL_STATE_NONE;
         m_Single.Start(pTester, dlg.GetSafeHandle(), 1);
         m_nActive = 0;  // the buttons stay disabled until the worker ends
     }
@@ -102,8 +97,8 @@ int CPanelWorkerPair::Command(CMyDialog& dlg, CPanelRig* pTester, unsigned int w
     {
         if (m_nActive == 0)
         {
-            if (!m_Single.WaitFinished(kStartWaitMs) || !m_Loop.WaitFinished(kStartWaitMs)) return 1;
-            m_Single.m_nState = 0;
+            if (!m_Single.JoinHandlingSent(kStartWaitMs) || !m_Loop.JoinHandlingSent(kStartWaitMs)) return 1;
+            m_Single.m_nState = PANEL_STATE_NONE;
             m_Loop.Start(pTester, dlg.GetSafeHandle(), 0);
             m_nActive = t.nLoop;
             dlg.SetDlgItemTextA(t.nLoop, pTester ? pTester->GetDialogControlName(t.nTemplate, t.nStopText) : "");
@@ -125,8 +120,8 @@ int CPanelWorkerPair::Command(CMyDialog& dlg, CPanelRig* pTester, unsigned int w
 int CPanelWorkerPair::Close(CMyDialog& dlg, CPanelRig* pTester)
 {
     // A worker that is just giving the buttons back is let finish first.
-    m_Single.WaitFinished(kCloseWaitMs);
-    m_Loop.WaitFinished(kCloseWaitMs);
+    m_Single.JoinHandlingSent(kCloseWaitMs);
+    m_Loop.JoinHandlingSent(kCloseWaitMs);
     if (!m_Single.IsRunning() && !m_Loop.IsRunning()) return 0;
     switch (m_Table.nClose)
     {
