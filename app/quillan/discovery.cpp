@@ -211,7 +211,6 @@ int CTesterLibraries::GetCount() const
 int CTesterLibraries::Load(_TESTER_DLL_STRUCT* p)
 {
     if (p->hModule) return 1;
-    if (p->bUnloadable) return 0;
     CDynString path;
     if (!JoinPath(path, p->szFolder, p->szFileName)) return 0;
     // Loaded by its full path, never by a bare name.  The library's own
@@ -226,9 +225,10 @@ int CTesterLibraries::Load(_TESTER_DLL_STRUCT* p)
     SetCurrentDirectoryA(m_sStartFolder.GetString());
     if (p->hModule) return 1;
     // Not a loadable 32-bit library (a text file, a 64-bit library, a cut
-    // copy, a library whose own imports are missing): named once per scan,
-    // then left out of every walk until the next scan.
-    p->bUnloadable = 1;
+    // copy, a library whose own imports are missing).  Every walk tries it
+    // again; the debug channel names it once per scan.
+    if (p->bFailureNamed) return 0;
+    p->bFailureNamed = 1;
     CDynString note;
     if (note.Format("Knihovnu %s nelze načíst (chyba %lu), přeskakuje se.\n", path.GetString(), error))
         OutputDebugStringA(note.GetString());

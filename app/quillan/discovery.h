@@ -27,7 +27,7 @@ struct _TESTER_DLL_STRUCT
     char szFileName[MAX_PATH];  // the file's name without folder
     char szFolder[MAX_PATH];    // full path of its folder
     int bHoldsTestObjects;      // supplies a test object of the current tester
-    int bUnloadable;            // failed to load in this scan; every walk passes it
+    int bFailureNamed;          // a failed load was named on the debug channel
     _TESTER_DLL_STRUCT* pNext;
 };
 
