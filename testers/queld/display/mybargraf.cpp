@@ -29,10 +29,11 @@ int CMyBargraf::Create(const char* pText, unsigned long nStyle, void* hParent, u
     {
         _QUELD_RECT r = QueldBarSegmentRect(i, W, Hgt, m_nHeight);
         RECT rc = {r.left, r.top, r.right, r.bottom};
-        const char* text = (m_nLastState >> i) & 1 ? "on" : "";
         m_aSegment[i].SetResourceInstance(CMyDisplay::m_hInstance);
-        if (!m_aSegment[i].Create(text, WS_CHILD | WS_VISIBLE, m_hWnd, static_cast<unsigned int>(i + 1), 0, 0, &rc))
+        if (!m_aSegment[i].Create("", WS_CHILD | WS_VISIBLE, m_hWnd, static_cast<unsigned int>(i + 1), 0, 0, &rc))
             return 0;
+        // The window procedure keeps the creation text to itself: set it.
+        m_aSegment[i].SetLit((m_nLastState >> i) & 1);
     }
     return 1;
 }
