@@ -1,8 +1,8 @@
 #include "testers/queld/common/queld_test_dialog.h"
 
-#include "testers/queld/common/queld_dialog.h"
+#include "testers/frame/framedialog.h"
 
-CQueldTestDialog::CQueldTestDialog(const _QUELD_TEST_DIALOG& table, void* hParent, void* hModule, CTest* pTest,
+CQueldTestDialog::CQueldTestDialog(const _QUELD_TEST_DIALOG& table, void* hParent, void* hModule, CTesterFrame* pTest,
                                    CQueldWorker& worker)
     : CMyDialog(table.nTemplate, nullptr, hParent),
       m_Table(table),
@@ -14,11 +14,11 @@ CQueldTestDialog::CQueldTestDialog(const _QUELD_TEST_DIALOG& table, void* hParen
 
 CQueldTestDialog::~CQueldTestDialog() {}
 
-int CQueldTestDialog::ShowModalDialog() { return QueldShowModal(*this, m_hModule); }
+int CQueldTestDialog::ShowModalDialog() { return ShowModalFromModule(m_hModule); }
 
 void CQueldTestDialog::SetTexts(const unsigned int* pIds, int nIds)
 {
-    QueldDialogTexts(*this, m_pTest, m_Table.nTemplate, pIds, nIds);
+    FrameSetDialogTexts(*this, m_pTest, m_Table.nTemplate, pIds, nIds);
 }
 
 void CQueldTestDialog::NextStep() { RunStep(m_Steps.Next()); }
@@ -39,7 +39,7 @@ void CQueldTestDialog::RunStep(int nStep)
             ShowStep(nStep);
             // Reached again while its ramp still turns (a declined question,
             // then "Previous test"): that worker goes on, no second starts.
-            if (!m_Worker.IsAlive() || m_Worker.Stopped()) m_Worker.Start(m_hWnd, m_Table.nJoinMs);
+            if (!m_Worker.IsRunning() || m_Worker.Stopped()) m_Worker.Start(m_hWnd, m_Table.nJoinMs);
             break;
         case QUELD_STEP_QUESTION:
         {

@@ -14,7 +14,7 @@
 
 #include <windows.h>
 
-#include "app/kitbase/ctest.h"
+#include "testers/frame/testerframe.h"
 #include "testers/queld/common/queld_steps.h"
 #include "testers/queld/common/queld_worker.h"
 #include "window/mydialog/mydialog.h"
@@ -40,7 +40,8 @@ struct _QUELD_TEST_DIALOG
 class CQueldTestDialog : public CMyDialog
 {
 public:
-    CQueldTestDialog(const _QUELD_TEST_DIALOG& table, void* hParent, void* hModule, CTest* pTest, CQueldWorker& worker);
+    CQueldTestDialog(const _QUELD_TEST_DIALOG& table, void* hParent, void* hModule, CTesterFrame* pTest,
+                     CQueldWorker& worker);
     ~CQueldTestDialog() override;
 
     int ShowModalDialog() override;
@@ -65,7 +66,7 @@ protected:
     const _QUELD_TEST_DIALOG& m_Table;
     CQueldSteps m_Steps;
     void* m_hModule;
-    CTest* m_pTest;
+    CTesterFrame* m_pTest;
     CQueldWorker& m_Worker;
 
 private:

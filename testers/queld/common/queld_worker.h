@@ -10,8 +10,9 @@
 //
 // Who touches what: the dialog's thread starts, stops and joins; the worker
 // only reads the flag.  The worker reaches its dialog through sent window
-// messages: Join handles the messages sent to the joining thread while it
-// waits, so a worker in the middle of such a call is not deadlocked.
+// messages: the join (CMyThread::JoinHandlingSent) handles the messages sent
+// to the joining thread while it waits, so a worker in the middle of such a
+// call is not deadlocked.
 #pragma once
 
 #include <windows.h>
@@ -30,12 +31,10 @@ public:
     // failed.
     int Start(void* hDlg, DWORD nJoinMs);
     void Stop() { InterlockedExchange(&m_bStop, 1); }
-    // Sets the flag and waits for the thread, at most nMs; 1 when no thread
-    // is left (its handle is closed then).
+    // Sets the flag and waits for the thread, at most nMs; 1 when it runs
+    // no more.
     int StopAndJoin(DWORD nMs);
     int Stopped() { return InterlockedCompareExchange(&m_bStop, 0, 0) != 0; }
-    // 1 while a thread is held that has not ended.
-    int IsAlive();
 
 protected:
     void* Window() const { return m_pParam1; }

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "testers/queld/common/queld_dialog.h"
+#include "testers/frame/framedialog.h"
 #include "testers/queld/modbusrig/crc_text.h"
 #include "testers/queld/modbusrig/resource.h"
 
@@ -22,7 +22,7 @@ void GiveId(CMyEditHex& field, unsigned int nId)
 
 }  // namespace
 
-CManualMessageDialog::CManualMessageDialog(void* hParent, void* hModule, CTest* pTest)
+CManualMessageDialog::CManualMessageDialog(void* hParent, void* hModule, CTesterFrame* pTest)
     : CMyDialog(IDD_MR_MESSAGE, nullptr, hParent), m_hModule(hModule), m_pTest(pTest)
 {
     std::memset(m_aMessage, 0, sizeof m_aMessage);
@@ -30,7 +30,7 @@ CManualMessageDialog::CManualMessageDialog(void* hParent, void* hModule, CTest* 
 
 CManualMessageDialog::~CManualMessageDialog() {}
 
-int CManualMessageDialog::ShowModalDialog() { return QueldShowModal(*this, m_hModule); }
+int CManualMessageDialog::ShowModalDialog() { return ShowModalFromModule(m_hModule); }
 
 int CManualMessageDialog::OnInitDialog()
 {
@@ -48,7 +48,7 @@ int CManualMessageDialog::OnInitDialog()
         GiveId(m_CRC, IDC_MR_CRC);
     }
     static const unsigned int kTexts[] = {IDCANCEL, IDC_MR_MESSAGE_LABEL, IDC_MR_CRC_NOTE};
-    QueldDialogTexts(*this, m_pTest, IDD_MR_MESSAGE, kTexts, static_cast<int>(sizeof kTexts / sizeof kTexts[0]));
+    FrameSetDialogTexts(*this, m_pTest, IDD_MR_MESSAGE, kTexts, static_cast<int>(sizeof kTexts / sizeof kTexts[0]));
     return 1;
 }
 

@@ -10,12 +10,12 @@
 #include "window/dynstring/dynstring.h"
 #include "window/mydialog/mydialog.h"
 
-class CTest;
+class CTesterFrame;
 
 class CManualMessageDialog : public CMyDialog
 {
 public:
-    CManualMessageDialog(void* hParent, void* hModule, CTest* pTest);
+    CManualMessageDialog(void* hParent, void* hModule, CTesterFrame* pTest);
     ~CManualMessageDialog() override;
 
     int ShowModalDialog() override;
@@ -28,7 +28,7 @@ private:
     CMyEditHex m_Message;
     CMyEditHex m_CRC;
     void* m_hModule;
-    CTest* m_pTest;
+    CTesterFrame* m_pTest;
     CDynString m_sWork;
     unsigned char m_aMessage[256];
 };

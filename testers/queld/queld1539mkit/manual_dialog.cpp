@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "testers/queld/common/queld_dialog.h"
+#include "testers/frame/framedialog.h"
 #include "testers/queld/queld1539mkit/resource.h"
 #include "testers/queld/queldmodbusrig/queldmodbusrig.h"
 
@@ -41,7 +41,7 @@ CManualTextDialog::CManualTextDialog(void* hParent, void* hModule, CQueldModbusR
 
 CManualTextDialog::~CManualTextDialog() {}
 
-int CManualTextDialog::ShowModalDialog() { return QueldShowModal(*this, m_hModule); }
+int CManualTextDialog::ShowModalDialog() { return ShowModalFromModule(m_hModule); }
 
 int CManualTextDialog::MakeDigits()
 {
@@ -76,7 +76,7 @@ int CManualTextDialog::OnInitDialog()
     SetWindowPos(nullptr, kLeft, kTop, kWidth, kHeight, SWP_NOZORDER);
     SendState();
     static const unsigned int kTexts[] = {IDC_QM_REQUEST_LABEL};
-    QueldDialogTexts(*this, m_pTest, IDD_QM_MANUAL, kTexts, 1);
+    FrameSetDialogTexts(*this, m_pTest, IDD_QM_MANUAL, kTexts, 1);
     ShowBrightness("%s 10", kStartLevel);
     return 1;
 }

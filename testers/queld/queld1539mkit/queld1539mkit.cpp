@@ -1,6 +1,5 @@
 #include "testers/queld/queld1539mkit/queld1539mkit.h"
 
-#include "testers/queld/common/queld_dialog.h"
 #include "testers/queld/queld1539mkit/manual_dialog.h"
 #include "testers/queld/queld1539mkit/show_dialog.h"
 #include "testers/queld/queld1539mkit/test_dialog.h"

@@ -4,12 +4,12 @@
 
 #include "window/mydialog/mydialog.h"
 
-class CTest;
+class CTesterFrame;
 
 class CShowConfigureDialog : public CMyDialog
 {
 public:
-    CShowConfigureDialog(void* hParent, void* hModule, CTest* pTest);
+    CShowConfigureDialog(void* hParent, void* hModule, CTesterFrame* pTest);
     ~CShowConfigureDialog() override;
 
     int ShowModalDialog() override;
@@ -18,5 +18,5 @@ public:
 
 private:
     void* m_hModule;
-    CTest* m_pTest;
+    CTesterFrame* m_pTest;
 };
