@@ -26,7 +26,6 @@ const char kTestDialog[] = "wait dialog \"Display test\"";
 const char kQueldTester[] = "select 32791 \"QUELD (ModBus) - ModBus QUELD display tester*\"";
 const int kRequest = 27;
 
-std::string Quote(const std::string& s) { return "\"" + s + "\""; }
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 void Append(std::vector<std::string>& to, const std::vector<std::string>& more)
 {
@@ -39,26 +38,6 @@ std::vector<std::string> RunAs(int nTest)
     return {"use window \"Tester\"", "command " + std::to_string(1500 + nTest),
             kModuleDialog,           "select 33802 \"QUELD-15..39/ModBus\"",
             "expect-enabled 1",      "click 1"};
-}
-
-// Saves the whole log, and its red lines alone.
-std::vector<std::string> SaveLogs(const std::string& all, const std::string& red)
-{
-    return {"use window \"Tester\"",
-            "command 1106",
-            "wait dialog \"Save results\"",
-            "filename " + Quote(all),
-            "wait-gone",
-            "use window \"Tester\"",
-            "command 1106",
-            "wait dialog \"Save results\"",
-            "uncheck 33811",
-            "uncheck 33812",
-            "uncheck 33813",
-            "uncheck 33815",
-            "expect-checked 33814",
-            "filename " + Quote(red),
-            "wait-gone"};
 }
 
 std::string Hex(const Bytes& b, size_t from, size_t to)
@@ -90,7 +69,7 @@ TEST(QueldQuillan, TesterAloneHasNoTestObject)
     std::string all = f.File("all.txt"), red = f.File("red.txt");
     std::vector<std::string> s = {kSelection, "expect-enabled 1",       kQueldTester,
                                   "click 1",  "wait window \"Tester\"", "key 0 F4"};
-    Append(s, SaveLogs(all, red));
+    Append(s, SaveLogScript(all, red));
     Append(s, {"use window \"Tester\"", "close"});
     std::string out;
     ASSERT_EQ(0, q.Robot(s, &out)) << out;
@@ -174,7 +153,7 @@ TEST(QueldQuillan, DisplayTestsAndTheMessageTool)
                "expect 32778 \"81 E1\"", "type 32777 g", "pause 200", "expect 32777 \"01 2\"", "expect 32778 \"81 E1\"",
                "click 2", "wait-gone"});
     std::string all = f.File("all.txt"), red = f.File("red.txt");
-    Append(s, SaveLogs(all, red));
+    Append(s, SaveLogScript(all, red));
     Append(s, {"use window \"Tester\"", "close"});
     ASSERT_EQ(0, q.Robot(s, &out)) << out;
     EXPECT_EQ(0, q.WaitExit());
