@@ -16,6 +16,7 @@
 #include "testers/queld/display/display_geometry.h"
 #include "testers/queld/modbusrig/crc_text.h"
 #include "testers/queld/queld1539mkit/display_image.h"
+#include "tests/support/hexbytes.h"
 
 using Bytes = std::vector<unsigned char>;
 
@@ -91,17 +92,7 @@ private:
     modbus_t* m_ctx = nullptr;
 };
 
-std::string Hex(const Bytes& b)
-{
-    std::string s;
-    char two[4];
-    for (size_t i = 0; i < b.size(); ++i)
-    {
-        std::snprintf(two, sizeof two, i ? " %02X" : "%02X", b[i]);
-        s += two;
-    }
-    return s;
-}
+std::string Hex(const Bytes& b) { return bench::Hex(b.data(), b.size()); }
 
 }  // namespace
 

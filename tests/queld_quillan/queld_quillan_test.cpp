@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/quillan_e2e/quillan_session.h"
+#include "tests/support/hexbytes.h"
 #include "tests/support/simclient.h"
 
 using namespace e2e;
@@ -40,16 +41,11 @@ std::vector<std::string> RunAs(int nTest)
             "expect-enabled 1",      "click 1"};
 }
 
+// Bytes from..to of what the display received, "AA BB".
 std::string Hex(const Bytes& b, size_t from, size_t to)
 {
-    std::string s;
-    char two[4];
-    for (size_t i = from; i < to && i < b.size(); ++i)
-    {
-        snprintf(two, sizeof two, i > from ? " %02X" : "%02X", b[i]);
-        s += two;
-    }
-    return s;
+    if (to > b.size()) to = b.size();
+    return from < to ? bench::Hex(b.data() + from, to - from) : std::string();
 }
 
 }  // namespace
