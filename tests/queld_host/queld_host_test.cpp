@@ -203,6 +203,9 @@ TEST(QueldLibraries, PortSettingsDialog)
     DeleteFileA(path.c_str());
     CMyIniFile settings;
     ASSERT_EQ(1, settings.SetFileName(path.c_str()));
+    // A saved port outside the list, which does not open: the dialog's probe
+    // touches no port of another test.
+    ASSERT_NE(0, settings.WriteKey("19793", "PORT_NAME", "COM77"));
     RobotRun robot;
     ASSERT_TRUE(
         robot.Start({"wait dialog \"Port settings\"", "expect 32771 Port", "expect 32778 19200",
