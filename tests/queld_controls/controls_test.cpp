@@ -33,7 +33,9 @@ public:
     }
     int OnInitDialog() override
     {
-        SetWindowPos(nullptr, 20, 20, 420, 460, SWP_NOZORDER);
+        // On top: the robot's clicks go where the pointer is, whatever other
+        // tests show meanwhile.
+        SetWindowPos(HWND_TOPMOST, 20, 20, 420, 460, 0);
         RECT d = {10, 10, 190, 190};  // a client area of 180 x 180
         created = digit.Create("", WS_CHILD | WS_VISIBLE, m_hWnd, kDigit, 0, 0, &d);
         bar24.SetHeight(3);
@@ -91,10 +93,11 @@ TEST(QueldControls, DigitAndBarColumnOperatedByTheRobot)
     ASSERT_TRUE(robot.Start({
         "wait dialog \"Display controls\"",
         "use control 4000",
-        // The point of a dark digit, twice (its identifier 0 names the
-        // current window in "expect": the bytes below tell its state).
-        "mouse-click 0",
-        "mouse-click 0",
+        // Segment g of a dark digit, twice.
+        "mouse-click 1",
+        "expect 1 on",
+        "mouse-click 1",
+        "expect 1 \"\"",
         // The popup: all segments, then the digit 8 (the last but one item).
         "mouse-rclick 7",
         "wait-popup",
@@ -130,7 +133,7 @@ TEST(QueldControls, DigitAndBarColumnOperatedByTheRobot)
     EXPECT_EQ(0, robot.Wait()) << robot.Output();
 
     EXPECT_EQ(3, dlg.created);
-    EXPECT_EQ((std::vector<unsigned int>{0x01, 0x00, 0xFF, 0xFE}), dlg.bytes);
+    EXPECT_EQ((std::vector<unsigned int>{0x02, 0x00, 0xFF, 0xFE}), dlg.bytes);
     EXPECT_EQ(std::vector<unsigned long>{7}, dlg.masks);
     EXPECT_EQ(RGB(255, 0, 0), dlg.red) << "segment g of the 8, read from the screen";
     EXPECT_EQ(24, dlg.bar24.GetHeight());

@@ -34,6 +34,13 @@ std::string QueldDir()
     return s.substr(0, s.find_last_of("\\/") + 1) + "queld\\";
 }
 
+std::string Env(const char* name)
+{
+    char value[64];
+    DWORD n = GetEnvironmentVariableA(name, value, sizeof value);
+    return n && n < sizeof value ? std::string(value, n) : std::string();
+}
+
 // The 27-byte requests in what the display received.
 std::vector<Bytes> Requests(const Bytes& wire)
 {
@@ -313,7 +320,7 @@ TEST_F(QueldHost, ManualDialog)
         "00 00 ?? ??\"",
         "expect 32788 \"Brightness: 10\""};
     for (int id = 4000; id < 4016; ++id) s.push_back("expect-inside " + std::to_string(id));
-    Append(s, {"use control 4015", "mouse-click 6", "use dialog \"Manual text setting\"",
+    Append(s, {"use control 4015", "post-click 6", "use dialog \"Manual text setting\"",
                "expect 32786 \" 05 10 00 00 00 09 12 00 0A * 40 ?? ??\"", "key 32787 right",
                "expect 32788 \"Brightness: 11\"", "expect 32786 \" 05 10 00 00 00 09 12 00 0B * 40 ?? ??\"",
                "key 0 escape", "wait-gone"});
@@ -335,7 +342,7 @@ TEST(QueldPeer, RegistersOfALibmodbusSlave)
 {
     if (!bench::HaveBench()) GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
     const std::string log = bench::PortFile("COM10", ".peer.log");
-    if (GetFileAttributesA(log.c_str()) == INVALID_FILE_ATTRIBUTES) GTEST_SKIP() << "no peer behind COM10";
+    if (Env("QUELD_PEER_PORT") != "COM10") GTEST_SKIP() << "no peer behind COM10 (tests/queld_peer/with-modbus-peer)";
     QueldRun run;
     std::vector<std::string> s = {kTestDialog, "expect 32797 OK"};
     Append(s, Steps(4));

@@ -848,6 +848,20 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
         }
         return true;
     }
+    if (cmd == L"post-click")
+    {
+        // post-click ID: the button messages of a left click at the
+        // control's centre, posted to the control (no pointer moves).
+        if (!NeedArgs(r, a, 1) || !IdArg(r, a[1], &id)) return false;
+        HWND h = Control(r, id);
+        if (!h || !WaitUsable(r, h)) return false;
+        RECT rc;
+        ::GetClientRect(h, &rc);
+        LPARAM at = MAKELPARAM(rc.right / 2, rc.bottom / 2);
+        ::PostMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        ::PostMessageW(h, WM_LBUTTONUP, 0, at);
+        return true;
+    }
     if (cmd == L"click" || cmd == L"mouse-click" || cmd == L"mouse-rclick")
     {
         if (!NeedArgs(r, a, 1) || !IdArg(r, a[1], &id)) return false;
