@@ -121,16 +121,20 @@ TEST(QueldQuillan, DisplayTestsAndTheMessageTool)
     // ---- the manual dialog and the configuration ----
     ASSERT_TRUE(display.Ok("clear"));
     s = RunAs(3);
-    Append(s,
-           {"wait dialog \"Manual text setting\"",
-            "expect 32786 \" 05 10 00 00 00 09 12 00 0A 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 ?? ??\"",
-            "use control 4000", "mouse-click 7", "use dialog \"Manual text setting\"",
-            "expect 32786 \" 05 10 00 00 00 09 12 00 0A 80 00 *\"", "key 32787 left", "expect 32788 \"Brightness:  9\"",
-            "expect 32786 \" 05 10 00 00 00 09 12 00 09 80 00 *\"", "close", "wait-gone"});
+    Append(s, {"wait dialog \"Manual text setting\"",
+               "expect 32786 \" 05 10 00 00 00 09 12 00 0A 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 ?? ??\"",
+               "use control 4000", "mouse-click 7", "use dialog \"Manual text setting\"",
+               "expect 32786 \" 05 10 00 00 00 09 12 00 0A 80 00 *\"",
+               // QueldModbusRig's popup menu on the second digit: the digit 8.
+               "use control 4001", "mouse-rclick 6", "wait-popup", "key 0 up", "key 0 up", "key 0 enter",
+               "wait-popup-gone", "use dialog \"Manual text setting\"",
+               "expect 32786 \" 05 10 00 00 00 09 12 00 0A 80 FE 00 *\"", "key 32787 left",
+               "expect 32788 \"Brightness:  9\"", "expect 32786 \" 05 10 00 00 00 09 12 00 09 80 FE 00 *\"", "close",
+               "wait-gone"});
     Append(s, RunAs(1));
     Append(s, {"wait dialog \"Display configuration\"", "expect 32801 Address:", "click 1", "wait-gone"});
     ASSERT_EQ(0, q.Robot(s, &out)) << out;
-    EXPECT_EQ("ok brightness 9 segments 80 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00", display.Command("image"));
+    EXPECT_EQ("ok brightness 9 segments 80 FE 00 00 00 00 00 00 00 00 00 00 00 00 00 00", display.Command("image"));
 
     // ---- the message tool ----
     s = {"use window \"Tester\"",
