@@ -250,6 +250,11 @@ TEST(KaproText, LiteralSubstitution)
     EXPECT_STREQ("time error (%s) %s %d", out.GetString()) << "a marker that is not there";
     KaproReplaceFirst(out, "time error (%s) %s", "%s", "%n%d%s");
     EXPECT_STREQ("time error (%n%d%s) %s", out.GetString());
+    const char* const values[] = {"2.14 %s", "3"};
+    KaproSubstitute(out, "    BIOS version: %s (revision %s)", "%s", values, 2);
+    EXPECT_STREQ("    BIOS version: 2.14 %s (revision 3)", out.GetString());
+    KaproSubstitute(out, "only %s", "%s", values, 2);
+    EXPECT_STREQ("only 2.14 %s", out.GetString());
     out.InitBuffer("Error (%d)");
     KaproReplaceNumber(out, out.GetString(), 7);
     EXPECT_STREQ("Error (7)", out.GetString());

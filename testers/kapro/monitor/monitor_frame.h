@@ -22,6 +22,8 @@
 // come in through CMonitorLink.  Built natively too (tests/kapro_native).
 #pragma once
 
+#include "testers/kapro/monitor/monitor_api.h"
+
 // Frame vocabulary.
 enum
 {
@@ -59,12 +61,12 @@ const unsigned long KAPRO_REPLY_LIMIT_MS = 1000;
 // Writes the request frame of n command bytes into pFrame (nSize bytes).
 // Returns the frame's length n + 10, or 0 when n is negative, the command is
 // missing or the frame does not fit.
-int KaproBuildRequest(unsigned char* pFrame, int nSize, const unsigned char* pCommand, int n);
+KAPRO_MONITOR_API int KaproBuildRequest(unsigned char* pFrame, int nSize, const unsigned char* pCommand, int n);
 
 // The way to the unit: the tester's Query (the port server's result: answer
 // bytes copied, 0 none, -1 refused, -2 more than nMax came) and a
 // millisecond tick count that may wrap.
-class CMonitorLink
+class KAPRO_MONITOR_API CMonitorLink
 {
 public:
     virtual int Query(const unsigned char* pCommand, int nLength, unsigned char* pAnswer, int nMax, int nRead) = 0;
@@ -78,7 +80,7 @@ protected:
 // once a whole reply frame has been taken apart (its text NUL-terminated in
 // the text buffer, its length in *pLength; bytes after it are dropped), else
 // 0, keeping its state for the next read.
-class CReplyScanner
+class KAPRO_MONITOR_API CReplyScanner
 {
 public:
     CReplyScanner() { Reset(); }
@@ -93,7 +95,7 @@ private:
 
 // ScanReply with the receive and reply-text buffers of one worker: every
 // KAPRO and VELTO worker embeds one.
-class CMonitorScanner
+class KAPRO_MONITOR_API CMonitorScanner
 {
 public:
     CMonitorScanner();

@@ -136,20 +136,29 @@ void KaproClockCommand(const _KAPRO_CLOCK& clock, CDynString& sOut)
     sOut.InitBuffer(text);
 }
 
-void KaproReplaceFirst(CDynString& sOut, const char* pText, const char* pMarker, const char* pValue)
+void KaproSubstitute(CDynString& sOut, const char* pText, const char* pMarker, const char* const* pValues, int nValues)
 {
     // Built apart, so that pText may be sOut's own text.
     CDynString result(64);
-    const char* mark = pText && pMarker && *pMarker ? std::strstr(pText, pMarker) : nullptr;
-    int ok;
-    if (!pText)
-        ok = result.InitBuffer("");
-    else if (!mark)
-        ok = result.InitBuffer(pText);
-    else
-        ok = result.SetString(pText, static_cast<int>(mark - pText)) && result.Append(pValue ? pValue : "") &&
-             result.Append(mark + std::strlen(pMarker));
+    int ok = result.InitBuffer("");
+    const char* rest = pText ? pText : "";
+    const size_t markerLength = pMarker ? std::strlen(pMarker) : 0;
+    for (int i = 0; ok && markerLength && i < nValues; ++i)
+    {
+        const char* mark = std::strstr(rest, pMarker);
+        if (!mark) break;
+        CDynString before(16);
+        ok = before.SetString(rest, static_cast<int>(mark - rest)) && result.Append(before.GetString()) &&
+             result.Append(pValues && pValues[i] ? pValues[i] : "");
+        rest = mark + markerLength;
+    }
+    ok = ok && result.Append(rest);
     sOut.InitBuffer(ok ? result.GetString() : "");
+}
+
+void KaproReplaceFirst(CDynString& sOut, const char* pText, const char* pMarker, const char* pValue)
+{
+    KaproSubstitute(sOut, pText, pMarker, &pValue, 1);
 }
 
 void KaproReplaceNumber(CDynString& sOut, const char* pText, long nValue)

@@ -6,18 +6,19 @@
 // Platform-neutral; built natively too.
 #pragma once
 
+#include "testers/kapro/monitor/monitor_api.h"
 #include "window/dynstring/dynstring.h"
 
 // The four words that only a unit's boot banner carries, and what the
 // identification reply has when it is whole.
-extern const char* const KAPRO_BANNER_WORDS[4];  // "Kovrix", "Marhold", "VELTO-01", "System ready"
+extern KAPRO_MONITOR_API const char* const KAPRO_BANNER_WORDS[4];  // "Kovrix", "Marhold", "VELTO-01", "System ready"
 
 // Raw text read from the line (the boot banner, the identification frame
 // read as bytes).  NUL bytes are dropped: noise, a reply's byte 5 or its
 // checksum may be 0, and a text cut there would hide what follows.  The
 // text is bounded: when it would pass RAW_TEXT_MAX characters, its older
 // half goes.
-class CRawText
+class KAPRO_MONITOR_API CRawText
 {
 public:
     enum
@@ -36,20 +37,20 @@ private:
 };
 
 // 1 when all four banner words occur in the text (anywhere, any order).
-int KaproBannerComplete(const char* pText);
+KAPRO_MONITOR_API int KaproBannerComplete(const char* pText);
 // 1 when the identification is in: "VELTO-01", "Kovrix" and ";sn=" with a
 // ";" somewhere after it.
-int KaproIdentComplete(const char* pText);
+KAPRO_MONITOR_API int KaproIdentComplete(const char* pText);
 // The value of key ("board=", "sn=" ...) in the identification text: after
 // the key's first occurrence, up to the next ";", blanks around it removed;
 // "???" when the key does not occur.  1 found, 0 not (sOut is "???").
-int KaproIdentValue(const char* pInfo, const char* pKey, CDynString& sOut);
+KAPRO_MONITOR_API int KaproIdentValue(const char* pInfo, const char* pKey, CDynString& sOut);
 
 // The address switch from the reply to "R003002,01\n": "=" at 0, CR at 3,
 // LF at 4; the hex number from position 1; the switch is the upper half of
 // its low byte with the bit order reversed.  1 with *pSwitch, 0 a reply of
 // another form.
-int KaproReadSwitch(const char* pReply, int* pSwitch);
+KAPRO_MONITOR_API int KaproReadSwitch(const char* pReply, int* pSwitch);
 
 // The unit's clock as "T:RTC\n" answers it: "d:" YYYYMMDD, "t:" HHMMSSWW.
 struct _KAPRO_CLOCK
@@ -63,17 +64,21 @@ enum
     KAPRO_CLOCK_NO_DATE = -2,  // "d:" missing or fewer than 11 characters from it on
     KAPRO_CLOCK_NO_TIME = -3,  // "t:" missing or fewer than 10 characters from it on
 };
-int KaproReadClock(const char* pReply, _KAPRO_CLOCK* pClock);
+KAPRO_MONITOR_API int KaproReadClock(const char* pReply, _KAPRO_CLOCK* pClock);
 // "%02d. %02d. %04d - %02d:%02d:%02d (%s)"; a week day outside 0..6 shows
 // pUnknownDay.
-void KaproClockText(const _KAPRO_CLOCK& clock, const char* pUnknownDay, CDynString& sOut);
+KAPRO_MONITOR_API void KaproClockText(const _KAPRO_CLOCK& clock, const char* pUnknownDay, CDynString& sOut);
 // The BIOS call that sets the clock (FF0040); all digits 0 resets it.
-void KaproClockCommand(const _KAPRO_CLOCK& clock, CDynString& sOut);
-extern const char KAPRO_CMD_CLOCK_RESET[];  // "G00000000,00000000:FF0040\n"
+KAPRO_MONITOR_API void KaproClockCommand(const _KAPRO_CLOCK& clock, CDynString& sOut);
+extern KAPRO_MONITOR_API const char KAPRO_CMD_CLOCK_RESET[];  // "G00000000,00000000:FF0040\n"
 
 // sOut := pText with its first pMarker ("%d", "%s") replaced by pValue,
 // literally: nothing else of the text is read as a format.  The text
 // unchanged when it has no marker.  pText may be sOut's own text.
-void KaproReplaceFirst(CDynString& sOut, const char* pText, const char* pMarker, const char* pValue);
+KAPRO_MONITOR_API void KaproReplaceFirst(CDynString& sOut, const char* pText, const char* pMarker, const char* pValue);
+// The same for the first nValues markers in turn: each is looked for in the
+// text that follows the one before, never in a value put in.
+KAPRO_MONITOR_API void KaproSubstitute(CDynString& sOut, const char* pText, const char* pMarker,
+                                       const char* const* pValues, int nValues);
 // The same with a number in decimal for the marker "%d".
-void KaproReplaceNumber(CDynString& sOut, const char* pText, long nValue);
+KAPRO_MONITOR_API void KaproReplaceNumber(CDynString& sOut, const char* pText, long nValue);

@@ -50,13 +50,13 @@ enum
 };
 
 // The monitor commands of the download.
-extern const char KAPRO_CMD_LOAD_START[];  // "SUE\n"
-extern const char KAPRO_CMD_LOAD_END[];    // "SUD\n"
-extern const char KAPRO_CMD_LOAD_RUN[];    // "G:FF0000\n"
+extern KAPRO_MONITOR_API const char KAPRO_CMD_LOAD_START[];  // "SUE\n"
+extern KAPRO_MONITOR_API const char KAPRO_CMD_LOAD_END[];    // "SUD\n"
+extern KAPRO_MONITOR_API const char KAPRO_CMD_LOAD_RUN[];    // "G:FF0000\n"
 
-unsigned short KaproPageCrc(const unsigned char* p, int n);
+KAPRO_MONITOR_API unsigned short KaproPageCrc(const unsigned char* p, int n);
 
-class CPageSender
+class KAPRO_MONITOR_API CPageSender
 {
 public:
     CPageSender();
@@ -97,7 +97,7 @@ private:
 
 // Progress of a download: the range once, then the running total of the
 // line lengths read.
-class CLoadProgress
+class KAPRO_MONITOR_API CLoadProgress
 {
 public:
     virtual void SetRange(long nTotal) = 0;
@@ -120,5 +120,5 @@ struct _KAPRO_LOAD_FAULT
 // "SUD\n", and "G:FF0000\n" without a reply.  A KAPRO_LOAD_* result; for a
 // result of the file itself (-1, -11, and -10 found by the check) pFault
 // tells where, and nothing was sent.
-int KaproDownloadImage(CMonitorScanner& scanner, CMonitorLink& link, CPageSender& page, const char* pPath,
-                       CLoadProgress* pProgress, _KAPRO_LOAD_FAULT* pFault);
+KAPRO_MONITOR_API int KaproDownloadImage(CMonitorScanner& scanner, CMonitorLink& link, CPageSender& page,
+                                         const char* pPath, CLoadProgress* pProgress, _KAPRO_LOAD_FAULT* pFault);

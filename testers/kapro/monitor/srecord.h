@@ -19,6 +19,8 @@
 
 #include <cstdio>
 
+#include "testers/kapro/monitor/monitor_api.h"
+
 // Results of the check, as the download reports them.
 enum
 {
@@ -62,12 +64,12 @@ struct _SRECORD
 
 // Checks one line (nLength characters, its end removed) and fills rec.
 // SRECORD_REASON_NONE when it is a valid line of an accepted type.
-int SRecordParseLine(const char* pLine, int nLength, _SRECORD* pRecord);
+KAPRO_MONITOR_API int SRecordParseLine(const char* pLine, int nLength, _SRECORD* pRecord);
 
 // A short Czech text for a reason (fixed, as the download's texts are).
-const char* SRecordReasonText(int nReason);
+KAPRO_MONITOR_API const char* SRecordReasonText(int nReason);
 
-class CSRecordFile
+class KAPRO_MONITOR_API CSRecordFile
 {
 public:
     CSRecordFile();

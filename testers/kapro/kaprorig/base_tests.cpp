@@ -1,0 +1,373 @@
+#include "testers/kapro/kaprorig/base_tests.h"
+
+#include <cstdio>
+
+#include "testers/frame/frametables.h"
+#include "testers/kapro/kaprorig/kaprorig.h"
+#include "testers/kapro/kaprorig/kaprorig_res.h"
+
+namespace {
+
+const char kRowReset[] = "-----";
+const char kRowOk[] = "OK";
+
+// ---- address switch ----
+
+const unsigned int kAddressTexts[] = {IDC_ADDRESS_TEXT,       IDC_ADDRESS_LABEL0,     IDC_ADDRESS_LABEL0 + 3,
+                                      IDC_ADDRESS_LABEL0 + 6, IDC_ADDRESS_LABEL0 + 9, IDC_ADDRESS_LABEL0 + 12,
+                                      IDC_ADDRESS_BACK,       IDC_ADDRESS_AGAIN,      IDC_ADDRESS_OK};
+const unsigned int kAddressRows[] = {IDC_ADDRESS_VALUE0, IDC_ADDRESS_VALUE0 + 3, IDC_ADDRESS_VALUE0 + 6,
+                                     IDC_ADDRESS_VALUE0 + 9, IDC_ADDRESS_VALUE0 + 12};
+const int kAddresses[] = {0, 1, 3, 7, 15};
+// The monitor reads the byte at 003002, where the switch is wired.
+const char kReadSwitch[] = "R003002,01\n";
+
+// ---- watchdog ----
+
+const unsigned int kWatchdogTexts[] = {IDC_WATCHDOG_TEXT, IDC_WATCHDOG_LABEL, IDC_WATCHDOG_BACK, IDC_WATCHDOG_AGAIN,
+                                       IDC_WATCHDOG_OK};
+const unsigned int kWatchdogRows[] = {IDC_WATCHDOG_VALUE};
+// A routine at 700000 that no longer serves the watchdog, and its start.
+const char kWriteWatchdogRoutine[] = "W700000<06070568FE\n";
+const char kStartWatchdogRoutine[] = "G:700000\n";
+const char kIdentify[] = "I000000\n";
+const unsigned long kWatchdogLimitMs = 5000;
+const DWORD kWatchdogStartMs = 300;
+const DWORD kEmptyReadPauseMs = 100;
+const DWORD kBannerReadPauseMs = 50;
+
+// ---- clock ----
+
+const unsigned int kRTCTexts[] = {IDC_RTC_TEXT,         IDC_RTC_RESET_LABEL, IDC_RTC_STATE1_LABEL, IDC_RTC_SET_LABEL,
+                                  IDC_RTC_STATE2_LABEL, IDC_RTC_BACK,        IDC_RTC_AGAIN,        IDC_RTC_OK};
+const unsigned int kRTCRows[] = {IDC_RTC_STATE1_VALUE, IDC_RTC_STATE2_VALUE, IDC_RTC_RESET_VALUE, IDC_RTC_SET_VALUE};
+const unsigned int kReadRTCTexts[] = {IDC_READ_RTC_LABEL, IDC_READ_RTC_AGAIN, IDC_READ_RTC_OK};
+const unsigned int kReadRTCRows[] = {IDC_READ_RTC_VALUE};
+const char kReadClock[] = "T:RTC\n";
+// What a row shows for a week day outside 0..6.
+const char kUnknownDayTest[] = "????";
+const char kUnknownDayReading[] = "??";
+
+// ---- LEDs and RAM ----
+
+const unsigned int kOneRowTexts[] = {IDC_ONE_TEXT, IDC_ONE_LABEL, IDC_ONE_BACK, IDC_ONE_AGAIN, IDC_ONE_OK};
+const unsigned int kOneRow[] = {IDC_ONE_VALUE};
+
+// The I/O controller's set-up: the first command that fails ends it with
+// its code.
+struct SetupStep
+{
+    const char* pCommand;
+    const char* pExpected;
+    int nCode;
+};
+const SetupStep kLEDSetup[] = {
+    {"W003002<FC\n", nullptr, -2}, {"W003003<99\n", nullptr, -3}, {"W003001<00\n", nullptr, -4},
+    {"R003001,01\n", nullptr, -5}, {"W003003<8A\n", nullptr, -6}, {"R003001,01\n", "=00", -7},
+};
+// The pattern on the LED port (003000) and the wait after each write.
+struct PatternStep
+{
+    const char* pByte;
+    DWORD nWaitMs;
+};
+const PatternStep kLEDPatternStart[] = {{"FF", 1500}};
+const PatternStep kLEDPatternBlink[] = {{"AA", 500}, {"55", 500}};
+const PatternStep kLEDPatternEnd[] = {{"FF", 1500}, {"00", 0}};
+const int kLEDBlinks = 6;
+
+const char kTestRAM[] = "T:RAM\n";
+const char kRAMPassed[] = "O.K.";
+const unsigned long kRAMLimitMs = 8000;
+
+}  // namespace
+
+extern const _KAPRO_DIALOG g_AddressDialog = {
+    IDD_KAPRO_ADDRESS,
+    kAddressTexts,
+    FrameCount(kAddressTexts),
+    kAddressRows,
+    FrameCount(kAddressRows),
+    kRowReset,
+    IDC_ADDRESS_BACK,
+    IDC_ADDRESS_AGAIN,
+    IDC_ADDRESS_OK,
+    6,
+    1,
+    1,
+    KAPRO_BASE_MODULE,
+};
+extern const _KAPRO_DIALOG g_WatchdogDialog = {
+    IDD_KAPRO_WATCHDOG,
+    kWatchdogTexts,
+    FrameCount(kWatchdogTexts),
+    kWatchdogRows,
+    FrameCount(kWatchdogRows),
+    kRowReset,
+    IDC_WATCHDOG_BACK,
+    IDC_WATCHDOG_AGAIN,
+    IDC_WATCHDOG_OK,
+    2,
+    1,
+    0,
+    KAPRO_BASE_MODULE,
+};
+extern const _KAPRO_DIALOG g_RTCDialog = {
+    IDD_KAPRO_RTC,
+    kRTCTexts,
+    FrameCount(kRTCTexts),
+    kRTCRows,
+    FrameCount(kRTCRows),
+    "",
+    IDC_RTC_BACK,
+    IDC_RTC_AGAIN,
+    IDC_RTC_OK,
+    5,
+    0,
+    0,
+    KAPRO_BASE_MODULE,
+};
+extern const _KAPRO_DIALOG g_ReadRTCDialog = {
+    IDD_KAPRO_READ_RTC,
+    kReadRTCTexts,
+    FrameCount(kReadRTCTexts),
+    kReadRTCRows,
+    FrameCount(kReadRTCRows),
+    "",
+    0,
+    IDC_READ_RTC_AGAIN,
+    IDC_READ_RTC_OK,
+    0,
+    0,
+    0,
+    KAPRO_BASE_MODULE,
+};
+extern const _KAPRO_DIALOG g_LEDDialog = {
+    IDD_KAPRO_LED,
+    kOneRowTexts,
+    FrameCount(kOneRowTexts),
+    kOneRow,
+    FrameCount(kOneRow),
+    kRowReset,
+    IDC_ONE_BACK,
+    IDC_ONE_AGAIN,
+    IDC_ONE_OK,
+    2,
+    1,
+    0,
+    KAPRO_BASE_MODULE,
+};
+extern const _KAPRO_DIALOG g_RAMDialog = {
+    IDD_KAPRO_RAM,
+    kOneRowTexts,
+    FrameCount(kOneRowTexts),
+    kOneRow,
+    FrameCount(kOneRow),
+    kRowReset,
+    IDC_ONE_BACK,
+    IDC_ONE_AGAIN,
+    IDC_ONE_OK,
+    2,
+    1,
+    0,
+    KAPRO_BASE_MODULE,
+};
+
+// ---------------------------------------------------------------- address
+
+void CAddressThread::RunSteps()
+{
+    for (int row = 0; row < FrameCount(kAddresses); ++row)
+    {
+        const unsigned int value = kAddressRows[row];
+        const unsigned int icon = value + 1;
+        // Read until the switch shows the row's address.
+        for (;;)
+        {
+            const int r = ScanReply(kReadSwitch, nullptr);
+            if (r <= 0)
+            {
+                SetRowNumber(value, KAPRO_MSG_ERROR, r);
+                SetIcon(icon, KAPRO_ICON_FAILED);
+                break;
+            }
+            int s = 0;
+            // A reply of another form ends the row as failed, as it stands.
+            if (!KaproReadSwitch(Reply(), &s)) break;
+            if (s == kAddresses[row])
+            {
+                SetRowText(value, kRowOk);
+                SetIcon(icon, KAPRO_ICON_PASSED);
+                Pass();
+                break;
+            }
+            SetRowNumber(value, KAPRO_MSG_CURRENT_ADDRESS, s);
+            SetIcon(icon, KAPRO_ICON_RUNNING);
+            // The operator gave up waiting (the close box, answered Yes).
+            if (IsBreak())
+            {
+                SetIcon(icon, KAPRO_ICON_FAILED);
+                break;
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- watchdog
+
+int CWatchdogThread::Sequence()
+{
+    if (ScanReply(kWriteWatchdogRoutine, nullptr, kWatchdogLimitMs) <= 0) return -1;
+    Query(reinterpret_cast<const unsigned char*>(kStartWatchdogRoutine),
+          static_cast<int>(sizeof kStartWatchdogRoutine - 1), nullptr, 0, 0);
+    Sleep(kWatchdogStartMs);
+    m_Banner.Clear();
+    const DWORD start = GetTickCount();
+    unsigned char* buffer = m_Scanner.ReceiveBuffer();
+    while (GetTickCount() - start < kWatchdogLimitMs)
+    {
+        // The banner is raw text, not a reply frame.
+        const int n = Query(nullptr, 0, buffer, KAPRO_RECEIVE_SIZE, 1);
+        if (n <= 0)
+        {
+            Sleep(kEmptyReadPauseMs);
+            continue;
+        }
+        m_Banner.Append(buffer, n);
+        if (KaproBannerComplete(m_Banner.Text())) return ScanReply(kIdentify, nullptr, kWatchdogLimitMs);
+        Sleep(kBannerReadPauseMs);
+    }
+    return -2;
+}
+
+void CWatchdogThread::RunSteps()
+{
+    SetIcon(IDC_WATCHDOG_ICON, KAPRO_ICON_RUNNING);
+    const int c = Sequence();
+    if (c <= 0)
+    {
+        SetRowNumber(IDC_WATCHDOG_VALUE, KAPRO_MSG_WATCHDOG_ERROR, c);
+        SetIcon(IDC_WATCHDOG_ICON, KAPRO_ICON_FAILED);
+        return;
+    }
+    SetRowText(IDC_WATCHDOG_VALUE, kRowOk);
+    SetIcon(IDC_WATCHDOG_ICON, KAPRO_ICON_PASSED);
+    Pass();
+}
+
+// ---------------------------------------------------------------- clock
+
+int CClockWorker::ReadClock(unsigned int nRow, const char* pUnknownDay)
+{
+    if (ScanReply(kReadClock, nullptr) <= 0) return -1;
+    _KAPRO_CLOCK clock;
+    const int r = KaproReadClock(Reply(), &clock);
+    // The unit's whole reply, so that the operator sees what came.
+    if (r == KAPRO_CLOCK_NO_DATE)
+    {
+        SetRowMessage(nRow, KAPRO_MSG_ERROR, "%d", Reply());
+        return -2;
+    }
+    if (r == KAPRO_CLOCK_NO_TIME)
+    {
+        SetRowMessage(nRow, KAPRO_MSG_TIME_ERROR, "%s", Reply());
+        return -2;
+    }
+    KaproClockText(clock, pUnknownDay, m_sText);
+    SetRowText(nRow, m_sText.GetString());
+    return 1;
+}
+
+void CRTCThread::RunSteps()
+{
+    SetIcon(IDC_RTC_RESET_ICON, KAPRO_ICON_RUNNING);
+    if (ScanReply(KAPRO_CMD_CLOCK_RESET, nullptr) > 0)
+    {
+        SetRowText(IDC_RTC_RESET_VALUE, kRowOk);
+        SetIcon(IDC_RTC_RESET_ICON, KAPRO_ICON_PASSED);
+        Pass();
+    }
+    else
+    {
+        SetRowNumber(IDC_RTC_RESET_VALUE, KAPRO_MSG_RTC_RESET_ERROR, -1);
+        SetIcon(IDC_RTC_RESET_ICON, KAPRO_ICON_FAILED);
+    }
+
+    SetIcon(IDC_RTC_STATE1_ICON, KAPRO_ICON_RUNNING);
+    const int first = ReadClock(IDC_RTC_STATE1_VALUE, kUnknownDayTest);
+    SetIcon(IDC_RTC_STATE1_ICON, first > 0 ? KAPRO_ICON_PASSED : KAPRO_ICON_FAILED);
+    if (first > 0) Pass();
+
+    SetIcon(IDC_RTC_SET_ICON, KAPRO_ICON_RUNNING);
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    const _KAPRO_CLOCK clock = {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond, now.wDayOfWeek};
+    CDynString command(64);
+    KaproClockCommand(clock, command);
+    if (ScanReply(command.GetString(), nullptr) > 0)
+    {
+        SetRowText(IDC_RTC_SET_VALUE, kRowOk);
+        SetIcon(IDC_RTC_SET_ICON, KAPRO_ICON_PASSED);
+        Pass();
+    }
+    else
+    {
+        SetRowNumber(IDC_RTC_SET_VALUE, KAPRO_MSG_RTC_SET_ERROR, -1);
+        SetIcon(IDC_RTC_SET_ICON, KAPRO_ICON_FAILED);
+    }
+
+    SetIcon(IDC_RTC_STATE2_ICON, KAPRO_ICON_RUNNING);
+    const int second = ReadClock(IDC_RTC_STATE2_VALUE, kUnknownDayTest);
+    SetIcon(IDC_RTC_STATE2_ICON, second > 0 ? KAPRO_ICON_PASSED : KAPRO_ICON_FAILED);
+    if (second > 0) Pass();
+}
+
+void CReadRTCThread::RunSteps() { ReadClock(IDC_READ_RTC_VALUE, kUnknownDayReading); }
+
+// ---------------------------------------------------------------- LEDs
+
+void CLEDThread::RunSteps()
+{
+    SetIcon(IDC_ONE_ICON, KAPRO_ICON_RUNNING);
+    SetRowText(IDC_ONE_VALUE, Tester()->GetMessageA(KAPRO_MSG_LEDS));
+    for (const SetupStep& step : kLEDSetup)
+        if (ScanReply(step.pCommand, step.pExpected) <= 0)
+        {
+            SetRowNumber(IDC_ONE_VALUE, KAPRO_MSG_ERROR, step.nCode);
+            SetIcon(IDC_ONE_ICON, KAPRO_ICON_FAILED);
+            return;
+        }
+    Pass();
+    // Whether the LEDs lit is the operator's judgement; the writes' replies
+    // are not looked at.
+    auto play = [this](const PatternStep* steps, int n) {
+        for (int i = 0; i < n; ++i)
+        {
+            char command[16];
+            std::snprintf(command, sizeof command, "W003000<%s\n", steps[i].pByte);
+            ScanReply(command, nullptr);
+            if (steps[i].nWaitMs) Sleep(steps[i].nWaitMs);
+        }
+    };
+    play(kLEDPatternStart, FrameCount(kLEDPatternStart));
+    for (int i = 0; i < kLEDBlinks; ++i) play(kLEDPatternBlink, FrameCount(kLEDPatternBlink));
+    play(kLEDPatternEnd, FrameCount(kLEDPatternEnd));
+    SetIcon(IDC_ONE_ICON, KAPRO_ICON_PASSED);
+}
+
+// ---------------------------------------------------------------- RAM
+
+void CRAMThread::RunSteps()
+{
+    SetIcon(IDC_ONE_ICON, KAPRO_ICON_RUNNING);
+    const int r = ScanReply(kTestRAM, kRAMPassed, kRAMLimitMs);
+    if (r > 0)
+    {
+        SetRowText(IDC_ONE_VALUE, kRowOk);
+        SetIcon(IDC_ONE_ICON, KAPRO_ICON_PASSED);
+        Pass();
+        return;
+    }
+    SetRowText(IDC_ONE_VALUE, Tester()->GetMessageA(r == 0 ? KAPRO_MSG_RAM_ERROR : KAPRO_MSG_COMMUNICATION));
+    SetIcon(IDC_ONE_ICON, KAPRO_ICON_FAILED);
+}
