@@ -68,8 +68,12 @@ Bytes ReplyFrame(const std::string& text, uint8_t byte5, bool badCheck)
 {
     const size_t n = text.size() < kTextMax ? text.size() : kTextMax;
     const uint8_t length = static_cast<uint8_t>(n + 4);
-    Bytes f = {kStart, length, length, kStart, kAddress, byte5, kReply, kMark};
-    f.insert(f.end(), text.begin(), text.begin() + static_cast<long>(n));
+    // Byte by byte: GCC 12 takes an insert behind an initializer list for
+    // an access past its end.
+    Bytes f;
+    f.reserve(n + 10);
+    for (uint8_t b : {kStart, length, length, kStart, kAddress, byte5, kReply, kMark}) f.push_back(b);
+    for (size_t i = 0; i < n; ++i) f.push_back(static_cast<uint8_t>(text[i]));
     uint8_t sum = Sum(f, 4, f.size());
     if (badCheck) sum = static_cast<uint8_t>(sum ^ 0xFF);
     f.push_back(sum);
@@ -80,8 +84,10 @@ Bytes ReplyFrame(const std::string& text, uint8_t byte5, bool badCheck)
 Bytes RequestFrame(const Bytes& command)
 {
     const uint8_t length = static_cast<uint8_t>(command.size() + 4);
-    Bytes f = {kStart, length, length, kStart, kAddress, kAddress, kRequest, kMark};
-    f.insert(f.end(), command.begin(), command.end());
+    Bytes f;
+    f.reserve(command.size() + 10);
+    for (uint8_t b : {kStart, length, length, kStart, kAddress, kAddress, kRequest, kMark}) f.push_back(b);
+    for (uint8_t b : command) f.push_back(b);
     f.push_back(Sum(f, 4, f.size()));
     f.push_back(kStop);
     return f;
