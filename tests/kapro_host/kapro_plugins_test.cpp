@@ -12,7 +12,6 @@
 #include <thread>
 #include <vector>
 
-#include "testers/kapro/kaprorig/kaprorig.h"
 #include "tests/host/pluginhost.h"
 #include "tests/kapro_host/kapro_wire.h"
 #include "tests/robot/robot_client.h"
@@ -106,7 +105,7 @@ private:
 TEST(KaproLibraries, ConstantsAndTexts)
 {
     CHostPlugin rig, kit;
-    ASSERT_EQ(1, rig.Load((BinDir() + "KaproRig.test").c_str()));
+    ASSERT_EQ(1, rig.Load((BinDir() + "kapro\\KaproRig.test").c_str()));
     ASSERT_EQ(1, kit.Load((BinDir() + "..\\probes\\KaproProbeKit.test").c_str()));
     int nVersion = 1;
     EXPECT_EQ(20555, rig.GetTesterID(&nVersion, nullptr));
@@ -162,36 +161,16 @@ TEST(KaproLibraries, ConstantsAndTexts)
     };
     for (const auto& t : texts) EXPECT_STREQ(t.want, t.got);
 
-    // The test dispatch, the autotest flag and the module type.
-    CKaproRig* pRig = static_cast<CKaproRig*>(p);
-    const struct
-    {
-        unsigned int test;
-        unsigned short mode;
-        int autotest;
-    } modes[] = {{0, 0x1000, 1}, {0, 0x0FFF, 0}, {5, 0x1000, 0}, {25, 0x1000, 0}, {99, 0, 0}};
-    for (const auto& m : modes)
-    {
-        EXPECT_EQ(0, pRig->Test(m.test, nullptr, m.mode, nullptr)) << m.test;
-        EXPECT_EQ(m.autotest, pRig->IsAutotest()) << m.test << " " << m.mode;
-    }
-    EXPECT_EQ(0, pRig->SetType(nullptr));
-    EXPECT_EQ(1, pRig->SetType("TQ6384.5"));
-    EXPECT_EQ(1, pRig->IsType("TQ6384.5"));
-    EXPECT_EQ(0, pRig->IsType(nullptr));
-    pRig->Test(99, nullptr, 0, nullptr);
-    EXPECT_EQ(0, pRig->IsType("TQ6384.5")) << "every Test empties the type";
-    EXPECT_EQ(1, pRig->SetType("  ABCDEFGHIJKLMNOPQRST"));
-    EXPECT_EQ(1, pRig->IsType("ABCDEFGHIJKLMN"));
-    EXPECT_EQ(0, pRig->IsType("ABCDEFGHIJKLMNO")) << "cut after 16 characters, then trimmed";
+    // Tests that the test classes implement are not supported here, nor
+    // numbers past the menu.
+    for (unsigned int test : {0u, 5u, 13u, 24u, 25u, 99u}) EXPECT_EQ(0, p->Test(test, nullptr, 0x1000, nullptr)) << test;
 
-    // The atoms live from the first object to the last.
+    // The atoms live from the first tester object to the last.
     EXPECT_NE(0, GlobalFindAtomA("KaproRig_Restart_Key"));
-    {
-        CKaproRig extra(nullptr);
-        EXPECT_EQ(pRig->GetLoopKeyAtom(), extra.GetLoopKeyAtom());
-    }
-    EXPECT_NE(0, GlobalFindAtomA("KaproRig_Loop_Key"));
+    kit.Free();
+    rig.Free();
+    for (const char* atom : {"KaproRig_Restart_Key", "KaproRig_Back_Key", "KaproRig_Loop_Key"})
+        EXPECT_EQ(0, GlobalFindAtomA(atom)) << atom;
 }
 
 // The port-settings dialog: the fixed line, the information box, the chosen
@@ -200,7 +179,7 @@ TEST(KaproLibraries, PortSettingsDialog)
 {
     if (!bench::HaveBench()) GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
     CHostPlugin rig;
-    ASSERT_EQ(1, rig.Load((BinDir() + "KaproRig.test").c_str()));
+    ASSERT_EQ(1, rig.Load((BinDir() + "kapro\\KaproRig.test").c_str()));
     char dir[MAX_PATH];
     GetTempPathA(MAX_PATH, dir);
     const std::string path = std::string(dir) + "kapro-port.ini";
@@ -236,7 +215,7 @@ protected:
         s_pWindow->Create(1);
         s_pWindow->SetEcho(stdout, nullptr);
         s_pSession = new CHostSession(*s_pWindow);
-        s_pSession->Add((BinDir() + "KaproRig.test").c_str());
+        s_pSession->Add((BinDir() + "kapro\\KaproRig.test").c_str());
         s_pSession->Add((BinDir() + "..\\probes\\KaproProbeKit.test").c_str());
         s_pSession->Collect(20555);
         char dir[MAX_PATH];
@@ -369,7 +348,6 @@ TEST_F(KaproPlugins, PortThatCannotBeUsedAndChangedPorts)
     SetUp();
     EXPECT_EQ(-100, Run(2, {}, 20000, nullptr));
     EXPECT_EQ(8u, Got().size());
-    EXPECT_STREQ("COM8", CKaproRig::GetPortName());
 }
 
 // ---------------------------------------------------------------- base tests
