@@ -19,18 +19,12 @@ const unsigned int kAddressTexts[] = {IDC_ADDRESS_TEXT,       IDC_ADDRESS_LABEL0
 const unsigned int kAddressRows[] = {IDC_ADDRESS_VALUE0, IDC_ADDRESS_VALUE0 + 3, IDC_ADDRESS_VALUE0 + 6,
                                      IDC_ADDRESS_VALUE0 + 9, IDC_ADDRESS_VALUE0 + 12};
 const int kAddresses[] = {0, 1, 3, 7, 15};
-// The monitor reads the byte at 003002, where the switch is wired.
-const char kReadSwitch[] = "R003002,01\n";
 
 // ---- watchdog ----
 
 const unsigned int kWatchdogTexts[] = {IDC_WATCHDOG_TEXT, IDC_WATCHDOG_LABEL, IDC_WATCHDOG_BACK, IDC_WATCHDOG_AGAIN,
                                        IDC_WATCHDOG_OK};
 const unsigned int kWatchdogRows[] = {IDC_WATCHDOG_VALUE};
-// A routine at 700000 that no longer serves the watchdog, and its start.
-const char kWriteWatchdogRoutine[] = "W700000<06070568FE\n";
-const char kStartWatchdogRoutine[] = "G:700000\n";
-const char kIdentify[] = "I000000\n";
 const unsigned long kWatchdogLimitMs = 5000;
 const DWORD kWatchdogStartMs = 300;
 const DWORD kEmptyReadPauseMs = 100;
@@ -43,7 +37,6 @@ const unsigned int kRTCTexts[] = {IDC_RTC_TEXT,         IDC_RTC_RESET_LABEL, IDC
 const unsigned int kRTCRows[] = {IDC_RTC_STATE1_VALUE, IDC_RTC_STATE2_VALUE, IDC_RTC_RESET_VALUE, IDC_RTC_SET_VALUE};
 const unsigned int kReadRTCTexts[] = {IDC_READ_RTC_LABEL, IDC_READ_RTC_AGAIN, IDC_READ_RTC_OK};
 const unsigned int kReadRTCRows[] = {IDC_READ_RTC_VALUE};
-const char kReadClock[] = "T:RTC\n";
 // What a row shows for a week day outside 0..6.
 const char kUnknownDayTest[] = "????";
 const char kUnknownDayReading[] = "??";
@@ -63,7 +56,7 @@ struct SetupStep
 };
 const SetupStep kLEDSetup[] = {
     {"W003002<FC\n", nullptr, -2}, {"W003003<99\n", nullptr, -3}, {"W003001<00\n", nullptr, -4},
-    {"R003001,01\n", nullptr, -5}, {"W003003<8A\n", nullptr, -6}, {"R003001,01\n", "=00", -7},
+    {"R003001,01\n", nullptr, -5}, {"W003003<8A\n", nullptr, -6}, {"R003001,01\n", KAPRO_REPLY_LED_IDLE, -7},
 };
 // The pattern on the LED port (003000) and the wait after each write.
 struct PatternStep
@@ -76,8 +69,6 @@ const PatternStep kLEDPatternBlink[] = {{"AA", 500}, {"55", 500}};
 const PatternStep kLEDPatternEnd[] = {{"FF", 1500}, {"00", 0}};
 const int kLEDBlinks = 6;
 
-const char kTestRAM[] = "T:RAM\n";
-const char kRAMPassed[] = "O.K.";
 const unsigned long kRAMLimitMs = 8000;
 
 }  // namespace
@@ -184,7 +175,7 @@ void CAddressThread::RunSteps()
         // Read until the switch shows the row's address.
         for (;;)
         {
-            const int r = ScanReply(kReadSwitch, nullptr);
+            const int r = ScanReply(KAPRO_CMD_READ_SWITCH, nullptr);
             if (r <= 0)
             {
                 SetRowNumber(value, KAPRO_MSG_ERROR, r);
@@ -217,9 +208,8 @@ void CAddressThread::RunSteps()
 
 int CWatchdogThread::Sequence()
 {
-    if (ScanReply(kWriteWatchdogRoutine, nullptr, kWatchdogLimitMs) <= 0) return -1;
-    Query(reinterpret_cast<const unsigned char*>(kStartWatchdogRoutine),
-          static_cast<int>(sizeof kStartWatchdogRoutine - 1), nullptr, 0, 0);
+    if (ScanReply(KAPRO_CMD_WATCHDOG_ROUTINE, nullptr, kWatchdogLimitMs) <= 0) return -1;
+    Tester()->Send(KAPRO_CMD_WATCHDOG_START);
     Sleep(kWatchdogStartMs);
     m_Banner.Clear();
     const DWORD start = GetTickCount();
@@ -234,7 +224,7 @@ int CWatchdogThread::Sequence()
             continue;
         }
         m_Banner.Append(buffer, n);
-        if (KaproBannerComplete(m_Banner.Text())) return ScanReply(kIdentify, nullptr, kWatchdogLimitMs);
+        if (KaproBannerComplete(m_Banner.Text())) return ScanReply(KAPRO_CMD_IDENTIFY, nullptr, kWatchdogLimitMs);
         Sleep(kBannerReadPauseMs);
     }
     return -2;
@@ -259,7 +249,7 @@ void CWatchdogThread::RunSteps()
 
 int CClockWorker::ReadClock(unsigned int nRow, const char* pUnknownDay)
 {
-    if (ScanReply(kReadClock, nullptr) <= 0) return -1;
+    if (ScanReply(KAPRO_CMD_READ_CLOCK, nullptr) <= 0) return -1;
     _KAPRO_CLOCK clock;
     const int r = KaproReadClock(Reply(), &clock);
     // The unit's whole reply, so that the operator sees what came.
@@ -344,7 +334,7 @@ void CLEDThread::RunSteps()
         for (int i = 0; i < n; ++i)
         {
             char command[16];
-            std::snprintf(command, sizeof command, "W003000<%s\n", steps[i].pByte);
+            std::snprintf(command, sizeof command, KAPRO_CMD_LED_PATTERN, steps[i].pByte);
             ScanReply(command, nullptr);
             if (steps[i].nWaitMs) Sleep(steps[i].nWaitMs);
         }
@@ -360,7 +350,7 @@ void CLEDThread::RunSteps()
 void CRAMThread::RunSteps()
 {
     SetIcon(IDC_ONE_ICON, KAPRO_ICON_RUNNING);
-    const int r = ScanReply(kTestRAM, kRAMPassed, kRAMLimitMs);
+    const int r = ScanReply(KAPRO_CMD_TEST_RAM, KAPRO_REPLY_RAM_PASSED, kRAMLimitMs);
     if (r > 0)
     {
         SetRowText(IDC_ONE_VALUE, kRowOk);

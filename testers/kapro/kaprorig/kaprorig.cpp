@@ -109,6 +109,13 @@ int CKaproRig::Query(const unsigned char* pCommand, int nLength, unsigned char* 
     return m_pPortThread->Query(m_aFrame, n, pAnswer, nMax, nRead);
 }
 
+int CKaproRig::Send(const char* pCommand)
+{
+    if (!pCommand) return -1;
+    return Query(reinterpret_cast<const unsigned char*>(pCommand), static_cast<int>(std::strlen(pCommand)), nullptr, 0,
+                 0);
+}
+
 int CKaproRig::SetType(const char* pType)
 {
     if (!pType) return 0;
