@@ -29,18 +29,6 @@ const unsigned kBaud = 38400;
 const unsigned kBitsPerByte = 10;
 const unsigned int kOk = 32923;
 
-double Now()
-{
-    static LARGE_INTEGER freq = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER c;
-    QueryPerformanceCounter(&c);
-    return static_cast<double>(c.QuadPart) * 1000.0 / static_cast<double>(freq.QuadPart);
-}
-
 std::string BinDir()
 {
     char path[MAX_PATH];
@@ -57,7 +45,7 @@ void PressOk(double* pEnd, bool* pFound)
             HWND h = FindWindowA("#32770", "Dravlin project downloading");
             HWND ok = h ? GetDlgItem(h, kOk) : nullptr;
             if (!ok || !IsWindowEnabled(ok)) return false;
-            *pEnd = Now();
+            *pEnd = bench::NowMs();
             PostMessageA(ok, BM_CLICK, 0, 0);
             return true;
         },
@@ -108,7 +96,7 @@ int main(int argc, char** argv)
         double end = 0;
         bool found = false;
         std::thread presser(PressOk, &end, &found);
-        const double start = Now();
+        const double start = bench::NowMs();
         const int r = product ? rig->Test(1, window.Handle(), 0, nullptr) : -100;
         presser.join();
         const size_t bytes = unit.Received().size() + unit.Sent().size();

@@ -9,7 +9,6 @@
 namespace {
 
 const char kRowReset[] = "-----";
-const char kRowOk[] = "OK";
 
 // ---- address switch ----
 
@@ -87,6 +86,7 @@ extern const _KAPRO_DIALOG g_AddressDialog = {
     1,
     1,
     KAPRO_BASE_MODULE,
+    KAPRO_FIRST_ICON,
 };
 extern const _KAPRO_DIALOG g_WatchdogDialog = {
     IDD_KAPRO_WATCHDOG,
@@ -102,6 +102,7 @@ extern const _KAPRO_DIALOG g_WatchdogDialog = {
     1,
     0,
     KAPRO_BASE_MODULE,
+    KAPRO_FIRST_ICON,
 };
 extern const _KAPRO_DIALOG g_RTCDialog = {
     IDD_KAPRO_RTC,
@@ -117,6 +118,7 @@ extern const _KAPRO_DIALOG g_RTCDialog = {
     0,
     0,
     KAPRO_BASE_MODULE,
+    KAPRO_FIRST_ICON,
 };
 extern const _KAPRO_DIALOG g_ReadRTCDialog = {
     IDD_KAPRO_READ_RTC,
@@ -132,6 +134,7 @@ extern const _KAPRO_DIALOG g_ReadRTCDialog = {
     0,
     0,
     KAPRO_BASE_MODULE,
+    KAPRO_FIRST_ICON,
 };
 extern const _KAPRO_DIALOG g_LEDDialog = {
     IDD_KAPRO_LED,
@@ -147,6 +150,7 @@ extern const _KAPRO_DIALOG g_LEDDialog = {
     1,
     0,
     KAPRO_BASE_MODULE,
+    KAPRO_FIRST_ICON,
 };
 extern const _KAPRO_DIALOG g_RAMDialog = {
     IDD_KAPRO_RAM,
@@ -162,6 +166,7 @@ extern const _KAPRO_DIALOG g_RAMDialog = {
     1,
     0,
     KAPRO_BASE_MODULE,
+    KAPRO_FIRST_ICON,
 };
 
 // ---------------------------------------------------------------- address
@@ -178,8 +183,7 @@ void CAddressThread::RunSteps()
             const int r = ScanReply(KAPRO_CMD_READ_SWITCH, nullptr);
             if (r <= 0)
             {
-                SetRowNumber(value, KAPRO_MSG_ERROR, r);
-                SetIcon(icon, KAPRO_ICON_FAILED);
+                RowFailed(value, icon, KAPRO_MSG_ERROR, r);
                 break;
             }
             int s = 0;
@@ -187,17 +191,15 @@ void CAddressThread::RunSteps()
             if (!KaproReadSwitch(Reply(), &s)) break;
             if (s == kAddresses[row])
             {
-                SetRowText(value, kRowOk);
-                SetIcon(icon, KAPRO_ICON_PASSED);
-                Pass();
+                RowPassed(value, icon);
                 break;
             }
             SetRowNumber(value, KAPRO_MSG_CURRENT_ADDRESS, s);
-            SetIcon(icon, KAPRO_ICON_RUNNING);
+            SetState(icon, KAPRO_STATE_RUNNING);
             // The operator gave up waiting (the close box, answered Yes).
             if (IsBreak())
             {
-                SetIcon(icon, KAPRO_ICON_FAILED);
+                SetState(icon, KAPRO_STATE_FAILED);
                 break;
             }
         }
@@ -232,17 +234,12 @@ int CWatchdogThread::Sequence()
 
 void CWatchdogThread::RunSteps()
 {
-    SetIcon(IDC_WATCHDOG_ICON, KAPRO_ICON_RUNNING);
+    SetState(IDC_WATCHDOG_ICON, KAPRO_STATE_RUNNING);
     const int c = Sequence();
-    if (c <= 0)
-    {
-        SetRowNumber(IDC_WATCHDOG_VALUE, KAPRO_MSG_WATCHDOG_ERROR, c);
-        SetIcon(IDC_WATCHDOG_ICON, KAPRO_ICON_FAILED);
-        return;
-    }
-    SetRowText(IDC_WATCHDOG_VALUE, kRowOk);
-    SetIcon(IDC_WATCHDOG_ICON, KAPRO_ICON_PASSED);
-    Pass();
+    if (c > 0)
+        RowPassed(IDC_WATCHDOG_VALUE, IDC_WATCHDOG_ICON);
+    else
+        RowFailed(IDC_WATCHDOG_VALUE, IDC_WATCHDOG_ICON, KAPRO_MSG_WATCHDOG_ERROR, c);
 }
 
 // ---------------------------------------------------------------- clock
@@ -268,48 +265,35 @@ int CClockWorker::ReadClock(unsigned int nRow, const char* pUnknownDay)
     return 1;
 }
 
+void CRTCThread::CallStep(const char* pCommand, unsigned int nRow, unsigned int nIcon, unsigned int nError)
+{
+    SetState(nIcon, KAPRO_STATE_RUNNING);
+    if (ScanReply(pCommand, nullptr) > 0)
+        RowPassed(nRow, nIcon);
+    else
+        RowFailed(nRow, nIcon, nError, -1);  // whatever failed, as the unit has always been told
+}
+
+void CRTCThread::ClockStep(unsigned int nRow, unsigned int nIcon)
+{
+    SetState(nIcon, KAPRO_STATE_RUNNING);
+    const int r = ReadClock(nRow, kUnknownDayTest);
+    SetState(nIcon, r > 0 ? KAPRO_STATE_PASSED : KAPRO_STATE_FAILED);
+    if (r > 0) Pass();
+}
+
 void CRTCThread::RunSteps()
 {
-    SetIcon(IDC_RTC_RESET_ICON, KAPRO_ICON_RUNNING);
-    if (ScanReply(KAPRO_CMD_CLOCK_RESET, nullptr) > 0)
-    {
-        SetRowText(IDC_RTC_RESET_VALUE, kRowOk);
-        SetIcon(IDC_RTC_RESET_ICON, KAPRO_ICON_PASSED);
-        Pass();
-    }
-    else
-    {
-        SetRowNumber(IDC_RTC_RESET_VALUE, KAPRO_MSG_RTC_RESET_ERROR, -1);
-        SetIcon(IDC_RTC_RESET_ICON, KAPRO_ICON_FAILED);
-    }
-
-    SetIcon(IDC_RTC_STATE1_ICON, KAPRO_ICON_RUNNING);
-    const int first = ReadClock(IDC_RTC_STATE1_VALUE, kUnknownDayTest);
-    SetIcon(IDC_RTC_STATE1_ICON, first > 0 ? KAPRO_ICON_PASSED : KAPRO_ICON_FAILED);
-    if (first > 0) Pass();
-
-    SetIcon(IDC_RTC_SET_ICON, KAPRO_ICON_RUNNING);
+    // Every step runs, whatever the ones before gave.
+    CallStep(KAPRO_CMD_CLOCK_RESET, IDC_RTC_RESET_VALUE, IDC_RTC_RESET_ICON, KAPRO_MSG_RTC_RESET_ERROR);
+    ClockStep(IDC_RTC_STATE1_VALUE, IDC_RTC_STATE1_ICON);
     SYSTEMTIME now;
     GetLocalTime(&now);
     const _KAPRO_CLOCK clock = {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond, now.wDayOfWeek};
     CDynString command(64);
     KaproClockCommand(clock, command);
-    if (ScanReply(command.GetString(), nullptr) > 0)
-    {
-        SetRowText(IDC_RTC_SET_VALUE, kRowOk);
-        SetIcon(IDC_RTC_SET_ICON, KAPRO_ICON_PASSED);
-        Pass();
-    }
-    else
-    {
-        SetRowNumber(IDC_RTC_SET_VALUE, KAPRO_MSG_RTC_SET_ERROR, -1);
-        SetIcon(IDC_RTC_SET_ICON, KAPRO_ICON_FAILED);
-    }
-
-    SetIcon(IDC_RTC_STATE2_ICON, KAPRO_ICON_RUNNING);
-    const int second = ReadClock(IDC_RTC_STATE2_VALUE, kUnknownDayTest);
-    SetIcon(IDC_RTC_STATE2_ICON, second > 0 ? KAPRO_ICON_PASSED : KAPRO_ICON_FAILED);
-    if (second > 0) Pass();
+    CallStep(command.GetString(), IDC_RTC_SET_VALUE, IDC_RTC_SET_ICON, KAPRO_MSG_RTC_SET_ERROR);
+    ClockStep(IDC_RTC_STATE2_VALUE, IDC_RTC_STATE2_ICON);
 }
 
 void CReadRTCThread::RunSteps() { ReadClock(IDC_READ_RTC_VALUE, kUnknownDayReading); }
@@ -318,13 +302,12 @@ void CReadRTCThread::RunSteps() { ReadClock(IDC_READ_RTC_VALUE, kUnknownDayReadi
 
 void CLEDThread::RunSteps()
 {
-    SetIcon(IDC_ONE_ICON, KAPRO_ICON_RUNNING);
+    SetState(IDC_ONE_ICON, KAPRO_STATE_RUNNING);
     SetRowText(IDC_ONE_VALUE, Tester()->GetMessageA(KAPRO_MSG_LEDS));
     for (const SetupStep& step : kLEDSetup)
         if (ScanReply(step.pCommand, step.pExpected) <= 0)
         {
-            SetRowNumber(IDC_ONE_VALUE, KAPRO_MSG_ERROR, step.nCode);
-            SetIcon(IDC_ONE_ICON, KAPRO_ICON_FAILED);
+            RowFailed(IDC_ONE_VALUE, IDC_ONE_ICON, KAPRO_MSG_ERROR, step.nCode);
             return;
         }
     Pass();
@@ -342,22 +325,20 @@ void CLEDThread::RunSteps()
     play(kLEDPatternStart, FrameCount(kLEDPatternStart));
     for (int i = 0; i < kLEDBlinks; ++i) play(kLEDPatternBlink, FrameCount(kLEDPatternBlink));
     play(kLEDPatternEnd, FrameCount(kLEDPatternEnd));
-    SetIcon(IDC_ONE_ICON, KAPRO_ICON_PASSED);
+    SetState(IDC_ONE_ICON, KAPRO_STATE_PASSED);
 }
 
 // ---------------------------------------------------------------- RAM
 
 void CRAMThread::RunSteps()
 {
-    SetIcon(IDC_ONE_ICON, KAPRO_ICON_RUNNING);
+    SetState(IDC_ONE_ICON, KAPRO_STATE_RUNNING);
     const int r = ScanReply(KAPRO_CMD_TEST_RAM, KAPRO_REPLY_RAM_PASSED, kRAMLimitMs);
     if (r > 0)
     {
-        SetRowText(IDC_ONE_VALUE, kRowOk);
-        SetIcon(IDC_ONE_ICON, KAPRO_ICON_PASSED);
-        Pass();
+        RowPassed(IDC_ONE_VALUE, IDC_ONE_ICON);
         return;
     }
     SetRowText(IDC_ONE_VALUE, Tester()->GetMessageA(r == 0 ? KAPRO_MSG_RAM_ERROR : KAPRO_MSG_COMMUNICATION));
-    SetIcon(IDC_ONE_ICON, KAPRO_ICON_FAILED);
+    SetState(IDC_ONE_ICON, KAPRO_STATE_FAILED);
 }
