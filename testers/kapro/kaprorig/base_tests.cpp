@@ -70,104 +70,51 @@ const int kLEDBlinks = 6;
 
 const unsigned long kRAMLimitMs = 8000;
 
+// A dialog of the base tests: KaproRig's caption and state icons.
+constexpr _KAPRO_DIALOG BaseDialog(unsigned int nTemplate, const unsigned int* pTexts, int nTexts,
+                                   const unsigned int* pRows, int nRows, const char* pReset, unsigned int nBack,
+                                   unsigned int nAgain, unsigned int nOk, unsigned char nTarget, int bAutoClose,
+                                   int bCloseAsks)
+{
+    return {nTemplate,
+            pTexts,
+            nTexts,
+            pRows,
+            nRows,
+            pReset,
+            nBack,
+            nAgain,
+            nOk,
+            nTarget,
+            bAutoClose,
+            bCloseAsks,
+            KAPRO_BASE_MODULE,
+            KAPRO_FIRST_ICON};
+}
+
+// The LED and RAM dialogs: one row, the same controls.
+constexpr _KAPRO_DIALOG OneRowDialog(unsigned int nTemplate)
+{
+    return BaseDialog(nTemplate, kOneRowTexts, FrameCount(kOneRowTexts), kOneRow, FrameCount(kOneRow), kRowReset,
+                      IDC_ONE_BACK, IDC_ONE_AGAIN, IDC_ONE_OK, 2, 1, 0);
+}
+
 }  // namespace
 
-extern const _KAPRO_DIALOG g_AddressDialog = {
-    IDD_KAPRO_ADDRESS,
-    kAddressTexts,
-    FrameCount(kAddressTexts),
-    kAddressRows,
-    FrameCount(kAddressRows),
-    kRowReset,
-    IDC_ADDRESS_BACK,
-    IDC_ADDRESS_AGAIN,
-    IDC_ADDRESS_OK,
-    6,
-    1,
-    1,
-    KAPRO_BASE_MODULE,
-    KAPRO_FIRST_ICON,
-};
-extern const _KAPRO_DIALOG g_WatchdogDialog = {
-    IDD_KAPRO_WATCHDOG,
-    kWatchdogTexts,
-    FrameCount(kWatchdogTexts),
-    kWatchdogRows,
-    FrameCount(kWatchdogRows),
-    kRowReset,
-    IDC_WATCHDOG_BACK,
-    IDC_WATCHDOG_AGAIN,
-    IDC_WATCHDOG_OK,
-    2,
-    1,
-    0,
-    KAPRO_BASE_MODULE,
-    KAPRO_FIRST_ICON,
-};
-extern const _KAPRO_DIALOG g_RTCDialog = {
-    IDD_KAPRO_RTC,
-    kRTCTexts,
-    FrameCount(kRTCTexts),
-    kRTCRows,
-    FrameCount(kRTCRows),
-    "",
-    IDC_RTC_BACK,
-    IDC_RTC_AGAIN,
-    IDC_RTC_OK,
-    5,
-    0,
-    0,
-    KAPRO_BASE_MODULE,
-    KAPRO_FIRST_ICON,
-};
-extern const _KAPRO_DIALOG g_ReadRTCDialog = {
-    IDD_KAPRO_READ_RTC,
-    kReadRTCTexts,
-    FrameCount(kReadRTCTexts),
-    kReadRTCRows,
-    FrameCount(kReadRTCRows),
-    "",
-    0,
-    IDC_READ_RTC_AGAIN,
-    IDC_READ_RTC_OK,
-    0,
-    0,
-    0,
-    KAPRO_BASE_MODULE,
-    KAPRO_FIRST_ICON,
-};
-extern const _KAPRO_DIALOG g_LEDDialog = {
-    IDD_KAPRO_LED,
-    kOneRowTexts,
-    FrameCount(kOneRowTexts),
-    kOneRow,
-    FrameCount(kOneRow),
-    kRowReset,
-    IDC_ONE_BACK,
-    IDC_ONE_AGAIN,
-    IDC_ONE_OK,
-    2,
-    1,
-    0,
-    KAPRO_BASE_MODULE,
-    KAPRO_FIRST_ICON,
-};
-extern const _KAPRO_DIALOG g_RAMDialog = {
-    IDD_KAPRO_RAM,
-    kOneRowTexts,
-    FrameCount(kOneRowTexts),
-    kOneRow,
-    FrameCount(kOneRow),
-    kRowReset,
-    IDC_ONE_BACK,
-    IDC_ONE_AGAIN,
-    IDC_ONE_OK,
-    2,
-    1,
-    0,
-    KAPRO_BASE_MODULE,
-    KAPRO_FIRST_ICON,
-};
+extern const _KAPRO_DIALOG g_AddressDialog =
+    BaseDialog(IDD_KAPRO_ADDRESS, kAddressTexts, FrameCount(kAddressTexts), kAddressRows, FrameCount(kAddressRows),
+               kRowReset, IDC_ADDRESS_BACK, IDC_ADDRESS_AGAIN, IDC_ADDRESS_OK, 6, 1, 1);
+extern const _KAPRO_DIALOG g_WatchdogDialog =
+    BaseDialog(IDD_KAPRO_WATCHDOG, kWatchdogTexts, FrameCount(kWatchdogTexts), kWatchdogRows, FrameCount(kWatchdogRows),
+               kRowReset, IDC_WATCHDOG_BACK, IDC_WATCHDOG_AGAIN, IDC_WATCHDOG_OK, 2, 1, 0);
+extern const _KAPRO_DIALOG g_RTCDialog =
+    BaseDialog(IDD_KAPRO_RTC, kRTCTexts, FrameCount(kRTCTexts), kRTCRows, FrameCount(kRTCRows), "", IDC_RTC_BACK,
+               IDC_RTC_AGAIN, IDC_RTC_OK, 5, 0, 0);
+extern const _KAPRO_DIALOG g_ReadRTCDialog =
+    BaseDialog(IDD_KAPRO_READ_RTC, kReadRTCTexts, FrameCount(kReadRTCTexts), kReadRTCRows, FrameCount(kReadRTCRows), "",
+               0, IDC_READ_RTC_AGAIN, IDC_READ_RTC_OK, 0, 0, 0);
+extern const _KAPRO_DIALOG g_LEDDialog = OneRowDialog(IDD_KAPRO_LED);
+extern const _KAPRO_DIALOG g_RAMDialog = OneRowDialog(IDD_KAPRO_RAM);
 
 // ---------------------------------------------------------------- address
 
