@@ -154,6 +154,7 @@ void CKaproTestDialog::EnableButtons(int bEnable)
 
 void CKaproTestDialog::StartWorker()
 {
+    m_Worker.SetTable(&m_Table);
     m_Worker.m_nCycle = 1;
     m_Worker.m_bBreak = 0;
     m_Worker.SetParam(m_pPortThread, GetSafeHandle(), m_pTester, nullptr);

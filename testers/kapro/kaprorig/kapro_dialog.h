@@ -178,15 +178,14 @@ protected:
 };
 
 // A test dialog with its worker embedded; the worker is joined before it
-// goes.
+// goes.  (The base is built before the worker: it keeps only the worker's
+// address until the dialog runs.)  A dialog with a second worker joins
+// that one in its own ShowModalDialog and destructor.
 template <class TWorker, const _KAPRO_DIALOG& T>
 class CKaproDialogOf : public CKaproTestDialog
 {
 public:
-    CKaproDialogOf(void* hParent, void* hModule) : CKaproTestDialog(T, m_Thread, hParent, hModule)
-    {
-        m_Thread.SetTable(&T);
-    }
+    CKaproDialogOf(void* hParent, void* hModule) : CKaproTestDialog(T, m_Thread, hParent, hModule) {}
     ~CKaproDialogOf() override { JoinWorker(); }
 
 protected:
