@@ -8,10 +8,12 @@
 // Control commands (beside the common ones of sim/README.md):
 //   power [MS]             power-on: ESC is answered for MS ms (3000)
 //   waiting on|off         ESC is always answered (a module that always waits)
-//   loopback on|off        a loop-back plug: every byte comes back
+//   loopback on|off|N      a loop-back plug: every byte comes back (N: the
+//                          next N reads, then the plug is removed)
 //   ident LEAD NAME DATE   the identification lead "/" name "*" date CR
 //   ident HEX              the identification as these bytes
 //   qmark on|off           "??" answers with its leading "?" (default on)
+//   noend on|off           "??" answers without its closing "!" CR
 //   script [HEX]           the stored script (none: empty); max 255 bytes
 //   script?                ok HEX of the stored script
 //   reply PREFIX ANSWER    a record starting with PREFIX (hex) is answered

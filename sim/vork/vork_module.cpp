@@ -131,6 +131,11 @@ void Module::OnBytes(const uint8_t* p, size_t n, long baud, long nowMs)
         Output o;
         o.bytes.assign(p, p + n);
         m_out.push_back(o);
+        if (m_loopbackReads > 0 && --m_loopbackReads == 0)
+        {
+            m_loopback = false;
+            Note("loop-back plug removed");
+        }
         return;
     }
     for (size_t i = 0; i < n; ++i)
@@ -178,7 +183,7 @@ void Module::ServiceByte(uint8_t b)
         }
         if (b == '?')
         {
-            Answer((m_queryMark ? "?" : "") + Text(m_script) + "!\r");
+            Answer((m_queryMark ? "?" : "") + Text(m_script) + (m_noEnd ? "" : "!\r"));
             return;
         }
         Note("lone '?' ignored");
@@ -366,7 +371,18 @@ bool Module::Control(const std::vector<std::string>& w, long nowMs, std::string&
         return true;
     }
     if (c == "waiting") return onOff(m_alwaysWaiting);
-    if (c == "loopback") return onOff(m_loopback);
+    if (c == "loopback")
+    {
+        m_loopbackReads = w.size() == 2 ? atoi(w[1].c_str()) : 0;
+        if (m_loopbackReads > 0)
+        {
+            m_loopback = true;
+            reply = "ok";
+            return true;
+        }
+        return onOff(m_loopback);
+    }
+    if (c == "noend") return onOff(m_noEnd);
     if (c == "qmark") return onOff(m_queryMark);
     if (c == "script" || c == "script?") return ControlScript(w, reply);
     if (c == "ident")

@@ -132,6 +132,9 @@ TEST(VorkModule, NormalOperation)
     EXPECT_EQ("", l.Send("#000B3\r")) << "another address";
 
     Line loop;
-    loop.Do("loopback on");
+    loop.Do("loopback 2");
+    loop.Do("waiting on");
     EXPECT_EQ("\x1B", loop.Send("\x1B"));
+    EXPECT_EQ("\x1B", loop.Send("\x1B"));
+    EXPECT_EQ(":", loop.Send("\x1B")) << "the plug was removed after two reads";
 }

@@ -87,6 +87,15 @@ char* AsciiProductName(CDynString& sWork, const char* pIdentification, char cLet
     return p ? p + 1 : g_EmptyName;
 }
 
+void AsciiDropLeading(CDynString& sText, char c)
+{
+    char* p = sText.GetString();
+    if (!p || *p != c) return;
+    size_t n = 0;
+    while (p[n] == c) ++n;
+    memmove(p, p + n, strlen(p + n) + 1);
+}
+
 int AsciiStartAnswer(const unsigned char* p, int n)
 {
     for (int i = 0; p && i < n; ++i)

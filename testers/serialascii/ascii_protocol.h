@@ -71,6 +71,9 @@ void AsciiReplaceSegments(CDynString* pText);
 // "/", else an empty text (a static one, never NULL).
 char* AsciiProductName(CDynString& sWork, const char* pIdentification, char cLetter);
 
+// Removes every c at the start of the text.
+void AsciiDropLeading(CDynString& sText, char c);
+
 // ---- start thread ----
 enum
 {
@@ -96,6 +99,7 @@ public:
     // the bytes is not looked at), else 0.
     int Feed(const unsigned char* p, int n);
     const unsigned char* Frame() const { return m_cFrame; }
+    unsigned char* Frame() { return m_cFrame; }
     int Length() const { return m_nIndex < 0 ? 0 : m_nIndex; }
 
 private:

@@ -68,6 +68,11 @@ TEST(AsciiProtocol, ProductName)
     CDynString work(32);
     for (const auto& c : cases) EXPECT_STREQ(c.name, AsciiProductName(work, c.ident, 'V')) << c.ident;
     EXPECT_STREQ("QUELD-12A", AsciiProductName(work, "2/QUELD-12A*2024\r", 'Q'));
+    CDynString late("::1.00/VORK-01*2024\r");
+    AsciiDropLeading(late, ':');
+    EXPECT_STREQ("1.00/VORK-01*2024\r", late.GetString());
+    AsciiDropLeading(late, ':');
+    EXPECT_STREQ("1.00/VORK-01*2024\r", late.GetString());
     EXPECT_STREQ("", AsciiProductName(work, nullptr, 'V'));
 }
 
