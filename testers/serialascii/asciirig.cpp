@@ -274,6 +274,13 @@ void CSerialAsciiRig::LeaveServiceMode() { SendCommand(ASCII_LEAVE, 1, ASCII_CR_
 
 // ---------------------------------------------------------------- the script tests
 
+int CSerialAsciiRig::ChooseFile(CMyFileDialog& files)
+{
+    files.SetFilter(GetAsciiTable().pFileFilter, 1);
+    files.SetDefaultExt(GetAsciiTable().pDefaultExt);
+    return files.ShowModalDialog() == 1;
+}
+
 int CSerialAsciiRig::ReadFileText(const char* pPath, int* pBytes)
 {
     // -1 the file does not open, 0 it cannot be read, 1 read (*pBytes bytes,
@@ -308,12 +315,10 @@ int CSerialAsciiRig::UploadFile(void* hWnd)
     TitleLine(hWnd, GetMessageA(m.nUploadTitle));
 
     CMyFileDialog files(hWnd, 0, -1, nullptr);
-    files.SetFilter(t.pFileFilter, 1);
-    files.SetDefaultExt(t.pDefaultExt);
     unsigned int nRefusal = 0;  // the line of a refused upload
     int nBytes = 0;
     int read = 1;
-    const int bCancelled = files.ShowModalDialog() != 1;
+    const int bCancelled = !ChooseFile(files);
     if (bCancelled)
         nRefusal = m.nUserBreak;
     else if ((read = ReadFileText(files.GetFileName(), &nBytes)) < 0)
@@ -380,9 +385,7 @@ int CSerialAsciiRig::DownloadFile(void* hWnd)
     TitleLine(hWnd, GetMessageA(m.nDownloadTitle));
 
     CMyFileDialog files(hWnd, 1, -1, nullptr);
-    files.SetFilter(t.pFileFilter, 1);
-    files.SetDefaultExt(t.pDefaultExt);
-    if (files.ShowModalDialog() != 1)
+    if (!ChooseFile(files))
         TextLine(hWnd, GetMessageA(m.nUserBreak), RESULT_ERROR);
     else if (!AsciiScriptComplete(GetEEPROM()))
         // The read did not bring the script's end: an existing file is not

@@ -32,6 +32,8 @@
 #include "testers/serialascii/asciirig_api.h"
 #include "window/dynstring/dynstring.h"
 
+class CMyFileDialog;
+
 // The message numbers of the three tests on the stored script.
 struct _ASCII_FILE_TEXTS
 {
@@ -164,4 +166,6 @@ private:
     // One read request; what came is m_cReceive[0..n-1] and a zero byte.
     int ReadOnce(const char* pSend);
     int ReadFileText(const char* pPath, int* pBytes);
+    // The family's file dialog: 1 when the operator chose a file.
+    int ChooseFile(CMyFileDialog& files);
 };
