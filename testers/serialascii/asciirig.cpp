@@ -324,7 +324,6 @@ int CSerialAsciiRig::UploadFile(void* hWnd)
     else if ((read = ReadFileText(files.GetFileName(), &nBytes)) < 0)
     {
         ShowBox(hWnd, m.nOpenError, MB_OK | MB_ICONSTOP);
-        if (t.nSleepBeforeLeave) Sleep(t.nSleepBeforeLeave);
         LeaveServiceMode();
         return -1;
     }

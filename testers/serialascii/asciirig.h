@@ -66,7 +66,7 @@ struct _ASCII_RIG_TABLE
     const char* pRecordLeads;         // characters that start a record of the script
     const char* pFreeLeads;           // further leads of a line that is no record
     int bLengthOfFile;                // the length rule counts the file's bytes, not the text
-    unsigned long nSleepBeforeLeave;  // before "*" after a cancelled dialog or a download
+    unsigned long nSleepBeforeLeave;  // before "*" after a cancelled upload dialog or a download
     _ASCII_FILE_TEXTS sTexts;
     // The model's walk of a script for the upload's check (1 every record
     // accepted).
