@@ -144,7 +144,7 @@ void CSerialAsciiRig::Collect(CDynString& sInto, const char* pCommand, const cha
     {
         if (n > 0)
         {
-            sInto.Append(reinterpret_cast<const char*>(m_cReceive));
+            AsciiAppendRead(sInto, m_cReceive, n);
             total += n;
             empty = 0;
         }
@@ -194,7 +194,7 @@ const char* CSerialAsciiRig::SendCommand(const char* pCommand, int bWait, const 
         if (GetTickCount() - start >= kAnswerMs) break;
         if (n > 0)
         {
-            m_sAnswer.Append(reinterpret_cast<const char*>(m_cReceive));
+            AsciiAppendRead(m_sAnswer, m_cReceive, n);
             empty = 0;
             if (pEnd && m_sAnswer.GetLength() > 0 && strstr(m_sAnswer.GetString(), pEnd)) break;
         }
