@@ -19,10 +19,28 @@
 //   raw HEX              answer the next request with these bytes as they are
 //   requests             ok N: valid requests for this station
 //   lastreq              ok HEX
+//
+// With --unit helda or --unit zable the model is a HELDA thermometer or a
+// ZABLE counter input (thermo_unit.h): connect is answered by a short frame,
+// ident by "n ? ? ? name", Readn and Writen reach its memories 0 (EEPROM), 1
+// (configuration) and 2 (measured values).  It answers only at the baud of
+// its configuration, after its answer delay (255: never), and with --pace
+// also after the bytes' time on the line (11 bits a byte).  After a stored
+// configuration it restarts by itself (a pty shows no DTR/RTS).  Commands:
+//   next [SERIAL]        a fresh unit at station 1 (blank EEPROM, factory
+//                        configuration; SERIAL at EEPROM 80)
+//   faults KIND N [MS]   the next N answers: silent, late (MS), badfcs,
+//                        wronglen (one data byte short), e5 (E5 instead of
+//                        the frame)
+//   --eeprom FILE / load FILE / save FILE   the EEPROM from / as a dump
+//   eeprom ADDR HEX, eeprom? ADDR N, seal, config?, name TEXT, tag ABCD,
+//   temp T, counters HEX (38 bytes)
 #include "common/unit.h"
+#include "kestrion/thermo_unit.h"
 
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,6 +71,41 @@ class KestrionUnit : public sim::AddressedUnit
 public:
     // Bytes that have not made a frame after 300 ms of quiet are dropped.
     KestrionUnit() : AddressedUnit("station", 1, 300) {}
+
+    std::vector<sim::Option> Options() override
+    {
+        std::vector<sim::Option> o = AddressedUnit::Options();
+        o.push_back({"--unit", true, [this](const std::string& v) {
+                         if (v != "helda" && v != "zable") return false;
+                         m_unit.reset(
+                             new sim::ThermoUnit(v == "helda" ? sim::ThermoUnit::Helda : sim::ThermoUnit::Zable));
+                         return true;
+                     }});
+        o.push_back({"--eeprom", true, [this](const std::string& v) {
+                         m_eepromFile = v;
+                         return true;
+                     }});
+        o.push_back(sim::Flag("--pace", m_pace));
+        return o;
+    }
+    bool Configure(const std::vector<std::string>& args, std::string& error) override
+    {
+        if (!AddressedUnit::Configure(args, error)) return false;
+        if (!m_eepromFile.empty())
+        {
+            std::string reply;
+            if (!m_unit || !m_unit->Command({"load", m_eepromFile}, reply) || reply != "ok")
+            {
+                error = "--eeprom needs --unit first and a dump file: " + m_eepromFile;
+                return false;
+            }
+        }
+        return true;
+    }
+    std::string BadArgument(const std::string& arg) const override
+    {
+        return "usage: [--station N] [--unit helda|zable] [--eeprom DUMP] [--pace] (at " + arg + ")";
+    }
 
 protected:
     bool UnitCommand(sim::Sim&, const std::vector<std::string>& w, std::string& reply) override
@@ -90,6 +143,27 @@ protected:
                 reply = "err usage: raw HEX";
             else
                 reply = "ok";
+        }
+        else if (m_unit && c == "next" && w.size() <= 2)
+        {
+            m_unit->Fresh(w.size() == 2 ? w[1] : "");
+            SetAddress(m_unit->Station());
+            reply = "ok";
+        }
+        else if (m_unit && c == "faults" && (w.size() == 3 || w.size() == 4))
+        {
+            static const char* const kKinds[] = {"silent", "late", "badfcs", "wronglen", "e5"};
+            m_faultKind = -1;
+            for (int k = 0; k < 5; ++k)
+                if (w[1] == kKinds[k]) m_faultKind = k;
+            m_faultCount = std::atol(w[2].c_str());
+            m_faultMs = w.size() == 4 ? std::atol(w[3].c_str()) : 4000;
+            reply =
+                m_faultKind < 0 || m_faultCount < 0 ? "err usage: faults silent|late|badfcs|wronglen|e5 N [MS]" : "ok";
+        }
+        else if (m_unit && m_unit->Command(w, reply))
+        {
+            if (c == "next") SetAddress(m_unit->Station());
         }
         else
             return false;
@@ -136,6 +210,109 @@ protected:
     }
 
 private:
+    enum
+    {
+        FaultSilent,
+        FaultLate,
+        FaultBadFcs,
+        FaultWrongLength,
+        FaultAck
+    };
+
+    // A request for the HELDA or ZABLE unit.
+    void UnitRequest(sim::Sim& s, size_t requestBytes, uint8_t sa, uint8_t fc, const Bytes& du)
+    {
+        sim::ThermoUnit& u = *m_unit;
+        if (s.Baud() != 0 && s.Baud() != u.Baud())
+        {
+            s.Note("request at " + std::to_string(s.Baud()) + " baud ignored: the unit listens at " +
+                   std::to_string(u.Baud()));
+            return;
+        }
+        if (u.Delay() == 255)
+        {
+            s.Note("answer delay 255: the unit does not answer");
+            return;
+        }
+        Bytes data;
+        int kind = 2;  // 0 E5, 1 short frame, 2 variable frame; -1 no answer
+        if (fc == 105)
+            kind = 1;
+        else if (fc == 110)
+            data = u.IdentData();
+        else if (fc == 108 && !du.empty() && du[0] == 11)
+        {
+            for (size_t i = 1; i + 3 < du.size(); i += 4)
+            {
+                Bytes part;
+                u.Read(du[i], du[i + 1] | du[i + 2] << 8, du[i + 3], part, s.NowMs());
+                data.insert(data.end(), part.begin(), part.end());
+            }
+        }
+        else if (fc == 108 && !du.empty() && du[0] == 12)
+        {
+            kind = 0;
+            size_t i = 1;
+            while (i + 3 < du.size() && kind == 0)
+            {
+                const uint8_t n = du[i + 3];
+                if (i + 4 + n > du.size()) break;
+                std::string note;
+                if (!u.Write(du[i], du[i + 1] | du[i + 2] << 8, Bytes(du.begin() + i + 4, du.begin() + i + 4 + n),
+                             note))
+                    kind = -1;
+                if (!note.empty()) s.Note(note);
+                i += 4u + n;
+            }
+        }
+        else
+            kind = -1;
+        if (kind < 0)
+        {
+            s.Note("request refused by the unit");
+            return;
+        }
+        const uint8_t me = Address();
+        Bytes answer;
+        if (kind == 0)
+            answer = {0xE5};
+        else if (kind == 1)
+        {
+            answer = {0x10, sa, me, 0x08, 0, 0x16};
+            answer[4] = Sum(answer.data() + 1, 3);
+        }
+        long delay = u.Delay();
+        bool badFcs = false;
+        if (m_faultCount > 0)
+        {
+            --m_faultCount;
+            switch (m_faultKind)
+            {
+                case FaultSilent: s.Note("fault: silent"); return;
+                case FaultLate: delay += m_faultMs; break;
+                case FaultBadFcs: badFcs = true; break;
+                case FaultWrongLength:
+                    if (!data.empty()) data.pop_back();
+                    break;
+                case FaultAck: kind = 0, answer = {0xE5}; break;
+            }
+        }
+        if (kind == 2) answer = Variable(sa, me, 0x08, data, badFcs);
+        if (badFcs && kind == 1) answer[4] ^= 0x5A;
+        if (m_pace && u.Baud() > 0) delay += static_cast<long>((requestBytes + answer.size()) * 11000 / u.Baud());
+        const bool restart = u.RestartPending();
+        s.After(delay, [this, &s, answer, restart] {
+            s.Answer([answer](bool) { return answer; });
+            if (restart)
+            {
+                m_unit->Restart();
+                SetAddress(m_unit->Station());
+                s.Note("unit restarted: station " + std::to_string(m_unit->Station()) + ", " +
+                       std::to_string(m_unit->Baud()) + " baud");
+            }
+        });
+    }
+
     Bytes& Mem(uint8_t type)
     {
         Bytes& m = m_mem[type];
@@ -152,6 +329,11 @@ private:
         }
         Took(f);
         uint8_t me = Address();
+        if (m_unit && m_raw.empty())
+        {
+            UnitRequest(s, f.size(), sa, fc, du);
+            return;
+        }
         if (!m_raw.empty())
         {
             Bytes r = m_raw;
@@ -224,6 +406,11 @@ private:
 
     uint8_t m_cw[2] = {0, 0};
     Bytes m_raw;
+    std::unique_ptr<sim::ThermoUnit> m_unit;
+    std::string m_eepromFile;
+    bool m_pace = false;
+    int m_faultKind = -1;
+    long m_faultCount = 0, m_faultMs = 4000;
     std::map<uint8_t, Bytes> m_mem;
 };
 
