@@ -162,8 +162,7 @@ DWORD WINAPI CTestConfigDialog::Worker(void* p)
     d->m_pTester->Reconnect(d->m_nBaud, d->m_nParity);
     // No time limit: each failure resets the unit, which paces the loop.
     while (d->m_bRun && !d->m_pTester->IdentTest(d->m_nAddress))
-    {
-    }
+    {}
     d->EndDialog(d->m_bRun ? 1 : 2);
     return 0;
 }

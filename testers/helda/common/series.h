@@ -59,8 +59,8 @@ struct _SERIES_TABLE
 
 // One run of the series loop: 1 one unit configured, 2 ended by the
 // operator or an error.
-int RunSeries(CKestrionRig* pTester, const _SERIES_TABLE& table, CUnitConfigForm& form, CConfigList& list,
-              void* hWnd, unsigned short wMode, int bReset);
+int RunSeries(CKestrionRig* pTester, const _SERIES_TABLE& table, CUnitConfigForm& form, CConfigList& list, void* hWnd,
+              unsigned short wMode, int bReset);
 
 class CTestConfigDialog : public CHeldaDialog
 {

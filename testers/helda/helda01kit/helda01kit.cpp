@@ -40,8 +40,9 @@ const _TESTER_TEXT kMessages[] = {
     {28, "write configuration to EEPROM error!"},
     {29, "Write configuration to EEPROM error!"},
     {30, "Thermometer configuration"},
-    {31, "Unit with this serial number already has been configured!\n\nDo you really want to configure this unit "
-         "again?\t"},
+    {31,
+     "Unit with this serial number already has been configured!\n\nDo you really want to configure this unit "
+     "again?\t"},
     {32, "unit series configuration user break"},
     {33, "configuration dialog is displayed"},
     {34, "new setting test is displayed"},
@@ -86,7 +87,15 @@ const _SERIES_TABLE kSeries = {
 }  // namespace
 
 extern const _TEST_FRAME_TABLE g_Helda01KitTable = {
-    "HELDA-01", TEST_CHECK_TABLE, kSupported, 4, nullptr, 20, 41, IDD_CONFIG_FORM, IDD_CONFIG_CONFIRM,
+    "HELDA-01",
+    TEST_CHECK_TABLE,
+    kSupported,
+    4,
+    nullptr,
+    20,
+    41,
+    IDD_CONFIG_FORM,
+    IDD_CONFIG_CONFIRM,
     {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), nullptr, 0},
 };
 

@@ -52,8 +52,8 @@ CThermometerConfigDialog::~CThermometerConfigDialog()
 
 int CThermometerConfigDialog::OnInitDialog()
 {
-    static const unsigned int kIds[] = {32790, 32791, 32792, 32793, 32794, 32795, 32796, IDC_WRITE,
-                                        IDC_SERIES, IDC_SILENT, 32797, IDCANCEL};
+    static const unsigned int kIds[] = {32790, 32791,     32792,      32793,      32794, 32795,
+                                        32796, IDC_WRITE, IDC_SERIES, IDC_SILENT, 32797, IDCANCEL};
     SetTexts(kIds, sizeof kIds / sizeof kIds[0]);
     CheckDlgButton(IDC_SERIES, m_bSeries);
     HWND hDlg = static_cast<HWND>(m_hWnd);
@@ -71,8 +71,8 @@ int CThermometerConfigDialog::OnInitDialog()
     for (int i = 0; i < 4; ++i) EnableDialogItem(IDC_POLY + i, m_nOption != 0);
     Fill();
     if (m_hPicture) DeleteObject(m_hPicture);
-    m_hPicture = static_cast<HBITMAP>(LoadImageA(static_cast<HINSTANCE>(m_hInstanceDLL),
-                                                 MAKEINTRESOURCEA(IDB_UNIT_PICTURE), IMAGE_BITMAP, 0, 0, 0));
+    m_hPicture = static_cast<HBITMAP>(
+        LoadImageA(static_cast<HINSTANCE>(m_hInstanceDLL), MAKEINTRESOURCEA(IDB_UNIT_PICTURE), IMAGE_BITMAP, 0, 0, 0));
     SendDlgItemMessageA(hDlg, IDC_PICTURE, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_hPicture));
     UpdateWrite();
     return 1;
