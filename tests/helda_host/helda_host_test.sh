@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# HeldaRig with Helda01Kit and ZableRig with Zable01Kit through the test
+# host against the simulated units (COM7 HELDA, COM12 ZABLE), the operator
+# robot answering the dialogs: identification, the EEPROM check of a blank
+# unit, the clear, the first write through "Set" with the database's
+# records and the re-check with its CRC line, the dump, the configuration
+# view and the measurement.  Runs inside scripts/bench.sh and with-sims.
+#   helda_host_test.sh DB_FILE
+set -u
+db=$(winepath -w "$1" 2>/dev/null)
+bin=$BENCH_BIN
+out=$(mktemp -d) fails=0
+ctl() { python3 -c 'import socket,sys
+s=socket.create_connection(("127.0.0.1",int(open(sys.argv[1]+".ctl").read())));s.sendall((sys.argv[2]+"\n").encode())
+print(s.makefile().readline().strip())' "$BENCH_PORTS/$1" "$2"; }
+expect() {
+  if ! grep -qF -- "$2" "$out/$1"; then
+    echo "missing in $1: $2"
+    fails=$((fails + 1))
+  fi
+}
+run() {  # NAME PORT RIG KIT ROBOT-SCRIPT TESTS...
+  local name=$1 port=$2 rig=$3 kit=$4 script=$5
+  shift 5
+  wine "$bin/robot.exe" --timeout 60000 "$script" >"$out/$name.robot" 2>&1 &
+  local robot=$!
+  wine "$bin/testhost.exe" -p "Z:$bin/$rig.test" -p "Z:$bin/$kit.test" --port "$port" --db "$db" "$@" \
+    >"$out/$name" 2>&1
+  wait $robot || { echo "robot failed in $name:"; cat "$out/$name.robot"; fails=$((fails + 1)); }
+  sed -i 's/\r$//' "$out/$name" "$out/$name.robot"
+}
+
+for fam in HELDA:COM7:HeldaRig:Helda01Kit ZABLE:COM12:ZableRig:Zable01Kit; do
+  IFS=: read -r unit port rig kit <<<"$fam"
+  s=$out/$unit.rb
+  cat >"$s" <<ROBOT
+wait dialog "EEPROM contents check"
+expect 32771 "EEPROM check has been successfully finished*"
+click 32780
+wait-gone
+answer ok "*"
+wait dialog "EEPROM contents check"
+expect 32770 "Cancel"
+click 32780
+wait dialog "*první zápis*"
+select 32886 "$unit-01"
+settext 32891 "0042"
+expect-enabled 32896
+click 32896
+answer ok "*opětovné otestování*"
+wait dialog "EEPROM contents check"
+expect 32771 "EEPROM check has been successfully finished*"
+print 32793
+click 32780
+wait-gone
+wait dialog "*onfigur*"
+print 32975
+print 32980
+click 1
+wait-gone
+ROBOT
+  run "$unit" "$port" "$rig" "$kit" "$s" product 0 test 1 test 4 test 1 test 6
+  expect "$unit" "product \"$unit-01\""
+  expect "$unit" 'line 0x72 "" "EEPROM contents has been succesfully tested"'
+  expect "$unit" 'vymazání bylo úspěšně dokončeno'
+  expect "$unit" 'db 32765'
+  expect "$unit" '"Zápis do EEPROM" "CRC jednotlivých bloků: '
+  expect "$unit" "product name: $unit-01"
+  ctl "$port" "eeprom? 24 8" >"$out/$unit.eeprom"
+done
+grep -c 'pc> 68 .. .. 68 01 02 6C 0C 00 ' "$BENCH_PORTS/COM7.log" >"$out/writes" || true
+for f in "$out"/HELDA "$out"/ZABLE; do echo "== $f"; cat "$f"; done
+echo "$((fails == 0 ? 1 : 0)) passed, $fails failed"
+[ $fails -eq 0 ]
