@@ -72,23 +72,7 @@ void CTesterView::StopDiscovery()
     // The thread sends to the tree: it is stopped and waited for while the
     // windows still answer, so neither waits for the other.
     m_Thread.RequestStop();
-    while (m_Thread.IsRunning())
-    {
-        MSG msg;
-        while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE))
-        {
-            if (msg.message == WM_QUIT)
-            {
-                PostQuitMessage((int)msg.wParam);
-                break;
-            }
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        HANDLE h = m_Thread.GetSafeHandle();
-        if (!h) break;
-        MsgWaitForMultipleObjects(1, &h, FALSE, 50, QS_ALLINPUT);
-    }
+    m_Thread.JoinHandlingSent(INFINITE);
 }
 
 int CTesterView::OnCreate(tagCREATESTRUCTA* pCreate)

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "comm/connect/portname.h"
+#include "testers/frame/framedialog.h"
 #include "window/inifile/myinifile.h"
 
 namespace {
@@ -71,28 +72,6 @@ CInitDialog::CInitDialog(CTesterFrame* pTester, CMyIniFile* pSettings, void* hOw
 
 CInitDialog::~CInitDialog() { m_Port.Disconnect(0); }
 
-int CInitDialog::ShowModalDialog()
-{
-    if (!GetWndProc())
-    {
-        OutputDebugStringA("DLGPROC je NULL\n");
-        return -1;
-    }
-    if (!m_hModule)
-    {
-        OutputDebugStringA("HINSTANCE je NULL\n");
-        return -2;
-    }
-    INT_PTR r = DialogBoxParamA(static_cast<HINSTANCE>(m_hModule), MAKEINTRESOURCEA(GetClassTemplate()),
-                                static_cast<HWND>(m_hParentWnd), reinterpret_cast<DLGPROC>(GetWndProc()),
-                                reinterpret_cast<LPARAM>(this));
-    if (r == 0)
-        OutputDebugStringA("hParentWnd neni platny\n");
-    else if (r == -1)
-        OutputDebugStringA("Nepodarilo se vytvorit dialogove okno\n");
-    return static_cast<int>(r);
-}
-
 void CInitDialog::OpenProbe(const char* pName)
 {
     m_Port.Disconnect(0);
@@ -106,10 +85,9 @@ int CInitDialog::OnInitDialog()
     HWND hWnd = static_cast<HWND>(m_hWnd);
     ::GetWindowRect(hWnd, &m_rcWindow);
     unsigned int nTemplate = m_pPort->nTemplate;
-    SetWindowTextA(m_pTester->GetDialogName(nTemplate));
-    const unsigned int kTexts[] = {kPortLabel, kByteSizeLabel, kBaudLabel, kParityLabel, kOK, kCancel};
-    for (unsigned int nOffset : kTexts)
-        SetDlgItemTextA(Id(nOffset), m_pTester->GetDialogControlName(nTemplate, Id(nOffset)));
+    const unsigned int kTexts[] = {Id(kPortLabel), Id(kByteSizeLabel), Id(kBaudLabel), Id(kParityLabel),
+                                   Id(kOK),        Id(kCancel)};
+    FrameSetDialogTexts(*this, m_pTester, nTemplate, kTexts, FrameCount(kTexts));
     SetDialogButtonIcon(Id(kInfo), m_pPort->nIcon, m_hModule);
     SetDialogButtonFocusedIcon(Id(kInfo), m_pPort->nFocusedIcon, m_hModule);
 

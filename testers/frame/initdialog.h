@@ -19,7 +19,7 @@ public:
     CInitDialog(CTesterFrame* pTester, CMyIniFile* pSettings, void* hOwner);
     ~CInitDialog() override;
 
-    int ShowModalDialog() override;
+    int ShowModalDialog() override { return ShowModalFromModule(m_hModule); }
     int OnInitDialog() override;
     int OnCommand(unsigned int wParam, long lParam) override;
     int OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORED_TEXT_STRUCT* pParam) override;

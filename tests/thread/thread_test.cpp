@@ -1,5 +1,6 @@
 // CMyThread under Wine: start, suspend, resume, restart, the running flag
-// of a Run that ends at once, and the parameters.
+// of a Run that ends at once, the parameters, and the join that handles the
+// messages a worker sends.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -222,6 +223,81 @@ TEST(Thread, Parameters)
     EXPECT_EQ(t.Param(3), &d);
     t.SetParam(nullptr, nullptr, nullptr, nullptr);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(t.Param(i), nullptr);
+}
+
+// Sends to a window of the thread that started it: nSends texts, then ends;
+// with nSends 0 it sends until stopped.
+class CSenderThread : public CMyThread
+{
+public:
+    CSenderThread(HWND hTarget, int nSends) : m_hTarget(hTarget), m_nSends(nSends) {}
+    int Run() override
+    {
+        for (int i = 0; m_nSends == 0 || i < m_nSends; ++i)
+        {
+            if (InterlockedCompareExchange(&m_bStop, 0, 0)) break;
+            SendMessageA(m_hTarget, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("sent"));
+        }
+        return 0;
+    }
+    void Stop() { InterlockedExchange(&m_bStop, 1); }
+
+private:
+    HWND m_hTarget;
+    int m_nSends;
+    LONG m_bStop = 0;
+};
+
+// A window of this thread that only receives texts.
+struct Target
+{
+    Target() { h = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr); }
+    ~Target() { DestroyWindow(h); }
+    HWND h;
+};
+
+TEST(ThreadJoin, HandlesSentMessagesWhileWaiting)
+{
+    Target target;
+    ASSERT_NE(target.h, nullptr);
+    // A plain wait here would never end: the worker waits for this thread
+    // to take its message.
+    CSenderThread t(target.h, 3);
+    ASSERT_EQ(t.StartThread(0), 1);
+    EXPECT_EQ(t.JoinHandlingSent(10000), 1);
+    EXPECT_EQ(t.IsRunning(), 0);
+    EXPECT_EQ(WaitForSingleObject(t.GetSafeHandle(), 0), WAIT_OBJECT_0);
+    char text[8] = "";
+    GetWindowTextA(target.h, text, sizeof text);
+    EXPECT_STREQ(text, "sent");
+}
+
+TEST(ThreadJoin, BoundedJoinGivesUpThenSucceeds)
+{
+    Target target;
+    ASSERT_NE(target.h, nullptr);
+    CSenderThread t(target.h, 0);  // keeps sending until stopped
+    ASSERT_EQ(t.StartThread(0), 1);
+    DWORD start = GetTickCount();
+    EXPECT_EQ(t.JoinHandlingSent(100), 0);
+    EXPECT_LT(GetTickCount() - start, 5000u);  // a steady stream of sends does not hold it
+    EXPECT_EQ(t.IsRunning(), 1);
+    t.Stop();
+    EXPECT_EQ(t.JoinHandlingSent(INFINITE), 1);
+    EXPECT_EQ(t.IsRunning(), 0);
+}
+
+TEST(ThreadJoin, NothingToWaitFor)
+{
+    CQuickThread never;
+    EXPECT_EQ(never.JoinHandlingSent(0), 1);  // no thread held
+    CLoopThread suspended;
+    ASSERT_EQ(suspended.StartThread(1), 1);
+    EXPECT_EQ(suspended.JoinHandlingSent(0), 1);  // held, but it never ran
+    EXPECT_EQ(WaitThreadHandlingSent(nullptr, 0), 1);
+    suspended.Stop();
+    EXPECT_EQ(suspended.Resume(), 1);
+    EXPECT_EQ(WaitThreadHandlingSent(suspended.GetSafeHandle(), 10000), 1);
 }
 
 }  // namespace

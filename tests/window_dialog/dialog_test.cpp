@@ -92,6 +92,16 @@ TEST_F(DialogTest, TheDefaultLooksInTheProgramModule)
     EXPECT_EQ(RunWithRobot(dialog, {"wait dialog \"Custom title\"", "close"}), 2);
 }
 
+TEST_F(DialogTest, ShowFromAModuleRefusesWhatItCannotShow)
+{
+    CMyDialog dialog(IDD_LIBRARY_DIALOG, nullptr, owner.GetSafeHandle());
+    EXPECT_EQ(dialog.ShowModalFromModule(nullptr), -2);
+    // The program's template is not in the library.
+    CMyDialog program(IDD_PROGRAM_DIALOG, nullptr, owner.GetSafeHandle());
+    EXPECT_EQ(program.ShowModalFromModule(GetTestLibraryInstance()), -1);
+    EXPECT_EQ(program.GetFlags(), 0);
+}
+
 TEST_F(DialogTest, CreateRefusesANullTitle)
 {
     CMyDialog dialog(IDD_PROGRAM_DIALOG);

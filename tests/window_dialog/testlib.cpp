@@ -1,6 +1,7 @@
 #include "tests/window_dialog/testlib.h"
 
 #include "tests/window_dialog/dialog_ids.h"
+#include "window/thread/mythread.h"
 
 static HINSTANCE g_hInstance;
 
@@ -26,13 +27,7 @@ CLibraryDialog::~CLibraryDialog()
     {
         // The worker's EndDialog may still be sending to this thread's
         // windows (the owner is enabled again): keep serving them while waiting.
-        DWORD start = ::GetTickCount();
-        while (::MsgWaitForMultipleObjects(1, &m_hWorker, FALSE, 100, QS_SENDMESSAGE) != WAIT_OBJECT_0 &&
-               ::GetTickCount() - start < 10000)
-        {
-            MSG msg;
-            ::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
-        }
+        WaitThreadHandlingSent(m_hWorker, 10000);
         ::CloseHandle(m_hWorker);
     }
 }
@@ -70,24 +65,4 @@ int CLibraryDialog::OnCommand(unsigned int wParam, long)
     return 0;
 }
 
-int CLibraryDialog::ShowModalDialog()
-{
-    if (!GetWndProc())
-    {
-        OutputDebugStringA("DLGPROC je NULL\n");
-        return -1;
-    }
-    if (!m_hOwnInstance)
-    {
-        OutputDebugStringA("HINSTANCE je NULL\n");
-        return -2;
-    }
-    INT_PTR result = ::DialogBoxParamA(static_cast<HINSTANCE>(m_hOwnInstance), MAKEINTRESOURCEA(GetClassTemplate()),
-                                       static_cast<HWND>(m_hParentWnd), reinterpret_cast<DLGPROC>(GetWndProc()),
-                                       reinterpret_cast<LPARAM>(this));
-    if (result == 0)
-        OutputDebugStringA("hParentWnd neni platny\n");
-    else if (result == -1)
-        OutputDebugStringA("Nepodarilo se vytvorit dialogove okno\n");
-    return static_cast<int>(result);
-}
+int CLibraryDialog::ShowModalDialog() { return ShowModalFromModule(m_hOwnInstance); }

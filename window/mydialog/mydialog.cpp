@@ -216,8 +216,28 @@ int CMyDialog::ShowModalDialog()
     }
     if (!m_hParentWnd)
         OutputDebugStringA("Handle rodicovskeho okna dialogu je NULL, okno nebude mit predka => zaznam na liste\n");
+    return RunModal(instance);
+}
+
+int CMyDialog::ShowModalFromModule(void* hModule)
+{
+    if (!m_pWndProc)
+    {
+        OutputDebugStringA("DLGPROC je NULL\n");
+        return -1;
+    }
+    if (!hModule)
+    {
+        OutputDebugStringA("HINSTANCE je NULL\n");
+        return -2;
+    }
+    return RunModal(static_cast<HINSTANCE>(hModule));
+}
+
+int CMyDialog::RunModal(HINSTANCE hInstance)
+{
     m_nFlags |= DIALOG_MODAL_RUN | DIALOG_SHOWN;
-    INT_PTR result = ::DialogBoxParamA(instance, MAKEINTRESOURCEA(m_nClassTemplate), H(m_hParentWnd),
+    INT_PTR result = ::DialogBoxParamA(hInstance, MAKEINTRESOURCEA(m_nClassTemplate), H(m_hParentWnd),
                                        reinterpret_cast<DLGPROC>(m_pWndProc), reinterpret_cast<LPARAM>(this));
     if (result == 0)
         OutputDebugStringA("hParentWnd neni platny\n");

@@ -16,10 +16,8 @@
 //     with EndDialog: 1 for OK, 2 for Cancel, other values where the caller
 //     tells more outcomes apart;
 //   - in a library, override ShowModalDialog so that the template comes from
-//     the library's own module: DialogBoxParamA(own instance,
-//     MAKEINTRESOURCEA(GetClassTemplate()), m_hParentWnd,
-//     (DLGPROC)GetWndProc(), (LPARAM)this), with "DLGPROC je NULL\n" and -1
-//     without procedure, "HINSTANCE je NULL\n" and -2 without instance;
+//     the library's own module:
+//         int ShowModalDialog() override { return ShowModalFromModule(m_hModule); }
 //   - a dialog with coloured texts overrides OnMyColoredTextGetTextParam and
 //     fills the record for the control ids it knows (the record is never null
 //     when the procedure calls it, but check it all the same);
@@ -145,11 +143,21 @@ public:
 
     int GetFlags() const { return m_nFlags; }
 
+    // The modal run with the template taken from hModule, the module that
+    // holds it (a plug-in's or a shared library's own); what a library
+    // dialog's ShowModalDialog override calls.  The value given to
+    // EndDialog; -1 without procedure or when the dialog could not be made,
+    // -2 without module.
+    int ShowModalFromModule(void* hModule);
+
 protected:
     int DefaultOf(unsigned int nMsg, WPARAM wParam, LPARAM lParam);
     // Bitmaps loaded for the dialog's items are deleted when its window is gone.
     void KeepBitmap(void* hBitmap);
     void FreeBitmaps();
+    // DialogBoxParamA of the template in hInstance, with the modal-run flags
+    // set while it runs; the caller has checked procedure and module.
+    int RunModal(HINSTANCE hInstance);
 
     int m_nFlags;
     char* m_pTitle;

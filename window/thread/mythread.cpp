@@ -155,3 +155,36 @@ int CMyThread::RunProc()
     StoreFlag(&m_bRunning, 0);
     return result;
 }
+
+int CMyThread::JoinHandlingSent(DWORD nTimeoutMs)
+{
+    // A thread that was never resumed, or whose Run has returned, runs no
+    // more code of its owner's: there is nothing to wait for.
+    if (!IsRunning()) return 1;
+    WaitThreadHandlingSent(m_hThread, nTimeoutMs);
+    return IsRunning() ? 0 : 1;
+}
+
+int WaitThreadHandlingSent(HANDLE hThread, DWORD nTimeoutMs)
+{
+    if (!hThread) return 1;
+    const DWORD start = GetTickCount();
+    for (;;)
+    {
+        DWORD wait = INFINITE;
+        if (nTimeoutMs != INFINITE)
+        {
+            const DWORD spent = GetTickCount() - start;
+            // Once the time is up, a worker that keeps sending no longer
+            // holds the caller here.
+            if (spent >= nTimeoutMs) return WaitForSingleObject(hThread, 0) == WAIT_OBJECT_0 ? 1 : 0;
+            wait = nTimeoutMs - spent;
+        }
+        const DWORD r = MsgWaitForMultipleObjects(1, &hThread, FALSE, wait, QS_SENDMESSAGE);
+        if (r == WAIT_OBJECT_0) return 1;
+        if (r != WAIT_OBJECT_0 + 1) return 0;
+        MSG msg;
+        // Only sent messages are dispatched here; posted ones stay queued.
+        PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+}

@@ -55,6 +55,12 @@ public:
     int SetPriority(int priority);
     // The thread handle, null for a null object or without a thread.
     HANDLE GetSafeHandle();
+    // On the thread whose windows the worker sends to: waits until the
+    // thread started last has ended, handling the messages it sends
+    // meanwhile (WaitThreadHandlingSent); at most nTimeoutMs, INFINITE for
+    // no bound.  It does not stop the thread: ask it to stop first.  1 when
+    // no thread runs any more, 0 on time-out.
+    int JoinHandlingSent(DWORD nTimeoutMs = INFINITE);
 
     // Entry given to the system; -1 for a null object, else RunProc().
     static DWORD WINAPI ThreadProc(void* object);
@@ -73,3 +79,11 @@ protected:
 private:
     int m_bRunDone;  // 1 once Run of the thread started last has returned
 };
+
+// Waits until the thread hThread has ended, dispatching meanwhile the
+// messages that other threads send to the calling thread: a worker that
+// sends to a window of the waiting thread would otherwise wait for it while
+// it waits for the worker.  Posted messages stay queued for the caller's own
+// loop.  At most nTimeoutMs (INFINITE: no bound).  1 when the thread has
+// ended or hThread is null, 0 on time-out or when the wait fails.
+PANEWORKS_API int WaitThreadHandlingSent(HANDLE hThread, DWORD nTimeoutMs);

@@ -37,7 +37,7 @@ CDisplayDialog::CDisplayDialog(void* hOwner, void* hModule)
 
 CDisplayDialog::~CDisplayDialog() = default;
 
-int CDisplayDialog::ShowModalDialog() { return PanelShowModal(*this, m_hModule); }
+int CDisplayDialog::ShowModalDialog() { return ShowModalFromModule(m_hModule); }
 
 int CDisplayDialog::OnInitDialog()
 {
@@ -53,7 +53,7 @@ int CDisplayDialog::OnInitDialog()
     SetupEdit(*this, m_Font, IDC_DISPLAY_EDIT);
     m_nPage = 0;
     const unsigned int ids[] = {IDC_DISPLAY_BACK, IDC_DISPLAY_PREVIOUS, IDC_DISPLAY_NEXT};
-    PanelSetTexts(*this, m_pTester, IDD_PANEL_DISPLAY, ids, 3);
+    FrameSetDialogTexts(*this, m_pTester, IDD_PANEL_DISPLAY, ids, FrameCount(ids));
     EnableDialogItem(IDC_DISPLAY_PREVIOUS, 0);
     ShowPage();
     return 1;
@@ -125,12 +125,12 @@ CManualTextDialog::CManualTextDialog(void* hOwner, void* hModule)
 
 CManualTextDialog::~CManualTextDialog() = default;
 
-int CManualTextDialog::ShowModalDialog() { return PanelShowModal(*this, m_hModule); }
+int CManualTextDialog::ShowModalDialog() { return ShowModalFromModule(m_hModule); }
 
 int CManualTextDialog::OnInitDialog()
 {
     const unsigned int ids[] = {IDC_MANUAL_TEXT, IDC_MANUAL_OK, IDC_MANUAL_BACKLIT};
-    PanelSetTexts(*this, m_pTester, IDD_PANEL_MANUAL_TEXT, ids, 3);
+    FrameSetDialogTexts(*this, m_pTester, IDD_PANEL_MANUAL_TEXT, ids, FrameCount(ids));
     INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES};
     InitCommonControlsEx(&icc);
     HWND tb = CreateWindowExA(0, TRACKBAR_CLASSA, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | TBS_AUTOTICKS, 80, 150, 200,
@@ -199,13 +199,13 @@ CManualLEDDialog::CManualLEDDialog(void* hOwner, void* hModule)
 
 CManualLEDDialog::~CManualLEDDialog() = default;
 
-int CManualLEDDialog::ShowModalDialog() { return PanelShowModal(*this, m_hModule); }
+int CManualLEDDialog::ShowModalDialog() { return ShowModalFromModule(m_hModule); }
 
 int CManualLEDDialog::OnInitDialog()
 {
     const unsigned int ids[] = {IDC_MANUALLED_TEXT,  IDC_MANUALLED_OK,    IDC_MANUALLED_SHIFT, IDC_MANUALLED_RUN,
                                 IDC_MANUALLED_ERROR, IDC_MANUALLED_MODE1, IDC_MANUALLED_MODE2};
-    PanelSetTexts(*this, m_pTester, IDD_PANEL_MANUAL_LED, ids, 7);
+    FrameSetDialogTexts(*this, m_pTester, IDD_PANEL_MANUAL_LED, ids, FrameCount(ids));
     return 1;
 }
 

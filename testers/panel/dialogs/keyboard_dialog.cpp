@@ -60,7 +60,7 @@ CKeyboardDialog::~CKeyboardDialog() { m_Reader.Join(kPanelJoinMs); }
 
 int CKeyboardDialog::ShowModalDialog()
 {
-    int r = PanelShowModal(*this, m_hModule);
+    int r = ShowModalFromModule(m_hModule);
     m_Reader.Join(kPanelJoinMs);
     return r;
 }
@@ -69,7 +69,7 @@ int CKeyboardDialog::OnInitDialog()
 {
     ShowDialogItem(IDC_KEYBOARD_BACK, m_bBack ? 1 : 0);
     const unsigned int ids[] = {IDC_KEYBOARD_TEXT, IDC_KEYBOARD_BACK, IDOK, IDC_KEYBOARD_LABEL};
-    PanelSetTexts(*this, m_pTester, IDD_PANEL_KEYBOARD, ids, 4);
+    FrameSetDialogTexts(*this, m_pTester, IDD_PANEL_KEYBOARD, ids, FrameCount(ids));
     EnableDialogItem(IDOK, 0);
     const terminal::Key* keys = terminal::Keys();
     for (int i = 0; i < terminal::kKeyCount; ++i)

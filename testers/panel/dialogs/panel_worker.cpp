@@ -9,6 +9,13 @@
 #include "testers/panel/terminal/terminal_seq.h"
 #include "window/dynstring/dynstring.h"
 
+namespace {
+
+// How long Start lets a worker that has just given the buttons back leave.
+const DWORD kLeaveWaitMs = 3000;
+
+}  // namespace
+
 CPanelWorker::CPanelWorker() : m_bStop(1), m_bAbort(0), m_bQuit(0), m_nState(0) {}
 
 CPanelWorker::~CPanelWorker() { Join(2000); }
@@ -16,7 +23,7 @@ CPanelWorker::~CPanelWorker() { Join(2000); }
 int CPanelWorker::Start(CPanelRig* pTester, void* hDlg, int bStop)
 {
     // A worker that has just given the buttons back may not have left yet.
-    if (!WaitFinished(3000)) return 0;
+    if (!JoinHandlingSent(kLeaveWaitMs)) return 0;
     m_bStop = bStop;
     m_bAbort = 0;
     m_bQuit = 0;
@@ -32,22 +39,6 @@ int CPanelWorker::Join(int nTimeoutMs)
     m_bAbort = 1;
     HANDLE h = GetSafeHandle();
     if (h) WaitForSingleObject(h, static_cast<DWORD>(nTimeoutMs));
-    return IsRunning() ? 0 : 1;
-}
-
-int CPanelWorker::WaitFinished(int nTimeoutMs)
-{
-    HANDLE h = GetSafeHandle();
-    DWORD start = GetTickCount();
-    while (h && IsRunning())
-    {
-        DWORD spent = GetTickCount() - start;
-        if (spent >= static_cast<DWORD>(nTimeoutMs)) break;
-        DWORD r = MsgWaitForMultipleObjects(1, &h, FALSE, static_cast<DWORD>(nTimeoutMs) - spent, QS_SENDMESSAGE);
-        if (r == WAIT_OBJECT_0) break;
-        MSG msg;
-        PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
-    }
     return IsRunning() ? 0 : 1;
 }
 

@@ -41,10 +41,9 @@ public:
     // Sets m_bQuit and waits until the thread has left (at most nTimeoutMs).
     // 1 when no thread runs any more.
     int Join(int nTimeoutMs);
-    // On the dialog's thread: waits (at most nTimeoutMs) for a worker that is
-    // finishing its run, handling the messages it sends to the dialog
-    // meanwhile.  1 when no thread runs any more.
-    int WaitFinished(int nTimeoutMs);
+    // A worker that is finishing its run is waited for on the dialog's
+    // thread with JoinHandlingSent (CMyThread), which handles the messages
+    // it sends to the dialog meanwhile.
 
 protected:
     CPanelRig* Tester() const { return static_cast<CPanelRig*>(m_pParam1); }

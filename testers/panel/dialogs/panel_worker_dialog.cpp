@@ -14,8 +14,8 @@ enum
 
 // How long the dialog's thread lets a worker that is giving the buttons
 // back finish: before a new pass starts, and before a close is decided.
-const int kStartWaitMs = 3000;
-const int kCloseWaitMs = 200;
+const DWORD kStartWaitMs = 3000;
+const DWORD kCloseWaitMs = 200;
 // A binary pass that is aborted by a close is given this long to stop.
 const int kAbortSleepMs = 300;
 
@@ -39,7 +39,7 @@ void CPanelWorkerPair::InitDialog(CMyDialog& dlg, CPanelRig* pTester, int bBack)
     int n = 5;
     if (t.nManual) ids[n++] = t.nManual;
     if (t.nRowLabel) ids[n++] = t.nRowLabel;
-    PanelSetTexts(dlg, pTester, t.nTemplate, ids, n);
+    FrameSetDialogTexts(dlg, pTester, t.nTemplate, ids, n);
     const unsigned int buttons[] = {IDOK, t.nBack, t.nAgain, t.nLoop, t.nManual};
     for (unsigned int id : buttons)
         if (id) dlg.EnableDialogItem(id, 0);
@@ -91,7 +91,7 @@ int CPanelWorkerPair::Command(CMyDialog& dlg, CPanelRig* pTester, unsigned int w
     }
     else if (id == t.nAgain)
     {
-        if (!m_Single.WaitFinished(kStartWaitMs) || !m_Loop.WaitFinished(kStartWaitMs)) return 1;
+        if (!m_Single.JoinHandlingSent(kStartWaitMs) || !m_Loop.JoinHandlingSent(kStartWaitMs)) return 1;
         m_nActive = t.nAgain;
         UpdateButtons(dlg);
         m_Loop.m_nState = 0;
@@ -102,7 +102,7 @@ int CPanelWorkerPair::Command(CMyDialog& dlg, CPanelRig* pTester, unsigned int w
     {
         if (m_nActive == 0)
         {
-            if (!m_Single.WaitFinished(kStartWaitMs) || !m_Loop.WaitFinished(kStartWaitMs)) return 1;
+            if (!m_Single.JoinHandlingSent(kStartWaitMs) || !m_Loop.JoinHandlingSent(kStartWaitMs)) return 1;
             m_Single.m_nState = 0;
             m_Loop.Start(pTester, dlg.GetSafeHandle(), 0);
             m_nActive = t.nLoop;
@@ -125,8 +125,8 @@ int CPanelWorkerPair::Command(CMyDialog& dlg, CPanelRig* pTester, unsigned int w
 int CPanelWorkerPair::Close(CMyDialog& dlg, CPanelRig* pTester)
 {
     // A worker that is just giving the buttons back is let finish first.
-    m_Single.WaitFinished(kCloseWaitMs);
-    m_Loop.WaitFinished(kCloseWaitMs);
+    m_Single.JoinHandlingSent(kCloseWaitMs);
+    m_Loop.JoinHandlingSent(kCloseWaitMs);
     if (!m_Single.IsRunning() && !m_Loop.IsRunning()) return 0;
     switch (m_Table.nClose)
     {

@@ -97,7 +97,7 @@ public:
 
     int ShowModalDialog() override
     {
-        int r = PanelShowModal(*this, m_hModule);
+        int r = ShowModalFromModule(m_hModule);
         JoinWorkers();
         return r;
     }
