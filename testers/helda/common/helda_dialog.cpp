@@ -1,6 +1,8 @@
 #include "testers/helda/common/helda_dialog.h"
 
+#include "testers/frame/framedialog.h"
 #include "testers/helda/common/kestrion_rig.h"
+#include "window/thread/mythread.h"
 
 CHeldaDialog::CHeldaDialog(unsigned int nTemplate, void* hParent, void* hInstance, CKestrionRig* pTester)
     : CMyDialog(nTemplate, nullptr, hParent), m_hInstanceDLL(hInstance), m_pTester(pTester)
@@ -8,29 +10,11 @@ CHeldaDialog::CHeldaDialog(unsigned int nTemplate, void* hParent, void* hInstanc
 
 CHeldaDialog::~CHeldaDialog() = default;
 
-int CHeldaDialog::ShowModalDialog()
-{
-    if (GetWndProc() == nullptr)
-    {
-        OutputDebugStringA("DLGPROC je NULL\n");
-        return -1;
-    }
-    if (m_hInstanceDLL == nullptr)
-    {
-        OutputDebugStringA("HINSTANCE je NULL\n");
-        return -2;
-    }
-    return static_cast<int>(DialogBoxParamA(static_cast<HINSTANCE>(m_hInstanceDLL),
-                                            MAKEINTRESOURCEA(GetClassTemplate()), static_cast<HWND>(GetParent()),
-                                            reinterpret_cast<DLGPROC>(GetWndProc()), reinterpret_cast<LPARAM>(this)));
-}
+int CHeldaDialog::ShowModalDialog() { return ShowModalFromModule(m_hInstanceDLL); }
 
 void CHeldaDialog::SetTexts(const unsigned int* pIds, int nIds)
 {
-    if (m_pTester == nullptr) return;
-    const unsigned int nTemplate = GetClassTemplate();
-    SetWindowTextA(m_pTester->GetDialogName(nTemplate));
-    for (int i = 0; i < nIds; ++i) SetDlgItemTextA(pIds[i], m_pTester->GetDialogControlName(nTemplate, pIds[i]));
+    FrameSetDialogTexts(*this, m_pTester, GetClassTemplate(), pIds, nIds);
 }
 
 int CHeldaDialog::StartWorker(HANDLE* phThread, LPTHREAD_START_ROUTINE fn, void* param)
@@ -43,24 +27,10 @@ int CHeldaDialog::StartWorker(HANDLE* phThread, LPTHREAD_START_ROUTINE fn, void*
 
 int CHeldaDialog::JoinWorker(HANDLE* phThread, DWORD nMs)
 {
-    if (*phThread == nullptr) return 1;
-    const DWORD nEnd = GetTickCount() + nMs;
-    for (;;)
-    {
-        const DWORD nNow = GetTickCount();
-        const DWORD nLeft = nMs == INFINITE ? INFINITE : (static_cast<LONG>(nEnd - nNow) > 0 ? nEnd - nNow : 0);
-        const DWORD n = MsgWaitForMultipleObjects(1, phThread, FALSE, nLeft, QS_SENDMESSAGE);
-        if (n == WAIT_OBJECT_0)
-        {
-            CloseHandle(*phThread);
-            *phThread = nullptr;
-            return 1;
-        }
-        if (n != WAIT_OBJECT_0 + 1) return 0;
-        MSG msg;
-        // Only sent messages are dispatched here; posted ones stay queued.
-        PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
-    }
+    if (!WaitThreadHandlingSent(*phThread, nMs)) return 0;
+    if (*phThread != nullptr) CloseHandle(*phThread);
+    *phThread = nullptr;
+    return 1;
 }
 
 int CHeldaDialog::CreateText(CMyColoredText& text, void* hDialog, unsigned int nId, const char* pText, int left,

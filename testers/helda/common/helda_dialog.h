@@ -1,6 +1,7 @@
 // CHeldaDialog: the base of the family's dialogs.  It keeps the module that
 // holds the template (the library's own), the tester whose texts and
-// requests the dialog uses, and runs the dialog modally from that module.
+// requests the dialog uses, and runs the dialog modally from that module
+// through the frame's shared helpers.
 //
 // Workers of the dialogs reach their dialog only by sent window messages
 // and EndDialog; a dialog that waits for its worker dispatches the messages
@@ -25,14 +26,13 @@ public:
     int ShowModalDialog() override;
 
 protected:
-    // Caption := the tester's dialog name; each listed control := its
-    // control name.
+    // The caption and the listed controls' texts from the tester's lookups.
     void SetTexts(const unsigned int* pIds, int nIds);
     // Starts fn(param) as a plain thread; the handle is kept in *phThread
     // (an old one is closed first).
     static int StartWorker(HANDLE* phThread, LPTHREAD_START_ROUTINE fn, void* param);
-    // Waits at most nMs for the worker, dispatching sent messages; closes
-    // and clears the handle when the worker has ended.  1 ended.
+    // Waits at most nMs for the worker, handling the messages it sends;
+    // closes and clears the handle when the worker has ended.  1 ended.
     static int JoinWorker(HANDLE* phThread, DWORD nMs);
     static int CreateText(CMyColoredText& text, void* hDialog, unsigned int nId, const char* pText, int left, int top,
                           int right, int bottom, unsigned long nStyle);
