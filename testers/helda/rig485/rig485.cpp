@@ -189,8 +189,8 @@ int CKestrionRig485::IdentTest(unsigned char nStation)
 unsigned char* CKestrionRig485::ReadMeasureBlock(unsigned char nStation, int* pLength)
 {
     UseOwnAddressFor(nStation);
-    const int n = Exchange(m_Comm.Readn(nStation, kMemMeasure, 0, static_cast<unsigned char>(m_pRig->nMeasureSize)),
-                           nStation, 0);
+    const int n =
+        Exchange(m_Comm.Readn(nStation, kMemMeasure, 0, static_cast<unsigned char>(m_pRig->nMeasureSize)), nStation, 0);
     unsigned char* pData = n > 0 ? m_Comm.GetReceiveData(pLength) : nullptr;
     if (pData == nullptr && m_pRig->bResetUntilMeasured && m_bMeasured != 1) m_pPortThread->SoftReset();
     return pData;

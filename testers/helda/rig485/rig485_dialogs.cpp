@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "testers/frame/framedialog.h"
 #include "testers/helda/rig485/rig485.h"
@@ -100,7 +101,7 @@ protected:
         LVITEMA item = {};
         item.iSubItem = nColumn;
         item.pszText = const_cast<char*>(pText);
-        SendMessageA(hList, LVM_SETITEMTEXTA, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(&item));
+        ::SendMessageA(hList, LVM_SETITEMTEXTA, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(&item));
     }
     void AddColumn(HWND hList, int nColumn, int nWidth, unsigned int nDialog)
     {
@@ -108,7 +109,7 @@ protected:
         col.mask = LVCF_TEXT | LVCF_WIDTH;
         col.cx = nWidth;
         col.pszText = const_cast<char*>(m_pTester->GetDialogControlName(nDialog, static_cast<unsigned int>(nColumn)));
-        SendMessageA(hList, LVM_INSERTCOLUMNA, static_cast<WPARAM>(nColumn), reinterpret_cast<LPARAM>(&col));
+        ::SendMessageA(hList, LVM_INSERTCOLUMNA, static_cast<WPARAM>(nColumn), reinterpret_cast<LPARAM>(&col));
     }
 
     CKestrionRig485* m_pTester;
@@ -127,12 +128,9 @@ struct Field
 const Field kThermoField = {IDC_MEASURE_TEMPERATURE, 45, 25, 400, 50, 0, 0, 255};
 // Supply first, then inner time and inputs I0 to I3.
 const Field kCounterFields[ZABLE_FIELDS] = {
-    {IDC_ZMEASURE_SUPPLY, 195, 25, 420, 50, 0, 0, 0},
-    {IDC_ZMEASURE_FIRST, 195, 50, 420, 75, 255, 0, 0},
-    {IDC_ZMEASURE_FIRST + 1, 195, 75, 420, 100, 0, 0, 255},
-    {IDC_ZMEASURE_FIRST + 2, 195, 100, 420, 125, 0, 0, 255},
-    {IDC_ZMEASURE_FIRST + 3, 195, 125, 420, 150, 0, 255, 0},
-    {IDC_ZMEASURE_FIRST + 4, 195, 150, 420, 175, 0, 255, 0},
+    {IDC_ZMEASURE_SUPPLY, 195, 25, 420, 50, 0, 0, 0},        {IDC_ZMEASURE_FIRST, 195, 50, 420, 75, 255, 0, 0},
+    {IDC_ZMEASURE_FIRST + 1, 195, 75, 420, 100, 0, 0, 255},  {IDC_ZMEASURE_FIRST + 2, 195, 100, 420, 125, 0, 0, 255},
+    {IDC_ZMEASURE_FIRST + 3, 195, 125, 420, 150, 0, 255, 0}, {IDC_ZMEASURE_FIRST + 4, 195, 150, 420, 175, 0, 255, 0},
 };
 const unsigned long kMeasureStyle = 0x50000020;
 
@@ -198,10 +196,11 @@ private:
         ::EndDialog(static_cast<HWND>(p->m_hWnd), 2);
         return 0;
     }
-    void Show(int i, const char* pText)
+    void Show(unsigned int nId, const char* pText)
     {
-        m_Fields[i].SetWindowText(pText);
-        ::InvalidateRect(static_cast<HWND>(m_Fields[i].m_hWnd), nullptr, TRUE);
+        HWND hField = static_cast<HWND>(GetDlgItem(nId));
+        ::SetWindowTextA(hField, pText);
+        ::InvalidateRect(hField, nullptr, TRUE);
     }
     void MeasureThermometer()
     {
@@ -217,7 +216,7 @@ private:
             if (!m_pTester->MeasureThermometer(nStation, &t, &x)) continue;
             char s[ZABLE_FIELD_TEXT];
             FormatHeldaTemperature(t, s, sizeof s);
-            Show(0, s);
+            Show(kThermoField.id, s);
         }
     }
     void MeasureCounters()
@@ -232,8 +231,7 @@ private:
             if (!m_pTester->MeasureCounters(nStation, &v) || v.nInnerTime == 0) continue;
             char aText[ZABLE_FIELDS][ZABLE_FIELD_TEXT];
             FormatZableCounters(v, nQuadrature, aText);
-            for (int i = 0; i < ZABLE_FIELDS; ++i)
-                Show(i, aText[i]);
+            for (int i = 0; i < ZABLE_FIELDS; ++i) Show(kCounterFields[i].id, aText[i]);
             Sleep(kCounterPauseMs);
         }
     }
@@ -252,13 +250,12 @@ public:
     {
         ::SetWindowTextA(static_cast<HWND>(m_hWnd), m_pTester->GetDialogName(IDD_RIG485_MULTI));
         m_hList = static_cast<HWND>(GetDlgItem(IDC_MULTI_LIST));
-        SendMessageA(m_hList, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
-                     LVS_EX_GRIDLINES | LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
+        ::SendMessageA(m_hList, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
+                       LVS_EX_GRIDLINES | LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
         if (IsCounter(m_pTester))
         {
             AddColumn(m_hList, 0, 60, IDD_RIG485_MULTI);
-            for (int i = 1; i <= 6; ++i)
-                AddColumn(m_hList, i, 100, IDD_RIG485_MULTI);
+            for (int i = 1; i <= 6; ++i) AddColumn(m_hList, i, 100, IDD_RIG485_MULTI);
         }
         else
         {
@@ -273,7 +270,7 @@ public:
             item.mask = LVIF_TEXT;
             item.iItem = a - kFirstStation;
             item.pszText = s;
-            SendMessageA(m_hList, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+            ::SendMessageA(m_hList, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
         }
         ListView_SetCheckState(m_hList, m_pTester->GetAddress() - kFirstStation, TRUE);
         m_pTester->ResetMeasure();
@@ -376,7 +373,7 @@ public:
         SendDlgItemMessageA(static_cast<HWND>(m_hWnd), IDC_SCAN_FROM_SPIN, UDM_SETPOS, 0, MAKELPARAM(kScanLow, 0));
         SendDlgItemMessageA(static_cast<HWND>(m_hWnd), IDC_SCAN_TO_SPIN, UDM_SETPOS, 0, MAKELPARAM(kScanHigh, 0));
         m_hList = static_cast<HWND>(GetDlgItem(IDC_SCAN_LIST));
-        SendMessageA(m_hList, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+        ::SendMessageA(m_hList, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
         AddColumn(m_hList, 0, 100, IDD_RIG485_SCAN);
         AddColumn(m_hList, 1, 200, IDD_RIG485_SCAN);
         m_pTester->ResetMeasure();
@@ -435,8 +432,7 @@ private:
         if (!WaitThreadHandlingSent(m_hThread, INFINITE)) return;
         ::SetDlgItemTextA(static_cast<HWND>(m_hWnd), IDC_SCAN_BUTTON,
                           m_pTester->GetDialogControlName(IDD_RIG485_SCAN, IDC_SCAN_BUTTON));
-        for (unsigned int id = IDC_SCAN_FROM; id <= IDC_SCAN_TO_SPIN; ++id)
-            EnableDialogItem(id, 0);
+        for (unsigned int id = IDC_SCAN_FROM; id <= IDC_SCAN_TO_SPIN; ++id) EnableDialogItem(id, 0);
         m_nFrom = Position(IDC_SCAN_FROM_SPIN);
         m_nTo = Position(IDC_SCAN_TO_SPIN);
         StartWorker(Worker);
@@ -458,7 +454,7 @@ private:
     {
         for (int k = 0; k < kScanConnects; ++k)
         {
-            SendMessageA(m_hProgress, PBM_SETPOS, static_cast<WPARAM>((nStation - m_nFrom) * 2 + k), 0);
+            ::SendMessageA(m_hProgress, PBM_SETPOS, static_cast<WPARAM>((nStation - m_nFrom) * 2 + k), 0);
             if (!Running()) return 0;
             m_Comm.SetAddress(nStation == kPC ? kPCForTwo : kPC);
             if (Request(m_Comm.Connect(nStation), nStation) > 0) return 1;
@@ -480,9 +476,10 @@ private:
             snprintf(sAddress, sizeof sAddress, "%d", nStation);
             LVITEMA item = {};
             item.mask = LVIF_TEXT;
-            item.iItem = static_cast<int>(SendMessageA(m_hList, LVM_GETITEMCOUNT, 0, 0));
+            item.iItem = static_cast<int>(::SendMessageA(m_hList, LVM_GETITEMCOUNT, 0, 0));
             item.pszText = sAddress;
-            const int nRow = static_cast<int>(SendMessageA(m_hList, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+            const int nRow =
+                static_cast<int>(::SendMessageA(m_hList, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
             SetItemText(m_hList, nRow, 1, sName);
             return;
         }
@@ -490,11 +487,11 @@ private:
     void Scan()
     {
         HWND hWnd = static_cast<HWND>(m_hWnd);
-        m_hProgress = GetDlgItem(hWnd, IDC_SCAN_PROGRESS);
+        m_hProgress = ::GetDlgItem(hWnd, IDC_SCAN_PROGRESS);
         ::ShowWindow(m_hProgress, SW_SHOW);
-        SendMessageA(m_hProgress, PBM_SETRANGE32, 0, (m_nTo - m_nFrom) * 2 + 2);
-        SendMessageA(m_hProgress, PBM_SETPOS, 0, 0);
-        SendMessageA(m_hList, LVM_DELETEALLITEMS, 0, 0);
+        ::SendMessageA(m_hProgress, PBM_SETRANGE32, 0, (m_nTo - m_nFrom) * 2 + 2);
+        ::SendMessageA(m_hProgress, PBM_SETPOS, 0, 0);
+        ::SendMessageA(m_hList, LVM_DELETEALLITEMS, 0, 0);
         for (int i = m_nFrom; i <= m_nTo && Running(); ++i)
             if (Found(static_cast<unsigned char>(i))) AddUnit(static_cast<unsigned char>(i));
         if (InterlockedCompareExchange(&m_bClose, 0, 0))
@@ -502,7 +499,7 @@ private:
         else
         {
             for (unsigned int id = IDC_SCAN_FROM; id <= IDC_SCAN_BUTTON; ++id)
-                ::EnableWindow(GetDlgItem(hWnd, static_cast<int>(id)), TRUE);
+                ::EnableWindow(::GetDlgItem(hWnd, static_cast<int>(id)), TRUE);
             ::SetDlgItemTextA(hWnd, IDC_SCAN_BUTTON,
                               m_pTester->GetDialogControlName(IDD_RIG485_SCAN, IDC_SCAN_START_TEXT));
             ::ShowWindow(m_hProgress, SW_HIDE);

@@ -29,8 +29,8 @@ public:
     static void SaveZABLEDLLInstance(void* hInstance) { Frame().m_hInstanceDLL = hInstance; }
     static void* GetZABLEDLLInstance() { return Frame().m_hInstanceDLL; }
     int MeasureValue(unsigned char nStation, unsigned short* pSupply, unsigned long* pTime, unsigned long* pC0,
-                     unsigned long* pC1, unsigned long* pC2, unsigned long* pC3, unsigned long* pP0,
-                     unsigned long* pP1, unsigned long* pP2, unsigned long* pP3);
+                     unsigned long* pC1, unsigned long* pC2, unsigned long* pC3, unsigned long* pP0, unsigned long* pP1,
+                     unsigned long* pP2, unsigned long* pP3);
 
     static CKestrionCommPortThread m_hPortThread;
     static unsigned char m_nAddress;

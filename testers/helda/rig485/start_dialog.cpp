@@ -25,15 +25,15 @@ const char* const kParities[] = {"Žádná (NO)", "Lichá (ODD)", "Sudá (EVEN)"
 
 int AddString(HWND hList, const char* pText)
 {
-    const LRESULT r = SendMessageA(hList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(pText));
+    const LRESULT r = ::SendMessageA(hList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(pText));
     return r != CB_ERR && r != CB_ERRSPACE;
 }
 
 // Selects the entry equal to pText, else the first one.
 void SelectOrFirst(HWND hList, const char* pText)
 {
-    LRESULT i = SendMessageA(hList, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(pText));
-    SendMessageA(hList, CB_SETCURSEL, i == CB_ERR ? 0 : static_cast<WPARAM>(i), 0);
+    LRESULT i = ::SendMessageA(hList, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(pText));
+    ::SendMessageA(hList, CB_SETCURSEL, i == CB_ERR ? 0 : static_cast<WPARAM>(i), 0);
 }
 
 }  // namespace
@@ -108,10 +108,10 @@ int CStartDialog485::FillPortLists()
 int CStartDialog485::UpdatePortState()
 {
     HWND hPorts = static_cast<HWND>(GetDlgItem(IDC_START_PORT));
-    const LRESULT i = SendMessageA(hPorts, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                   reinterpret_cast<LPARAM>(m_sPort.GetString()));
+    const LRESULT i = ::SendMessageA(hPorts, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                     reinterpret_cast<LPARAM>(m_sPort.GetString()));
     if (i == CB_ERR) return 0;
-    SendMessageA(hPorts, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
+    ::SendMessageA(hPorts, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
     if (m_Port.IsConnected()) m_Port.Reconnect(1);
     const int bOpen = m_Port.IsConnected();
     EnableDialogItem(IDC_START_BAUD_LABEL, bOpen);
@@ -141,10 +141,10 @@ int CStartDialog485::UpdatePortState()
 int CStartDialog485::ChangePort()
 {
     HWND hPorts = static_cast<HWND>(GetDlgItem(IDC_START_PORT));
-    LRESULT i = SendMessageA(hPorts, CB_GETCURSEL, 0, 0);
+    LRESULT i = ::SendMessageA(hPorts, CB_GETCURSEL, 0, 0);
     char sName[32] = "";
-    if (i != CB_ERR && SendMessageA(hPorts, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0) < LRESULT(sizeof sName))
-        SendMessageA(hPorts, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(sName));
+    if (i != CB_ERR && ::SendMessageA(hPorts, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0) < LRESULT(sizeof sName))
+        ::SendMessageA(hPorts, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(sName));
     m_sPort.InitBuffer(sName);
     OpenProbe(sName, 0);
     return UpdatePortState();
@@ -156,7 +156,7 @@ int CStartDialog485::ReadPortChoice()
     BOOL bOk = FALSE;
     const UINT nBaud = ::GetDlgItemInt(hWnd, IDC_START_BAUD, &bOk, FALSE);
     if (!bOk) return 0;
-    const LRESULT nParity = SendMessageA(static_cast<HWND>(GetDlgItem(IDC_START_PARITY)), CB_GETCURSEL, 0, 0);
+    const LRESULT nParity = ::SendMessageA(static_cast<HWND>(GetDlgItem(IDC_START_PARITY)), CB_GETCURSEL, 0, 0);
     if (nParity == CB_ERR) return 0;
     if (m_Port.SetMulti(static_cast<long>(nBaud), kByteSize, static_cast<unsigned char>(nParity)) != 1) return 0;
     if (m_nAddress >= 0)
