@@ -328,6 +328,28 @@ TEST_F(OstraPlugins, PingAgainAfterARefusal)
     EXPECT_EQ(Cat({Frame(1, {192, 168, 1, 1}), Frame(1, {192, 168, 1, 1})}), Wire());
 }
 
+TEST_F(OstraPlugins, PingSeriesGoesOnAfterTheLineHangsUp)
+{
+    // A USB adapter pulled and plugged back, as the board plays it: the
+    // ping in progress gets no answer and its test ends with the error
+    // line; the port server opens the port again and the next test passes.
+    const std::vector<std::string> passes = {"wait dialog " + std::string(kEthernet),
+                                             "expect 32770 \"succesfully test\"", "click 32772"};
+    EXPECT_EQ(1, Run(1, kOstra, passes));
+    SetUp();
+    Board({"fault hangup"});
+    EXPECT_EQ(
+        7, Run(1, kOstra,
+               {"wait dialog " + std::string(kEthernet), "expect 32770 \"module does not response\"", "click 32772"}));
+    ASSERT_FALSE(Lines().empty());
+    EXPECT_EQ(Line(ERR, "", "test error"), Lines().back());
+    SetUp();
+    EXPECT_EQ(1, Run(1, kOstra, passes));
+    EXPECT_EQ(Line(OK, "", "test has been succesfully finished"), Lines().back());
+    EXPECT_EQ("ok 38400", s_pBoard->Command("baud"));
+    EXPECT_EQ(Frame(1, {192, 168, 1, 1}), Wire());
+}
+
 // ---------------------------------------------------------------- OstraKit
 
 TEST_F(OstraPlugins, OstraSerialPortLoopBack)
