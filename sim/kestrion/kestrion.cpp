@@ -91,6 +91,7 @@ public:
     bool Configure(const std::vector<std::string>& args, std::string& error) override
     {
         if (!AddressedUnit::Configure(args, error)) return false;
+        if (m_unit) m_unit->SetStation(Address());
         if (!m_eepromFile.empty())
         {
             std::string reply;

@@ -90,6 +90,16 @@ void ThermoUnit::Fresh(const std::string& serial)
     }
 }
 
+void ThermoUnit::SetStation(uint8_t station)
+{
+    for (Bytes* b : {&m_config, &m_stored})
+    {
+        (*b)[0] = station;
+        if (m_kind == Zable) (*b)[20] = Sum(b->data(), 20);
+    }
+    StoreConfigCopy();
+}
+
 void ThermoUnit::Restart()
 {
     m_config = m_stored;

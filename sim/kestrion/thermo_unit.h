@@ -53,6 +53,9 @@ public:
     // A fresh unit at station 1: factory configuration in force and in EEPROM
     // 384, the EEPROM otherwise blank; serial (up to 8 characters) at 80.
     void Fresh(const std::string& serial);
+    // The station of the record in force and of the stored one (the unit as
+    // configured earlier at that station).
+    void SetStation(uint8_t station);
 
     // Control commands of the unit (see kestrion.cpp); false: not ours.
     bool Command(const std::vector<std::string>& words, std::string& reply);
