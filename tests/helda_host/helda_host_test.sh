@@ -10,28 +10,44 @@ set -u
 db=$(winepath -w "$1" 2>/dev/null)
 bin=$BENCH_BIN
 out=$(mktemp -d) fails=0
+[ -n "${KEEP_OUT:-}" ] && echo "output in $out"
 ctl() { python3 -c 'import socket,sys
 s=socket.create_connection(("127.0.0.1",int(open(sys.argv[1]+".ctl").read())));s.sendall((sys.argv[2]+"\n").encode())
 print(s.makefile().readline().strip())' "$BENCH_PORTS/$1" "$2"; }
+# The host prints its texts in CP1250, as the plug-ins hold them.
 expect() {
-  if ! grep -qF -- "$2" "$out/$1"; then
+  if ! grep -qF -- "$(printf %s "$2" | iconv -f UTF-8 -t CP1250)" "$out/$1"; then
     echo "missing in $1: $2"
     fails=$((fails + 1))
   fi
 }
+# Every step has a deadline: the robot's waits (60 s each) and the host's
+# whole run (STEP_SECONDS); a robot that gave up leaves the dialog open, so
+# the host is stopped then rather than left waiting for the operator.
+step=${STEP_SECONDS:-240}
 run() {  # NAME PORT RIG KIT ROBOT-SCRIPT TESTS...
   local name=$1 port=$2 rig=$3 kit=$4 script=$5
   shift 5
-  wine "$bin/robot.exe" --timeout 60000 "$script" >"$out/$name.robot" 2>&1 &
+  timeout -k 5 "$step" wine "$bin/robot.exe" --timeout 60000 "$script" >"$out/$name.robot" 2>&1 &
   local robot=$!
-  wine "$bin/testhost.exe" -p "Z:$bin/$rig.test" -p "Z:$bin/$kit.test" --port "$port" --db "$db" "$@" \
-    >"$out/$name" 2>&1
-  wait $robot || { echo "robot failed in $name:"; cat "$out/$name.robot"; fails=$((fails + 1)); }
+  WINEDEBUG=${HOST_WINEDEBUG:--all} timeout -k 5 "$step" wine "$bin/testhost.exe" -p "Z:$bin/$rig.test" -p "Z:$bin/$kit.test" --port "$port" \
+    --db "$db" "$@" >"$out/$name" 2>&1 &
+  local host=$!
+  if ! wait $robot; then
+    echo "robot failed in $name:"
+    cat "$out/$name.robot"
+    fails=$((fails + 1))
+    sleep 5
+    kill "$host" 2>/dev/null
+  fi
+  wait $host
   sed -i 's/\r$//' "$out/$name" "$out/$name.robot"
 }
 
-for fam in HELDA:COM7:HeldaRig:Helda01Kit ZABLE:COM12:ZableRig:Zable01Kit; do
-  IFS=: read -r unit port rig kit <<<"$fam"
+# UNITS picks the families (default both).
+declare -A fams=([HELDA]=COM7:HeldaRig:Helda01Kit:TQ3804.00 [ZABLE]=COM12:ZableRig:Zable01Kit:TQ3815.00)
+for unit in ${UNITS:-HELDA ZABLE}; do
+  IFS=: read -r port rig kit type <<<"${fams[$unit]}"
   s=$out/$unit.rb
   cat >"$s" <<ROBOT
 wait dialog "EEPROM contents check"
@@ -42,8 +58,9 @@ answer ok "*"
 wait dialog "EEPROM contents check"
 expect 32770 "Cancel"
 click 32780
+
 wait dialog "*první zápis*"
-select 32886 "$unit-01"
+select 32886 "$type"
 settext 32891 "0042"
 expect-enabled 32896
 click 32896
@@ -69,6 +86,6 @@ ROBOT
   ctl "$port" "eeprom? 24 8" >"$out/$unit.eeprom"
 done
 grep -c 'pc> 68 .. .. 68 01 02 6C 0C 00 ' "$BENCH_PORTS/COM7.log" >"$out/writes" || true
-for f in "$out"/HELDA "$out"/ZABLE; do echo "== $f"; cat "$f"; done
+for unit in ${UNITS:-HELDA ZABLE}; do echo "== $unit"; cat "$out/$unit"; done
 echo "$((fails == 0 ? 1 : 0)) passed, $fails failed"
 [ $fails -eq 0 ]

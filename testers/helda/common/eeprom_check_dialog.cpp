@@ -140,12 +140,6 @@ void CEEPROMCheckDialog::FieldText(unsigned short nAddress, int nLength, char* p
 void CEEPROMCheckDialog::Passed()
 {
     void* hOwner = GetParent();
-    m_nState = STATE_PASSED;
-    SetDlgItemTextA(IDC_C_STATUS, m_pTester->GetMessageA(51));
-    EnableDialogItem(IDC_C_OK, 1);
-    EnableDialogItem(IDC_C_SHOW, 1);
-    EnableDialogItem(IDC_C_REPAIR, 1);
-    for (unsigned int id = IDC_C_GROUP; id <= IDC_C_SERIAL; ++id) EnableDialogItem(id, 1);
     char szName[20], szType[20], szSerial[20];
     FieldText(24, 16, szName);
     FieldText(40, 14, szType);
@@ -171,6 +165,16 @@ void CEEPROMCheckDialog::Passed()
     m_pTester->ResultLine(hOwner, nullptr, m_sWork.GetString(), RESULT_CONFIG);
     FrameSubstitute(m_sWork, m_pTester->GetMessageA(59), szSerial);
     m_pTester->ResultLine(hOwner, nullptr, m_sWork.GetString(), RESULT_CONFIG);
+    // The buttons come last and the worker counts as done before them: a
+    // press as soon as they are enabled would otherwise be dropped as one
+    // that came while the check ran.
+    InterlockedExchange(&m_bRunning, 0);
+    m_nState = STATE_PASSED;
+    SetDlgItemTextA(IDC_C_STATUS, m_pTester->GetMessageA(51));
+    EnableDialogItem(IDC_C_OK, 1);
+    EnableDialogItem(IDC_C_SHOW, 1);
+    EnableDialogItem(IDC_C_REPAIR, 1);
+    for (unsigned int id = IDC_C_GROUP; id <= IDC_C_SERIAL; ++id) EnableDialogItem(id, 1);
 }
 
 int CEEPROMCheckDialog::Check()

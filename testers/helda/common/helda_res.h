@@ -55,6 +55,11 @@
 #define IDC_W_INCOMPLETE 32919
 #define IDC_W_EX_FIRST 32920  // the basic-ex values and labels 32920 to 32941
 #define IDC_W_EX_LAST 32941
+// The counter input's two labels of that group.  They carry ids of their
+// own: a dialog holding a static 0xFFFF (an id-less label) is taken for a
+// message box by the operator tools.
+#define IDC_W_COUNT_LABEL 32942
+#define IDC_W_ACTIVE_LABEL 32943
 
 // EEPROM check help, data view, check.
 #define IDD_EEPROM_HELP 2002
