@@ -35,6 +35,17 @@
 //   --eeprom FILE / load FILE / save FILE   the EEPROM from / as a dump
 //   eeprom ADDR HEX, eeprom? ADDR N, seal, config?, name TEXT, tag ABCD,
 //   temp T, counters HEX (38 bytes)
+//
+// A line of several units: --unit KIND@STATION repeated (the first unit may
+// leave out @STATION and takes --station), all at the line's speed.  Unit
+// commands go to the unit chosen by "unit N" (1 = the first given); a frame
+// goes to the unit whose station in force it names, and a frame that comes
+// from that same station is ignored (no unit answers its own address).
+// With --line a stored configuration waits for the "restart [N]" command,
+// as units on an RS-485 line do (their testers pulse no reset).  Commands:
+//   unit N               the unit the following unit commands reach
+//   off [N], on [N]      switch a unit off (silent) and on again
+//   restart [N]          the unit restarts: its stored configuration in force
 #include "common/unit.h"
 #include "kestrion/thermo_unit.h"
 
@@ -75,27 +86,33 @@ public:
     std::vector<sim::Option> Options() override
     {
         std::vector<sim::Option> o = AddressedUnit::Options();
-        o.push_back({"--unit", true, [this](const std::string& v) {
-                         if (v != "helda" && v != "zable") return false;
-                         m_unit.reset(
-                             new sim::ThermoUnit(v == "helda" ? sim::ThermoUnit::Helda : sim::ThermoUnit::Zable));
-                         return true;
-                     }});
+        o.push_back({"--unit", true, [this](const std::string& v) { return AddUnit(v); }});
         o.push_back({"--eeprom", true, [this](const std::string& v) {
                          m_eepromFile = v;
                          return true;
                      }});
         o.push_back(sim::Flag("--pace", m_pace));
+        o.push_back(sim::Flag("--line", m_line));
         return o;
     }
     bool Configure(const std::vector<std::string>& args, std::string& error) override
     {
         if (!AddressedUnit::Configure(args, error)) return false;
-        if (m_unit) m_unit->SetStation(Address());
+        for (size_t i = 0; i < m_units.size(); ++i)
+        {
+            Slot& u = m_units[i];
+            if (u.station < 0 && i > 0)
+            {
+                error = "--unit KIND@STATION: every unit after the first needs its station";
+                return false;
+            }
+            u.unit->SetStation(u.station < 0 ? Address() : static_cast<uint8_t>(u.station));
+        }
+        if (!m_units.empty()) SetAddress(m_units[0].unit->Station());
         if (!m_eepromFile.empty())
         {
             std::string reply;
-            if (!m_unit || !m_unit->Command({"load", m_eepromFile}, reply) || reply != "ok")
+            if (m_units.empty() || !m_units[0].unit->Command({"load", m_eepromFile}, reply) || reply != "ok")
             {
                 error = "--eeprom needs --unit first and a dump file: " + m_eepromFile;
                 return false;
@@ -105,12 +122,14 @@ public:
     }
     std::string BadArgument(const std::string& arg) const override
     {
-        return "usage: [--station N] [--unit helda|zable] [--eeprom DUMP] [--pace] (at " + arg + ")";
+        return "usage: [--station N] [--unit helda|zable[@STATION]]... [--eeprom DUMP] [--pace] [--line] (at " + arg +
+               ")";
     }
 
 protected:
-    bool UnitCommand(sim::Sim&, const std::vector<std::string>& w, std::string& reply) override
+    bool UnitCommand(sim::Sim& s, const std::vector<std::string>& w, std::string& reply) override
     {
+        if (!m_units.empty() && LineCommand(s, w, reply)) return true;
         const std::string& c = w[0];
         if (c == "mem" && w.size() == 4)
         {
@@ -145,13 +164,7 @@ protected:
             else
                 reply = "ok";
         }
-        else if (m_unit && c == "next" && w.size() <= 2)
-        {
-            m_unit->Fresh(w.size() == 2 ? w[1] : "");
-            SetAddress(m_unit->Station());
-            reply = "ok";
-        }
-        else if (m_unit && c == "faults" && (w.size() == 3 || w.size() == 4))
+        else if (!m_units.empty() && c == "faults" && (w.size() == 3 || w.size() == 4))
         {
             static const char* const kKinds[] = {"silent", "late", "badfcs", "wronglen", "e5"};
             m_faultKind = -1;
@@ -162,12 +175,8 @@ protected:
             reply =
                 m_faultKind < 0 || m_faultCount < 0 ? "err usage: faults silent|late|badfcs|wronglen|e5 N [MS]" : "ok";
         }
-        else if (m_unit && m_unit->Command(w, reply))
-        {
-            if (c == "next") SetAddress(m_unit->Station());
-        }
         else
-            return false;
+            return !m_units.empty() && Current().Command(w, reply);
         return true;
     }
 
@@ -221,9 +230,8 @@ private:
     };
 
     // A request for the HELDA or ZABLE unit.
-    void UnitRequest(sim::Sim& s, size_t requestBytes, uint8_t sa, uint8_t fc, const Bytes& du)
+    void UnitRequest(sim::Sim& s, sim::ThermoUnit& u, size_t requestBytes, uint8_t sa, uint8_t fc, const Bytes& du)
     {
-        sim::ThermoUnit& u = *m_unit;
         if (s.Baud() != 0 && s.Baud() != u.Baud())
         {
             s.Note("request at " + std::to_string(s.Baud()) + " baud ignored: the unit listens at " +
@@ -273,7 +281,7 @@ private:
             s.Note("request refused by the unit");
             return;
         }
-        const uint8_t me = Address();
+        const uint8_t me = u.Station();
         Bytes answer;
         if (kind == 0)
             answer = {0xE5};
@@ -301,17 +309,78 @@ private:
         if (kind == 2) answer = Variable(sa, me, 0x08, data, badFcs);
         if (badFcs && kind == 1) answer[4] ^= 0x5A;
         if (m_pace && u.Baud() > 0) delay += static_cast<long>((requestBytes + answer.size()) * 11000 / u.Baud());
-        const bool restart = u.RestartPending();
-        s.After(delay, [this, &s, answer, restart] {
+        const bool restart = u.RestartPending() && !m_line;
+        sim::ThermoUnit* pUnit = &u;
+        s.After(delay, [this, &s, answer, restart, pUnit] {
             s.Answer([answer](bool) { return answer; });
-            if (restart)
-            {
-                m_unit->Restart();
-                SetAddress(m_unit->Station());
-                s.Note("unit restarted: station " + std::to_string(m_unit->Station()) + ", " +
-                       std::to_string(m_unit->Baud()) + " baud");
-            }
+            if (restart) Restart(s, *pUnit);
         });
+    }
+
+    void Restart(sim::Sim& s, sim::ThermoUnit& u)
+    {
+        u.Restart();
+        SetAddress(m_units[0].unit->Station());
+        s.Note("unit restarted: station " + std::to_string(u.Station()) + ", " + std::to_string(u.Baud()) + " baud");
+    }
+
+    bool AddUnit(const std::string& v)
+    {
+        const size_t at = v.find('@');
+        const std::string kind = v.substr(0, at);
+        if (kind != "helda" && kind != "zable") return false;
+        Slot slot;
+        if (at != std::string::npos)
+        {
+            char* end = nullptr;
+            const long n = std::strtol(v.c_str() + at + 1, &end, 10);
+            if (*end != '\0' || n < 0 || n > 255 || end == v.c_str() + at + 1) return false;
+            slot.station = static_cast<int>(n);
+        }
+        slot.unit.reset(new sim::ThermoUnit(kind == "helda" ? sim::ThermoUnit::Helda : sim::ThermoUnit::Zable));
+        m_units.push_back(std::move(slot));
+        return true;
+    }
+
+    sim::ThermoUnit& Current() { return *m_units[m_current].unit; }
+
+    // unit N, off [N], on [N], restart [N], next [SERIAL]: N counts the units
+    // from 1 as given; without it the current unit.
+    bool LineCommand(sim::Sim& s, const std::vector<std::string>& w, std::string& reply)
+    {
+        const std::string& c = w[0];
+        if (c == "next" && w.size() <= 2)
+        {
+            Current().Fresh(w.size() == 2 ? w[1] : "");
+            SetAddress(m_units[0].unit->Station());
+            reply = "ok";
+            return true;
+        }
+        if (c != "unit" && c != "off" && c != "on" && c != "restart") return false;
+        size_t i = m_current;
+        if (w.size() == 2)
+        {
+            const long n = std::atol(w[1].c_str());
+            if (n < 1 || static_cast<size_t>(n) > m_units.size())
+            {
+                reply = "err no unit " + w[1];
+                return true;
+            }
+            i = static_cast<size_t>(n - 1);
+        }
+        else if (w.size() != 1 || c == "unit")
+        {
+            reply = "err usage: " + c + " N";
+            return true;
+        }
+        if (c == "unit")
+            m_current = i;
+        else if (c == "restart")
+            Restart(s, *m_units[i].unit);
+        else
+            m_units[i].on = c == "on";
+        reply = "ok";
+        return true;
     }
 
     Bytes& Mem(uint8_t type)
@@ -323,6 +392,11 @@ private:
 
     void Request(sim::Sim& s, const Bytes& f, uint8_t da, uint8_t sa, uint8_t fc, const Bytes& du)
     {
+        if (!m_units.empty() && m_raw.empty())
+        {
+            LineRequest(s, f, da, sa, fc, du);
+            return;
+        }
         if (da != Address())
         {
             s.Note("frame for another station ignored");
@@ -330,11 +404,6 @@ private:
         }
         Took(f);
         uint8_t me = Address();
-        if (m_unit && m_raw.empty())
-        {
-            UnitRequest(s, f.size(), sa, fc, du);
-            return;
-        }
         if (!m_raw.empty())
         {
             Bytes r = m_raw;
@@ -400,6 +469,25 @@ private:
             s.Answer([sa, me, data](bool bad) { return Variable(sa, me, 0x08, data, bad); });
     }
 
+    void LineRequest(sim::Sim& s, const Bytes& f, uint8_t da, uint8_t sa, uint8_t fc, const Bytes& du)
+    {
+        for (Slot& u : m_units)
+        {
+            if (u.unit->Station() != da) continue;
+            if (!u.on)
+                s.Note("unit at station " + std::to_string(da) + " switched off");
+            else if (sa == da)
+                s.Note("frame from the unit's own station ignored");
+            else
+            {
+                Took(f);
+                UnitRequest(s, *u.unit, f.size(), sa, fc, du);
+            }
+            return;
+        }
+        s.Note("frame for another station ignored");
+    }
+
     void Read(uint8_t type, unsigned addr, uint8_t n, Bytes& out)
     {
         for (unsigned k = 0; k < n; ++k) out.push_back(Mem(type)[(addr + k) & 0xFFFF]);
@@ -407,7 +495,15 @@ private:
 
     uint8_t m_cw[2] = {0, 0};
     Bytes m_raw;
-    std::unique_ptr<sim::ThermoUnit> m_unit;
+    struct Slot
+    {
+        std::unique_ptr<sim::ThermoUnit> unit;
+        int station = -1;  // from --unit KIND@STATION
+        bool on = true;
+    };
+    std::vector<Slot> m_units;
+    size_t m_current = 0;
+    bool m_line = false;
     std::string m_eepromFile;
     bool m_pace = false;
     int m_faultKind = -1;
