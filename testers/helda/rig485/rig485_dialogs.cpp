@@ -60,13 +60,20 @@ public:
         InterlockedExchange(&m_bRun, 0);
         if (m_hThread != nullptr)
         {
-            WaitForSingleObject(m_hThread, INFINITE);
+            WaitThreadHandlingSent(m_hThread, INFINITE);
             CloseHandle(m_hThread);
         }
     }
     int ShowModalDialog() override { return ShowModalFromModule(m_pTester->GetFrameDLLInstance()); }
 
 protected:
+    // EndDialog from the worker: the dialog's loop sleeps in GetMessage and
+    // sees the end only with a message of its own queue, so one is posted.
+    void EndFromWorker(int nResult)
+    {
+        ::EndDialog(static_cast<HWND>(m_hWnd), nResult);
+        ::PostMessageA(static_cast<HWND>(m_hWnd), WM_NULL, 0, 0);
+    }
     int Running() const { return InterlockedCompareExchange(const_cast<volatile LONG*>(&m_bRun), 0, 0) != 0; }
     int StartWorker(LPTHREAD_START_ROUTINE fn)
     {
@@ -193,7 +200,7 @@ private:
             p->MeasureCounters();
         else
             p->MeasureThermometer();
-        ::EndDialog(static_cast<HWND>(p->m_hWnd), 2);
+        p->EndFromWorker(2);
         return 0;
     }
     void Show(unsigned int nId, const char* pText)
@@ -295,7 +302,7 @@ private:
         CMultiDialog485* p = static_cast<CMultiDialog485*>(pThis);
         while (p->Running())
             if (!p->Round()) Sleep(kIdleRoundMs);
-        ::EndDialog(static_cast<HWND>(p->m_hWnd), 2);
+        p->EndFromWorker(2);
         return 0;
     }
     // One round over the stations; the number of stations measured.
@@ -418,7 +425,10 @@ private:
     }
     void Close()
     {
-        if (!Running())
+        // A worker still in its last request (after Stop, or after a first
+        // close) ends the dialog itself: ending it here would leave that
+        // worker sending to a dialog whose thread waits for it.
+        if (!Running() && WaitForSingleObject(m_hThread, 0) != WAIT_TIMEOUT)
         {
             EndDialog(2);
             return;
@@ -447,8 +457,10 @@ private:
         CKestrionCommPortThread* pPort = m_pTester->GetPortThread();
         const int n = pPort->Query(m_Comm.GetSendMessage(), nLength, m_Comm.GetReceiveMessage(),
                                    m_Comm.GetReceiveMessageLength(), 0);
+        // The answer goes to the own address of the request: check it first.
+        const int nAccepted = m_Comm.CheckMessage(n, nStation) ? n : 0;
         m_Comm.SetAddress(kPC);
-        return m_Comm.CheckMessage(n, nStation) ? n : 0;
+        return nAccepted;
     }
     int Found(unsigned char nStation)
     {
@@ -495,7 +507,7 @@ private:
         for (int i = m_nFrom; i <= m_nTo && Running(); ++i)
             if (Found(static_cast<unsigned char>(i))) AddUnit(static_cast<unsigned char>(i));
         if (InterlockedCompareExchange(&m_bClose, 0, 0))
-            ::EndDialog(hWnd, 2);
+            EndFromWorker(2);
         else
         {
             for (unsigned int id = IDC_SCAN_FROM; id <= IDC_SCAN_BUTTON; ++id)
