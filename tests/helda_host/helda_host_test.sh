@@ -45,9 +45,11 @@ run() {  # NAME PORT RIG KIT ROBOT-SCRIPT TESTS...
 }
 
 # UNITS picks the families (default both).
-declare -A fams=([HELDA]=COM7:HeldaRig:Helda01Kit:TQ3804.00 [ZABLE]=COM12:ZableRig:Zable01Kit:TQ3815.00)
+# The configuration view's first value (address) differs: the counter's
+# template numbers its values from 32980.
+declare -A fams=([HELDA]=COM7:HeldaRig:Helda01Kit:TQ3804.00:32975 [ZABLE]=COM12:ZableRig:Zable01Kit:TQ3815.00:32980)
 for unit in ${UNITS:-HELDA ZABLE}; do
-  IFS=: read -r port rig kit type <<<"${fams[$unit]}"
+  IFS=: read -r port rig kit type view <<<"${fams[$unit]}"
   s=$out/$unit.rb
   cat >"$s" <<ROBOT
 wait dialog "EEPROM contents check"
@@ -71,8 +73,8 @@ print 32793
 click 32780
 wait-gone
 wait dialog "*onfigur*"
-print 32975
-print 32980
+print $view
+print $((view + 1))
 click 1
 wait-gone
 ROBOT
