@@ -87,7 +87,85 @@ ROBOT
   expect "$unit" "product name: $unit-01"
   ctl "$port" "eeprom? 24 8" >"$out/$unit.eeprom"
 done
+# The database's bad answers, on HELDA after its run: the type names of 35
+# and 40 characters, the type filter asking by address 24, a record value
+# without NUL (the form keeps its 14 characters), records outside the EEPROM or across a half and a float at
+# 254 (all refused; the write still passes its re-check), then a store the
+# database refuses (nothing written, no CRC line, the check not passed).
+dir=$(dirname "$1")
+if [[ " ${UNITS:-HELDA ZABLE} " == *" HELDA "* ]]; then
+  bad=TQ3899.00
+  s=$out/BAD.rb
+  cat >"$s" <<ROBOT
+answer ok "*"
+wait dialog "EEPROM contents check"
+expect 32770 "Cancel"
+click 32780
+wait dialog "*první zápis*"
+expect-item 32886 "TQ3899.00-ABCDEFGHIJKLMNOPQRSTUVWXY"
+expect-item 32886 "TQ3899.00-ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+items 32886
+check 32918
+wait dialog "Nastavení filtu*"
+items 32945
+click 2
+wait-gone
+use dialog "*první zápis*"
+expect-unchecked 32918
+select 32886 "$bad"
+print 32885
+settext 32891 "0044"
+click 32896
+answer ok "*opětovné otestování*"
+wait dialog "EEPROM contents check"
+expect 32771 "EEPROM check has been successfully finished*"
+print 32793
+click 32780
+wait-gone
+ROBOT
+  ctl COM7 "eeprom? 500 12" >"$out/BAD.before"
+  db=$(winepath -w "$dir/helda_bad.db" 2>/dev/null)
+  run BAD COM7 HeldaRig Helda01Kit "$s" product 0 test 4 test 1
+  expect BAD 'db 32767 "param TQ3899.00 24"'
+  expect BAD 'product name: BADNAME-012345  '
+  expect BAD '"Zápis do EEPROM" "CRC jednotlivých bloků: '
+  expect BAD.robot 'item 2 = "TQ3899.00-ABCDEFGHIJKLMNOPQRSTUVWXYZ"'
+  ctl COM7 "eeprom? 500 12" >"$out/BAD.after"
+  if ! cmp -s "$out/BAD.before" "$out/BAD.after"; then
+    echo "records outside the EEPROM were written: $(cat "$out/BAD.before") -> $(cat "$out/BAD.after")"
+    fails=$((fails + 1))
+  fi
+
+  s=$out/REFUSED.rb
+  cat >"$s" <<ROBOT
+answer ok "*"
+wait dialog "EEPROM contents check"
+expect 32770 "Cancel"
+click 32780
+wait dialog "*první zápis*"
+select 32886 "TQ3804.00"
+settext 32891 "0045"
+click 32896
+expect-enabled 32895
+click 32895
+wait-gone
+wait dialog "EEPROM contents check"
+expect 32770 "Cancel"
+click 32770
+wait-gone
+ROBOT
+  db=$(winepath -w "$dir/helda_refused.db" 2>/dev/null)
+  run REFUSED COM7 HeldaRig Helda01Kit "$s" product 0 test 4 test 1
+  expect REFUSED "0045 TQ3804.00"
+  if grep -qF 'CRC jednotliv' "$out/REFUSED"; then
+    echo "a refused store still wrote the unit"
+    fails=$((fails + 1))
+  fi
+  ctl COM7 "eeprom? 24 8" >"$out/REFUSED.eeprom"
+fi
+
 grep -c 'pc> 68 .. .. 68 01 02 6C 0C 00 ' "$BENCH_PORTS/COM7.log" >"$out/writes" || true
-for unit in ${UNITS:-HELDA ZABLE}; do echo "== $unit"; cat "$out/$unit"; done
+for name in ${UNITS:-HELDA ZABLE} BAD REFUSED; do [ -f "$out/$name" ] && { echo "== $name"; cat "$out/$name"; }; done
+for f in "$out"/*.eeprom "$out"/BAD.before "$out"/BAD.after; do [ -f "$f" ] && echo "${f##*/}: $(cat "$f")"; done
 echo "$((fails == 0 ? 1 : 0)) passed, $fails failed"
 [ $fails -eq 0 ]
