@@ -77,8 +77,10 @@ print $view
 print $((view + 1))
 click 1
 wait-gone
+wait dialog "Uložit soubor"
+filename "$(winepath -w "$out/$unit.dump" 2>/dev/null)"
 ROBOT
-  run "$unit" "$port" "$rig" "$kit" "$s" product 0 test 1 test 4 test 1 test 6
+  run "$unit" "$port" "$rig" "$kit" "$s" product 0 test 1 test 4 test 1 test 6 test 3
   expect "$unit" "product \"$unit-01\""
   expect "$unit" 'line 0x72 "" "EEPROM contents has been succesfully tested"'
   expect "$unit" 'vymazání bylo úspěšně dokončeno'
@@ -86,6 +88,16 @@ ROBOT
   expect "$unit" '"Zápis do EEPROM" "CRC jednotlivých bloků: '
   expect "$unit" "product name: $unit-01"
   ctl "$port" "eeprom? 24 8" >"$out/$unit.eeprom"
+  # The dump round trip: the unit's own image before and after loading the
+  # tester's dump back into it must be the same, byte for byte.
+  expect "$unit" 'EEPROM contents has been succesfully saved'
+  ctl "$port" "save $out/$unit.sim1" >/dev/null
+  ctl "$port" "load $out/$unit.dump" >"$out/$unit.load"
+  ctl "$port" "save $out/$unit.sim2" >/dev/null
+  if ! grep -qx ok "$out/$unit.load" || ! cmp -s "$out/$unit.sim1" "$out/$unit.sim2"; then
+    echo "$unit: the dump does not load back as the same image: $(cat "$out/$unit.load")"
+    fails=$((fails + 1))
+  fi
 done
 # The database's bad answers, on HELDA after its run: the type names of 35
 # and 40 characters, the type filter asking by address 24, a record value
