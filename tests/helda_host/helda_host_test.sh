@@ -44,6 +44,27 @@ run() {  # NAME PORT RIG KIT ROBOT-SCRIPT TESTS...
   sed -i 's/\r$//' "$out/$name" "$out/$name.robot"
 }
 
+# The robot's steps shared by the runs: the clear's question answered and
+# "Set" pressed on the erased image's check; after a write, its message and
+# the re-check.
+to_write=$(cat <<'ROBOT'
+answer ok "*"
+wait dialog "EEPROM contents check"
+expect 32770 "Cancel"
+click 32780
+wait dialog "*první zápis*"
+ROBOT
+)
+recheck=$(cat <<'ROBOT'
+answer ok "*opětovné otestování*"
+wait dialog "EEPROM contents check"
+expect 32771 "EEPROM check has been successfully finished*"
+print 32793
+click 32780
+wait-gone
+ROBOT
+)
+
 # UNITS picks the families (default both).
 # The configuration view's first value (address) differs: the counter's
 # template numbers its values from 32980.
@@ -56,22 +77,12 @@ wait dialog "EEPROM contents check"
 expect 32771 "EEPROM check has been successfully finished*"
 click 32780
 wait-gone
-answer ok "*"
-wait dialog "EEPROM contents check"
-expect 32770 "Cancel"
-click 32780
-
-wait dialog "*první zápis*"
+$to_write
 select 32886 "$type"
 settext 32891 "0042"
 expect-enabled 32896
 click 32896
-answer ok "*opětovné otestování*"
-wait dialog "EEPROM contents check"
-expect 32771 "EEPROM check has been successfully finished*"
-print 32793
-click 32780
-wait-gone
+$recheck
 wait dialog "*onfigur*"
 print $view
 print $((view + 1))
@@ -109,11 +120,7 @@ if [[ " ${UNITS:-HELDA ZABLE} " == *" HELDA "* ]]; then
   bad=TQ3899.00
   s=$out/BAD.rb
   cat >"$s" <<ROBOT
-answer ok "*"
-wait dialog "EEPROM contents check"
-expect 32770 "Cancel"
-click 32780
-wait dialog "*první zápis*"
+$to_write
 expect-item 32886 "TQ3899.00-ABCDEFGHIJKLMNOPQRSTUVWXY"
 expect-item 32886 "TQ3899.00-ABCDEFGHIJKLMNOPQRSTUVWXYZ"
 items 32886
@@ -128,12 +135,7 @@ select 32886 "$bad"
 print 32885
 settext 32891 "0044"
 click 32896
-answer ok "*opětovné otestování*"
-wait dialog "EEPROM contents check"
-expect 32771 "EEPROM check has been successfully finished*"
-print 32793
-click 32780
-wait-gone
+$recheck
 ROBOT
   ctl COM7 "eeprom? 500 12" >"$out/BAD.before"
   db=$(winepath -w "$dir/helda_bad.db" 2>/dev/null)
@@ -150,11 +152,7 @@ ROBOT
 
   s=$out/REFUSED.rb
   cat >"$s" <<ROBOT
-answer ok "*"
-wait dialog "EEPROM contents check"
-expect 32770 "Cancel"
-click 32780
-wait dialog "*první zápis*"
+$to_write
 select 32886 "TQ3804.00"
 settext 32891 "0045"
 click 32896
