@@ -21,26 +21,31 @@ expect() {
     fails=$((fails + 1))
   fi
 }
-# Every step has a deadline: the robot's waits (60 s each) and the host's
-# whole run (STEP_SECONDS); a robot that gave up leaves the dialog open, so
-# the host is stopped then rather than left waiting for the operator.
+# The robot starts the host itself, so that only the host's windows count
+# for it (other tests' dialogs on the same bench are left alone), and waits
+# for its end.  Every step has a deadline: the robot's waits (60 s each) and
+# the whole run (STEP_SECONDS); a robot that gave up leaves the dialog open,
+# so the host is stopped then rather than left waiting for the operator.
 step=${STEP_SECONDS:-240}
 run() {  # NAME PORT RIG KIT ROBOT-SCRIPT TESTS...
   local name=$1 port=$2 rig=$3 kit=$4 script=$5
   shift 5
-  timeout -k 5 "$step" wine "$bin/robot.exe" --timeout 60000 "$script" >"$out/$name.robot" 2>&1 &
-  local robot=$!
-  WINEDEBUG=${HOST_WINEDEBUG:--all} timeout -k 5 "$step" wine "$bin/testhost.exe" -p "Z:$bin/$rig.test" -p "Z:$bin/$kit.test" --port "$port" \
-    --db "$db" "$@" >"$out/$name" 2>&1 &
-  local host=$!
-  if ! wait $robot; then
+  w() { winepath -w "$1" 2>/dev/null; }
+  {
+    echo "start \"$(w "$bin/testhost.exe") -p $(w "$bin/$rig.test") -p $(w "$bin/$kit.test") --port $port --db $db --out $(w "$out/$name") $*\""
+    cat "$script"
+    echo "timeout $((step * 1000))"
+    echo "expect-exit 0"
+  } >"$script.run"
+  if ! WINEDEBUG=${HOST_WINEDEBUG:--all} timeout -k 5 "$step" wine "$bin/robot.exe" --timeout 60000 "$script.run" >"$out/$name.robot" 2>&1; then
     echo "robot failed in $name:"
     cat "$out/$name.robot"
     fails=$((fails + 1))
-    sleep 5
-    kill "$host" 2>/dev/null
+    local pid
+    pid=$(sed -n 's/^robot: started process \([0-9]*\).*/\1/p' "$out/$name.robot")
+    [ -n "$pid" ] && wine taskkill /F /PID "$pid" >/dev/null 2>&1
   fi
-  wait $host
+  touch "$out/$name"
   sed -i 's/\r$//' "$out/$name" "$out/$name.robot"
 }
 
