@@ -70,12 +70,36 @@ wait-gone
 ROBOT
 )
 
+# What the run said to the unit (its requests in the simulator's log from
+# line FROM): the check reads 128-byte pages in the order 0, 256, 128, 384;
+# the clear writes 32 blocks of 16 bytes, the first write 8 of 64.
+transcript() {  # NAME LOG FROM
+  local t=$out/$1.transcript n
+  tail -n +"$3" "$2" | sed -n 's/.* pc> 68 \(..\) .. 68 .. .. 6C \(0[BC]\) \(..\) \(.. ..\) \(..\) .*/\2 \1 \3 \4 \5/p' >"$t"
+  if [ "$(grep '^0B 08 00 .. .. 80$' "$t" | head -4 | cut -d' ' -f4,5 | tr '\n' ,)" != "00 00,00 01,80 00,80 01," ]; then
+    echo "$1: the check's first page reads are not 0, 256, 128, 384"
+    fails=$((fails + 1))
+  fi
+  for want in "32 0C 18 00 .. .. 10" "8 0C 48 00 .. .. 40"; do
+    n=$(grep -c "^${want#* }\$" "$t")
+    if [ "$n" != "${want%% *}" ]; then
+      echo "$1: $n writes like \"${want#* }\", expected ${want%% *}"
+      fails=$((fails + 1))
+    fi
+  done
+}
+
 # UNITS picks the families (default both).
 # The configuration view's first value (address) differs: the counter's
 # template numbers its values from 32980.
-declare -A fams=([HELDA]=COM7:HeldaRig:Helda01Kit:TQ3804.00:32975 [ZABLE]=COM12:ZableRig:Zable01Kit:TQ3815.00:32980)
+# The measuring dialog's first value: the simulated unit's temperature, or
+# its power supply beside the counters set here.
+declare -A fams=([HELDA]=COM7:HeldaRig:Helda01Kit:TQ3804.00:32975:32971:"Temperature":close
+                 [ZABLE]=COM12:ZableRig:Zable01Kit:TQ3815.00:32980:32975:"24.00 V":"click 2")
 for unit in ${UNITS:-HELDA ZABLE}; do
-  IFS=: read -r port rig kit type view <<<"${fams[$unit]}"
+  IFS=: read -r port rig kit type view value shown stop <<<"${fams[$unit]}"
+  ctl "$port" "temp 21.5" >/dev/null
+  ctl "$port" "counters C05DE80300000500000006000000070000000800000001000000020000000300000004000000" >/dev/null
   s=$out/$unit.rb
   cat >"$s" <<ROBOT
 wait dialog "EEPROM contents check"
@@ -96,7 +120,10 @@ wait-gone
 wait dialog "Uložit soubor"
 filename "$(winepath -w "$out/$unit.dump" 2>/dev/null)"
 ROBOT
+  log=$BENCH_PORTS/$port.log
+  from=$(($(wc -l <"$log") + 1))
   run "$unit" "$port" "$rig" "$kit" "$s" product 0 test 1 test 4 test 1 test 6 test 3
+  transcript "$unit" "$log" "$from"
   expect "$unit" "product \"$unit-01\""
   expect "$unit" 'line 0x72 "" "EEPROM contents has been succesfully tested"'
   expect "$unit" 'vymazání bylo úspěšně dokončeno'
@@ -112,6 +139,26 @@ ROBOT
   ctl "$port" "save $out/$unit.sim2" >/dev/null
   if ! grep -qx ok "$out/$unit.load" || ! cmp -s "$out/$unit.sim1" "$out/$unit.sim2"; then
     echo "$unit: the dump does not load back as the same image: $(cat "$out/$unit.load")"
+    fails=$((fails + 1))
+  fi
+  # The measurement, at the station of the unit's configuration copy (the
+  # first write left it zero; the unit's own configuration is put there).
+  # MEASURE=1 runs it; it does not pass yet (the dialog still asks station 0).
+  [ -n "${MEASURE:-}" ] || continue
+  ctl "$port" "eeprom 384 $(ctl "$port" "config?" | sed 's/^ok //')" >/dev/null
+  s=$out/$unit-M.rb
+  cat >"$s" <<ROBOT
+wait dialog "*measurement*"
+expect $value "$shown"
+print $value
+print $((value - 1))
+$stop
+wait-gone
+ROBOT
+  from=$(($(wc -l <"$log") + 1))
+  run "$unit-M" "$port" "$rig" "$kit" "$s" test 7
+  if ! tail -n +"$from" "$log" | grep -q ' pc> 68 08 08 68 01 02 6C 0B 02 '; then
+    echo "$unit: the measuring dialog read no memory 2 at station 1"
     fails=$((fails + 1))
   fi
 done
