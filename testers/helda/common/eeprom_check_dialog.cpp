@@ -87,7 +87,6 @@ int CEEPROMCheckDialog::ReadRows()
     typedef int (CKestrionRig::*Read)(int);
     static const Read kReads[4] = {&CKestrionRig::ReadEEPROMBasic, &CKestrionRig::ReadEEPROMAlter,
                                    &CKestrionRig::ReadEEPROMBasicEx, &CKestrionRig::ReadEEPROMAlterEx};
-    void* hOwner = GetParent();
     for (int row = 0; row < 4; ++row)
     {
         if ((m_pTester->*kReads[row])(row == 0 ? m_bReset : 0))
@@ -99,13 +98,8 @@ int CEEPROMCheckDialog::ReadRows()
         }
         SetIcon(IDC_C_ICON_FIRST + row, IDI_HELDA_FAILED);
         const int bBasicRows = row < 2;
-        m_nState = bBasicRows ? STATE_BASIC_UNREAD : STATE_EX_UNREAD;
-        SetDlgItemTextA(IDC_C_STATUS, m_pTester->GetMessageA(60 + row));
-        SetDlgItemTextA(IDC_C_OK, m_pTester->GetMessageA(bBasicRows ? 64 : 66));
-        SetDlgItemTextA(IDC_C_SHOW, m_pTester->GetMessageA(bBasicRows ? 65 : 67));
-        EnableDialogItem(IDC_C_OK, 1);
-        EnableDialogItem(IDC_C_SHOW, 1);
-        m_pTester->ResultLine(hOwner, nullptr, m_pTester->GetMessageA(50), RESULT_ERROR);
+        Failed(bBasicRows ? STATE_BASIC_UNREAD : STATE_EX_UNREAD, 60 + row, bBasicRows ? 64 : 66, bBasicRows ? 65 : 67,
+               50);
         return 0;
     }
     return 1;
@@ -135,6 +129,21 @@ void CEEPROMCheckDialog::FieldText(unsigned short nAddress, int nLength, char* p
     int n = 0;
     for (; n < nLength && p[n] != 0; ++n) pOut[n] = static_cast<char>(p[n]);
     pOut[n] = '\0';
+}
+
+// The check's end on a failure, in the order Passed keeps: the result line,
+// then the worker counts as done, then the state and the buttons.
+void CEEPROMCheckDialog::Failed(int nState, unsigned int nStatus, unsigned int nOk, unsigned int nShow,
+                                unsigned int nLine)
+{
+    m_pTester->ResultLine(GetParent(), nullptr, m_pTester->GetMessageA(nLine), RESULT_ERROR);
+    InterlockedExchange(&m_bRunning, 0);
+    m_nState = nState;
+    SetDlgItemTextA(IDC_C_STATUS, m_pTester->GetMessageA(nStatus));
+    SetDlgItemTextA(IDC_C_OK, m_pTester->GetMessageA(nOk));
+    SetDlgItemTextA(IDC_C_SHOW, m_pTester->GetMessageA(nShow));
+    EnableDialogItem(IDC_C_OK, 1);
+    EnableDialogItem(IDC_C_SHOW, 1);
 }
 
 void CEEPROMCheckDialog::Passed()
@@ -185,13 +194,7 @@ int CEEPROMCheckDialog::Check()
     ShowCRCRows(nFlags);
     if ((nFlags & CEEPROMCache::FLAGS_CRC_WRONG) && !(nFlags & CEEPROMCache::FLAG_BASIC_ABSENT))
     {
-        m_nState = STATE_CRC;
-        SetDlgItemTextA(IDC_C_STATUS, m_pTester->GetMessageA(52));
-        SetDlgItemTextA(IDC_C_OK, m_pTester->GetMessageA(53));
-        SetDlgItemTextA(IDC_C_SHOW, m_pTester->GetMessageA(54));
-        EnableDialogItem(IDC_C_OK, 1);
-        EnableDialogItem(IDC_C_SHOW, 1);
-        m_pTester->ResultLine(GetParent(), nullptr, m_pTester->GetMessageA(55), RESULT_ERROR);
+        Failed(STATE_CRC, 52, 53, 54, 55);
         return -6;
     }
     Passed();

@@ -36,6 +36,7 @@ private:
     int ReadRows();
     void ShowCRCRows(unsigned short nFlags);
     void Passed();
+    void Failed(int nState, unsigned int nStatus, unsigned int nOk, unsigned int nShow, unsigned int nLine);
     void Restart(int bAfterWrite);
     void SetIcon(unsigned int nControl, unsigned int nIcon);
     void FieldText(unsigned short nAddress, int nLength, char* pOut);
