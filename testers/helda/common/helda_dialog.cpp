@@ -14,8 +14,10 @@ int CHeldaDialog::ShowModalDialog() { return ShowModalFromModule(m_hInstanceDLL)
 
 void CHeldaDialog::SetTexts(const unsigned int* pIds, int nIds)
 {
-    FrameSetDialogTexts(*this, m_pTester, GetClassTemplate(), pIds, nIds);
+    FrameSetDialogTexts(*this, Texts(), GetClassTemplate(), pIds, nIds);
 }
+
+CTesterFrame* CHeldaDialog::Texts() { return m_pTester; }
 
 int CHeldaDialog::StartWorker(HANDLE* phThread, LPTHREAD_START_ROUTINE fn, void* param)
 {

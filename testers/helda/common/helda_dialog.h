@@ -16,6 +16,7 @@
 #include "window/mydialog/mydialog.h"
 
 class CKestrionRig;
+class CTesterFrame;
 
 class HELDA_FAMILY_API CHeldaDialog : public CMyDialog
 {
@@ -28,6 +29,8 @@ public:
 protected:
     // The caption and the listed controls' texts from the tester's lookups.
     void SetTexts(const unsigned int* pIds, int nIds);
+    // Whose texts the dialog shows (the tester by default).
+    virtual CTesterFrame* Texts();
     // Starts fn(param) as a plain thread; the handle is kept in *phThread
     // (an old one is closed first).
     static int StartWorker(HANDLE* phThread, LPTHREAD_START_ROUTINE fn, void* param);

@@ -32,7 +32,6 @@ const int kClearFailures = 10;
 const int kConfigAttempts = 11;
 const int kIdentAttempts = 10;
 const int kCountedFailures = 5;  // ZABLE: failures before every further one resets
-const char kDefaultTag[] = "CNFG";
 const char kDefaultPort[] = "COM4";
 
 // The port name handed to the worker must outlive the call that started it.
@@ -90,16 +89,7 @@ int CKestrionRig::Box(void* hWnd, const char* pText, unsigned int nStyle)
     return MessageBoxA(static_cast<HWND>(hWnd), pText, m_pRig->pBaseText, nStyle);
 }
 
-void CKestrionRig::GetWriteTag(unsigned char* pTag)
-{
-    std::memcpy(pTag, kDefaultTag, 4);
-    CMyIniFile* pSettings = GetFrame().m_pSettings;
-    char szSection[8];
-    wsprintfA(szSection, "%u", GetFrameTable().nTesterID);
-    if (pSettings == nullptr || !pSettings->ReadKey(szSection, "WRITE_TAG")) return;
-    const char* pValue = pSettings->GetValue();
-    if (pValue != nullptr && lstrlenA(pValue) == 4) std::memcpy(pTag, pValue, 4);
-}
+void CKestrionRig::GetWriteTag(unsigned char* pTag) { ConfigWriteTag(*this, pTag); }
 
 // ---- requests ----
 

@@ -21,6 +21,7 @@
 #include "comm/kestrionlinkhost/kestrion.h"
 #include "comm/kestrionlinkhost/kestrioncommportthread.h"
 #include "testers/frame/testerframe.h"
+#include "testers/helda/common/config_target.h"
 #include "testers/helda/common/eeprom_cache.h"
 #include "testers/helda/common/helda_api.h"
 #include "testers/helda/common/unit_answer.h"
@@ -54,7 +55,7 @@ struct _KESTRION_RIG_TABLE
     const _TESTER_TEXT_TABLE* pOwnTexts;  // texts that differ from the common ones (null: none)
 };
 
-class HELDA_FAMILY_API CKestrionRig : public CTesterFrame
+class HELDA_FAMILY_API CKestrionRig : public CTesterFrame, public CConfigTarget
 {
 public:
     CKestrionRig(void* hInstance, CTesterFrameState& state, const _KESTRION_RIG_TABLE& table,
@@ -94,11 +95,11 @@ public:
     int WriteCacheEEPROMFloat(unsigned short nAddress, unsigned short nLength, const char* pText);
     void ResetCacheEEPROM();
     int WriteEEPROM();
-    unsigned char* ReadUserConfig();
-    unsigned char* ReadDefaultConfig(unsigned char nWhich);
-    int WriteConfig(unsigned short nAddress, unsigned char* pData, unsigned char nCount);
-    int Reconnect(int nBaud, unsigned char nParity);
-    int IdentTest(unsigned char nStation);
+    unsigned char* ReadUserConfig() override;
+    unsigned char* ReadDefaultConfig(unsigned char nWhich) override;
+    int WriteConfig(unsigned short nAddress, unsigned char* pData, unsigned char nCount) override;
+    int Reconnect(int nBaud, unsigned char nParity) override;
+    int IdentTest(unsigned char nStation) override;
     void ResetMeasure();
 
     // The measurement of either kind: the thermometer's two singles or the
@@ -112,10 +113,11 @@ public:
     // The tester.ini key WRITE_TAG of the tester's section, else the
     // family's default: the four letters that let a unit store a
     // configuration block.
-    void GetWriteTag(unsigned char* pTag4);
+    void GetWriteTag(unsigned char* pTag4) override;
+    CTesterFrame* TextFrame() override { return this; }
 
     // A result line to the window (title and text may be null).
-    void ResultLine(void* hWnd, const char* pTitle, const char* pText, unsigned char nColour);
+    void ResultLine(void* hWnd, const char* pTitle, const char* pText, unsigned char nColour) override;
     // A message box under the family's caption.
     int Box(void* hWnd, const char* pText, unsigned int nStyle);
 

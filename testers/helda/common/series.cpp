@@ -122,11 +122,18 @@ int RunSeries(CKestrionRig* pT, const _SERIES_TABLE& t, CUnitConfigForm& form, C
     return nResult;
 }
 
+const char* CUnitConfigForm::Message(unsigned int nId)
+{
+    CTesterFrame* p = Texts();
+    return p ? p->GetMessageA(nId) : "";
+}
+
 // ---- the new-setting test ----
 
 CTestConfigDialog::CTestConfigDialog(void* hParent, void* hInstance, const _SERIES_TABLE& table)
     : CHeldaDialog(IDD_CONFIG_TEST, hParent, hInstance, nullptr),
       m_Table(table),
+      m_pTarget(nullptr),
       m_hThread(nullptr),
       m_nAddress(1),
       m_nBaud(LINE_BAUD),
@@ -136,9 +143,9 @@ CTestConfigDialog::CTestConfigDialog(void* hParent, void* hInstance, const _SERI
 
 CTestConfigDialog::~CTestConfigDialog() { JoinWorker(&m_hThread, INFINITE); }
 
-void CTestConfigDialog::SetLine(CKestrionRig* pTester, unsigned char nAddress, long nBaud, unsigned char nParity)
+void CTestConfigDialog::SetLine(CConfigTarget* pTarget, unsigned char nAddress, long nBaud, unsigned char nParity)
 {
-    m_pTester = pTester;
+    m_pTarget = pTarget;
     m_nAddress = nAddress;
     m_nBaud = nBaud;
     m_nParity = nParity;
@@ -149,7 +156,7 @@ int CTestConfigDialog::OnInitDialog()
     const unsigned int kIds[2] = {m_Table.nTestText, IDCANCEL};
     SetTexts(kIds, 2);
     CreateText(m_Status, m_hWnd, m_Table.nTestStatus,
-               m_pTester->GetDialogControlName(IDD_CONFIG_TEST, m_Table.nTestStatus), 5, 5, 400, 50, 0);
+               Texts()->GetDialogControlName(IDD_CONFIG_TEST, m_Table.nTestStatus), 5, 5, 400, 50, 0);
     InterlockedExchange(&m_bRun, 1);
     StartWorker(&m_hThread, Worker, this);
     return 1;
@@ -158,11 +165,15 @@ int CTestConfigDialog::OnInitDialog()
 DWORD WINAPI CTestConfigDialog::Worker(void* p)
 {
     CTestConfigDialog* d = static_cast<CTestConfigDialog*>(p);
-    if (d->m_pTester == nullptr) return static_cast<DWORD>(-1);
-    d->m_pTester->Reconnect(d->m_nBaud, d->m_nParity);
+    if (d->m_pTarget == nullptr) return static_cast<DWORD>(-1);
+    d->m_pTarget->Reconnect(d->m_nBaud, d->m_nParity);
     // No time limit: each failure resets the unit, which paces the loop.
-    while (d->m_bRun && !d->m_pTester->IdentTest(d->m_nAddress))
-    {}
+    while (d->m_bRun)
+        if (d->m_pTarget->IdentTest(d->m_nAddress))
+        {
+            d->m_pTarget->SaveAddress(d->m_nAddress);
+            break;
+        }
     d->EndDialog(d->m_bRun ? 1 : 2);
     return 0;
 }

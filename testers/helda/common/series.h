@@ -7,6 +7,7 @@
 #pragma once
 
 #include "testers/helda/common/config_list.h"
+#include "testers/helda/common/config_target.h"
 #include "testers/helda/common/helda_dialog.h"
 #include "testers/helda/common/unit_config.h"
 
@@ -15,7 +16,7 @@ class CUnitConfigForm : public CHeldaDialog
 {
 public:
     CUnitConfigForm(void* hParent, void* hInstance)
-        : CHeldaDialog(IDD_CONFIG_FORM_ID, hParent, hInstance, nullptr), m_bSeries(0), m_nOption(0)
+        : CHeldaDialog(IDD_CONFIG_FORM_ID, hParent, hInstance, nullptr), m_pTarget(nullptr), m_bSeries(0), m_nOption(0)
     {
         for (unsigned char& b : m_aBlock) b = 0;
         for (unsigned char& b : m_aTemplate) b = 0;
@@ -25,9 +26,9 @@ public:
     {
         IDD_CONFIG_FORM_ID = 2020
     };
-    void Prepare(CKestrionRig* pTester, int nOption, const char* pType)
+    void Prepare(CConfigTarget* pTarget, int nOption, const char* pType)
     {
-        m_pTester = pTester;
+        m_pTarget = pTarget;
         m_nOption = nOption;
         lstrcpynA(m_szType, pType ? pType : "", sizeof m_szType);
     }
@@ -37,6 +38,9 @@ public:
     int IsSeries() const { return m_bSeries; }
 
 protected:
+    CTesterFrame* Texts() override { return m_pTarget ? m_pTarget->TextFrame() : nullptr; }
+    const char* Message(unsigned int nId);
+    CConfigTarget* m_pTarget;
     unsigned char m_aBlock[HELDA_CONFIG_SIZE];
     unsigned char m_aTemplate[HELDA_CONFIG_SIZE];  // address 0: none yet
     int m_bSeries;
@@ -67,16 +71,18 @@ class CTestConfigDialog : public CHeldaDialog
 public:
     CTestConfigDialog(void* hParent, void* hInstance, const _SERIES_TABLE& table);
     ~CTestConfigDialog() override;
-    void SetLine(CKestrionRig* pTester, unsigned char nAddress, long nBaud, unsigned char nParity);
+    void SetLine(CConfigTarget* pTarget, unsigned char nAddress, long nBaud, unsigned char nParity);
     int OnInitDialog() override;
     int OnCommand(unsigned int wParam, long lParam) override;
     int OnClose() override;
     int OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORED_TEXT_STRUCT* pParam) override;
 
 private:
+    CTesterFrame* Texts() override { return m_pTarget ? m_pTarget->TextFrame() : nullptr; }
     static DWORD WINAPI Worker(void* p);
     void Stop();
     const _SERIES_TABLE& m_Table;
+    CConfigTarget* m_pTarget;
     HANDLE m_hThread;
     CMyColoredText m_Status;
     unsigned char m_nAddress;

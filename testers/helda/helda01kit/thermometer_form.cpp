@@ -24,7 +24,8 @@ enum
     IDC_SILENT = 32783,
     IDC_PICTURE = 32784,
     IDC_WRITE = 32785,
-    IDC_SERIES = 32786,
+    IDC_SERIES = 32786,  // none in the RS-485 form
+    IDC_NOTE = 32798,    // RS-485 form only
 };
 const char kCaption[] = "HELDA-01";
 const char* const kSpeeds[6] = {"1200", "2400", "4800", "9600", "19200", "38400"};
@@ -52,8 +53,8 @@ CThermometerConfigDialog::~CThermometerConfigDialog()
 
 int CThermometerConfigDialog::OnInitDialog()
 {
-    static const unsigned int kIds[] = {32790, 32791,     32792,      32793,      32794, 32795,
-                                        32796, IDC_WRITE, IDC_SERIES, IDC_SILENT, 32797, IDCANCEL};
+    static const unsigned int kIds[] = {32790,     32791,      32792,      32793, 32794,    32795,   32796,
+                                        IDC_WRITE, IDC_SERIES, IDC_SILENT, 32797, IDCANCEL, IDC_NOTE};
     SetTexts(kIds, sizeof kIds / sizeof kIds[0]);
     CheckDlgButton(IDC_SERIES, m_bSeries);
     HWND hDlg = static_cast<HWND>(m_hWnd);
@@ -80,7 +81,8 @@ int CThermometerConfigDialog::OnInitDialog()
 
 void CThermometerConfigDialog::FromDescription()
 {
-    const unsigned char* x = static_cast<CKestrionRig*>(m_pTester)->ReadDefaultConfig(1);
+    const unsigned char* x = m_pTarget->ReadDefaultConfig(1);
+    if (x == nullptr) return;               // no description: range and polynomial as the unit reported them
     std::memcpy(m_aBlock + 30, x + 4, 16);  // X0 to X3 at EEPROM 132
     std::memcpy(m_aBlock + 10, x + 20, 4);  // range minimum at 148
     std::memcpy(m_aBlock + 18, x + 24, 4);  // range maximum at 152
@@ -88,7 +90,7 @@ void CThermometerConfigDialog::FromDescription()
 
 void CThermometerConfigDialog::FactoryDefaults()
 {
-    FactoryLine(m_pTester->ReadDefaultConfig(2), m_aBlock);
+    FactoryLine(m_pTarget->ReadDefaultConfig(2), m_aBlock);
     FromDescription();
     PutFloat(m_aBlock + 14, 0.0f);
     PutFloat(m_aBlock + 22, 100.0f);
@@ -98,7 +100,9 @@ void CThermometerConfigDialog::FactoryDefaults()
 
 void CThermometerConfigDialog::Fill()
 {
-    std::memcpy(m_aBlock, m_pTester->ReadUserConfig(), HELDA_CONFIG_SIZE);
+    const unsigned char* pUnit = m_pTarget->ReadUserConfig();
+    if (pUnit == nullptr) return;  // an unreadable block opens an empty form
+    std::memcpy(m_aBlock, pUnit, HELDA_CONFIG_SIZE);
     if (m_aTemplate[CONFIG_ADDRESS] != 0)
     {
         std::memcpy(m_aBlock, m_aTemplate, 4);
@@ -106,7 +110,11 @@ void CThermometerConfigDialog::Fill()
         std::memcpy(m_aBlock + 22, m_aTemplate + 22, 8);
     }
     if (!IsSpeedCode(m_aBlock[CONFIG_SPEED]))
+    {
+        // Without factory settings (RS-485) the fields stay empty.
+        if (m_pTarget->ReadDefaultConfig(2) == nullptr) return;
         FactoryDefaults();
+    }
     else
         FromDescription();
     Show();
@@ -147,7 +155,7 @@ void CThermometerConfigDialog::UpdateWrite()
 
 int CThermometerConfigDialog::Refuse(unsigned int nMessage, unsigned int nField)
 {
-    ::MessageBoxA(static_cast<HWND>(m_hWnd), m_pTester->GetMessageA(nMessage), kCaption, MB_OK | MB_ICONEXCLAMATION);
+    ::MessageBoxA(static_cast<HWND>(m_hWnd), Message(nMessage), kCaption, MB_OK | MB_ICONEXCLAMATION);
     HWND hField = static_cast<HWND>(GetDlgItem(nField));
     ::SetFocus(hField);
     ::SendMessageA(hField, EM_SETSEL, 0, -1);
@@ -189,7 +197,7 @@ int CThermometerConfigDialog::ValidateAndWrite()
         m_aBlock[l.at] = static_cast<unsigned char>(n);
         m_aBlock[l.at + 1] = static_cast<unsigned char>(n >> 8);
     }
-    m_pTester->GetWriteTag(m_aBlock + CONFIG_TAG);
+    m_pTarget->GetWriteTag(m_aBlock + CONFIG_TAG);
     HWND hDlg = static_cast<HWND>(m_hWnd);
     const LRESULT nSpeed = SendDlgItemMessageA(hDlg, IDC_SPEED, CB_GETCURSEL, 0, 0);
     if (nSpeed >= 0)
@@ -199,13 +207,13 @@ int CThermometerConfigDialog::ValidateAndWrite()
     if (nParity >= 0)
         m_aBlock[CONFIG_PARITY] =
             static_cast<unsigned char>(SendDlgItemMessageA(hDlg, IDC_PARITY, CB_GETITEMDATA, nParity, 0));
-    if (m_pTester->WriteConfig(0, m_aBlock, HELDA_CONFIG_WRITE))
+    if (m_pTarget->WriteConfig(0, m_aBlock, HELDA_CONFIG_WRITE))
     {
-        m_pTester->ResultLine(GetParent(), nullptr, m_pTester->GetMessageA(27), RESULT_SUCCESS);
+        m_pTarget->ResultLine(GetParent(), nullptr, Message(27), RESULT_SUCCESS);
         return 1;
     }
-    m_pTester->ResultLine(GetParent(), nullptr, m_pTester->GetMessageA(28), RESULT_ERROR);
-    ::MessageBoxA(hDlg, m_pTester->GetMessageA(29), kCaption, MB_OK | MB_ICONERROR);
+    m_pTarget->ResultLine(GetParent(), nullptr, Message(28), RESULT_ERROR);
+    ::MessageBoxA(hDlg, Message(29), kCaption, MB_OK | MB_ICONERROR);
     return 0;
 }
 

@@ -158,6 +158,8 @@ unsigned char* CKestrionRig485::ReadUserConfig()
     return nullptr;
 }
 
+void CKestrionRig485::GetWriteTag(unsigned char* pTag) { ConfigWriteTag(*this, pTag); }
+
 int CKestrionRig485::WriteConfig(unsigned short nOffset, unsigned char* pData, unsigned char nLength)
 {
     if (pData == nullptr || nLength == 0) return 0;

@@ -15,6 +15,7 @@
 #include "comm/kestrionlinkhost/kestrion.h"
 #include "comm/kestrionlinkhost/kestrioncommportthread.h"
 #include "testers/frame/testerframe.h"
+#include "testers/helda/common/config_target.h"
 #include "testers/helda/common/eeprom_cache.h"
 #include "testers/helda/common/helda_api.h"
 #include "testers/helda/common/unit_answer.h"
@@ -37,7 +38,7 @@ struct _RIG485_TABLE
     unsigned char* pAddress;  // the library's m_nAddress
 };
 
-class HELDA_FAMILY_API CKestrionRig485 : public CTesterFrame
+class HELDA_FAMILY_API CKestrionRig485 : public CTesterFrame, public CConfigTarget
 {
 public:
     CKestrionRig485(void* hInstance, CTesterFrameState& state, const _RIG485_TABLE& table,
@@ -56,14 +57,18 @@ public:
     virtual int ScanLinkTest(void* hWnd, unsigned short wTestMode);
 
     // ---- operations for the dialogs and the test libraries ----
-    void SaveAddress(unsigned char nAddress) { *m_pRig->pAddress = nAddress; }
+    void SaveAddress(unsigned char nAddress) override { *m_pRig->pAddress = nAddress; }
     unsigned char GetAddress() const { return *m_pRig->pAddress; }
     // A copy of the configuration block of the unit at the chosen station
     // (nConfigSize bytes), valid until the next call; null when unread.
-    unsigned char* ReadUserConfig();
-    int WriteConfig(unsigned short nOffset, unsigned char* pData, unsigned char nLength);
-    int Reconnect(int nBaud, unsigned char nParity);
-    int IdentTest(unsigned char nStation);
+    unsigned char* ReadUserConfig() override;
+    // No EEPROM description on this line.
+    unsigned char* ReadDefaultConfig(unsigned char) override { return nullptr; }
+    int WriteConfig(unsigned short nOffset, unsigned char* pData, unsigned char nLength) override;
+    void GetWriteTag(unsigned char* pTag4) override;
+    CTesterFrame* TextFrame() override { return this; }
+    int Reconnect(int nBaud, unsigned char nParity) override;
+    int IdentTest(unsigned char nStation) override;
     int MeasureThermometer(unsigned char nStation, float* pFirst, float* pSecond);
     int MeasureCounters(unsigned char nStation, _ZABLE_COUNTERS* pCounters);
     void ResetMeasure() { m_bMeasured = 0; }
@@ -75,7 +80,7 @@ public:
     int GetParity() const { return m_nParity; }
 
     // A result line to the window (title and text may be null).
-    void ResultLine(void* hWnd, const char* pTitle, const char* pText, unsigned char nColour);
+    void ResultLine(void* hWnd, const char* pTitle, const char* pText, unsigned char nColour) override;
     int Box(void* hWnd, const char* pText, unsigned int nStyle);
 
 protected:

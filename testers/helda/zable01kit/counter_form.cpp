@@ -21,10 +21,6 @@ enum
     IDC_QUAD23 = 32777,
     IDC_MIN = 32778,  // 32778 to 32781, I0 to I3
     IDC_MAX = 32782,  // 32782 to 32785
-    IDC_SILENT = 32786,
-    IDC_PICTURE = 32787,
-    IDC_WRITE = 32788,
-    IDC_SERIES = 32789,
     IDC_CURRENT01 = 32790,
     IDC_CURRENT23 = 32791,
     IDC_MIN_UPDOWN = 32805,  // 32805 to 32808
@@ -51,9 +47,21 @@ int CurrentIndex(unsigned char nibble) { return nibble == 2 ? 1 : nibble == 3 ? 
 
 unsigned char Clamp3(LRESULT n) { return static_cast<unsigned char>(n < 0 ? 0 : n > 3 ? 3 : n); }
 
+// The controls whose numbers differ between the direct form and the RS-485
+// form (which has no series check box and a note below the picture).
+const unsigned int kDirectTexts[] = {32815, 32816, 32817, 32818, 32819, 32820,    32821, 32822,
+                                     32823, 32824, 32825, 32826, 32827, IDCANCEL, 32788, 32789};
+const unsigned int kLineTexts[] = {32820, 32821, 32822, 32823, 32824, 32825,    32826, 32827, 32828,
+                                   32829, 32830, 32831, 32832, 32833, IDCANCEL, 32787, 32789};
+const _COUNTER_FORM_IDS kForms[2] = {
+    {32786, 32787, 32788, 32789, 0, kDirectTexts, sizeof kDirectTexts / sizeof kDirectTexts[0]},
+    {32789, 32786, 32787, 0, 1, kLineTexts, sizeof kLineTexts / sizeof kLineTexts[0]},
+};
+
 }  // namespace
 
-CConfigDialog::CConfigDialog(void* hParent, void* hInstance) : CUnitConfigForm(hParent, hInstance), m_hPicture(nullptr)
+CConfigDialog::CConfigDialog(void* hParent, void* hInstance, int bLine)
+    : CUnitConfigForm(hParent, hInstance), m_Ids(kForms[bLine ? 1 : 0]), m_hPicture(nullptr)
 {}
 
 CConfigDialog::~CConfigDialog()
@@ -70,7 +78,7 @@ int CConfigDialog::OnInitDialog()
                                               32807,      32808, 32811, 32812, IDC_CURRENT23};
         for (unsigned int id : kUpper) EnableDialogItem(id, 0);
     }
-    CheckDlgButton(IDC_SERIES, m_bSeries);
+    if (m_Ids.nSeries) CheckDlgButton(m_Ids.nSeries, m_bSeries);
     AddItems(hDlg, IDC_SPEED, kSpeeds, kSpeedCodes, 6);
     AddItems(hDlg, IDC_PARITY, kParities, nullptr, 3);
     AddItems(hDlg, IDC_CURRENT01, kCurrents, kCurrentCodes, 3);
@@ -80,10 +88,8 @@ int CConfigDialog::OnInitDialog()
     if (m_hPicture) DeleteObject(m_hPicture);
     m_hPicture = static_cast<HBITMAP>(
         LoadImageA(static_cast<HINSTANCE>(m_hInstanceDLL), MAKEINTRESOURCEA(IDB_UNIT_PICTURE), IMAGE_BITMAP, 0, 0, 0));
-    SendDlgItemMessageA(hDlg, IDC_PICTURE, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_hPicture));
-    static const unsigned int kIds[] = {32815, 32816, 32817, 32818, 32819, 32820,    32821,     32822,
-                                        32823, 32824, 32825, 32826, 32827, IDCANCEL, IDC_WRITE, IDC_SERIES};
-    SetTexts(kIds, sizeof kIds / sizeof kIds[0]);
+    SendDlgItemMessageA(hDlg, m_Ids.nPicture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_hPicture));
+    SetTexts(m_Ids.pTexts, m_Ids.nTexts);
     UpdateWrite();
     return 1;
 }
@@ -103,7 +109,7 @@ void CConfigDialog::ShowPulses()
 void CConfigDialog::FactoryDefaults()
 {
     HWND hDlg = static_cast<HWND>(m_hWnd);
-    FactoryLine(m_pTester->ReadDefaultConfig(2), m_aBlock);
+    FactoryLine(m_pTarget->ReadDefaultConfig(2), m_aBlock);
     for (int i = 0; i < 6; ++i)
         if (kSpeedCodes[i] == m_aBlock[CONFIG_SPEED]) SendDlgItemMessageA(hDlg, IDC_SPEED, CB_SETCURSEL, i, 0);
     SendDlgItemMessageA(hDlg, IDC_PARITY, CB_SETCURSEL, m_aBlock[CONFIG_PARITY], 0);
@@ -111,7 +117,7 @@ void CConfigDialog::FactoryDefaults()
     const int bSilent = m_aBlock[CONFIG_DELAY] == CONFIG_SILENT_DELAY;
     SetDlgItemInt(IDC_DELAY, bSilent ? 10 : m_aBlock[CONFIG_DELAY], 0);
     EnableDialogItem(IDC_DELAY, !bSilent);
-    CheckDlgButton(IDC_SILENT, bSilent);
+    CheckDlgButton(m_Ids.nSilent, bSilent);
     SendDlgItemMessageA(hDlg, IDC_CURRENT01, CB_SETCURSEL, 0, 0);
     SendDlgItemMessageA(hDlg, IDC_CURRENT23, CB_SETCURSEL, 0, 0);
     for (int i = 0; i < 4; ++i)
@@ -125,11 +131,19 @@ void CConfigDialog::FactoryDefaults()
 void CConfigDialog::Fill()
 {
     HWND hDlg = static_cast<HWND>(m_hWnd);
-    std::memcpy(m_aBlock, m_pTester->ReadUserConfig(), ZABLE_CONFIG_SIZE);
-    if (m_aTemplate[CONFIG_ADDRESS] != 0) std::memcpy(m_aBlock, m_aTemplate, 4);
+    const unsigned char* pUnit = m_pTarget->ReadUserConfig();
+    if (pUnit == nullptr) return;  // an unreadable block opens an empty form
+    std::memcpy(m_aBlock, pUnit, ZABLE_CONFIG_SIZE);
+    if (m_aTemplate[CONFIG_ADDRESS] != 0)
+    {
+        std::memcpy(m_aBlock, m_aTemplate, 4);
+        // The RS-485 form also brings back the input flags and currents.
+        if (m_Ids.bKeepInputs) std::memcpy(m_aBlock + 10, m_aTemplate + 10, 2);
+    }
     if (!IsSpeedCode(m_aBlock[CONFIG_SPEED]))
     {
-        FactoryDefaults();
+        // Without factory settings (RS-485) the fields stay empty.
+        if (m_pTarget->ReadDefaultConfig(2) != nullptr) FactoryDefaults();
         return;
     }
     for (int i = 0; i < 6; ++i)
@@ -139,7 +153,7 @@ void CConfigDialog::Fill()
     const int bSilent = m_aBlock[CONFIG_DELAY] == CONFIG_SILENT_DELAY;
     SetDlgItemInt(IDC_DELAY, bSilent ? 10 : m_aBlock[CONFIG_DELAY], 0);
     EnableDialogItem(IDC_DELAY, !bSilent);
-    CheckDlgButton(IDC_SILENT, bSilent);
+    CheckDlgButton(m_Ids.nSilent, bSilent);
     CheckDlgButton(IDC_QUAD01, m_aBlock[10] & 1);
     CheckDlgButton(IDC_QUAD23, (m_aBlock[10] >> 1) & 1);
     SendDlgItemMessageA(hDlg, IDC_CURRENT01, CB_SETCURSEL, CurrentIndex(m_aBlock[11] & 15), 0);
@@ -151,13 +165,13 @@ void CConfigDialog::Fill()
 
 void CConfigDialog::UpdateWrite()
 {
-    EnableDialogItem(IDC_WRITE, GetDialogItemTextLength(IDC_ADDRESS) > 0 &&
-                                    (GetDialogItemTextLength(IDC_DELAY) > 0 || IsDlgButtonChecked(IDC_SILENT)));
+    EnableDialogItem(m_Ids.nWrite, GetDialogItemTextLength(IDC_ADDRESS) > 0 &&
+                                       (GetDialogItemTextLength(IDC_DELAY) > 0 || IsDlgButtonChecked(m_Ids.nSilent)));
 }
 
 int CConfigDialog::Refuse(unsigned int nMessage, unsigned int nField)
 {
-    ::MessageBoxA(static_cast<HWND>(m_hWnd), m_pTester->GetMessageA(nMessage), kCaption, MB_OK | MB_ICONEXCLAMATION);
+    ::MessageBoxA(static_cast<HWND>(m_hWnd), Message(nMessage), kCaption, MB_OK | MB_ICONEXCLAMATION);
     HWND hField = static_cast<HWND>(GetDlgItem(nField));
     ::SetFocus(hField);
     ::SendMessageA(hField, EM_SETSEL, 0, -1);
@@ -173,7 +187,7 @@ int CConfigDialog::ValidateAndWrite()
     if (!ParseBoundedUnsigned(sz, SERIES_MAX_ADDRESS, &n) || n < 1) return Refuse(21, IDC_ADDRESS);
     const unsigned char nAddress = static_cast<unsigned char>(n);
     unsigned char nDelay = CONFIG_SILENT_DELAY;
-    if (!IsDlgButtonChecked(IDC_SILENT))
+    if (!IsDlgButtonChecked(m_Ids.nSilent))
     {
         GetDlgItemTextA(IDC_DELAY, sz, sizeof sz);
         if (!ParseBoundedUnsigned(sz, 254, &n)) return Refuse(22, IDC_DELAY);
@@ -201,7 +215,7 @@ int CConfigDialog::ValidateAndWrite()
     m_aBlock[11] = static_cast<unsigned char>(
         Clamp3(c23 >= 0 ? SendDlgItemMessageA(hDlg, IDC_CURRENT23, CB_GETITEMDATA, c23, 0) : 0) << 4 |
         Clamp3(c01 >= 0 ? SendDlgItemMessageA(hDlg, IDC_CURRENT01, CB_GETITEMDATA, c01, 0) : 0));
-    m_pTester->GetWriteTag(m_aBlock + CONFIG_TAG);
+    m_pTarget->GetWriteTag(m_aBlock + CONFIG_TAG);
     const LRESULT nSpeed = SendDlgItemMessageA(hDlg, IDC_SPEED, CB_GETCURSEL, 0, 0);
     if (nSpeed >= 0)
         m_aBlock[CONFIG_SPEED] =
@@ -210,13 +224,13 @@ int CConfigDialog::ValidateAndWrite()
     if (nParity >= 0)
         m_aBlock[CONFIG_PARITY] =
             static_cast<unsigned char>(SendDlgItemMessageA(hDlg, IDC_PARITY, CB_GETITEMDATA, nParity, 0));
-    if (m_pTester->WriteConfig(0, m_aBlock, ZABLE_CONFIG_WRITE))
+    if (m_pTarget->WriteConfig(0, m_aBlock, ZABLE_CONFIG_WRITE))
     {
-        m_pTester->ResultLine(GetParent(), nullptr, m_pTester->GetMessageA(31), RESULT_SUCCESS);
+        m_pTarget->ResultLine(GetParent(), nullptr, Message(31), RESULT_SUCCESS);
         return 1;
     }
-    m_pTester->ResultLine(GetParent(), nullptr, m_pTester->GetMessageA(32), RESULT_ERROR);
-    ::MessageBoxA(hDlg, m_pTester->GetMessageA(33), kCaption, MB_OK | MB_ICONERROR);
+    m_pTarget->ResultLine(GetParent(), nullptr, Message(32), RESULT_ERROR);
+    ::MessageBoxA(hDlg, Message(33), kCaption, MB_OK | MB_ICONERROR);
     return 0;
 }
 
@@ -229,21 +243,25 @@ int CConfigDialog::OnVScroll(unsigned short, unsigned short, void*)
 int CConfigDialog::OnCommand(unsigned int wParam, long)
 {
     const unsigned int id = LOWORD(wParam);
-    switch (id)
+    if (id == IDCANCEL)
     {
-        case IDCANCEL: EndDialog(-1); return 1;
-        case IDC_SILENT: EnableDialogItem(IDC_DELAY, !IsDlgButtonChecked(IDC_SILENT)); break;
-        case IDC_WRITE:
-            if (ValidateAndWrite())
-            {
-                m_bSeries = IsDlgButtonChecked(IDC_SERIES);
-                std::memcpy(m_aTemplate, m_aBlock, ZABLE_CONFIG_SIZE);
-                EndDialog(1);
-            }
-            return 1;
-        default:
-            if (id != IDC_ADDRESS && id != IDC_DELAY && (id < IDC_MIN || id > IDC_MAX + 3)) return 0;
+        EndDialog(-1);
+        return 1;
     }
+    if (id == m_Ids.nWrite)
+    {
+        if (ValidateAndWrite())
+        {
+            m_bSeries = m_Ids.nSeries ? IsDlgButtonChecked(m_Ids.nSeries) : 0;
+            std::memcpy(m_aTemplate, m_aBlock, ZABLE_CONFIG_SIZE);
+            EndDialog(1);
+        }
+        return 1;
+    }
+    if (id == m_Ids.nSilent)
+        EnableDialogItem(IDC_DELAY, !IsDlgButtonChecked(m_Ids.nSilent));
+    else if (id != IDC_ADDRESS && id != IDC_DELAY && (id < IDC_MIN || id > IDC_MAX + 3))
+        return 0;
     UpdateWrite();
     return 1;
 }

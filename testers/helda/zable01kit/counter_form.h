@@ -5,10 +5,20 @@
 
 #include "testers/helda/common/series.h"
 
+// The controls that the direct and the RS-485 template number differently.
+struct _COUNTER_FORM_IDS
+{
+    unsigned int nSilent, nPicture, nWrite, nSeries;  // nSeries 0: no series check box
+    int bKeepInputs;                                  // a reopened form shows the written input flags and currents too
+    const unsigned int* pTexts;
+    int nTexts;
+};
+
 class CConfigDialog : public CUnitConfigForm
 {
 public:
-    CConfigDialog(void* hParent, void* hInstance);
+    // bLine: the RS-485 template of Zable01Kit485.
+    CConfigDialog(void* hParent, void* hInstance, int bLine = 0);
     ~CConfigDialog() override;
     int OnInitDialog() override;
     int OnCommand(unsigned int wParam, long lParam) override;
@@ -21,5 +31,6 @@ private:
     void UpdateWrite();
     int Refuse(unsigned int nMessage, unsigned int nField);
     int ValidateAndWrite();
+    const _COUNTER_FORM_IDS& m_Ids;
     HBITMAP m_hPicture;
 };
