@@ -243,6 +243,39 @@ ROBOT
     fails=$((fails + 1))
   fi
 
+  # The thermometer's configuration form (one unit, no series) on HELDA: a
+  # new address and answer delay written to memory 1, the unit restarting
+  # into them and found there by the new-setting test; the form opened again
+  # shows what was written.  FORMS=1 runs it; not yet passing:
+  # the check still sees the bad-answer run's type after the load.
+  if [ -n "${FORMS:-}" ]; then
+    s=$out/CFG.rb
+    cat >"$s" <<ROBOT
+wait dialog "EEPROM contents check"
+click 32780
+wait dialog "Thermometer configuration"
+settext 32771 "17"
+settext 32772 "5"
+click 32785
+wait dialog "Thermometer configuration test"
+wait-gone
+wait dialog "EEPROM contents check"
+click 32780
+wait dialog "Thermometer configuration"
+expect 32771 "17"
+expect 32772 "5"
+click 2
+wait-gone
+ROBOT
+    from=$(($(wc -l <"$BENCH_PORTS/COM7.log") + 1))
+    run CFG COM7 HeldaRig Helda01Kit "$s" product 0 test 5 test 5
+    expect CFG 'configuration for '
+    if ! tail -n +"$from" "$BENCH_PORTS/COM7.log" | grep -q ' pc> 68 .. .. 68 01 02 6C 0C 01 '; then
+      echo "CFG: the configuration was not written to memory 1"
+      fails=$((fails + 1))
+    fi
+  fi
+
   s=$out/REFUSED.rb
   cat >"$s" <<ROBOT
 $to_write
@@ -268,7 +301,7 @@ ROBOT
 fi
 
 grep -c 'pc> 68 .. .. 68 01 02 6C 0C 00 ' "$BENCH_PORTS/COM7.log" >"$out/writes" || true
-for name in ${UNITS:-HELDA ZABLE} BAD REFUSED; do [ -f "$out/$name" ] && { echo "== $name"; cat "$out/$name"; }; done
+for name in ${UNITS:-HELDA ZABLE} BAD REFUSED CFG; do [ -f "$out/$name" ] && { echo "== $name"; cat "$out/$name"; }; done
 for f in "$out"/*.eeprom "$out"/BAD.before "$out"/BAD.after; do [ -f "$f" ] && echo "${f##*/}: $(cat "$f")"; done
 echo "$((fails == 0 ? 1 : 0)) passed, $fails failed"
 [ $fails -eq 0 ]
