@@ -28,25 +28,64 @@ expect() {
 # so the host is stopped then rather than left waiting for the operator.
 step=${STEP_SECONDS:-240}
 run() {  # NAME PORT RIG KIT ROBOT-SCRIPT TESTS...
-  local name=$1 port=$2 rig=$3 kit=$4 script=$5
+  local name=$1 port=$2 rig=$3 kit=$4 script=$5 pid="" part=0 rc=0 seg sync
   shift 5
   w() { winepath -w "$1" 2>/dev/null; }
-  {
-    echo "start \"$(w "$bin/testhost.exe") -p $(w "$bin/$rig.test") -p $(w "$bin/$kit.test") --port $port --db $db --out $(w "$out/$name") $*\""
-    cat "$script"
-    echo "timeout $((step * 1000))"
-    echo "expect-exit 0"
-  } >"$script.run"
-  if ! WINEDEBUG=${HOST_WINEDEBUG:--all} timeout -k 5 "$step" wine "$bin/robot.exe" --timeout 60000 "$script.run" >"$out/$name.robot" 2>&1; then
+  # A line "@ FUNCTION" in the script ends a part of the robot: the shell
+  # runs FUNCTION (a step of the simulated unit), then the next part goes on
+  # with the host's windows; the last part waits for the host's end.
+  awk -v base="$script.part" '/^@ /{n++; print substr($0, 3) > (base ".sync" n); next} {print > (base (n + 0))}' "$script"
+  : >"$out/$name.robot"
+  while :; do
+    seg=$script.part$part
+    [ -f "$seg" ] || : >"$seg"
+    sync=$script.part.sync$((part + 1))
+    {
+      [ $part -eq 0 ] &&
+        echo "start \"$(w "$bin/testhost.exe") -p $(w "$bin/$rig.test") -p $(w "$bin/$kit.test") --port $port --db $db --out $(w "$out/$name") $*\""
+      cat "$seg"
+      if [ ! -f "$sync" ] && [ $part -eq 0 ]; then
+        echo "timeout $((step * 1000))"
+        echo "expect-exit 0"
+      fi
+    } >"$seg.run"
+    WINEDEBUG=${HOST_WINEDEBUG:--all} timeout -k 5 "$step" wine "$bin/robot.exe" --timeout 60000 ${pid:+--pid "$pid"} \
+      "$seg.run" >>"$out/$name.robot" 2>&1 || { rc=1; break; }
+    [ -n "$pid" ] || pid=$(sed -n 's/^robot: started process \([0-9]*\).*/\1/p' "$out/$name.robot")
+    [ -f "$sync" ] || break
+    $(cat "$sync") || { rc=1; break; }
+    part=$((part + 1))
+  done
+  # A host the robot did not start and wait for itself: its end is its last
+  # result line (one per test).
+  if [ $rc -eq 0 ] && [ $part -gt 0 ]; then
+    local want=0 t=0 a
+    for a in "$@"; do [ "$a" = test ] && want=$((want + 1)); done
+    while [ "$(grep -c '^result ' "$out/$name" 2>/dev/null)" -lt "$want" ] && [ $t -lt "$step" ]; do
+      sleep 1
+      t=$((t + 1))
+    done
+    [ $t -lt "$step" ] || rc=1
+  fi
+  if [ $rc -ne 0 ]; then
     echo "robot failed in $name:"
     cat "$out/$name.robot"
     fails=$((fails + 1))
-    local pid
-    pid=$(sed -n 's/^robot: started process \([0-9]*\).*/\1/p' "$out/$name.robot")
     [ -n "$pid" ] && wine taskkill /F /PID "$pid" >/dev/null 2>&1
   fi
   touch "$out/$name"
   sed -i 's/\r$//' "$out/$name" "$out/$name.robot"
+}
+
+# Waits (up to 30 s) until the unit on PORT has answered a request of
+# memory 2 (a measurement) at station 1 since the log's line FROM.
+measured() {  # PORT
+  local t=0
+  until tail -n +"$from" "$BENCH_PORTS/$1.log" | grep -A1 ' pc> 68 08 08 68 01 02 6C 0B 02 ' | grep -q ' sim> '; do
+    [ $t -lt 30 ] || return 1
+    sleep 1
+    t=$((t + 1))
+  done
 }
 
 # The robot's steps shared by the runs: the clear's question answered and
@@ -143,20 +182,22 @@ ROBOT
   fi
   # The measurement, at the station of the unit's configuration copy (the
   # first write left it zero; the unit's own configuration is put there).
-  # MEASURE=1 runs it; it does not pass yet (the dialog still asks station 0).
-  [ -n "${MEASURE:-}" ] || continue
+  # HELDA's value display shares its id with a static of the template, so
+  # the robot cannot read it: the unit's log shows the reading instead.
   ctl "$port" "eeprom 384 $(ctl "$port" "config?" | sed 's/^ok //')" >/dev/null
   s=$out/$unit-M.rb
+  from=$(($(wc -l <"$log") + 1))
   cat >"$s" <<ROBOT
 wait dialog "*measurement*"
+@ measured $port
+use dialog "*measurement*"
 expect $value "$shown"
 print $value
 print $((value - 1))
 $stop
 wait-gone
 ROBOT
-  from=$(($(wc -l <"$log") + 1))
-  run "$unit-M" "$port" "$rig" "$kit" "$s" test 7
+  run "$unit-M" "$port" "$rig" "$kit" "$s" product 0 test 7
   if ! tail -n +"$from" "$log" | grep -q ' pc> 68 08 08 68 01 02 6C 0B 02 '; then
     echo "$unit: the measuring dialog read no memory 2 at station 1"
     fails=$((fails + 1))
@@ -202,6 +243,39 @@ ROBOT
     fails=$((fails + 1))
   fi
 
+  # The thermometer's configuration form (one unit, no series) on HELDA: a
+  # new address and answer delay written to memory 1, the unit restarting
+  # into them and found there by the new-setting test; the form opened again
+  # shows what was written.  FORMS=1 runs it; not yet passing:
+  # the check still sees the bad-answer run's type after the load.
+  if [ -n "${FORMS:-}" ]; then
+    s=$out/CFG.rb
+    cat >"$s" <<ROBOT
+wait dialog "EEPROM contents check"
+click 32780
+wait dialog "Thermometer configuration"
+settext 32771 "17"
+settext 32772 "5"
+click 32785
+wait dialog "Thermometer configuration test"
+wait-gone
+wait dialog "EEPROM contents check"
+click 32780
+wait dialog "Thermometer configuration"
+expect 32771 "17"
+expect 32772 "5"
+click 2
+wait-gone
+ROBOT
+    from=$(($(wc -l <"$BENCH_PORTS/COM7.log") + 1))
+    run CFG COM7 HeldaRig Helda01Kit "$s" product 0 test 5 test 5
+    expect CFG 'configuration for '
+    if ! tail -n +"$from" "$BENCH_PORTS/COM7.log" | grep -q ' pc> 68 .. .. 68 01 02 6C 0C 01 '; then
+      echo "CFG: the configuration was not written to memory 1"
+      fails=$((fails + 1))
+    fi
+  fi
+
   s=$out/REFUSED.rb
   cat >"$s" <<ROBOT
 $to_write
@@ -227,7 +301,7 @@ ROBOT
 fi
 
 grep -c 'pc> 68 .. .. 68 01 02 6C 0C 00 ' "$BENCH_PORTS/COM7.log" >"$out/writes" || true
-for name in ${UNITS:-HELDA ZABLE} BAD REFUSED; do [ -f "$out/$name" ] && { echo "== $name"; cat "$out/$name"; }; done
+for name in ${UNITS:-HELDA ZABLE} BAD REFUSED CFG; do [ -f "$out/$name" ] && { echo "== $name"; cat "$out/$name"; }; done
 for f in "$out"/*.eeprom "$out"/BAD.before "$out"/BAD.after; do [ -f "$f" ] && echo "${f##*/}: $(cat "$f")"; done
 echo "$((fails == 0 ? 1 : 0)) passed, $fails failed"
 [ $fails -eq 0 ]
