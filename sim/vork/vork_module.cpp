@@ -1,0 +1,452 @@
+// The VORK module model: see vork_module.h.
+#include "vork/vork_module.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace vork {
+
+namespace {
+
+const uint8_t kEsc = 0x1B;
+const uint8_t kCR = '\r';
+const int kChecksumBit = 0x40;
+const int kNoAnswerDelay = 255;
+const char kLeads[] = "%$@#\"^";
+
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Two hexadecimal digits at s[i]; -1 when they are not.
+int HexByte(const std::string& s, size_t i)
+{
+    if (i + 1 >= s.size()) return -1;
+    int hi = HexValue(s[i]), lo = HexValue(s[i + 1]);
+    return hi < 0 || lo < 0 ? -1 : hi * 16 + lo;
+}
+
+// The record's checksum digits (the last two) against the sum of the
+// characters before them.
+bool ChecksumRight(const std::string& record)
+{
+    if (record.size() < 3) return false;
+    unsigned sum = 0;
+    for (size_t i = 0; i + 2 < record.size(); ++i) sum += static_cast<uint8_t>(record[i]);
+    return HexByte(record, record.size() - 2) == static_cast<int>(sum & 0xFF);
+}
+
+bool IsLead(uint8_t b)
+{
+    for (const char* p = kLeads; *p; ++p)
+        if (b == static_cast<uint8_t>(*p)) return true;
+    return false;
+}
+
+std::string Text(const Bytes& b) { return std::string(b.begin(), b.end()); }
+
+}  // namespace
+
+std::string ToHex(const Bytes& b)
+{
+    std::string s;
+    char h[4];
+    for (uint8_t c : b)
+    {
+        snprintf(h, sizeof h, s.empty() ? "%02X" : " %02X", c);
+        s += h;
+    }
+    return s;
+}
+
+bool FromHex(const std::string& text, Bytes& out)
+{
+    out.clear();
+    int hi = -1;
+    for (char c : text)
+    {
+        if (c == ' ' || c == ',') continue;
+        const int v = HexValue(c);
+        if (v < 0) return false;
+        if (hi < 0)
+            hi = v;
+        else
+        {
+            out.push_back(static_cast<uint8_t>(hi * 16 + v));
+            hi = -1;
+        }
+    }
+    return hi < 0;
+}
+
+namespace {}  // namespace
+
+long BaudOfCode(int code)
+{
+    if (code == 9) return 57600;
+    if (code < 1 || code > 8) code = 4;
+    return 300L << (code - 1);
+}
+
+Module::Module() = default;
+
+std::vector<Module::Output> Module::TakeOutput()
+{
+    std::vector<Output> out;
+    out.swap(m_out);
+    return out;
+}
+
+std::vector<std::string> Module::TakeNotes()
+{
+    std::vector<std::string> n;
+    n.swap(m_notes);
+    return n;
+}
+
+void Module::Answer(const std::string& text, long delayMs)
+{
+    Output o;
+    o.bytes.assign(text.begin(), text.end());
+    o.delayMs = delayMs;
+    m_out.push_back(o);
+}
+
+bool Module::WindowOpen(long nowMs) const { return m_alwaysWaiting || (m_windowEndMs >= 0 && nowMs < m_windowEndMs); }
+
+void Module::OnHangup()
+{
+    m_pendingQuery = false;
+    m_record.clear();
+}
+
+void Module::OnBytes(const uint8_t* p, size_t n, long baud, long nowMs)
+{
+    if (m_loopback)
+    {
+        Output o;
+        o.bytes.assign(p, p + n);
+        m_out.push_back(o);
+        if (m_loopbackReads > 0 && --m_loopbackReads == 0)
+        {
+            m_loopback = false;
+            Note("loop-back plug removed");
+        }
+        return;
+    }
+    for (size_t i = 0; i < n; ++i)
+    {
+        const bool service = m_service || (p[i] == kEsc && WindowOpen(nowMs));
+        const long want = service ? kServiceBaud : BaudOfCode(m_speed);
+        if (baud != 0 && baud != want)
+        {
+            if (m_ignoredBaud != baud)
+                Note("ignored at " + std::to_string(baud) + " baud (listening at " + std::to_string(want) + ")");
+            m_ignoredBaud = baud;
+            continue;
+        }
+        m_ignoredBaud = -1;
+        if (!m_service && service)
+        {
+            m_service = true;
+            m_windowEndMs = -1;
+            m_upload.clear();
+            m_record.clear();
+            Note("service mode");
+        }
+        if (m_service)
+            ServiceByte(p[i]);
+        else
+            NormalByte(p[i]);
+    }
+}
+
+std::string Module::Identification() const
+{
+    if (!m_rawIdent.empty()) return Text(m_rawIdent);
+    return m_lead + "/" + m_name + "*" + m_date + "\r";
+}
+
+void Module::ServiceByte(uint8_t b)
+{
+    if (m_pendingQuery)
+    {
+        m_pendingQuery = false;
+        if (b == '/')
+        {
+            Answer(Identification());
+            return;
+        }
+        if (b == '?')
+        {
+            Answer((m_queryMark ? "?" : "") + Text(m_script) + (m_noEnd ? "" : "!\r"));
+            return;
+        }
+        Note("lone '?' ignored");
+    }
+    switch (b)
+    {
+        case kEsc: Answer(":"); return;
+        case '?': m_pendingQuery = true; return;
+        case '*':
+            Answer("*\r");
+            Leave("left service mode, nothing stored");
+            return;
+        case '!': Store(); return;
+        default: break;
+    }
+    m_upload.push_back(b);
+    if (b != kCR)
+    {
+        m_record.push_back(static_cast<char>(b));
+        return;
+    }
+    std::string answer;
+    const std::string record = m_record;
+    m_record.clear();
+    if (!record.empty() && AnswerRecord(record, true, answer)) Answer(answer);
+}
+
+void Module::Store()
+{
+    std::string answer = "!\r", what;
+    if (m_upload.empty())
+    {
+        m_script.clear();
+        what = "script cleared";
+    }
+    else if (m_upload.size() > kScriptCapacity)
+    {
+        answer = "\r";
+        what = "upload of " + std::to_string(m_upload.size()) + " bytes refused, nothing stored";
+    }
+    else
+    {
+        m_script = m_upload;
+        what = "script stored (" + std::to_string(m_script.size()) + " bytes)";
+    }
+    if (m_storeAnswer)
+        Answer(answer);
+    else
+        what += ", no answer";
+    Leave(what);
+    RunScript();
+}
+
+void Module::Leave(const std::string& why)
+{
+    m_service = false;
+    m_upload.clear();
+    m_record.clear();
+    m_pendingQuery = false;
+    Note(why);
+}
+
+void Module::NormalByte(uint8_t b)
+{
+    if (IsLead(b))
+    {
+        m_record.assign(1, static_cast<char>(b));
+        return;
+    }
+    if (m_record.empty()) return;
+    if (b != kCR)
+    {
+        m_record.push_back(static_cast<char>(b));
+        return;
+    }
+    const std::string record = m_record;
+    m_record.clear();
+    if (HexByte(record, 1) != m_address)
+    {
+        Note("record for another address: " + record);
+        return;
+    }
+    if ((m_config & kChecksumBit) && !ChecksumRight(record))
+    {
+        Note("record with a wrong checksum: " + record);
+        return;
+    }
+    std::string answer;
+    if (!AnswerRecord(record, false, answer)) return;
+    if (m_delay == kNoAnswerDelay)
+        Note("answer delay 255: no answer");
+    else
+        Answer(answer, m_delay);
+}
+
+bool Module::AnswerRecord(const std::string& record, bool, std::string& answer)
+{
+    for (const Rule& r : m_rules)
+        if (record.compare(0, r.prefix.size(), r.prefix) == 0)
+        {
+            answer = Text(r.answer);
+            return true;
+        }
+    return false;
+}
+
+void Module::RunScript()
+{
+    m_address = 0;
+    m_delay = 10;
+    m_speed = 4;
+    m_config = 0;
+    std::string record;
+    bool collecting = false;
+    for (uint8_t b : m_script)
+    {
+        if (b == kCR && collecting)
+        {
+            collecting = false;
+            std::string body = record.substr(1);
+            if (record[0] != '%') continue;
+            if (m_config & kChecksumBit)
+            {
+                if (!ChecksumRight(record)) continue;
+                body.resize(body.size() - 2);
+            }
+            if (body.size() != 10 || HexByte(body, 0) != m_address) continue;
+            int v[5];
+            bool ok = true;
+            for (int k = 0; k < 5; ++k) ok = ok && (v[k] = HexByte(body, 2 * k)) >= 0;
+            if (!ok) continue;
+            m_address = v[1];
+            m_delay = v[2];
+            m_speed = v[3];
+            m_config = v[4];
+        }
+        else if (IsLead(b))
+        {
+            collecting = true;
+            record.assign(1, static_cast<char>(b));
+        }
+        else if (collecting)
+            record.push_back(static_cast<char>(b));
+    }
+}
+
+bool Module::ControlScript(const std::vector<std::string>& w, std::string& reply)
+{
+    if (w[0] == "script?")
+    {
+        reply = "ok " + ToHex(m_script);
+        return true;
+    }
+    Bytes b;
+    if (w.size() > 2 || (w.size() == 2 && !FromHex(w[1], b)))
+        reply = "err usage: script [HEX]";
+    else if (b.size() > kScriptCapacity)
+        reply = "err a script holds at most 255 bytes";
+    else
+    {
+        m_script = b;
+        RunScript();
+        reply = "ok";
+    }
+    return true;
+}
+
+bool Module::Control(const std::vector<std::string>& w, long nowMs, std::string& reply)
+{
+    const std::string& c = w[0];
+    auto onOff = [&](bool& flag) {
+        if (w.size() != 2 || (w[1] != "on" && w[1] != "off"))
+            reply = "err usage: " + c + " on|off";
+        else
+        {
+            flag = w[1] == "on";
+            reply = "ok";
+        }
+        return true;
+    };
+    if (c == "power")
+    {
+        long ms = w.size() > 1 ? atol(w[1].c_str()) : kDefaultWindowMs;
+        if (ms <= 0) ms = kDefaultWindowMs;
+        if (m_service) Leave("power-on");
+        m_windowEndMs = nowMs + ms;
+        Note("power-on: waiting " + std::to_string(ms) + " ms");
+        reply = "ok";
+        return true;
+    }
+    if (c == "waiting") return onOff(m_alwaysWaiting);
+    if (c == "loopback")
+    {
+        m_loopbackReads = w.size() == 2 ? atoi(w[1].c_str()) : 0;
+        if (m_loopbackReads > 0)
+        {
+            m_loopback = true;
+            reply = "ok";
+            return true;
+        }
+        return onOff(m_loopback);
+    }
+    if (c == "noend") return onOff(m_noEnd);
+    if (c == "storeanswer") return onOff(m_storeAnswer);
+    if (c == "qmark") return onOff(m_queryMark);
+    if (c == "script" || c == "script?") return ControlScript(w, reply);
+    if (c == "ident")
+    {
+        if (w.size() == 2 && w[1] != "default" && FromHex(w[1], m_rawIdent))
+            reply = "ok";
+        else if (w.size() == 4)
+        {
+            m_lead = w[1], m_name = w[2], m_date = w[3];
+            m_rawIdent.clear();
+            reply = "ok";
+        }
+        else
+            reply = "err usage: ident LEAD NAME DATE | ident HEX";
+        return true;
+    }
+    if (c == "reply")
+    {
+        Rule r;
+        Bytes prefix;
+        if (w.size() == 2 && w[1] == "clear")
+        {
+            m_rules.clear();
+            reply = "ok";
+        }
+        else if (w.size() != 3 || !FromHex(w[1], prefix) || prefix.empty() || !FromHex(w[2], r.answer))
+            reply = "err usage: reply PREFIXHEX ANSWERHEX | reply clear";
+        else
+        {
+            r.prefix = Text(prefix);
+            m_rules.push_back(r);
+            reply = "ok";
+        }
+        return true;
+    }
+    if (c == "state")
+    {
+        reply = "ok " + StateLine();
+        return true;
+    }
+    if (c == "reset")
+    {
+        *this = Module();
+        reply = "ok";
+        return true;
+    }
+    return false;
+}
+
+std::string Module::StateLine() const
+{
+    char b[160];
+    snprintf(b, sizeof b, "mode=%s waiting=%s loopback=%s address=%d speed=%d config=%02X delay=%d script=%zu",
+             m_service ? "service" : "normal",
+             m_alwaysWaiting      ? "always"
+             : m_windowEndMs >= 0 ? "window"
+                                  : "no",
+             m_loopback ? "on" : "off", m_address, m_speed, m_config, m_delay, m_script.size());
+    return b;
+}
+
+}  // namespace vork

@@ -1,0 +1,127 @@
+// Model of a VORK module on its serial line, as the tester sees it: the
+// waiting window after power-on, the service mode with its identification,
+// stored script, upload, clearing and leaving, and the normal operation at
+// the speed of the stored script.
+//
+// The model is passive: the line side hands it the PC's bytes with the baud
+// rate the line shows and the time (OnBytes); what it sends is collected with
+// TakeOutput, its notes for the transcript with TakeNotes; the control side
+// calls Control.  One thread uses it (the simulator's loop).
+//
+// Written from the unit's wire description, without any product header:
+//   ESC                 ":" while the waiting window is open (the first
+//                       answered ESC enters service mode) and in service mode
+//   "?/"                identification: lead "/" name "*" date CR
+//   "??"                "?" (unless switched off), the stored script, "!" CR
+//   "*"                 "*" CR; back to normal operation, nothing stored
+//   records, then "!"   the records are stored byte for byte, "!" CR; an
+//                       upload over 255 bytes is refused (CR, nothing stored)
+//   "!" alone           the stored script is cleared, "!" CR
+// Out of service mode the module listens only at the speed code of its
+// stored script; a pty shows no parity, so only the baud rate is checked.
+//
+// Records are answered by AnswerRecord (in both modes; out of service mode
+// only when addressed to the module with a right checksum, and after the
+// answer delay of the script): the "reply" rules here, and whatever a
+// derived model of one module type answers on its own.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vork {
+
+using Bytes = std::vector<uint8_t>;
+
+// The stored script may hold this many bytes; a longer upload is refused.
+const size_t kScriptCapacity = 255;
+const long kServiceBaud = 2400;
+const long kDefaultWindowMs = 3000;
+
+// "41 0D" and back ("410d", "41 0d" and "41,0D" are read alike).
+std::string ToHex(const Bytes& b);
+bool FromHex(const std::string& text, Bytes& out);
+
+// The line of a speed code (1 to 8: 300 doubled, 9: 57600, else 2400).
+long BaudOfCode(int code);
+
+class Module
+{
+public:
+    struct Output
+    {
+        Bytes bytes;
+        bool answer = true;  // through the line faults
+        long delayMs = 0;
+    };
+
+    Module();
+    virtual ~Module() = default;
+
+    void OnBytes(const uint8_t* p, size_t n, long baud, long nowMs);
+    std::vector<Output> TakeOutput();
+    std::vector<std::string> TakeNotes();
+
+    // One control command; false when the verb is not the model's.
+    bool Control(const std::vector<std::string>& words, long nowMs, std::string& reply);
+    std::string StateLine() const;
+    // No record or query half received.
+    bool Idle() const { return !m_pendingQuery && m_record.empty(); }
+    void OnHangup();
+
+    bool InService() const { return m_service; }
+    const Bytes& Script() const { return m_script; }
+    int Address() const { return m_address; }
+    int SpeedCode() const { return m_speed; }
+    int Config() const { return m_config; }
+    int Delay() const { return m_delay; }
+
+protected:
+    // A complete record: lead character, address, body and checksum digits,
+    // without the CR.  True with the answer to send.
+    virtual bool AnswerRecord(const std::string& record, bool inService, std::string& answer);
+    void Answer(const std::string& text, long delayMs = 0);
+    void Note(const std::string& text) { m_notes.push_back(text); }
+
+private:
+    bool WindowOpen(long nowMs) const;
+    void ServiceByte(uint8_t b);
+    void NormalByte(uint8_t b);
+    void Store();
+    void Leave(const std::string& why);
+    // Address, delay, speed code and configuration from the stored script.
+    void RunScript();
+    bool ControlScript(const std::vector<std::string>& w, std::string& reply);
+    std::string Identification() const;
+
+    bool m_service = false;
+    bool m_alwaysWaiting = false;
+    long m_windowEndMs = -1;  // -1: no waiting window
+    bool m_loopback = false;
+    int m_loopbackReads = 0;    // > 0: only that many more reads come back
+    bool m_noEnd = false;       // "??" answers without its "!" CR
+    bool m_storeAnswer = true;  // "!" is answered (off: stored, not answered)
+    bool m_queryMark = true;
+    bool m_pendingQuery = false;
+    long m_ignoredBaud = -1;  // last baud rate whose bytes were ignored (noted once)
+
+    std::string m_lead = "1.00", m_name = "VORK-01", m_date = "20240115";
+    Bytes m_rawIdent;  // when not empty, sent instead of the fields above
+    Bytes m_script;
+    Bytes m_upload;
+    std::string m_record;
+    int m_address = 0, m_delay = 10, m_speed = 4, m_config = 0;
+
+    struct Rule
+    {
+        std::string prefix;
+        Bytes answer;
+    };
+    std::vector<Rule> m_rules;
+
+    std::vector<Output> m_out;
+    std::vector<std::string> m_notes;
+};
+
+}  // namespace vork

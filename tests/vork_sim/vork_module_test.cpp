@@ -1,0 +1,145 @@
+// The simulated VORK module itself: what the tester's tests believe the
+// module did rests on it, so its service mode and line are checked here.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "vork/vork_module.h"
+
+using namespace vork;
+
+namespace {
+
+struct Line
+{
+    Module m;
+    long now = 0;
+    long baud = 2400;
+
+    std::string Send(const std::string& s)
+    {
+        m.OnBytes(reinterpret_cast<const uint8_t*>(s.data()), s.size(), baud, now);
+        std::string got;
+        for (const auto& o : m.TakeOutput()) got += std::string(o.bytes.begin(), o.bytes.end());
+        return got;
+    }
+    std::string Do(const std::string& line)
+    {
+        std::vector<std::string> w;
+        size_t at = 0;
+        while (at < line.size())
+        {
+            size_t end = line.find(' ', at);
+            if (end == std::string::npos) end = line.size();
+            w.push_back(line.substr(at, end - at));
+            at = end + 1;
+        }
+        std::string reply;
+        EXPECT_TRUE(m.Control(w, now, reply)) << line;
+        return reply;
+    }
+    void EnterService()
+    {
+        Do("power");
+        for (int i = 0; i < 4; ++i) ASSERT_EQ(":", Send("\x1B"));
+        ASSERT_TRUE(m.InService());
+    }
+};
+
+const std::string kScript = "%0001050640\r@00M0F0A0A\r";
+
+}  // namespace
+
+TEST(VorkModule, WaitingWindowAndIdentification)
+{
+    Line l;
+    EXPECT_EQ("", l.Send("\x1B")) << "a running module ignores ESC";
+    l.Do("power 1000");
+    l.now = 1200;
+    EXPECT_EQ("", l.Send("\x1B")) << "the window has closed";
+    l.Do("power");
+    l.baud = 9600;
+    EXPECT_EQ("", l.Send("\x1B")) << "the window listens at 2400 only";
+    l.baud = 2400;
+    EXPECT_EQ(":", l.Send("\x1B"));
+    EXPECT_TRUE(l.m.InService());
+    l.now = 60000;
+    EXPECT_EQ(":", l.Send("\x1B")) << "in service mode ESC stays answered";
+    EXPECT_EQ("1.00/VORK-01*20240115\r", l.Send("?/"));
+    l.Do("ident 2.10 VORK-PROBE 20250101");
+    EXPECT_EQ("2.10/VORK-PROBE*20250101\r", l.Send("?") + l.Send("/")) << "a query split over two reads";
+    EXPECT_EQ("*\r", l.Send("*"));
+    EXPECT_FALSE(l.m.InService());
+
+    Line w;
+    w.Do("waiting on");
+    EXPECT_EQ(":", w.Send("\x1B")) << "a module that always waits";
+}
+
+// Uploads, reads and clears: byte for byte, the 255-byte limit, "*" keeps
+// the old script.
+TEST(VorkModule, StoredScript)
+{
+    Line l;
+    l.EnterService();
+    EXPECT_EQ("?!\r", l.Send("??"));
+    EXPECT_EQ("!\r", l.Send(kScript + "!"));
+    EXPECT_FALSE(l.m.InService()) << "the upload's end leaves service mode";
+    EXPECT_EQ(std::string(kScript.begin(), kScript.end()), std::string(l.m.Script().begin(), l.m.Script().end()));
+    EXPECT_EQ(1, l.m.Address());
+    EXPECT_EQ(6, l.m.SpeedCode());
+    EXPECT_EQ(0x40, l.m.Config());
+    EXPECT_EQ(5, l.m.Delay());
+
+    l.EnterService();  // the window listens at 2400 whatever the script says
+    EXPECT_EQ("?" + kScript + "!\r", l.Send("??"));
+    l.Do("qmark off");
+    EXPECT_EQ(kScript + "!\r", l.Send("??"));
+    EXPECT_EQ("*\r", l.Send("%0102030405\r*"));
+    EXPECT_EQ(kScript.size(), l.m.Script().size()) << "\"*\" stores nothing";
+
+    l.EnterService();
+    EXPECT_EQ("\r", l.Send("^" + std::string(255, 'x') + "!")) << "256 bytes are refused";
+    EXPECT_EQ(kScript.size(), l.m.Script().size());
+    l.Do("storeanswer off");
+    l.EnterService();
+    EXPECT_EQ("", l.Send("^new\r!")) << "stored without an answer";
+    EXPECT_EQ(5u, l.m.Script().size());
+    l.Do("storeanswer on");
+    l.EnterService();
+    EXPECT_EQ("!\r", l.Send("!"));
+    EXPECT_TRUE(l.m.Script().empty()) << "\"!\" alone clears";
+    EXPECT_EQ(4, l.m.SpeedCode());
+    EXPECT_EQ("ok", l.Do("script 25303030313035303634300D"));
+    EXPECT_EQ("ok 25 30 30 30 31 30 35 30 36 34 30 0D", l.Do("script?"));
+}
+
+// Out of service mode: the speed of the script, the module's address, its
+// checksum and answer delay; the reply rules.
+TEST(VorkModule, NormalOperation)
+{
+    Line l;
+    std::string hex = ToHex(Bytes(kScript.begin(), kScript.end()));
+    hex.erase(std::remove(hex.begin(), hex.end(), ' '), hex.end());
+    EXPECT_EQ("ok", l.Do("script " + hex));
+    l.Do("reply 23303130 3E2B3132332E340D");  // "#010" -> ">+123.4\r"
+    const std::string read0 = "#010B4\r";     // with the checksum of "#010"
+    l.baud = 2400;
+    EXPECT_EQ("", l.Send(read0)) << "the script's speed is 9600";
+    l.baud = 9600;
+    l.m.OnBytes(reinterpret_cast<const uint8_t*>(read0.data()), read0.size(), 9600, 0);
+    auto out = l.m.TakeOutput();
+    ASSERT_EQ(1u, out.size());
+    EXPECT_EQ(">+123.4\r", std::string(out[0].bytes.begin(), out[0].bytes.end()));
+    EXPECT_EQ(5, out[0].delayMs);
+    EXPECT_EQ("", l.Send("#01085\r")) << "wrong checksum";
+    EXPECT_EQ("", l.Send("#000B3\r")) << "another address";
+
+    Line loop;
+    loop.Do("loopback 2");
+    loop.Do("waiting on");
+    EXPECT_EQ("\x1B", loop.Send("\x1B"));
+    EXPECT_EQ("\x1B", loop.Send("\x1B"));
+    EXPECT_EQ(":", loop.Send("\x1B")) << "the plug was removed after two reads";
+}
