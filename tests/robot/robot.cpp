@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/mouseinput.h"
+
 namespace {
 
 // ---------------------------------------------------------------------------
@@ -691,23 +693,50 @@ bool ClickControl(Robot& r, HWND h)
     return true;
 }
 
+// Whether the pointer at p is over h (or one of its children) as the system
+// routes the mouse.
+bool PointerOver(HWND h, POINT p)
+{
+    HWND under = ::WindowFromPoint(p);
+    return under && (under == h || ::IsChild(h, under));
+}
+
 // A click with the real mouse at the centre of the control (the left button,
-// or the right one).
+// or the right one).  A freshly shown window may still be below another one
+// or on its way to the display, and a warp of the pointer is carried out by
+// the display later: so the pointer is moved first and the click is made
+// only once the pointer is there and the system routes it to the control;
+// the press and the release carry the position too, so that a late motion
+// of the display's pointer cannot take the click elsewhere.
 bool MouseClick(Robot& r, HWND h, bool right = false)
 {
     if (!WaitUsable(r, h)) return false;
-    RECT rc;
-    if (!::GetWindowRect(h, &rc))
+    POINT at = {};
+    bool over = WaitFor(r, [&] {
+        RECT rc;
+        if (!::IsWindow(h) || !::GetWindowRect(h, &rc)) return false;
+        at.x = (rc.left + rc.right) / 2;
+        at.y = (rc.top + rc.bottom) / 2;
+        POINT now = {};
+        if (!::GetCursorPos(&now) || now.x != at.x || now.y != at.y)
+        {
+            INPUT move = bench::MouseAt(at, 0);
+            ::SendInput(1, &move, sizeof move);
+            return false;
+        }
+        // The window's thread has handled what came before (its showing).
+        DWORD_PTR ignored = 0;
+        ::SendMessageTimeoutW(::GetAncestor(h, GA_ROOT), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &ignored);
+        return PointerOver(h, at);
+    });
+    if (!over)
     {
-        r.sError = L"control has no rectangle";
+        r.sError = ::IsWindow(h) ? L"the pointer does not get over control " + std::to_wstring(::GetDlgCtrlID(h))
+                                 : L"the control has gone";
         return false;
     }
-    ::SetCursorPos((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-    INPUT in[2] = {};
-    in[0].type = INPUT_MOUSE;
-    in[0].mi.dwFlags = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
-    in[1].type = INPUT_MOUSE;
-    in[1].mi.dwFlags = right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
+    INPUT in[2] = {bench::MouseAt(at, right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN),
+                   bench::MouseAt(at, right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP)};
     if (::SendInput(2, in, sizeof(INPUT)) != 2)
     {
         r.sError = L"mouse input refused";
