@@ -4,6 +4,8 @@
 
 #include <new>
 
+#include "window/base/linkedlist.h"
+
 namespace {
 
 // Case-insensitive order of ASCII letters, on unsigned char, as a Windows
@@ -136,15 +138,7 @@ void CTesterLibraries::Free(_TESTER_DLL_STRUCT* p)
 
 void CTesterLibraries::FreeAll()
 {
-    _TESTER_DLL_STRUCT* p = m_pFirst;
-    while (p)
-    {
-        _TESTER_DLL_STRUCT* n = p->pNext;
-        Free(p);
-        delete p;
-        p = n;
-    }
-    m_pFirst = NULL;
+    DeleteLinkedRecords(m_pFirst, [this](_TESTER_DLL_STRUCT* p) { Free(p); });
     m_pCursor = NULL;
 }
 
@@ -296,15 +290,8 @@ CListDLL::~CListDLL() { Clear(); }
 
 void CListDLL::Clear()
 {
-    _TEST_OBJECT_NODE* p = m_First.pNext;
-    while (p)
-    {
-        _TEST_OBJECT_NODE* n = p->pNext;
-        delete p;
-        p = n;
-    }
+    DeleteLinkedRecords(m_First.pNext);
     m_First.pTest = NULL;
-    m_First.pNext = NULL;
     m_pCursor = NULL;
     m_nCount = 0;
 }

@@ -7,26 +7,17 @@
 
 #include "app/kitbase/ctest.h"
 #include "app/quillan/texts.h"
+#include "testers/frame/framelookup.h"
 #include "window/inifile/myinifile.h"
 
 namespace {
 
-// Cursor moves of CMyXMLFile::GetTag.
-const unsigned long kRoot = 1;
-const unsigned long kFirstChild = 16;
-const unsigned long kNextSibling = 256;
-const unsigned long kParent = 4096;
+// Cursor moves of CMyXMLFile::GetTag, as the tester libraries take them.
+const unsigned long kRoot = XML_TAG_ROOT;
+const unsigned long kFirstChild = XML_TAG_FIRST_CHILD;
 
 const char kRootName[] = "TesterLanguage";
 const char kEnglish[] = "English (default)";
-
-// Menus nest a few levels; a deeper "PopupMenu" chain in a file is not
-// followed further.
-const int kMaxMenuDepth = 16;
-
-// An identifier as the files write it: leading white space, an optional
-// sign, decimal digits up to the first other character; no digits read 0.
-long ReadID(const char* p) { return p ? strtol(p, NULL, 10) : 0; }
 
 int Equal(const char* a, const char* b) { return a && b && strcmp(a, b) == 0; }
 
@@ -34,19 +25,6 @@ const char* Text(const CDynString& s)
 {
     const char* p = s.GetString();
     return p ? p : "";
-}
-
-// Replaces the text of the item at nPosition, keeping its command, its
-// submenu and its state.
-void SetItemText(HMENU hMenu, long nPosition, const char* pText)
-{
-    if (!hMenu || !pText || nPosition < 0) return;
-    MENUITEMINFOA info;
-    memset(&info, 0, sizeof(info));
-    info.cbSize = sizeof(info);
-    info.fMask = MIIM_STRING;
-    info.dwTypeData = (char*)pText;
-    SetMenuItemInfoA(hMenu, (UINT)nPosition, TRUE, &info);
 }
 
 // Holds a critical section for one scope.
@@ -72,7 +50,6 @@ CTesterLanguage::CTesterLanguage(const CDynString* pStartFolder)
     m_First.pNext = NULL;
     m_sFileName.InitBuffer(MAX_PATH);
     m_sText.InitBuffer(MAX_PATH);
-    m_sPath.InitBuffer(MAX_PATH);
 }
 
 CTesterLanguage::~CTesterLanguage()
@@ -100,74 +77,30 @@ void CTesterLanguage::SetStored(const char* pText, const char* pFile)
 
 int CTesterLanguage::AddRecord(const char* pFile, const char* pText, unsigned int nID)
 {
-    if (!pFile || !pText) return 0;
-    _TESTER_DATA_LANGUAGE* p = &m_First;
-    if (m_First.sFileName.GetLength() || m_First.sText.GetLength())
-    {
-        p = new (std::nothrow) _TESTER_DATA_LANGUAGE;
-        if (!p) return 0;
-        p->pNext = NULL;
-    }
-    if (!p->sFileName.InitBuffer(pFile) || !p->sText.InitBuffer(pText))
-    {
-        if (p != &m_First)
-            delete p;
-        else
-        {
-            m_First.sFileName.SetString("", 0);
-            m_First.sText.SetString("", 0);
-        }
-        return 0;
-    }
-    p->nID = nID;
-    if (p != &m_First)
-    {
-        _TESTER_DATA_LANGUAGE* last = &m_First;
-        while (last->pNext) last = last->pNext;
-        last->pNext = p;
-    }
-    return 1;
+    return LanguageListAdd(m_First, pFile, pText, nID);
 }
 
 void CTesterLanguage::ReleaseList()
 {
-    _TESTER_DATA_LANGUAGE* p = m_First.pNext;
-    while (p)
-    {
-        _TESTER_DATA_LANGUAGE* n = p->pNext;
-        delete p;
-        p = n;
-    }
-    m_First.pNext = NULL;
-    m_First.nID = 0;
-    m_First.sFileName.SetString("", 0);
-    m_First.sText.SetString("", 0);
+    LanguageListRelease(m_First);
     m_pCursor = NULL;
 }
 
 const char* CTesterLanguage::GetFileNameOf(unsigned int nID) const
 {
-    if (!m_First.sFileName.GetLength()) return NULL;
-    for (const _TESTER_DATA_LANGUAGE* p = &m_First; p; p = p->pNext)
-    {
-        if (p->nID == nID) return Text(p->sFileName);
-    }
-    return NULL;
+    const _TESTER_DATA_LANGUAGE* p = LanguageListFind(m_First, nID);
+    return p ? Text(p->sFileName) : NULL;
 }
 
 const char* CTesterLanguage::GetTextOf(unsigned int nID) const
 {
-    if (!m_First.sFileName.GetLength()) return NULL;
-    for (const _TESTER_DATA_LANGUAGE* p = &m_First; p; p = p->pNext)
-    {
-        if (p->nID == nID) return Text(p->sText);
-    }
-    return NULL;
+    const _TESTER_DATA_LANGUAGE* p = LanguageListFind(m_First, nID);
+    return p ? Text(p->sText) : NULL;
 }
 
 const char* CTesterLanguage::GetFirstLanguage(unsigned int* pID)
 {
-    m_pCursor = m_First.sFileName.GetLength() ? &m_First : NULL;
+    m_pCursor = LanguageListFirst(m_First);
     if (!m_pCursor) return NULL;
     if (pID) *pID = m_pCursor->nID;
     return Text(m_pCursor->sText);
@@ -188,57 +121,48 @@ const char* CTesterLanguage::GetNextLanguage(unsigned int* pID)
 int CTesterLanguage::ParseFile(CMyXMLFile& file, const char* pFileName)
 {
     if (!m_pStartFolder || !pFileName || !*pFileName) return 0;
-    if (!m_sPath.Format("%s\\lang\\%s", Text(*m_pStartFolder), pFileName)) return 0;
-    if (!file.Open(m_sPath.GetString(), 0))
-    {
-        file.Close();
-        return 0;
-    }
-    if (file.Parse() <= 0)
-    {
-        file.Close();
-        return 0;
-    }
-    return 1;
+    return LanguageParse(file, Text(*m_pStartFolder), pFileName);
 }
+
+namespace {
+
+// Quillan's numbering: 2901 on for the files that made it into the list;
+// the first file that matches the stored language becomes current.
+class CQuillanScan : public CLanguageScanSink
+{
+public:
+    CQuillanScan(CTesterLanguage& language, unsigned int& nCurrent)
+        : m_Language(language), m_nCurrent(nCurrent), m_nValid(0), m_bMatched(0)
+    {}
+    void Found(const char* pFile, const char* pText) override
+    {
+        const unsigned int id = CTesterLanguage::LANGUAGE_FIRST_FILE + m_nValid;
+        if (!m_Language.AddRecord(pFile, pText, id)) return;
+        ++m_nValid;
+        if (!m_bMatched && Equal(m_Language.GetFileName(), pFile) && Equal(m_Language.GetText(), pText))
+        {
+            m_nCurrent = id;
+            m_bMatched = 1;
+        }
+    }
+    int Matched() const { return m_bMatched; }
+
+private:
+    CTesterLanguage& m_Language;
+    unsigned int& m_nCurrent;
+    unsigned int m_nValid;
+    int m_bMatched;
+};
+
+}  // namespace
 
 int CTesterLanguage::Scan()
 {
     ReleaseList();
     if (!m_pStartFolder || !m_pStartFolder->GetLength()) return 0;
-    CDynString pattern;
-    if (!pattern.Format("%s\\lang\\*.lang", Text(*m_pStartFolder))) return 0;
-    WIN32_FIND_DATAA fd;
-    HANDLE h = FindFirstFileA(pattern.GetString(), &fd);
-    if (h == INVALID_HANDLE_VALUE) return 0;
-    int matched = 0;
-    unsigned int valid = 0;
-    CDynString text;
-    do {
-        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-        CMyXMLFile file;
-        if (!ParseFile(file, fd.cFileName)) continue;
-        const char* language = NULL;
-        if (file.GetTag(kRoot) && Equal(file.GetCurrentTagName(), kRootName))
-            language = file.GetCurrentTagAttribute("language");
-        // The attribute is an argument here, never a format.
-        if (language && text.Format("%s (%s)", language, fd.cFileName))
-        {
-            unsigned int id = LANGUAGE_FIRST_FILE + valid;
-            if (AddRecord(fd.cFileName, text.GetString(), id))
-            {
-                ++valid;
-                if (!matched && Equal(GetFileName(), fd.cFileName) && Equal(GetText(), text.GetString()))
-                {
-                    m_nID = id;
-                    matched = 1;
-                }
-            }
-        }
-        file.Close();
-    } while (FindNextFileA(h, &fd));
-    FindClose(h);
-    return matched;
+    CQuillanScan scan(*this, m_nID);
+    if (!LanguageScanFolder(Text(*m_pStartFolder), scan)) return 0;
+    return scan.Matched();
 }
 
 // ---------------------------------------------------------------------------
@@ -292,60 +216,13 @@ int CTesterLanguage::Change(unsigned int nID)
 // ---------------------------------------------------------------------------
 // cursor walks over the open file
 
-int CTesterLanguage::AtRoot()
-{
-    if (!m_bFileOpen || !m_File.GetTag(kRoot)) return 0;
-    return Equal(m_File.GetCurrentTagName(), kRootName);
-}
-
-// The first child of the current tag named pName; when there is none the
-// cursor stays on the current tag.
-int CTesterLanguage::FindChild(const char* pName)
-{
-    if (!m_File.GetTag(kFirstChild)) return 0;
-    do {
-        if (Equal(m_File.GetCurrentTagName(), pName)) return 1;
-    } while (m_File.GetTag(kNextSibling));
-    m_File.GetTag(kParent);
-    return 0;
-}
-
-// The next sibling named pName; when there is none the cursor stays on the
-// last sibling.
-int CTesterLanguage::FindNext(const char* pName)
-{
-    while (m_File.GetTag(kNextSibling))
-    {
-        if (Equal(m_File.GetCurrentTagName(), pName)) return 1;
-    }
-    return 0;
-}
-
-int CTesterLanguage::CurrentIDIs(unsigned int nID)
-{
-    const char* p = m_File.GetCurrentTagAttribute("ID");
-    return p && ReadID(p) == (long)nID;
-}
-
-// The first child named pName whose "ID" is nID; when there is none the
-// cursor stays on the current tag.
-int CTesterLanguage::FindChildWithID(const char* pName, unsigned int nID)
-{
-    if (!FindChild(pName)) return 0;
-    do {
-        if (CurrentIDIs(nID)) return 1;
-    } while (FindNext(pName));
-    m_File.GetTag(kParent);
-    return 0;
-}
-
-const char* CTesterLanguage::CurrentAttribute(const char* pName) { return m_File.GetCurrentTagAttribute(pName); }
+CMyXMLFile* CTesterLanguage::OpenFile() { return m_bFileOpen ? &m_File : NULL; }
 
 // "TesterLanguage" / pGroup / "DialogItem" with ID nDialog: its attribute.
 const char* CTesterLanguage::FindDialogItem(const char* pGroup, unsigned int nDialog, const char* pAttribute)
 {
-    if (!AtRoot() || !FindChild(pGroup) || !FindChildWithID("DialogItem", nDialog)) return NULL;
-    return pAttribute ? CurrentAttribute(pAttribute) : "";
+    if (!FrameFindItem(OpenFile(), pGroup, "DialogItem", nDialog, FRAME_PATH_STRICT)) return NULL;
+    return pAttribute ? m_File.GetCurrentTagAttribute(pAttribute) : "";
 }
 
 // ---------------------------------------------------------------------------
@@ -355,7 +232,8 @@ const char* CTesterLanguage::GetMessageText(unsigned int nID)
 {
     CLock lock(&m_Lock);
     const char* p = NULL;
-    if (AtRoot() && FindChild("Message") && FindChildWithID("MessageItem", nID)) p = CurrentAttribute("text");
+    if (FrameFindItem(OpenFile(), "Message", "MessageItem", nID, FRAME_PATH_STRICT))
+        p = m_File.GetCurrentTagAttribute("text");
     return p ? p : BuiltInMessage(nID);
 }
 
@@ -370,8 +248,8 @@ const char* CTesterLanguage::GetControlText(unsigned int nDialog, unsigned int n
 {
     CLock lock(&m_Lock);
     const char* p = NULL;
-    if (FindDialogItem("Dialog", nDialog, NULL) && FindChildWithID("ControlItem", nControl))
-        p = CurrentAttribute("text");
+    if (FindDialogItem("Dialog", nDialog, NULL) && FrameFindChildWithID(&m_File, "ControlItem", nControl))
+        p = m_File.GetCurrentTagAttribute("text");
     return p ? p : BuiltInControlText(nDialog, nControl);
 }
 
@@ -379,9 +257,9 @@ const char* CTesterLanguage::GetColumnTitle(unsigned int nDialog, unsigned int n
 {
     CLock lock(&m_Lock);
     const char* p = NULL;
-    if (FindDialogItem("Dialog", nDialog, NULL) && FindChildWithID("ControlItem", nControl) &&
-        FindChildWithID("ControlItemText", nColumn))
-        p = CurrentAttribute("text");
+    if (FindDialogItem("Dialog", nDialog, NULL) && FrameFindChildWithID(&m_File, "ControlItem", nControl) &&
+        FrameFindChildWithID(&m_File, "ControlItemText", nColumn))
+        p = m_File.GetCurrentTagAttribute("text");
     return p ? p : BuiltInColumnTitle(nDialog, nControl, nColumn);
 }
 
@@ -402,34 +280,12 @@ const char* CTesterLanguage::GetFileDialogText(unsigned int nEntry)
 // ---------------------------------------------------------------------------
 // menus
 
-// The cursor stands on the tag whose children describe hMenu; it is back
-// on that tag afterwards.
-void CTesterLanguage::ApplyMenu(HMENU hMenu, int nDepth)
-{
-    if (!m_File.GetTag(kFirstChild)) return;
-    do {
-        const char* name = m_File.GetCurrentTagName();
-        int popup = Equal(name, "PopupMenu");
-        if (!popup && !Equal(name, "MenuItem")) continue;
-        const char* id = CurrentAttribute("ID");
-        if (!id) continue;
-        long position = ReadID(id);
-        SetItemText(hMenu, position, CurrentAttribute("text"));
-        if (popup && nDepth < kMaxMenuDepth && position >= 0)
-        {
-            HMENU sub = GetSubMenu(hMenu, (int)position);
-            if (sub) ApplyMenu(sub, nDepth + 1);
-        }
-    } while (m_File.GetTag(kNextSibling));
-    m_File.GetTag(kParent);
-}
-
 int CTesterLanguage::ApplyMainMenu(HMENU hMenu, CTest* pFirst)
 {
     {
         CLock lock(&m_Lock);
-        if (!hMenu || !AtRoot() || !FindChild("MainMenu")) return 0;
-        ApplyMenu(hMenu, 0);
+        if (!hMenu || !FrameGoToSection(OpenFile(), "MainMenu", FRAME_PATH_STRICT)) return 0;
+        LanguageApplyMenu(&m_File, hMenu);
     }
     if (pFirst)
     {
@@ -443,8 +299,8 @@ int CTesterLanguage::ApplyMainMenu(HMENU hMenu, CTest* pFirst)
 int CTesterLanguage::ApplyContextMenu(HMENU hPopup)
 {
     CLock lock(&m_Lock);
-    if (!hPopup || !AtRoot() || !FindChild("FloatMenu") || !FindChildWithID("PopupMenu", 0)) return 0;
-    ApplyMenu(hPopup, 0);
+    if (!hPopup || !FrameFindItem(OpenFile(), "FloatMenu", "PopupMenu", 0, FRAME_PATH_STRICT)) return 0;
+    LanguageApplyMenu(&m_File, hPopup);
     return 1;
 }
 

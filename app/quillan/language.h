@@ -25,20 +25,12 @@
 
 #include <windows.h>
 
+#include "testers/frame/framelanguage.h"
 #include "window/dynstring/dynstring.h"
 #include "window/xmlfile/myxmlfile.h"
 
 class CMyIniFile;
 class CTest;
-
-// One language file of the list.
-struct _TESTER_DATA_LANGUAGE
-{
-    CDynString sFileName;  // the file's name, without folder
-    CDynString sText;      // "%s (%s)": language attribute, file name
-    unsigned int nID;      // 2901 for the first valid file, and so on
-    _TESTER_DATA_LANGUAGE* pNext;
-};
 
 class CTesterLanguage
 {
@@ -129,14 +121,9 @@ public:
 
 private:
     int ParseFile(CMyXMLFile& file, const char* pFileName);
-    int AtRoot();
-    int FindChild(const char* pName);
-    int FindNext(const char* pName);
-    int FindChildWithID(const char* pName, unsigned int nID);
-    int CurrentIDIs(unsigned int nID);
-    const char* CurrentAttribute(const char* pName);
+    // The parsed file while one is open, else NULL (lookups then find nothing).
+    CMyXMLFile* OpenFile();
     const char* FindDialogItem(const char* pGroup, unsigned int nDialog, const char* pAttribute);
-    void ApplyMenu(HMENU hMenu, int nDepth);
 
     const CDynString* m_pStartFolder;
     CRITICAL_SECTION m_Lock;  // the file's cursor: lookups, open, close
@@ -144,8 +131,7 @@ private:
     int m_bFileOpen;
     CDynString m_sFileName;         // current file name; empty for English
     CDynString m_sText;             // current display text
-    _TESTER_DATA_LANGUAGE m_First;  // head of the list
-    _TESTER_DATA_LANGUAGE* m_pCursor;
+    _TESTER_DATA_LANGUAGE m_First;  // head of the list; identifiers 2901, 2902 ...
+    const _TESTER_DATA_LANGUAGE* m_pCursor;
     unsigned int m_nID;
-    CDynString m_sPath;  // paths built here
 };

@@ -5,6 +5,8 @@
 
 #include <new>
 
+#include "window/base/linkedlist.h"
+
 namespace {
 
 const char kDashes[] = "-------------------------";  // 25 characters
@@ -53,46 +55,21 @@ CTesterInfoList::~CTesterInfoList() { Clear(); }
 
 void CTesterInfoList::FreeTest(_TEST_INFO* p)
 {
-    for (_TEST_SUPORTED* s = p->pSupported; s;)
-    {
-        _TEST_SUPORTED* n = s->pNext;
-        delete s;
-        s = n;
-    }
-    for (_TEST_EXTENDED_INFO* e = p->pExtended; e;)
-    {
-        _TEST_EXTENDED_INFO* n = e->pNext;
-        delete e;
-        e = n;
-    }
-    p->pSupported = NULL;
-    p->pExtended = NULL;
+    DeleteLinkedRecords(p->pSupported);
+    DeleteLinkedRecords(p->pExtended);
 }
 
 void CTesterInfoList::FreeTester(_TESTER_INFO* p)
 {
     if (p->bHasTest) FreeTest(&p->FirstTest);
-    for (_TEST_INFO* t = p->FirstTest.pNext; t;)
-    {
-        _TEST_INFO* n = t->pNext;
-        FreeTest(t);
-        delete t;
-        t = n;
-    }
-    p->FirstTest.pNext = NULL;
+    DeleteLinkedRecords(p->FirstTest.pNext, [](_TEST_INFO* t) { FreeTest(t); });
     p->bHasTest = 0;
 }
 
 void CTesterInfoList::Clear()
 {
     if (m_bHasFirst) FreeTester(&m_First);
-    for (_TESTER_INFO* p = m_First.pNext; p;)
-    {
-        _TESTER_INFO* n = p->pNext;
-        FreeTester(p);
-        delete p;
-        p = n;
-    }
+    DeleteLinkedRecords(m_First.pNext, [](_TESTER_INFO* p) { FreeTester(p); });
     InitTester(&m_First);
     m_bHasFirst = 0;
 }

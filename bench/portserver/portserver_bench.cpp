@@ -5,7 +5,8 @@
 //   scripts/with-sims rawpeer:COM7:--echo framedboard:COM8 kestrion:COM9
 //       modbusslave:COM10 -- scripts/wine-run portserver_bench.exe [N]
 //
-// Prints, per server, median and 95th percentile of both and their ratio.
+// Prints, per server, median and 95th percentile of both, their ratios and
+// what the server adds to each.
 // Exit code 0 when every request got its answer.
 #include <windows.h>
 
@@ -90,9 +91,10 @@ int g_failures = 0;
 
 void Report(const char* name, const Stats& server, const Stats& raw)
 {
-    std::printf("%-16s %9.3f %9.3f   %9.3f %9.3f   %7.2f %7.2f   %+8.3f   %d/%d\n", name, server.median, server.p95,
-                raw.median, raw.p95, raw.median > 0 ? server.median / raw.median : 0,
-                raw.p95 > 0 ? server.p95 / raw.p95 : 0, server.median - raw.median, server.failures, raw.failures);
+    std::printf("%-16s %9.3f %9.3f   %9.3f %9.3f   %7.2f %7.2f   %+8.3f %+8.3f   %d/%d\n", name, server.median,
+                server.p95, raw.median, raw.p95, raw.median > 0 ? server.median / raw.median : 0,
+                raw.p95 > 0 ? server.p95 / raw.p95 : 0, server.median - raw.median, server.p95 - raw.p95,
+                server.failures, raw.failures);
     g_failures += server.failures + raw.failures;
 }
 
@@ -105,8 +107,8 @@ int main(int argc, char** argv)
     int n = argc > 1 ? std::atoi(argv[1]) : 500;
     if (n < 10) n = 10;
     std::printf("round trips: %d each; times in ms\n", n);
-    std::printf("%-16s %9s %9s   %9s %9s   %7s %7s   %8s   %s\n", "server", "median", "p95", "raw med", "raw p95",
-                "x med", "x p95", "added", "failed");
+    std::printf("%-16s %9s %9s   %9s %9s   %7s %7s   %8s %8s   %s\n", "server", "median", "p95", "raw med", "raw p95",
+                "x med", "x p95", "+med", "+p95", "failed");
 
     {
         unsigned char req[8] = {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17};

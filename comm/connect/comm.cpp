@@ -3,7 +3,16 @@
 // The read-ahead counter m_nPendingData rises by 3 for each read that
 // brought data and falls by 1 for each call that brought none, so that after
 // data the next calls read at once instead of waiting for a port event.
+//
+// Waits are polls of the input queue.  On Windows a sleep lasts at least one
+// tick of the system timer, 15.6 ms unless a program asks for a finer one;
+// an open port holds the timer at 1 ms so that a poll's sleep costs about
+// 1 ms.  The request is made once per open port rather than per read: a new
+// resolution may take effect only at the next tick, so a read that raised it
+// for itself could still lose a whole tick on its first sleep.
 #include "comm/connect/comm.h"
+
+#include <mmsystem.h>
 
 #include <cstring>
 
@@ -22,6 +31,20 @@ const DWORD kCancelMs = 1000;
 const int kYieldRounds = 50;
 // Yields without a new byte that end the settling of an incoming burst.
 const DWORD kSettleRounds = 3;
+// The resolution an open port asks of the system timer.
+const UINT kTimerMs = 1;
+// The pause of a read-ahead that finds nothing queued: it keeps a caller
+// that reads again at once from spinning, and ends early when a byte comes.
+const DWORD kIdleReadMs = 1;
+// The error word's flags that are line errors, each with its own code.
+const DWORD kLineErrorFlags = CE_RXOVER | CE_OVERRUN | CE_RXPARITY | CE_FRAME | CE_BREAK | CE_TXFULL | CE_PTO | CE_IOE |
+                              CE_DNS | CE_OOP | CE_MODE;
+// What the read-ahead counter gains when a read starts and when it brought
+// data, and loses when a read found nothing or a call brought none.
+const int kPendingOnRead = 1;
+const int kPendingOnData = 2;
+const int kPendingOnNothing = 2;
+const int kPendingPerEmptyCall = 1;
 
 bool IsOpenHandle(HANDLE h) { return h != NULL && h != INVALID_HANDLE_VALUE; }
 
@@ -53,6 +76,8 @@ void CComm::Init()
     std::memset(&m_comstat, 0, sizeof m_comstat);
     m_nPendingData = 0;
     m_bWaitPending = 0;
+    m_dwLineErrors = 0;
+    m_bFineTimer = 0;
 }
 
 namespace {
@@ -106,7 +131,10 @@ void CComm::CloseConnection()
     m_hPort = NULL;
     m_bStateRead = 0;
     m_bWaitPending = 0;
+    m_dwLineErrors = 0;
     CloseEvents();
+    if (m_bFineTimer) timeEndPeriod(kTimerMs);
+    m_bFineTimer = 0;
 }
 
 int CComm::TryConnect(const char* name, int overlapped)
@@ -134,6 +162,7 @@ int CComm::TryConnect(const char* name, int overlapped)
         return 0;
     }
     m_hPort = h;
+    if (timeBeginPeriod(kTimerMs) == TIMERR_NOERROR) m_bFineTimer = 1;
     m_bOverlapped = overlapped == 1 ? 1 : 0;
     m_ovWrite.hEvent = CreateEventA(NULL, TRUE, FALSE, NULL);
     m_ovRead.hEvent = CreateEventA(NULL, TRUE, FALSE, NULL);
@@ -396,67 +425,205 @@ int CComm::SafeWrite(unsigned char* data, int length)
 
 void CComm::LowerCounter()
 {
-    if (m_nPendingData > 0) --m_nPendingData;
+    m_nPendingData = m_nPendingData > kPendingPerEmptyCall ? m_nPendingData - kPendingPerEmptyCall : 0;
 }
 
-// Waits up to timeoutMs for a port event.  1 with the mask, 0 on time-out,
-// -1 when the wait was abandoned, -2 when it failed at once.
+void CComm::RaiseForRead() { m_nPendingData += kPendingOnRead; }
+
+void CComm::RaiseForData() { m_nPendingData += kPendingOnData; }
+
+void CComm::DropAfterNothing()
+{
+    m_nPendingData = m_nPendingData > kPendingOnNothing ? m_nPendingData - kPendingOnNothing : 0;
+}
+
+long CComm::Poll()
+{
+    DWORD errors = 0;
+    if (!ClearCommError(m_hPort, &errors, &m_comstat)) return -1;
+    m_dwLineErrors |= errors;
+    return static_cast<long>(m_comstat.cbInQue);
+}
+
+// Lets a burst that is still coming in settle: a caller that gets the whole
+// answer at once needs no second request.  The bytes queued then, or -1.
+long CComm::SettleBurst(long queued)
+{
+    for (DWORD calm = 0; calm < kSettleRounds;)
+    {
+        Sleep(0);
+        long now = Poll();
+        if (now < 0) return -1;
+        calm = now == queued ? calm + 1 : 0;
+        queued = now;
+    }
+    return queued;
+}
+
+// Waits up to timeoutMs for a port event: 1 with the mask, 0 on time-out,
+// -2 when the port could not be looked at.
 //
-// A wait that ends with an empty mask (a new mask was set, or the driver
-// completes waits on its own, as Wine's does on a pty every few ms) is not
-// an event: unless bytes are queued by then, the wait is started again for
-// the time that is left.
+// The input queue is polled rather than waited on with WaitCommEvent:
+// under Wine an overlapped comm-event wait leaves the process so that a
+// later LoadLibrary hangs in the loader, and Quillan loads the plug-ins
+// after its port probe.  The first few rounds only yield, so that an
+// answer already on its way costs no sleep.
 int CComm::WaitForEvent(unsigned long timeoutMs, DWORD* mask)
 {
-    // The input queue is polled rather than waited on with WaitCommEvent:
-    // under Wine an overlapped comm-event wait leaves the process so that a
-    // later LoadLibrary hangs in the loader, and Quillan loads the plug-ins
-    // after its port probe.  The first few rounds only yield, so that an
-    // answer already on its way costs no timer tick.
     DWORD start = GetTickCount();
     for (int round = 0;; ++round)
     {
-        DWORD errors = 0;
-        COMSTAT cs;
-        if (!ClearCommError(m_hPort, &errors, &cs)) return -2;
-        if (cs.cbInQue > 0)
-        {
-            // Let a burst that is still coming in settle: a caller that
-            // gets the whole answer at once needs no second request.
-            for (DWORD seen = cs.cbInQue, calm = 0; calm < kSettleRounds; seen = cs.cbInQue)
-            {
-                Sleep(0);
-                if (!ClearCommError(m_hPort, &errors, &cs)) break;
-                calm = cs.cbInQue == seen ? calm + 1 : 0;
-            }
-            *mask = EV_RXCHAR;
-            return 1;
-        }
-        if (errors & CE_BREAK)
-        {
-            *mask = EV_BREAK;
-            return 1;
-        }
-        if (errors & (CE_FRAME | CE_OVERRUN | CE_RXOVER | CE_RXPARITY))
-        {
-            *mask = EV_ERR;
-            return 1;
-        }
+        long queued = Poll();
+        if (queued < 0) return -2;
+        if (queued > 0) queued = SettleBurst(queued);
+        if (queued < 0) return -2;
+        *mask = (queued > 0 ? EV_RXCHAR : 0) | ErrorEvents(m_dwLineErrors);
+        if (*mask) return 1;
         if (GetTickCount() - start >= timeoutMs) return 0;
         Sleep(round < kYieldRounds ? 0 : 1);
     }
 }
 
-// Bytes waiting in the input queue (0 when that cannot be read).  Reads
-// only this many, so that a read never waits: a driver may keep an
-// overlapped read of an empty queue pending despite the "return at once"
-// time-outs (Wine does on a pty).
-DWORD CComm::QueuedBytes()
+// Waits about ms for a byte, yielding first: the bytes queued, 0 when none
+// came, -1 when the port could not be looked at.
+long CComm::AwaitBytes(unsigned long ms)
 {
-    DWORD errors = 0;
-    COMSTAT cs;
-    if (!ClearCommError(m_hPort, &errors, &cs)) return 0;
-    return cs.cbInQue;
+    for (int round = 0; round < kYieldRounds; ++round)
+    {
+        long queued = Poll();
+        if (queued != 0) return queued;
+        Sleep(0);
+    }
+    Sleep(ms);
+    return Poll();
+}
+
+// The port cannot be looked at: count 0, or -2 when its line state cannot
+// be read either (the device has gone: a USB adapter pulled, the far end of
+// a pty hung up).  Which error the system gives then depends on the driver.
+char* CComm::PortFailed(int* count)
+{
+    Sleep(1);
+    ClearError();
+    *count = 0;
+    DCB probe;
+    probe.DCBlength = sizeof probe;
+    if (!GetCommState(m_hPort, &probe)) *count = COMM_OPEN_FAILED;
+    LowerCounter();
+    return NULL;
+}
+
+// Step 2 of Read: waits for a port event.  1 to go on to the classifying
+// step with the mask, 0 when Read returns null with count set.
+int CComm::WaitStep(unsigned long timeoutMs, int escOnTimeout, int readAnyway, DWORD* mask, int* count)
+{
+    if (!SetCommMask(m_hPort, kReadMask)) ClearError();
+    // The new mask ends a wait left pending by an earlier time-out.
+    if (m_bWaitPending)
+    {
+        m_bWaitPending = 0;
+        FinishPendingWait(m_hPort, &m_ovWait);
+    }
+    int w = WaitForEvent(timeoutMs, mask);
+    if (w == 1) return 1;
+    if (w == -2)
+    {
+        PortFailed(count);
+        return 0;
+    }
+    // Time-out.  The queue count resets the counter as ClearError does, but
+    // a line error seen at this last look is kept for the classifying step.
+    if (Poll() > 0)
+        m_nPendingData = static_cast<int>(m_comstat.cbInQue);
+    else
+        LowerCounter();
+    if (escOnTimeout) SendChar(0x1B);
+    *count = 0;
+    LowerCounter();
+    *mask = 0;
+    return readAnyway || ErrorEvents(m_dwLineErrors) ? 1 : 0;
+}
+
+DWORD CComm::ErrorEvents(DWORD errors)
+{
+    DWORD events = 0;
+    if (errors & CE_BREAK) events |= EV_BREAK;
+    if (errors & kLineErrorFlags & ~static_cast<DWORD>(CE_BREAK)) events |= EV_ERR;
+    return events;
+}
+
+CComm::ReadAction CComm::ClassifyRead(DWORD mask, int pending, int readAnyway)
+{
+    if (mask & EV_BREAK) return READ_BREAK;
+    if (mask & EV_ERR) return READ_LINE_ERROR;
+    if (!(mask & EV_RXCHAR) && pending <= 0 && readAnyway != 1) return READ_NOTHING;
+    return READ_DATA;
+}
+
+// Step 6 of Read: reads what is queued.  Only that many bytes are asked
+// for, so that the read never waits: a driver may keep an overlapped read of
+// an empty queue pending despite the "return at once" time-outs (Wine does
+// on a pty).
+char* CComm::ReadStep(int* count)
+{
+    RaiseForRead();
+    long queued = Poll();
+    if (queued == 0)
+    {
+        queued = AwaitBytes(kIdleReadMs);
+        if (queued > 0) queued = SettleBurst(queued);
+    }
+    if (queued < 0) return PortFailed(count);
+    if (queued == 0)
+    {
+        DropAfterNothing();
+        *count = 0;
+        return NULL;
+    }
+    DWORD want = queued > READ_BUFFER_SIZE ? static_cast<DWORD>(READ_BUFFER_SIZE) : static_cast<DWORD>(queued);
+    ResetEvent(m_ovRead.hEvent);
+    m_ovRead.Offset = m_ovRead.OffsetHigh = 0;
+    DWORD got = 0;
+    if (!ReadFile(m_hPort, m_szReadBuffer, want, &got, m_bOverlapped ? &m_ovRead : NULL))
+    {
+        if (!m_bOverlapped || GetLastError() != ERROR_IO_PENDING)
+        {
+            ClearError();
+            *count = 0;
+            LowerCounter();
+            return NULL;
+        }
+        if (WaitForSingleObject(m_ovRead.hEvent, WRITE_TIMEOUT_MS) != WAIT_OBJECT_0)
+        {
+            // Take the read back: the buffer must not fill behind us.
+            CancelIo(m_hPort);
+            GetOverlappedResult(m_hPort, &m_ovRead, &got, TRUE);
+            LowerCounter();
+            *count = 0;
+            return NULL;
+        }
+        if (!GetOverlappedResult(m_hPort, &m_ovRead, &got, TRUE))
+        {
+            if (GetLastError() != ERROR_IO_INCOMPLETE)
+            {
+                LowerCounter();
+                ClearError();
+            }
+            *count = 0;
+            return NULL;
+        }
+    }
+    if (got == 0)
+    {
+        DropAfterNothing();
+        *count = 0;
+        return NULL;
+    }
+    if (got > READ_BUFFER_SIZE) got = READ_BUFFER_SIZE;
+    RaiseForData();
+    m_szReadBuffer[got] = 0;
+    *count = static_cast<int>(got);
+    return m_szReadBuffer;
 }
 
 char* CComm::Read(int* count, unsigned long timeoutMs, int escOnTimeout, int readAnyway)
@@ -470,122 +637,29 @@ char* CComm::Read(int* count, unsigned long timeoutMs, int escOnTimeout, int rea
         return NULL;
     }
     DWORD mask = 0;
-    if (m_nPendingData == 0)
+    if (m_nPendingData == 0 && !WaitStep(timeoutMs, escOnTimeout, readAnyway, &mask, count)) return NULL;
+    // A line error that a poll saw while data was expected is an event of
+    // this call as well: no error is dropped for the bytes queued beside it.
+    mask |= ErrorEvents(m_dwLineErrors);
+    switch (ClassifyRead(mask, m_nPendingData, readAnyway))
     {
-        if (!SetCommMask(m_hPort, kReadMask)) ClearError();
-        // The new mask ends a wait left pending by an earlier time-out.
-        if (m_bWaitPending)
-        {
-            m_bWaitPending = 0;
-            FinishPendingWait(m_hPort, &m_ovWait);
-        }
-        int w = WaitForEvent(timeoutMs, &mask);
-        if (w == 0)
-        {
-            // Time-out.
-            ClearError();
-            if (escOnTimeout) SendChar(0x1B);
-            *count = 0;
-            LowerCounter();
-            if (!readAnyway) return NULL;
-            mask = 0;
-        }
-        else if (w == -1)
-        {
-            *count = -1;
+        case READ_BREAK:
+            // The break is reported with the other line errors (alone: -11).
+            ClearCommBreak(m_hPort);
+            *count = ClearError();
             LowerCounter();
             return NULL;
-        }
-        else if (w == -2)
-        {
-            Sleep(1);
-            ClearError();
-            *count = 0;
-            DCB probe;
-            probe.DCBlength = sizeof probe;
-            if (!GetCommState(m_hPort, &probe))
-            {
-                DWORD e = GetLastError();
-                if (e == ERROR_ACCESS_DENIED || e == ERROR_INVALID_HANDLE) *count = COMM_OPEN_FAILED;
-            }
+        case READ_LINE_ERROR:
+            *count = ClearError();
             LowerCounter();
             return NULL;
-        }
-    }
-    if (mask & EV_BREAK)
-    {
-        ClearCommBreak(m_hPort);
-        *count = 0;
-        LowerCounter();
-        return NULL;
-    }
-    if (mask & EV_ERR)
-    {
-        *count = ClearError();
-        LowerCounter();
-        return NULL;
-    }
-    if (!(mask & EV_RXCHAR) && m_nPendingData <= 0 && readAnyway != 1)
-    {
-        m_nPendingData = m_nPendingData > 2 ? m_nPendingData - 2 : 0;
-        *count = 0;
-        return NULL;
-    }
-    ++m_nPendingData;
-    ResetEvent(m_ovRead.hEvent);
-    m_ovRead.Offset = m_ovRead.OffsetHigh = 0;
-    DWORD got = 0;
-    DWORD queued = QueuedBytes();
-    if (queued > READ_BUFFER_SIZE) queued = READ_BUFFER_SIZE;
-    BOOL ok = TRUE;
-    if (queued > 0) ok = ReadFile(m_hPort, m_szReadBuffer, queued, &got, m_bOverlapped ? &m_ovRead : NULL);
-    if (!ok)
-    {
-        if (m_bOverlapped && GetLastError() == ERROR_IO_PENDING)
-        {
-            if (WaitForSingleObject(m_ovRead.hEvent, WRITE_TIMEOUT_MS) != WAIT_OBJECT_0)
-            {
-                // Take the read back: the buffer must not fill behind us.
-                CancelIo(m_hPort);
-                GetOverlappedResult(m_hPort, &m_ovRead, &got, TRUE);
-                LowerCounter();
-                *count = 0;
-                return NULL;
-            }
-            if (!GetOverlappedResult(m_hPort, &m_ovRead, &got, TRUE))
-            {
-                if (GetLastError() != ERROR_IO_INCOMPLETE)
-                {
-                    LowerCounter();
-                    ClearError();
-                }
-                *count = 0;
-                return NULL;
-            }
-        }
-        else
-        {
-            ClearError();
+        case READ_NOTHING:
+            DropAfterNothing();
             *count = 0;
-            LowerCounter();
             return NULL;
-        }
+        case READ_DATA: break;
     }
-    else if (got == 0)
-    {
-        Sleep(1);
-    }
-    if (got > 0)
-    {
-        if (got > READ_BUFFER_SIZE) got = READ_BUFFER_SIZE;
-        m_nPendingData += 2;
-        m_szReadBuffer[got] = 0;
-        *count = static_cast<int>(got);
-        return m_szReadBuffer;
-    }
-    m_nPendingData = m_nPendingData > 2 ? m_nPendingData - 2 : 0;
-    *count = 0;
-    return NULL;
+    return ReadStep(count);
 }
 
 char* CComm::SafeRead(int* count, unsigned long timeoutMs, int escOnTimeout, int readAnyway)
@@ -603,7 +677,7 @@ char* CComm::SafeRead(int* count, unsigned long timeoutMs, int escOnTimeout, int
 
 // ---- errors and buffers ----
 
-int CComm::ErrorCode(DWORD errors)
+int CComm::LineErrorCode(DWORD errors)
 {
     switch (errors)
     {
@@ -625,13 +699,14 @@ int CComm::ErrorCode(DWORD errors)
 int CComm::ClearError()
 {
     if (!IsOpenHandle(m_hPort)) return 0;
-    DWORD errors = 0;
-    if (!ClearCommError(m_hPort, &errors, &m_comstat)) return 0;
+    if (Poll() < 0) return 0;
     if (m_comstat.cbInQue > 0)
         m_nPendingData = static_cast<int>(m_comstat.cbInQue);
     else
         LowerCounter();
-    return ErrorCode(errors);
+    DWORD errors = m_dwLineErrors;
+    m_dwLineErrors = 0;
+    return LineErrorCode(errors);
 }
 
 int CComm::ClearBuffer()

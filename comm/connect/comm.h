@@ -79,15 +79,35 @@ public:
     int SafeWrite(unsigned char* data, int length);
 
     // Reading.  Returns the read buffer with the byte count through count, or
-    // null with a code through count: 0 nothing arrived, -1 the wait was
-    // abandoned, -2 the port has gone away, -4 not connected, -11..-21 a line
-    // error.  count is set on every return.
+    // null with a code through count: 0 nothing arrived, -2 the port has gone
+    // away (close and reopen it), -4 not connected, -11..-21 a line error.
+    // count is set on every return.
     char* Read(int* count, unsigned long timeoutMs, int escOnTimeout, int readAnyway);
     char* SafeRead(int* count, unsigned long timeoutMs, int escOnTimeout, int readAnyway);
 
-    // Errors and buffers.
+    // Errors and buffers.  ClearError reports the line errors since the last
+    // report: those the port holds now and those a read's poll saw (and so
+    // cleared in the port) but has not reported yet.
     int ClearError();
     int ClearBuffer();
+
+    // The classifying step of Read, public for its tests: what a read does
+    // once its wait is over.  mask holds the port events seen (EV_RXCHAR,
+    // EV_BREAK, EV_ERR); pending is the read-ahead counter.
+    enum ReadAction
+    {
+        READ_BREAK,       // a break on the line: clear the break state, report it
+        READ_LINE_ERROR,  // report the line error
+        READ_NOTHING,     // no data expected: return at once
+        READ_DATA         // read what has arrived
+    };
+    static ReadAction ClassifyRead(DWORD mask, int pending, int readAnyway);
+    // The port events that an error word from ClearCommError stands for: a
+    // break (CE_BREAK) and the other line errors.
+    static DWORD ErrorEvents(DWORD errors);
+    // The code of an error word: one flag exactly gives its code (-11..-21),
+    // anything else, several flags included, 0.
+    static int LineErrorCode(DWORD errors);
 
     // Milliseconds an overlapped write may take.
     static const DWORD WRITE_TIMEOUT_MS = 2500;
@@ -113,15 +133,34 @@ protected:
     // system: it is settled before the next wait starts and before the port
     // closes, so m_ovWait is never reused or freed while the system holds it.
     int m_bWaitPending;
+    // Line errors that a poll of the input queue saw (ClearCommError clears
+    // them in the port) and no ClearError has reported yet.
+    DWORD m_dwLineErrors;
+    // 1 while this object holds the system timer at 1 ms (from a successful
+    // open to the close).
+    int m_bFineTimer;
 
 private:
     int Apply(const DCB& old);
     int WriteBytes(const void* data, DWORD length);
     int Escape(DWORD function);
-    void LowerCounter();
     void SettleWait();
-    int WaitForEvent(unsigned long timeoutMs, DWORD* mask);
-    DWORD QueuedBytes();
     void CloseEvents();
-    int ErrorCode(DWORD errors);
+    // The read-ahead counter m_nPendingData: LowerCounter after a call that
+    // brought nothing, RaiseForRead as a read starts, RaiseForData when it
+    // brought data, DropAfterNothing when it found nothing; never below 0.
+    void LowerCounter();
+    void RaiseForRead();
+    void RaiseForData();
+    void DropAfterNothing();
+    // The steps of Read.
+    int WaitStep(unsigned long timeoutMs, int escOnTimeout, int readAnyway, DWORD* mask, int* count);
+    int WaitForEvent(unsigned long timeoutMs, DWORD* mask);
+    char* ReadStep(int* count);
+    char* PortFailed(int* count);
+    // One look at the port: the bytes queued, or -1 when the look failed; the
+    // errors seen are kept in m_dwLineErrors.
+    long Poll();
+    long AwaitBytes(unsigned long ms);
+    long SettleBurst(long queued);
 };

@@ -3,8 +3,9 @@
 //
 // A command is one byte with its parameter bytes; the controller answers
 // "o" (acknowledged) or "x" (refused), and some commands add answer bytes.
-// Multi-byte values in answers are little-endian.  See the command table in
-// connection.cpp.
+// Multi-byte values in answers are little-endian.  The command table in
+// connection.cpp gives each command's byte, its answer length and how the
+// answer is read.
 #pragma once
 
 #include <windows.h>
@@ -12,6 +13,9 @@
 #include "comm/connect/comm.h"
 #include "comm/connect/connect_api.h"
 #include "comm/connect/fixtureanswer.h"
+
+// A row of the command table (connection.cpp).
+struct FixtureCommand;
 
 class CONNECT_API CConnection
 {
@@ -92,9 +96,12 @@ protected:
 private:
     int Send(const unsigned char* bytes, int n, int clearFirst = 1);
     int WaitAck(CFixtureAnswer* rest);
-    int Collect(CFixtureAnswer& answer, int need, unsigned long readMs, int anywayAfter, int failAfter);
-    int CollectBySpeed(CFixtureAnswer& answer, int need, unsigned long readMs, unsigned char speed);
+    int Collect(CFixtureAnswer& answer, int need, const FixtureCommand& command);
+    int CollectReads(CFixtureAnswer& answer, int need, unsigned long readMs, int anywayAfter, int failAfter);
+    int CollectBySpeed(CFixtureAnswer& answer, const FixtureCommand& command, unsigned char speed);
     int Simple(const unsigned char* bytes, int n);
+    int StopCommand(const FixtureCommand& command);
+    int Measure(const unsigned char* bytes, int n, const FixtureCommand& command, CFixtureAnswer& answer);
     int ReadByteFrom(CComm& port, unsigned char* out);
     int Output(unsigned char command, const unsigned char* six);
 };

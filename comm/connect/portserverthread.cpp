@@ -6,10 +6,22 @@
 namespace {
 // How long an operation waits for a worker that is still opening its port.
 const DWORD kStartWaitMs = 5000;
+// Texts of the message boxes of a failed start.
+const char kBadParams[] = "Špatné parametry comm-vlákna!";
+const char kNoPort[] = "Nepodařilo se připojit na zvolený port!";
+const char kNoLine[] = "Nepodařilo se nastavit parametry portu!";
 }  // namespace
 
 CPortServerThread::CPortServerThread()
-    : m_nSendLength(0), m_nRequestLength(0), m_nAnswerLength(0), m_bReady(0), m_bStopRequested(0)
+    : m_nSendLength(0),
+      m_nRequestLength(0),
+      m_nAnswerLength(0),
+      m_bReady(0),
+      m_bStopRequested(0),
+      m_bPortGone(0),
+      m_lGoneBaud(0),
+      m_nGoneByteSize(0),
+      m_nGoneParity(0)
 {
     std::memset(m_SendBuffer, 0, sizeof m_SendBuffer);
     std::memset(m_RequestBuffer, 0, sizeof m_RequestBuffer);
@@ -38,6 +50,7 @@ int CPortServerThread::StartThread(int suspended)
 {
     Stop();
     m_bReady = 0;
+    ForgetGonePort();
     EnterCriticalSection(&m_csState);
     ClearSlot();
     m_nAnswerLength = 0;
@@ -88,25 +101,24 @@ void CPortServerThread::WaitForStart()
     if (GetSafeHandle() && CMyThread::IsRunning()) WaitForSingleObject(m_hStartDone, kStartWaitMs);
 }
 
-int CPortServerThread::OpenLine(long baud, unsigned char parity, const char* badParams, const char* noPort,
-                                const char* noLine)
+int CPortServerThread::OpenLine(long baud, unsigned char parity)
 {
     const char* name = static_cast<const char*>(m_pParam1);
     if (!name)
     {
-        MessageBoxA(NULL, badParams, "", MB_OK);
+        MessageBoxA(NULL, kBadParams, "", MB_OK);
         return -1;
     }
     if (m_Port.Connect(name, 1) != COMM_OK)
     {
         m_Port.Disconnect(0);
-        MessageBoxA(NULL, noPort, name, MB_OK | MB_ICONERROR);
+        MessageBoxA(NULL, kNoPort, name, MB_OK | MB_ICONERROR);
         return -2;
     }
     if (m_Port.SetMulti(baud, 8, parity) != COMM_OK)
     {
         m_Port.Disconnect(0);
-        MessageBoxA(NULL, noLine, name, MB_OK | MB_ICONERROR);
+        MessageBoxA(NULL, kNoLine, name, MB_OK | MB_ICONERROR);
         return -2;
     }
     return 1;
@@ -139,6 +151,7 @@ int CPortServerThread::Run()
         LeaveCriticalSection(&m_csState);
         if (taken)
         {
+            if (m_bPortGone) ReopenPort();
             OnRequestTaken();
             SetEvent(m_hRequestTaken);
             Serve();
@@ -152,6 +165,91 @@ int CPortServerThread::Run()
     m_Port.Disconnect(0);
     return 0;
 }
+
+// ---- the worker's steps ----
+
+int CPortServerThread::WriteRequest()
+{
+    for (int attempt = 0;; ++attempt)
+    {
+        if (m_Port.SafeWrite(m_SendBuffer, m_nSendLength) == COMM_OK) return 1;
+        m_Port.ClearError();
+        m_Port.ClearBuffer();
+        if (attempt > 0 || !PortHasGone()) return 0;
+        MarkPortGone();
+        ReopenPort();
+        if (m_bPortGone) return 0;
+        OnRequestTaken();
+    }
+}
+
+int CPortServerThread::ReadAnswer(const CAnswerRule& rule, CAnswerFeed& feed)
+{
+    for (int empty = 0; empty < rule.emptyReads;)
+    {
+        int anyway = rule.anywayEvery > 0 && empty % rule.anywayEvery == 0;
+        int n = 0;
+        char* p = ReadChunk(&n, rule.readMs, anyway);
+        if (m_bPortGone) return ANSWER_PORT_GONE;
+        if (!p || n <= 0)
+        {
+            ++empty;
+            if (rule.yieldWhenEmpty) Sleep(0);
+            continue;
+        }
+        empty = 0;
+        for (int i = 0; i < n; ++i)
+            if (feed.Take(static_cast<unsigned char>(p[i]))) return ANSWER_COMPLETE;
+    }
+    return ANSWER_NONE;
+}
+
+char* CPortServerThread::ReadChunk(int* count, unsigned long readMs, int readAnyway)
+{
+    char* p = m_Port.SafeRead(count, readMs, 0, readAnyway);
+    if (*count == COMM_OPEN_FAILED) MarkPortGone();
+    return p;
+}
+
+// After a failed write: whether the port has gone away.  The queues were
+// just purged, so a read that returns at once takes nothing from the unit.
+int CPortServerThread::PortHasGone()
+{
+    int n = 0;
+    m_Port.SafeRead(&n, 0, 0, 0);
+    return n == COMM_OPEN_FAILED;
+}
+
+void CPortServerThread::MarkPortGone()
+{
+    if (m_bPortGone) return;
+    m_lGoneBaud = m_Port.GetBaudRate();
+    m_nGoneByteSize = m_Port.GetByteSize();
+    m_nGoneParity = m_Port.GetParity();
+    m_Port.Disconnect(0);
+    m_bPortGone = 1;
+}
+
+void CPortServerThread::ReopenPort()
+{
+    for (int attempt = 0; attempt < REOPEN_ATTEMPTS; ++attempt)
+    {
+        if (attempt > 0) Sleep(REOPEN_PAUSE_MS);
+        if (m_Port.Reconnect(1) != COMM_OK) continue;
+        if (m_lGoneBaud <= 0 || m_Port.SetMulti(m_lGoneBaud, static_cast<unsigned char>(m_nGoneByteSize),
+                                                static_cast<unsigned char>(m_nGoneParity)) == COMM_OK)
+        {
+            m_bPortGone = 0;
+            return;
+        }
+    }
+    // Still away: closed until the next request tries again.
+    m_Port.Disconnect(0);
+}
+
+void CPortServerThread::ForgetGonePort() { m_bPortGone = 0; }
+
+// ---- the caller's side ----
 
 int CPortServerThread::Exchange(const unsigned char* out, int length, int extra, unsigned char* in, int inMax,
                                 int wantAnswer, int needReady, int notReady)
@@ -207,11 +305,13 @@ void CPortServerThread::Disconnect()
     WaitForStart();
     m_Port.Disconnect(0);
     m_bReady = 0;
+    ForgetGonePort();
 }
 
 int CPortServerThread::ReconnectLine(int baud, unsigned char parity)
 {
     WaitForStart();
+    ForgetGonePort();
     int r = m_Port.Reconnect(1);
     if (r == COMM_OK) r = m_Port.SetMulti(baud, 8, parity);
     m_bReady = r == COMM_OK ? 1 : 0;

@@ -19,7 +19,18 @@
 //
 // A server supplies how its slot is filled, found full, taken and emptied
 // (the hooks below, all called under m_csState), how its worker opens the
-// port (OpenPort) and how one taken request is written and answered (Serve).
+// port (OpenPort) and how one taken request is written and answered (Serve),
+// with the shared steps WriteRequest and ReadAnswer (its reader and the
+// rule of its reads as parameters).
+//
+// A port that has gone away (a USB adapter pulled, a read reporting
+// COMM_OPEN_FAILED) is closed by the worker at once, which frees the device,
+// and reopened with the same line at the next request, in a few attempts:
+// the request that found it gone gets no answer, a later one is served as
+// soon as the port is back.  m_bPortGone and the saved line belong to the
+// worker; Disconnect, Reconnect and StartThread clear them while no Query is
+// in progress, so a port closed on purpose is never reopened behind the
+// caller's back.
 //
 // Stopping: Stop() (also called by StartThread before it starts a new worker
 // and by the destructor) takes m_csCaller, so no Query is in progress, sets
@@ -35,6 +46,48 @@
 #include "comm/connect/connect_api.h"
 #include "window/thread/mythread.h"
 
+// How a server reads one answer: reads of readMs each; readAnyway on the
+// reads made after a number of empty reads in a row that is a multiple of
+// anywayEvery (0: never); a yield of the processor after an empty read when
+// yieldWhenEmpty; the end after emptyReads empty reads in a row.
+struct CAnswerRule
+{
+    unsigned long readMs;
+    int emptyReads;
+    int anywayEvery;
+    int yieldWhenEmpty;
+};
+
+// A server's answer reader as the read loop sees it: each byte read goes to
+// Take, which returns 1 once the answer is complete.
+class CAnswerFeed
+{
+public:
+    virtual int Take(unsigned char byte) = 0;
+
+protected:
+    ~CAnswerFeed() {}
+};
+
+// The feed of a reader whose Feed(byte) is above 0 once its answer is
+// complete; Result() is the last value Feed gave.
+template <class Reader>
+class CReaderFeed : public CAnswerFeed
+{
+public:
+    explicit CReaderFeed(Reader& reader) : m_Reader(reader), m_nResult(0) {}
+    int Take(unsigned char byte) override
+    {
+        m_nResult = m_Reader.Feed(byte);
+        return m_nResult > 0 ? 1 : 0;
+    }
+    int Result() const { return m_nResult; }
+
+private:
+    Reader& m_Reader;
+    int m_nResult;
+};
+
 class CONNECT_API CPortServerThread : public CMyThread
 {
 public:
@@ -46,6 +99,20 @@ public:
     // How long Stop waits for the worker; a request in progress ends within
     // the write limit and the server's reads.
     static const DWORD STOP_WAIT_MS = 10000;
+    // A port that has gone away: attempts to reopen it at a request, and the
+    // pause between two of them.
+    enum
+    {
+        REOPEN_ATTEMPTS = 3
+    };
+    static const DWORD REOPEN_PAUSE_MS = 100;
+    // What ReadAnswer found.
+    enum
+    {
+        ANSWER_COMPLETE = 1,
+        ANSWER_NONE = 0,
+        ANSWER_PORT_GONE = -2
+    };
 
     CPortServerThread();
     virtual ~CPortServerThread();
@@ -75,7 +142,18 @@ protected:
 
     // Opens the port by the first thread parameter and sets the line; on
     // failure shows the matching message box and returns the code of Run.
-    int OpenLine(long baud, unsigned char parity, const char* badParams, const char* noPort, const char* noLine);
+    int OpenLine(long baud, unsigned char parity);
+    // Writes the taken request: 1 when it went out.  On failure the port's
+    // errors and queues are cleared; when the port had gone away, it is
+    // reopened and the request (with OnRequestTaken) made once more, since
+    // nothing of it reached the unit.
+    int WriteRequest();
+    // Reads one answer by the rule, each byte to feed: ANSWER_COMPLETE,
+    // ANSWER_NONE when the empty reads ran out, ANSWER_PORT_GONE.
+    int ReadAnswer(const CAnswerRule& rule, CAnswerFeed& feed);
+    // One read of the port; a port that has gone away is closed and marked
+    // for reopening.
+    char* ReadChunk(int* count, unsigned long readMs, int readAnyway);
     // Hands one request (length bytes of out, length >= 0) to the worker and
     // copies its answer to in.  Refused with notReady when no worker runs, or
     // when needReady and the server is not ready.  wantAnswer 0: the answer
@@ -85,6 +163,8 @@ protected:
     // Reopens the port and sets baud, 8 bits and parity; sets m_bReady.
     int ReconnectLine(int baud, unsigned char parity);
     void WaitForStart();
+    // Clears the mark of a port that went away (a caller chose the port's state).
+    void ForgetGonePort();
 
     CComm m_Port;
     unsigned char m_SendBuffer[REQUEST_SIZE];
@@ -102,4 +182,14 @@ protected:
     // Set by the worker once its start is done (port opened or not).
     HANDLE m_hStartDone;
     volatile LONG m_bStopRequested;
+    // The port went away and is closed; the line to set when it is reopened.
+    int m_bPortGone;
+    long m_lGoneBaud;
+    int m_nGoneByteSize;
+    int m_nGoneParity;
+
+private:
+    int PortHasGone();
+    void MarkPortGone();
+    void ReopenPort();
 };

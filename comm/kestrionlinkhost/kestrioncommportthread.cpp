@@ -4,11 +4,13 @@
 #include <cstring>
 
 #include "comm/kestrionlinkhost/kestrionreader.h"
-#include "comm/kestrionlinkhost/portthread_texts.h"
 
 namespace {
 const long kBaud = 38400;
-}
+// Sixteen empty reads in a row end the answer; readAnyway every third.
+const CAnswerRule kAnswerRule = {CKestrionReader::READ_MS, CKestrionReader::EMPTY_READS, CKestrionReader::ANYWAY_EVERY,
+                                 0};
+}  // namespace
 
 CKestrionCommPortThread::CKestrionCommPortThread() : m_bResetRequested(0), m_bResetFirst(0) {}
 
@@ -16,10 +18,7 @@ CKestrionCommPortThread::~CKestrionCommPortThread() { Stop(); }
 
 // Opens the port and sets the line; the server is ready only once the line
 // is set.
-int CKestrionCommPortThread::OpenPort()
-{
-    return OpenLine(kBaud, EVENPARITY, PORTTHREAD_BAD_PARAMS, PORTTHREAD_NO_PORT, PORTTHREAD_NO_LINE);
-}
+int CKestrionCommPortThread::OpenPort() { return OpenLine(kBaud, EVENPARITY); }
 
 int CKestrionCommPortThread::SlotFull() { return m_nRequestLength > 0; }
 
@@ -53,44 +52,18 @@ void CKestrionCommPortThread::Serve()
     m_nAnswerLength = 0;
     // Errors are cleared, the queues are not purged.
     m_Port.ClearError();
-    if (m_Port.SafeWrite(m_SendBuffer, m_nSendLength) != COMM_OK)
-    {
-        m_Port.ClearError();
-        m_Port.ClearBuffer();
-        return;
-    }
-    ReadAnswer();
-}
-
-void CKestrionCommPortThread::ReadAnswer()
-{
+    if (!WriteRequest()) return;
     CKestrionReader reader;
-    int empty = 0;
-    while (empty < CKestrionReader::EMPTY_READS)
-    {
-        int n = 0;
-        char* p = m_Port.SafeRead(&n, CKestrionReader::READ_MS, 0, empty % CKestrionReader::ANYWAY_EVERY == 0);
-        if (!p || n <= 0)
-        {
-            ++empty;
-            continue;
-        }
-        empty = 0;
-        for (int i = 0; i < n; ++i)
-        {
-            if (!reader.Feed(static_cast<unsigned char>(p[i]))) continue;
-            m_nAnswerLength = reader.Length();
-            std::memcpy(m_AnswerBuffer, reader.Answer(), static_cast<size_t>(m_nAnswerLength));
-            if (reader.WasAcknowledgement())
-                m_Port.ClearBuffer();
-            else
-                m_Port.ClearError();
-            return;
-        }
-    }
-    m_nAnswerLength = reader.Finish();
+    CReaderFeed<CKestrionReader> feed(reader);
+    int complete = ReadAnswer(kAnswerRule, feed) == ANSWER_COMPLETE;
+    // Without a finished frame the answer is the collected part of the last
+    // variable frame that reached its body.
+    m_nAnswerLength = complete ? reader.Length() : reader.Finish();
     std::memcpy(m_AnswerBuffer, reader.Answer(), static_cast<size_t>(m_nAnswerLength));
-    m_Port.ClearError();
+    if (complete && reader.WasAcknowledgement())
+        m_Port.ClearBuffer();
+    else
+        m_Port.ClearError();
 }
 
 void CKestrionCommPortThread::SoftReset()

@@ -39,6 +39,5 @@ protected:
     int m_bResetFirst;
 
 private:
-    void ReadAnswer();
     void ResetPulse();
 };

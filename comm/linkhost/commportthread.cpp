@@ -38,17 +38,11 @@ void CCommPortThread::TakeSlotExtra() { m_nReadAnswer = m_nReadRequested; }
 
 void CCommPortThread::Serve()
 {
-    if (m_nSendLength > 0 && m_Port.SafeWrite(m_SendBuffer, m_nSendLength) != COMM_OK)
-    {
-        m_Port.ClearError();
-        m_Port.ClearBuffer();
-        m_nAnswerLength = 0;
-        return;
-    }
     m_nAnswerLength = 0;
+    if (m_nSendLength > 0 && !WriteRequest()) return;
     if (m_nReadAnswer <= 0) return;
     int n = 0;
-    char* p = m_Port.SafeRead(&n, READ_MS, 0, m_nEmptyAnswers > 4);
+    char* p = ReadChunk(&n, READ_MS, m_nEmptyAnswers > 4);
     if (p && n > 0)
     {
         if (n > ANSWER_SIZE) n = ANSWER_SIZE;
@@ -83,6 +77,7 @@ int CCommPortThread::Reconnect(long baud, int byteSize, int parity)
     WaitForStart();
     EnterCriticalSection(&m_csCaller);
     EnterCriticalSection(&m_csState);
+    ForgetGonePort();
     int r = m_Port.Reconnect(1);
     if (r == COMM_OK)
         r = m_Port.SetMulti(baud, static_cast<unsigned char>(byteSize), static_cast<unsigned char>(parity));

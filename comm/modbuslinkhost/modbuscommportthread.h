@@ -38,7 +38,4 @@ protected:
     int m_nExtraRequested;
     int m_nExtra;
     unsigned char m_nEchoCount;
-
-private:
-    void ReadAnswer();
 };

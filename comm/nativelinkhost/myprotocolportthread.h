@@ -32,7 +32,4 @@ protected:
     virtual int SlotFull();
     virtual void ClearSlot();
     virtual void FillSlotExtra(int extra);
-
-private:
-    void ReadAnswer();
 };

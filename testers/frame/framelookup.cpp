@@ -20,29 +20,6 @@ bool CurrentIDIs(CMyXMLFile* pFile, unsigned int nID)
     return p && FrameReadDecimal(p) == static_cast<long long>(nID);
 }
 
-// From the root down to the first child of the named section, then along
-// the items of that name; the first item whose ID matches is left current.
-bool FindItem(CMyXMLFile* pFile, const char* pSection, const char* pItem, unsigned int nID)
-{
-    FrameGetTag(pFile, kRoot, "TesterLanguage");
-    FrameGetTag(pFile, kFirstChild, pSection);
-    if (!FrameGetTag(pFile, kFirstChild, pItem)) return false;
-    do {
-        if (CurrentIDIs(pFile, nID)) return true;
-    } while (FrameGetTag(pFile, kNextSibling, pItem));
-    return false;
-}
-
-// Among the children of the current tag, the first item with that ID.
-bool FindChild(CMyXMLFile* pFile, const char* pItem, unsigned int nID)
-{
-    if (!FrameGetTag(pFile, kFirstChild, pItem)) return false;
-    do {
-        if (CurrentIDIs(pFile, nID)) return true;
-    } while (FrameGetTag(pFile, kNextSibling, pItem));
-    return false;
-}
-
 }  // namespace
 
 int FrameGetTag(CMyXMLFile* pFile, unsigned long nKind, const char* pName)
@@ -68,29 +45,55 @@ int FrameGetTag(CMyXMLFile* pFile, unsigned long nKind, const char* pName)
     }
 }
 
+int FrameGoToSection(CMyXMLFile* pFile, const char* pSection, int nPath)
+{
+    if (!pFile) return 0;
+    const int bRoot = FrameGetTag(pFile, kRoot, "TesterLanguage");
+    if (nPath == FRAME_PATH_STRICT && !bRoot) return 0;
+    const int bSection = FrameGetTag(pFile, kFirstChild, pSection);
+    return nPath == FRAME_PATH_STRICT ? bSection : 1;
+}
+
+int FrameFindChildWithID(CMyXMLFile* pFile, const char* pItem, unsigned int nID)
+{
+    if (!pFile || !FrameGetTag(pFile, kFirstChild, pItem)) return 0;
+    do {
+        if (CurrentIDIs(pFile, nID)) return 1;
+    } while (FrameGetTag(pFile, kNextSibling, pItem));
+    pFile->GetTag(kParent);
+    return 0;
+}
+
+int FrameFindItem(CMyXMLFile* pFile, const char* pSection, const char* pItem, unsigned int nID, int nPath)
+{
+    return FrameGoToSection(pFile, pSection, nPath) && FrameFindChildWithID(pFile, pItem, nID);
+}
+
 const char* FrameFindMessage(CMyXMLFile* pFile, unsigned int nID)
 {
-    if (!pFile || !FindItem(pFile, "Message", "MessageItem", nID)) return nullptr;
+    if (!FrameFindItem(pFile, "Message", "MessageItem", nID, FRAME_PATH_LENIENT)) return nullptr;
     return pFile->GetCurrentTagAttribute("text");
 }
 
 const char* FrameFindDialog(CMyXMLFile* pFile, unsigned int nDialog)
 {
-    if (!pFile || !FindItem(pFile, "Dialog", "DialogItem", nDialog)) return nullptr;
+    if (!FrameFindItem(pFile, "Dialog", "DialogItem", nDialog, FRAME_PATH_LENIENT)) return nullptr;
     return pFile->GetCurrentTagAttribute("text");
 }
 
 const char* FrameFindControl(CMyXMLFile* pFile, unsigned int nDialog, unsigned int nControl)
 {
-    if (!pFile || !FindItem(pFile, "Dialog", "DialogItem", nDialog)) return nullptr;
     // The first item of the dialog decides; later ones are not searched.
-    if (!FindChild(pFile, "ControlItem", nControl)) return nullptr;
+    if (!FrameFindItem(pFile, "Dialog", "DialogItem", nDialog, FRAME_PATH_LENIENT) ||
+        !FrameFindChildWithID(pFile, "ControlItem", nControl))
+        return nullptr;
     return pFile->GetCurrentTagAttribute("text");
 }
 
 const char* FrameFindTooltip(CMyXMLFile* pFile, unsigned int nPopup, unsigned int nItem)
 {
-    if (!pFile || !FindItem(pFile, "MainMenu", "PopupMenu", nPopup)) return nullptr;
-    if (!FindChild(pFile, "MenuItem", nItem)) return nullptr;
+    if (!FrameFindItem(pFile, "MainMenu", "PopupMenu", nPopup, FRAME_PATH_LENIENT) ||
+        !FrameFindChildWithID(pFile, "MenuItem", nItem))
+        return nullptr;
     return pFile->GetCurrentTagAttribute("tooltip");
 }

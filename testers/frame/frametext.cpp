@@ -1,6 +1,5 @@
 #include "testers/frame/frametext.h"
 
-#include <cctype>
 #include <climits>
 #include <cstring>
 
@@ -66,9 +65,32 @@ int FrameEqualNoCase(const char* pA, const char* pB)
     if (!pA || !pB) return 0;
     for (;; ++pA, ++pB)
     {
-        int a = toupper(static_cast<unsigned char>(*pA));
-        int b = toupper(static_cast<unsigned char>(*pB));
+        const unsigned char a = FrameToUpper(static_cast<unsigned char>(*pA));
+        const unsigned char b = FrameToUpper(static_cast<unsigned char>(*pB));
         if (a != b) return 0;
         if (*pA == '\0') return 1;
     }
+}
+
+unsigned char FrameCp1250ToUpper(unsigned char c)
+{
+    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 'a' + 'A');
+    // Most accented small letters lie 0x20 above their capitals (0xE0..0xFE,
+    // but the division sign 0xF7); the others are paired one by one.
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 0x20);
+    static const unsigned char kPairs[][2] = {
+        {0x9A, 0x8A},  // š Š
+        {0x9C, 0x8C},  // ś Ś
+        {0x9D, 0x8D},  // ť Ť
+        {0x9E, 0x8E},  // ž Ž
+        {0x9F, 0x8F},  // ź Ź
+        {0xB3, 0xA3},  // ł Ł
+        {0xB9, 0xA5},  // ą Ą
+        {0xBA, 0xAA},  // ş Ş
+        {0xBE, 0xBC},  // ľ Ľ
+        {0xBF, 0xAF},  // ż Ż
+    };
+    for (const auto& pair : kPairs)
+        if (c == pair[0]) return pair[1];
+    return c;
 }

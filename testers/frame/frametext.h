@@ -21,5 +21,16 @@ int FrameIsPlainFileName(const char* pName);
 long long FrameReadDecimal(const char* pText);
 
 // 1 when the two texts are equal after each byte, as unsigned char, has
-// been turned into a capital; 0 otherwise or when one is NULL.
+// been turned into a capital by FrameToUpper; 0 otherwise or when one is
+// NULL.
 int FrameEqualNoCase(const char* pA, const char* pB);
+
+// The capital of the character c of the system's current code page.  The
+// one piece of this module that each build supplies itself: the Windows
+// build asks the system (framecase_win.cpp), the native build, which has no
+// such code page, maps code page 1250, the station's (framecase_native.cpp).
+unsigned char FrameToUpper(unsigned char c);
+
+// The capital of c in code page 1250: the ASCII letters and the accented
+// ones of the code page; every other byte is its own capital.
+unsigned char FrameCp1250ToUpper(unsigned char c);

@@ -10,19 +10,11 @@
 #include <cstring>
 #include <new>
 
+#include "testers/frame/framelanguage.h"
 #include "testers/frame/framelookup.h"
 #include "testers/frame/frametext.h"
 #include "window/inifile/myinifile.h"
 #include "window/xmlfile/myxmlfile.h"
-
-namespace {
-
-// Cursor moves of the language file (CMyXMLFile::GetTag).
-const unsigned long kFirstChild = XML_TAG_FIRST_CHILD;
-const unsigned long kNextSibling = XML_TAG_NEXT;
-const unsigned long kParent = XML_TAG_PARENT;
-
-}  // namespace
 
 // ---------------------------------------------------------------- state
 
@@ -46,14 +38,7 @@ CTesterFrameState::CTesterFrameState(const _TESTER_FRAME_TABLE* pTable)
 
 CTesterFrameState::~CTesterFrameState()
 {
-    _TESTER_DATA_LANGUAGE* p = m_sLanguage.pNext;
-    while (p)
-    {
-        _TESTER_DATA_LANGUAGE* pNext = p->pNext;
-        delete p;
-        p = pNext;
-    }
-    m_sLanguage.pNext = nullptr;
+    LanguageListRelease(m_sLanguage);
     delete m_hLanguageFile;
 }
 
@@ -132,45 +117,15 @@ int CTesterFrame::ShowHelp(void* hWnd, unsigned int nCommand, unsigned long nDat
 void CTesterFrame::FreeLanguage()
 {
     CTesterFrameState& s = *m_pFrame;
-    _TESTER_DATA_LANGUAGE* p = s.m_sLanguage.pNext;
-    while (p)
-    {
-        _TESTER_DATA_LANGUAGE* pNext = p->pNext;
-        delete p;
-        p = pNext;
-    }
-    s.m_sLanguage.pNext = nullptr;
-    s.m_sLanguage.nID = 0;
     // The head is emptied as well, so that a list built again starts in it.
-    s.m_sLanguage.sFileName.InitBuffer(16);
-    s.m_sLanguage.sText.InitBuffer(16);
+    LanguageListRelease(s.m_sLanguage);
     s.m_psCurrentLanguage = nullptr;
     s.m_bLangInit = 0;
 }
 
 int CTesterFrame::InsertLanguage(const char* pFile, const char* pText, unsigned int nID)
 {
-    if (!pFile || !pText) return 0;
-    _TESTER_DATA_LANGUAGE& head = m_pFrame->m_sLanguage;
-    if (head.sFileName.GetLength() > 0 && head.sText.GetLength() > 0)
-    {
-        _TESTER_DATA_LANGUAGE* pNode = new (std::nothrow) _TESTER_DATA_LANGUAGE();
-        if (!pNode) return 0;
-        if (!pNode->sFileName.InitBuffer(pFile) || !pNode->sText.InitBuffer(pText))
-        {
-            delete pNode;
-            return 0;
-        }
-        pNode->nID = nID;
-        pNode->pNext = nullptr;
-        _TESTER_DATA_LANGUAGE* pTail = &head;
-        while (pTail->pNext) pTail = pTail->pNext;
-        pTail->pNext = pNode;
-        return 1;
-    }
-    if (!head.sFileName.InitBuffer(pFile) || !head.sText.InitBuffer(pText)) return 0;
-    head.nID = nID;
-    return 1;
+    return LanguageListAdd(m_pFrame->m_sLanguage, pFile, pText, nID);
 }
 
 int CTesterFrame::IsCurrentLanguage(const char* pFile, const char* pText, unsigned int nID)
@@ -183,55 +138,40 @@ int CTesterFrame::IsCurrentLanguage(const char* pFile, const char* pText, unsign
     return 1;
 }
 
-int CTesterFrame::BuildLanguagePath(CDynString& sPath, const char* pFile)
+namespace {
+
+// The scan's numbering: identifiers counted on from the library's count, the
+// current language matched by file name and display text.
+class CFrameScan : public CLanguageScanSink
 {
-    if (!FrameIsPlainFileName(pFile)) return 0;
-    return sPath.InitBuffer(m_pFrame->m_hPath.GetString() ? m_pFrame->m_hPath.GetString() : "") &&
-           sPath.Append("lang\\") && sPath.Append(pFile);
-}
+public:
+    explicit CFrameScan(CTesterFrame& frame) : m_Frame(frame), m_bMatched(0) {}
+    void Found(const char* pFile, const char* pText) override
+    {
+        CTesterFrameState& s = m_Frame.GetFrame();
+        const unsigned int nID = s.m_nLanguageCount + 1;
+        m_Frame.InsertLanguage(pFile, pText, nID);
+        if (m_Frame.IsCurrentLanguage(pFile, pText, nID)) m_bMatched = 1;
+        ++s.m_nLanguageCount;
+    }
+    int Matched() const { return m_bMatched; }
+
+private:
+    CTesterFrame& m_Frame;
+    int m_bMatched;
+};
+
+}  // namespace
 
 int CTesterFrame::InitLanguage()
 {
     CTesterFrameState& s = *m_pFrame;
     if (s.m_bLangInit) return 1;
     FreeLanguage();
-
-    CDynString sPattern(s.m_hPath.GetString() ? s.m_hPath.GetString() : "");
-    if (!sPattern.GetString()) return 0;
-    int len = sPattern.GetLength();
-    if (len > 0 && sPattern.GetString()[len - 1] != '\\') sPattern.Append('\\');
-    if (!sPattern.Append("lang\\*.lang")) return 0;
-
-    WIN32_FIND_DATAA fd;
-    HANDLE hFind = FindFirstFileA(sPattern.GetString(), &fd);
-    if (hFind == INVALID_HANDLE_VALUE) return 0;
-
-    int bMatched = 0;
-    CDynString sPath;
-    CDynString sText;
-    do {
-        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-        if (!BuildLanguagePath(sPath, fd.cFileName)) continue;
-        CMyXMLFile file;
-        if (file.Open(sPath.GetString(), 0) > 0 && file.Parse() > 0 && file.GetTag(XML_TAG_ROOT))
-        {
-            const char* pRoot = file.GetCurrentTagName();
-            const char* pLanguage = file.GetCurrentTagAttribute("language");
-            if (pRoot && strcmp(pRoot, "TesterLanguage") == 0 && pLanguage && sText.InitBuffer(pLanguage) &&
-                sText.Append(" (") && sText.Append(fd.cFileName) && sText.Append(")"))
-            {
-                unsigned int nID = s.m_nLanguageCount + 1;
-                InsertLanguage(fd.cFileName, sText.GetString(), nID);
-                if (IsCurrentLanguage(fd.cFileName, sText.GetString(), nID)) bMatched = 1;
-                ++s.m_nLanguageCount;
-            }
-        }
-        file.Close();
-    } while (FindNextFileA(hFind, &fd));
-    FindClose(hFind);
-
+    CFrameScan scan(*this);
+    if (!LanguageScanFolder(s.m_hPath.GetString(), scan)) return 0;
     s.m_bLangInit = 1;
-    return bMatched;
+    return scan.Matched();
 }
 
 char* CTesterFrame::GetFirstLanguage(unsigned int* pID)
@@ -256,35 +196,28 @@ unsigned int CTesterFrame::GetCurrentLanguageID() { return m_pFrame->m_nLanguage
 
 char* CTesterFrame::GetLanguageFileName(unsigned int nID)
 {
-    if (nID == 0) return nullptr;
-    for (_TESTER_DATA_LANGUAGE* p = &m_pFrame->m_sLanguage; p; p = p->pNext)
-        if (p->nID == nID) return p->sFileName.GetString();
-    return nullptr;
+    const _TESTER_DATA_LANGUAGE* p = LanguageListFind(m_pFrame->m_sLanguage, nID);
+    return p ? const_cast<char*>(p->sFileName.GetString()) : nullptr;
 }
 
 char* CTesterFrame::GetLanguageValue(unsigned int nID)
 {
-    if (nID == 0) return nullptr;
-    for (_TESTER_DATA_LANGUAGE* p = &m_pFrame->m_sLanguage; p; p = p->pNext)
-        if (p->nID == nID) return p->sText.GetString();
-    return nullptr;
+    const _TESTER_DATA_LANGUAGE* p = LanguageListFind(m_pFrame->m_sLanguage, nID);
+    return p ? const_cast<char*>(p->sText.GetString()) : nullptr;
 }
 
 int CTesterFrame::SetCurrentLanguage(unsigned int nID)
 {
     CTesterFrameState& s = *m_pFrame;
-    _TESTER_DATA_LANGUAGE* p = &s.m_sLanguage;
-    while (p && (nID == 0 || p->nID != nID)) p = p->pNext;
+    const _TESTER_DATA_LANGUAGE* p = LanguageListFind(s.m_sLanguage, nID);
     if (!p)
     {
         if (s.m_hLanguageFileName.GetString()) s.m_hLanguageFileName.InitBuffer(16);
         if (s.m_hLanguageValue.GetString()) s.m_hLanguageValue.InitBuffer(16);
         return 0;
     }
-    CDynString sPath;
-    if (!BuildLanguagePath(sPath, p->sFileName.GetString())) return -1;
     CMyXMLFile file;
-    int ok = file.Open(sPath.GetString(), 0) > 0 && file.Parse() > 0;
+    const int ok = LanguageParse(file, s.m_hPath.GetString(), p->sFileName.GetString());
     file.Close();
     if (!ok) return -1;
     if (!s.m_hLanguageFileName.InitBuffer(p->sFileName.GetString()) ||
@@ -321,12 +254,8 @@ int CTesterFrame::LanguageFileOpen()
     CTesterFrameState& s = *m_pFrame;
     const char* pName = s.m_hLanguageFileName.GetString();
     if (!pName || !*pName) return 1;  // built-in texts
-    CDynString sPath;
-    if (!s.m_hLanguageFile || !BuildLanguagePath(sPath, pName)) return 0;
-    if (s.m_hLanguageFile->Open(sPath.GetString(), 0) > 0 && s.m_hLanguageFile->Parse() > 0) return 1;
     // A file that does not parse is not used at all: built-in texts.
-    s.m_hLanguageFile->Close();
-    return 0;
+    return s.m_hLanguageFile && LanguageParse(*s.m_hLanguageFile, s.m_hPath.GetString(), pName);
 }
 
 int CTesterFrame::LanguageFileGetTag(unsigned long nKind, const char* pName)
@@ -347,39 +276,7 @@ char* CTesterFrame::LanguageFileGetCurrentTagName()
     return pFile ? const_cast<char*>(pFile->GetCurrentTagName()) : nullptr;
 }
 
-int CTesterFrame::InitTestMenu(void* hMenu)
-{
-    CMyXMLFile* pFile = m_pFrame->m_hLanguageFile;
-    if (!pFile || !LanguageFileGetTag(kFirstChild, nullptr)) return 0;
-    do {
-        const char* pTag = pFile->GetCurrentTagName();
-        if (!pTag) continue;
-        bool bPopup = strcmp(pTag, "PopupMenu") == 0;
-        if (!bPopup && strcmp(pTag, "MenuItem") != 0) continue;
-        const char* pID = pFile->GetCurrentTagAttribute("ID");
-        if (!pID) continue;
-        long long nPos = FrameReadDecimal(pID);
-        if (nPos < 0) continue;
-        const char* pText = pFile->GetCurrentTagAttribute("text");
-        if (pText && hMenu)
-        {
-            // By position, text only: the entry keeps its command and submenu.
-            MENUITEMINFOA mii;
-            memset(&mii, 0, sizeof(mii));
-            mii.cbSize = sizeof(mii);
-            mii.fMask = MIIM_STRING;
-            mii.dwTypeData = const_cast<char*>(pText);
-            SetMenuItemInfoA(static_cast<HMENU>(hMenu), static_cast<UINT>(nPos), TRUE, &mii);
-        }
-        if (bPopup)
-        {
-            HMENU hSub = hMenu ? GetSubMenu(static_cast<HMENU>(hMenu), static_cast<int>(nPos)) : nullptr;
-            InitTestMenu(hSub);  // returns with the cursor on this tag
-        }
-    } while (LanguageFileGetTag(kNextSibling, nullptr));
-    LanguageFileGetTag(kParent, nullptr);
-    return 1;
-}
+int CTesterFrame::InitTestMenu(void* hMenu) { return LanguageApplyMenu(m_pFrame->m_hLanguageFile, hMenu); }
 
 // ---------------------------------------------------------------- text lookups
 

@@ -24,20 +24,12 @@
 #include <commctrl.h>
 
 #include "app/kitbase/ctest.h"
+#include "testers/frame/framelanguage.h"
 #include "testers/frame/frametables.h"
 #include "window/dynstring/dynstring.h"
 
 class CMyXMLFile;
 class CMyIniFile;
-
-// One node of a tester library's list of language files.
-struct _TESTER_DATA_LANGUAGE
-{
-    CDynString sFileName;  // the file's name in "lang\"
-    CDynString sText;      // "%s (%s)": language attribute, file name
-    unsigned int nID;      // 1, 2, 3 ... in the order the search finds them
-    _TESTER_DATA_LANGUAGE* pNext;
-};
 
 // The statics of one tester library.  A tester class owns exactly one, made
 // on first use (a function-local static), so that it exists before the
@@ -63,7 +55,7 @@ public:
     CMyXMLFile* m_hLanguageFile;                 // the open language file
     CDynString m_hLanguageFileName;              // current language file; empty: built-in texts
     CDynString m_hLanguageValue;                 // display text of the current language
-    _TESTER_DATA_LANGUAGE m_sLanguage;           // head of the language list
+    _TESTER_DATA_LANGUAGE m_sLanguage;           // head of the language list; identifiers 1, 2, 3 ...
     _TESTER_DATA_LANGUAGE* m_psCurrentLanguage;  // cursor of GetFirst/NextLanguage
     unsigned int m_nLanguageCount;               // identifiers handed out so far
     unsigned int m_nLanguageID;                  // current language, 0 when none matched
@@ -144,10 +136,6 @@ protected:
     const char* FindFileMessage(unsigned int nID);
     const char* FindFileDialog(unsigned int nDialog);
     const char* FindFileControl(unsigned int nDialog, unsigned int nControl);
-
-    // Builds "<folder>lang\<file>" into sPath; 0 when the file name is not a
-    // plain file name.
-    int BuildLanguagePath(CDynString& sPath, const char* pFile);
 
     CTesterFrameState* m_pFrame;
 };

@@ -24,6 +24,30 @@ protected:
     bench::SimControl m_sim;
 };
 
+// A port whose poll saw a line error: what the system reports and clears
+// when ClearCommError looks at the port, given here as the poll would keep
+// it, since a pty never raises one.
+class CommWithLineError : public CComm
+{
+public:
+    void PollSaw(DWORD errors) { m_dwLineErrors |= errors; }
+    DWORD QueuedNow()
+    {
+        ClearError();
+        return m_comstat.cbInQue;
+    }
+};
+
+struct LineError
+{
+    DWORD flag;
+    int code;
+};
+
+const LineError kLineErrors[] = {{CE_BREAK, -11},  {CE_DNS, -12},      {CE_FRAME, -13},   {CE_IOE, -14},
+                                 {CE_MODE, -15},   {CE_OOP, -16},      {CE_OVERRUN, -17}, {CE_PTO, -18},
+                                 {CE_RXOVER, -19}, {CE_RXPARITY, -20}, {CE_TXFULL, -21}};
+
 TEST(CommNames, RefusedBeforeAnyPathIsBuilt)
 {
     CComm port;
@@ -61,6 +85,73 @@ TEST(CommNames, PortWithoutUnitFails)
     int count = 12345;
     EXPECT_EQ(nullptr, port.Read(&count, 20, 0, 0));
     EXPECT_EQ(-4, count) << "a failed read sets the count";
+}
+
+// The classifying step of a read, on its own: every line-error flag the
+// poll saw is reported with its code, before bytes queued beside it and
+// whether or not a read-ahead was due; several flags at once give 0.
+TEST(CommLineErrors, ClassifyingStepReportsEachFlag)
+{
+    for (const LineError& e : kLineErrors)
+    {
+        EXPECT_EQ(e.code, CComm::LineErrorCode(e.flag)) << std::hex << e.flag;
+        CComm::ReadAction expected = e.flag == CE_BREAK ? CComm::READ_BREAK : CComm::READ_LINE_ERROR;
+        for (DWORD queued : {0ul, static_cast<unsigned long>(EV_RXCHAR)})
+            for (int pending : {0, 4})
+                EXPECT_EQ(expected, CComm::ClassifyRead(queued | CComm::ErrorEvents(e.flag), pending, 1))
+                    << std::hex << e.flag << " queued " << queued << " pending " << pending;
+    }
+    const DWORD both = CE_RXPARITY | CE_OVERRUN;
+    EXPECT_EQ(0, CComm::LineErrorCode(both));
+    EXPECT_EQ(CComm::READ_LINE_ERROR, CComm::ClassifyRead(CComm::ErrorEvents(both), 0, 0));
+    EXPECT_EQ(CComm::READ_BREAK, CComm::ClassifyRead(CComm::ErrorEvents(CE_BREAK | CE_FRAME), 0, 0));
+    EXPECT_EQ(0, CComm::LineErrorCode(CE_BREAK | CE_FRAME));
+    // No error: data, a read-ahead, readAnyway, or nothing to do.
+    EXPECT_EQ(0u, CComm::ErrorEvents(0));
+    EXPECT_EQ(0, CComm::LineErrorCode(0));
+    EXPECT_EQ(CComm::READ_DATA, CComm::ClassifyRead(EV_RXCHAR, 0, 0));
+    EXPECT_EQ(CComm::READ_DATA, CComm::ClassifyRead(0, 2, 0));
+    EXPECT_EQ(CComm::READ_DATA, CComm::ClassifyRead(0, 0, 1));
+    EXPECT_EQ(CComm::READ_NOTHING, CComm::ClassifyRead(0, 0, 0));
+}
+
+// On a real port: an error the poll saw reaches the caller through Read's
+// count, whether the bytes that came with it were queued before the read
+// (a read-ahead) or arrive during its wait; the bytes come with the next
+// Read.  ClearError reports what no read has, once.
+TEST_F(CommTest, LineErrorsTheReadSawReachTheCaller)
+{
+    CommWithLineError port;
+    ASSERT_EQ(1, port.Connect("COM2", 1));
+    for (const LineError& e : {kLineErrors[2], kLineErrors[0], LineError{CE_RXPARITY | CE_OVERRUN, 0}})
+        for (bool queuedFirst : {true, false})
+        {
+            if (queuedFirst)
+            {
+                ASSERT_TRUE(m_sim.Ok("send 5A A5"));
+                ASSERT_TRUE(bench::WaitFor([&] { return port.QueuedNow() == 2; }, 3000));
+                port.PollSaw(e.flag);
+            }
+            else
+            {
+                port.ClearBuffer();
+                port.PollSaw(e.flag);
+                ASSERT_TRUE(m_sim.Ok("send 5A A5"));
+            }
+            int n = 1;
+            EXPECT_EQ(nullptr, port.Read(&n, 500, 0, 0));
+            EXPECT_EQ(e.code, n) << std::hex << e.flag << (queuedFirst ? " queued first" : " during the wait");
+            std::string got;
+            for (int i = 0; i < 20 && got.size() < 2; ++i)
+            {
+                char* p = port.Read(&n, 200, 0, 0);
+                if (p && n > 0) got.append(p, n);
+            }
+            EXPECT_EQ("\x5A\xA5", got) << "the bytes beside the error are kept";
+        }
+    port.PollSaw(CE_FRAME);
+    EXPECT_EQ(-13, port.ClearError());
+    EXPECT_EQ(0, port.ClearError());
 }
 
 TEST_F(CommTest, LineSettingsReachTheLine)

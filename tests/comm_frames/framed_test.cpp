@@ -6,22 +6,12 @@
 
 #include "comm/nativelinkhost/framedreader.h"
 #include "comm/nativelinkhost/myprotocol.h"
+#include "tests/support/hexbytes.h"
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
-
-std::string Hex(const unsigned char* p, int n)
-{
-    std::string s;
-    char b[4];
-    for (int i = 0; i < n; ++i)
-    {
-        snprintf(b, sizeof b, i ? " %02X" : "%02X", p[i]);
-        s += b;
-    }
-    return s;
-}
+using bench::Bytes;
+using bench::Hex;
 
 // Feeds bytes; the length of the first complete answer, or 0.
 int Read(CFramedReader& r, const Bytes& bytes)

@@ -6,22 +6,12 @@
 
 #include "comm/kestrionlinkhost/kestrion.h"
 #include "comm/kestrionlinkhost/kestrionreader.h"
+#include "tests/support/hexbytes.h"
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
-
-std::string Hex(const unsigned char* p, int n)
-{
-    std::string s;
-    char b[4];
-    for (int i = 0; i < n; ++i)
-    {
-        snprintf(b, sizeof b, i ? " %02X" : "%02X", p[i]);
-        s += b;
-    }
-    return s;
-}
+using bench::Bytes;
+using bench::Hex;
 
 class Frames : public CKestrionComm
 {

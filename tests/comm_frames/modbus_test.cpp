@@ -6,10 +6,11 @@
 
 #include "comm/modbuslinkhost/echoreader.h"
 #include "comm/modbuslinkhost/modbus.h"
+#include "tests/support/hexbytes.h"
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
+using bench::Bytes;
 
 TEST(ModbusCrc, CheckValue)
 {

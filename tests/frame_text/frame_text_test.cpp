@@ -99,3 +99,14 @@ TEST(FrameText, EqualNoCaseWorksOnUnsignedBytes)
     EXPECT_EQ(FrameEqualNoCase(nullptr, "a"), 0);
     EXPECT_EQ(FrameEqualNoCase("a", nullptr), 0);
 }
+
+// The native build maps code page 1250: the Czech letters match their
+// capitals, and a byte that is no letter matches only itself.
+TEST(FrameText, EqualNoCaseMapsCp1250Letters)
+{
+    EXPECT_EQ(FrameEqualNoCase("komunik\xE1tor", "KOMUNIK\xC1TOR"), 1);              // á Á
+    EXPECT_EQ(FrameEqualNoCase("\x9E\xE8\xF8\xEC\xF9", "\x8E\xC8\xD8\xCC\xD9"), 1);  // žčřěů
+    EXPECT_EQ(FrameEqualNoCase("\xF7", "\xD7"), 0);                                  // ÷ is no letter
+    EXPECT_EQ(FrameEqualNoCase("\xDF", "\xDF"), 1);                                  // ß has no capital of its own
+    EXPECT_EQ(FrameCp1250ToUpper(0xFF), 0xFF);
+}

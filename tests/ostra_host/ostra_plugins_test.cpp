@@ -102,6 +102,7 @@ TEST(OstraLibraries, ConstantsAndTexts)
     EXPECT_EQ(0, pOstra->IsSupportedTest("R6150 (TA komunikátor)"));
     EXPECT_EQ(0, pOstra->IsSupportedTest(nullptr));
     EXPECT_EQ(1, pGandro->IsSupportedTest("r6150 (ta komunikátor)"));
+    EXPECT_EQ(1, pGandro->IsSupportedTest("R6150 (TA KOMUNIKÁTOR)"));  // á and Á by the code page
     EXPECT_EQ(1, pOstra->GetSupportedTestCount());
     EXPECT_STREQ("R4082 (Ostra)", pOstra->GetSupportedTest(0));
     EXPECT_EQ(nullptr, pOstra->GetSupportedTest(1));
@@ -328,6 +329,28 @@ TEST_F(OstraPlugins, PingAgainAfterARefusal)
     EXPECT_EQ(Cat({Frame(1, {192, 168, 1, 1}), Frame(1, {192, 168, 1, 1})}), Wire());
 }
 
+TEST_F(OstraPlugins, PingSeriesGoesOnAfterTheLineHangsUp)
+{
+    // A USB adapter pulled and plugged back, as the board plays it: the
+    // ping in progress gets no answer and its test ends with the error
+    // line; the port server opens the port again and the next test passes.
+    const std::vector<std::string> passes = {"wait dialog " + std::string(kEthernet),
+                                             "expect 32770 \"succesfully test\"", "click 32772"};
+    EXPECT_EQ(1, Run(1, kOstra, passes));
+    SetUp();
+    Board({"fault hangup"});
+    EXPECT_EQ(
+        7, Run(1, kOstra,
+               {"wait dialog " + std::string(kEthernet), "expect 32770 \"module does not response\"", "click 32772"}));
+    ASSERT_FALSE(Lines().empty());
+    EXPECT_EQ(Line(ERR, "", "test error"), Lines().back());
+    SetUp();
+    EXPECT_EQ(1, Run(1, kOstra, passes));
+    EXPECT_EQ(Line(OK, "", "test has been succesfully finished"), Lines().back());
+    EXPECT_EQ("ok 38400", s_pBoard->Command("baud"));
+    EXPECT_EQ(Frame(1, {192, 168, 1, 1}), Wire());
+}
+
 // ---------------------------------------------------------------- OstraKit
 
 TEST_F(OstraPlugins, OstraSerialPortLoopBack)
@@ -408,6 +431,58 @@ TEST_F(OstraPlugins, OstraAudioOutputFailures)
         for (const char* b : c.board) Board({b});
         EXPECT_EQ(c.result, Run(4, kOstra, c.script)) << c.script.back();
         EXPECT_EQ(c.wire, Wire()) << c.script.back();
+    }
+}
+
+// The close question of the audio dialogs answered with Cancel: the test
+// goes on, and the dialog's buttons still answer the operator.
+TEST_F(OstraPlugins, AudioCloseQuestionCancelled)
+{
+    struct Case
+    {
+        const char* module;
+        unsigned int test;
+        std::string dialog;
+        std::string running;             // the routine runs: OK reads "Stop"
+        std::vector<std::string> after;  // what the operator does after Cancel
+        Bytes wire;
+    };
+    const Case cases[] = {
+        {kOstra,
+         4,
+         "\"Audio output test\"",
+         "expect 32771 \"Stop\"",
+         {"click 32774", "pause 300", "click 32771", "expect 32771 \"OK\"", "click 32771"},
+         Cat({Frame(4), Frame(13, {1}), Frame(0xFFFF, Le32(0x00010001))})},
+        {kOstra,
+         5,
+         "\"Audio input test\"",
+         "expect 32800 \"Stop\"",
+         {"click 32800", "expect 32803 \"test finished\"", "click 32800"},
+         Cat({Frame(11), Frame(0xFFFF, Le32(0x00010001))})},
+        {kGandro,
+         4,
+         "\"Audio output test\"",
+         "expect 32771 \"Stop\"",
+         {"click 32773", "expect 32785 \"set output successfull\"", "click 32771", "expect 32771 \"OK\"",
+          "click 32771"},
+         Cat({Frame(6, {15, 0xAF}), Frame(4), Frame(6, {15, 0xAE}), Frame(0xFFFF, Le32(0x00010001))})},
+        {kGandro,
+         5,
+         "\"Audio input test (connected to audio output)\"",
+         "expect 32831 \"Stop\"",
+         {"click 32831", "expect 32831 \"OK\"", "click 32831"},
+         Cat({Frame(6, {15, 0xAF}), Frame(11), Frame(0xFFFF, Le32(0x00010001))})},
+    };
+    for (const Case& c : cases)
+    {
+        SetUp();
+        std::vector<std::string> script = {"wait dialog " + c.dialog, c.running, "close",
+                                           "answer cancel \"Test is proceeding now!*\"", "use dialog " + c.dialog};
+        script.insert(script.end(), c.after.begin(), c.after.end());
+        EXPECT_EQ(1, Run(c.test, c.module, script)) << c.module << " " << c.dialog;
+        EXPECT_EQ(c.wire, Wire()) << c.module << " " << c.dialog;
+        EXPECT_EQ(Line(OK, "", "test has been succesfully finished"), Lines().back()) << c.dialog;
     }
 }
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "testers/ostra/ostra_answer.h"
+#include "testers/ostra/rig/ostra_answer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

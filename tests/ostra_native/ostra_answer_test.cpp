@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "testers/ostra/ostra_answer.h"
+#include "testers/ostra/rig/ostra_answer.h"
 
 namespace {
 

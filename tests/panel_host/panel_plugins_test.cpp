@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/kitbase/ctest.h"
 #include "tests/host/pluginhost.h"
 #include "tests/robot/robot_client.h"
 #include "tests/support/simclient.h"
@@ -27,6 +28,8 @@ namespace {
 
 const char kPort[] = "COM11";
 const char kModule[] = "PRYME-11";
+const unsigned short kPanelID = MAKE_TESTER_ID('P', 'R');  // 21072
+const std::string kSection = std::to_string(kPanelID);     // of "tester.ini"
 const unsigned char INFO = 0x70, ERR = 0x71, OK = 0x72;
 
 std::string BinDir()
@@ -230,7 +233,7 @@ protected:
         s_pSession = new CHostSession(*s_pWindow);
         s_pSession->Add((BinDir() + "panel\\PanelRig.test").c_str());
         s_pSession->Add((BinDir() + "panel\\Pryme11Kit.test").c_str());
-        s_pSession->Collect(21072);
+        s_pSession->Collect(kPanelID);
         s_pTerminal = new bench::SimControl;
         s_pTerminal->Open(kPort);
 
@@ -251,9 +254,9 @@ protected:
 
     static void WriteSettings(const std::string& sLoader)
     {
-        s_pIni->WriteKey("21072", "LOADER_PATH", sLoader.c_str());
-        s_pIni->WriteKey("21072", "TEST_FIRMWARE", (s_sDir + "vindrel test.hex").c_str());
-        s_pIni->WriteKey("21072", "PRODUCT_FIRMWARE", (s_sDir + "pryme product.hex").c_str());
+        s_pIni->WriteKey(kSection.c_str(), "LOADER_PATH", sLoader.c_str());
+        s_pIni->WriteKey(kSection.c_str(), "TEST_FIRMWARE", (s_sDir + "vindrel test.hex").c_str());
+        s_pIni->WriteKey(kSection.c_str(), "PRODUCT_FIRMWARE", (s_sDir + "pryme product.hex").c_str());
         // The settings object is lent as Quillan lends it before the tests.
         int version = 1;
         s_pSession->Plugin(0).GetTesterID(&version, s_pIni);
@@ -339,11 +342,11 @@ TEST_F(PanelPlugins, FamilyIdentity)
 {
     CHostPlugin& rig = s_pSession->Plugin(0);
     int version = 1;
-    EXPECT_EQ(21072, rig.GetTesterID(&version, s_pIni));
+    EXPECT_EQ(kPanelID, rig.GetTesterID(&version, s_pIni));
     EXPECT_EQ(7, version);
     EXPECT_STREQ("Terminal - terminal tester", rig.GetTesterDescription());
     EXPECT_EQ(13, rig.GetTesterTestCount());
-    EXPECT_EQ(21072, rig.GetTestInstanceID());
+    EXPECT_EQ(kPanelID, rig.GetTestInstanceID());
     EXPECT_FALSE(rig.Has("GetTestInstance"));  // PanelRig hands out no test object
     char menu[64] = {0};
     LoadStringA(static_cast<HINSTANCE>(rig.GetTesterTooltipInstance()), 6007, menu, sizeof menu);

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/kitbase/ctest.h"
 #include "tests/quillan_e2e/quillan_session.h"
 #include "tests/support/simclient.h"
 
@@ -20,6 +21,8 @@ using namespace e2e;
 namespace {
 
 const char kPort[] = "COM11";
+// The terminal tester's section of "tester.ini": its ID, 21072.
+const std::string kSection = std::to_string(MAKE_TESTER_ID('P', 'R'));
 const char kSelection[] = "wait dialog \"Tester selection (F1 - help)\"";
 const char kModuleDialog[] = "wait dialog \"Test library selection\"";
 
@@ -86,10 +89,10 @@ TEST(PanelQuillan, TestsMenuOnASimulatedPryme11)
         WriteFile(h, "IMAGE", 5, &put, nullptr);
         CloseHandle(h);
     }
-    WriteIni("tester.ini", "21072", "PORT_NAME", kPort);
-    WriteIni("tester.ini", "21072", "LOADER_PATH", loader.c_str());
-    WriteIni("tester.ini", "21072", "TEST_FIRMWARE", image.c_str());
-    WriteIni("tester.ini", "21072", "PRODUCT_FIRMWARE", image.c_str());
+    WriteIni("tester.ini", kSection.c_str(), "PORT_NAME", kPort);
+    WriteIni("tester.ini", kSection.c_str(), "LOADER_PATH", loader.c_str());
+    WriteIni("tester.ini", kSection.c_str(), "TEST_FIRMWARE", image.c_str());
+    WriteIni("tester.ini", kSection.c_str(), "PRODUCT_FIRMWARE", image.c_str());
 
     // Quillan's tester selection now and then leaves its OK without effect
     // (its window stops answering); such a start is given up and made anew.

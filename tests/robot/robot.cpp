@@ -166,10 +166,31 @@ bool Ours(const Robot& r, HWND h)
     return pid == r.nPid;
 }
 
+// A message box holds its text in the static 0xFFFF, maybe an icon, and
+// only the standard command buttons (IDOK to IDCONTINUE).  Any other child
+// makes it a dialog of the product, even one with id-less labels (0xFFFF).
+BOOL CALLBACK MessageBoxChildProc(HWND h, LPARAM l)
+{
+    const int id = ::GetDlgCtrlID(h);
+    const std::wstring cls = ClassOf(h);
+    bool standard = false;
+    if (_wcsicmp(cls.c_str(), L"Static") == 0) standard = true;
+    else if (_wcsicmp(cls.c_str(), L"Button") == 0)
+    {
+        const LONG style = ::GetWindowLongW(h, GWL_STYLE) & BS_TYPEMASK;
+        standard = id >= IDOK && id <= 11 && (style == BS_PUSHBUTTON || style == BS_DEFPUSHBUTTON);
+    }
+    if (standard) return TRUE;
+    *reinterpret_cast<bool*>(l) = false;
+    return FALSE;
+}
+
 bool IsMessageBox(HWND h)
 {
-    // A message box is a dialog whose text is the static 0xFFFF.
-    return ClassOf(h) == L"#32770" && ::GetDlgItem(h, 0xFFFF) != nullptr;
+    if (ClassOf(h) != L"#32770" || ::GetDlgItem(h, 0xFFFF) == nullptr) return false;
+    bool onlyStandard = true;
+    ::EnumChildWindows(h, MessageBoxChildProc, reinterpret_cast<LPARAM>(&onlyStandard));
+    return onlyStandard;
 }
 
 struct FindTop

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/hexbytes.h"
+
 namespace bench {
 
 // $BENCH_PORTS as a path the test program can open ("\\?\Z:\tmp\...\ports"
@@ -25,9 +27,6 @@ bool HaveBench();
 bool WaitFor(const std::function<bool()>& cond, int timeoutMs);
 // Milliseconds of a monotonic clock.
 double NowMs();
-// "AA BB" -> bytes; false on bad text.
-bool ParseHex(const std::string& text, std::vector<unsigned char>& out);
-std::string Hex(const unsigned char* p, size_t n);
 
 class SimControl
 {

@@ -330,8 +330,13 @@ TEST(CoreWrappers, NeutralValuesWithoutWindow)
     EXPECT_EQ(none.InvalidateWindow(1), 0);
     EXPECT_EQ(none.GetParentClientRect(&rc), 0);
     EXPECT_EQ(none.SaveHandle(nullptr), 0);
+    // The null-object guard answers through a null pointer, which is what
+    // is tested here; the compiler sees the null 'this' and would warn.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnonnull"
     CMyWindowObject* nothing = nullptr;
     EXPECT_EQ(nothing->GetSafeHandle(), nullptr);
+#pragma GCC diagnostic pop
 }
 
 TEST(CoreWrappers, MenuItemsByFlag)
@@ -411,9 +416,14 @@ TEST(Application, Inicialization)
         EXPECT_EQ(app.Inicialization(::GetModuleHandleA(nullptr)), 1);  // a data object is optional
         EXPECT_EQ(app.GetSaveData(), nullptr);
     }
+    // The null-object guard answers through a null pointer, which is what
+    // is tested here; the compiler sees the null 'this' and would warn.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnonnull"
     CMyApplication* nothing = nullptr;
     EXPECT_EQ(nothing->GetSaveInstance(), nullptr);
     EXPECT_EQ(nothing->GetSaveWindow(), nullptr);
+#pragma GCC diagnostic pop
     CMyWindowObject::SetApplication(previous);
 }
 

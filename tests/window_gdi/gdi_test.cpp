@@ -106,8 +106,13 @@ TEST(GdiOwners, CreationRules)
     EXPECT_EQ(lb.lbStyle, static_cast<UINT>(BS_HATCHED));
     EXPECT_EQ(lb.lbColor, RGB(0, 0, 255));
 
+    // The null-object guard answers through a null pointer, which is what
+    // is tested here; the compiler sees the null 'this' and would warn.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnonnull"
     CMyGDIObject* nothing = nullptr;
     EXPECT_EQ(nothing->GetSafeHandle(), nullptr);
+#pragma GCC diagnostic pop
 }
 
 }  // namespace

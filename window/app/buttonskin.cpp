@@ -15,6 +15,7 @@
 
 #include <new>
 
+#include "window/base/linkedlist.h"
 #include "window/base/myobject.h"
 #include "window/gdi/mygdiobject.h"
 
@@ -44,12 +45,7 @@ public:
     CMyButtonAttribute() : m_pFirst(nullptr), m_pCurrent(nullptr) {}
     ~CMyButtonAttribute() override
     {
-        while (m_pFirst)
-        {
-            ButtonRecord* next = m_pFirst->pNext;
-            delete m_pFirst;
-            m_pFirst = next;
-        }
+        DeleteLinkedRecords(m_pFirst);
         m_pCurrent = nullptr;
     }
 
@@ -356,152 +352,204 @@ void ReleaseReferences()
     g_Skin.faceBrush.ReleaseReference();
 }
 
-LRESULT CALLBACK SkinProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    if (nMsg == WM_CREATE)
-    {
-        if (IsPushButton(hWnd) && TakeReferences())
-        {
-            unsigned char state = ::IsWindowEnabled(hWnd) ? STATE_ENABLED : 0;
-            bool added;
-            {
-                Lock lock;
-                added = g_Skin.buttons.Add(hWnd, state) != nullptr;
-            }
-            if (!added) ReleaseReferences();
-        }
-        return CallOld(hWnd, nMsg, wParam, lParam);
-    }
+// ---- the handlers of the skin procedure, one per message ------------------
 
-    bool skinned;
+bool IsSkinned(HWND hWnd)
+{
+    Lock lock;
+    return g_Skin.buttons.Find(hWnd) != nullptr;
+}
+
+// A push button gets its record (and the shared pens and brush) when it is
+// made; without them it stays unskinned.
+LRESULT OnCreate(HWND hWnd, WPARAM wParam, LPARAM lParam)
+{
+    if (IsPushButton(hWnd) && TakeReferences())
+    {
+        unsigned char state = ::IsWindowEnabled(hWnd) ? STATE_ENABLED : 0;
+        bool added;
+        {
+            Lock lock;
+            added = g_Skin.buttons.Add(hWnd, state) != nullptr;
+        }
+        if (!added) ReleaseReferences();
+    }
+    return CallOld(hWnd, WM_CREATE, wParam, lParam);
+}
+
+LRESULT OnPaint(HWND hWnd)
+{
+    PAINTSTRUCT ps;
+    ::BeginPaint(hWnd, &ps);
+    DrawButton(hWnd);
+    ::EndPaint(hWnd, &ps);
+    return 0;
+}
+
+LRESULT OnEraseBkgnd(HWND hWnd)
+{
+    DrawButton(hWnd);
+    return 0;
+}
+
+LRESULT OnDestroy(HWND hWnd, WPARAM wParam, LPARAM lParam)
+{
+    ReleaseReferences();
+    LRESULT result = CallOld(hWnd, WM_DESTROY, wParam, lParam);
+    Lock lock;
+    g_Skin.buttons.Remove(hWnd);
+    if (g_Skin.hPressed == hWnd) g_Skin.hPressed = nullptr;
+    return result;
+}
+
+LRESULT OnFocus(HWND hWnd, bool bFocused)
+{
+    SetBits(hWnd, STATE_FOCUSED, bFocused);
+    Redraw(hWnd);
+    return 0;
+}
+
+LRESULT OnEnable(HWND hWnd, bool bEnabled)
+{
+    SetBits(hWnd, STATE_ENABLED, bEnabled);
+    Redraw(hWnd);
+    return 0;
+}
+
+LRESULT OnSetText(HWND hWnd, WPARAM wParam, LPARAM lParam)
+{
+    CallOld(hWnd, WM_SETTEXT, wParam, lParam);
+    Redraw(hWnd);
+    return 0;
+}
+
+// The icon (IMAGE_ICON) and the hover icon are the skin's to draw; the
+// record owns them, so a replaced one is destroyed.
+LRESULT OnSetImage(HWND hWnd, WPARAM wParam, LPARAM lParam)
+{
+    if (wParam == IMAGE_ICON || wParam == MY_IMAGE_HOVER_ICON)
+    {
+        HICON old = nullptr;
+        HICON icon = reinterpret_cast<HICON>(lParam);
+        Update(hWnd, [&](ButtonRecord& r) {
+            HICON& slot = wParam == IMAGE_ICON ? r.hIcon : r.hHoverIcon;
+            old = slot;
+            slot = icon;
+        });
+        if (old && old != icon) ::DestroyIcon(old);
+    }
+    Redraw(hWnd);
+    return CallOld(hWnd, BM_SETIMAGE, wParam, lParam);
+}
+
+bool IsClickKey(WPARAM wParam) { return wParam == VK_RETURN || wParam == VK_SPACE; }
+
+LRESULT OnKeyDown(HWND hWnd, WPARAM wParam)
+{
+    if (!IsClickKey(wParam)) return 0;
+    bool enabled = false;
+    Update(hWnd, [&](ButtonRecord& r) {
+        enabled = (r.nState & STATE_ENABLED) != 0;
+        if (enabled) r.nState |= STATE_PRESSED;
+    });
+    if (enabled) Redraw(hWnd);
+    return 0;
+}
+
+LRESULT OnKeyUp(HWND hWnd, WPARAM wParam)
+{
+    if (IsClickKey(wParam)) Click(hWnd);
+    Redraw(hWnd);
+    return 0;
+}
+
+// The pressed look follows the pointer while the left button is held since
+// it went down on this button; the first move over it makes it hot and asks
+// for the leave notice.
+LRESULT OnMouseMove(HWND hWnd, WPARAM wParam)
+{
+    bool becameHot = false;
     {
         Lock lock;
-        skinned = g_Skin.buttons.Find(hWnd) != nullptr;
-    }
-
-    // Every push button is painted here, with or without a record, and its
-    // update region is always validated.
-    if ((nMsg == WM_PAINT || nMsg == WM_ERASEBKGND) && IsPushButton(hWnd))
-    {
-        if (nMsg == WM_PAINT)
+        ButtonRecord* r = g_Skin.buttons.Find(hWnd);
+        if (g_Skin.hPressed == hWnd && (wParam & MK_LBUTTON))
         {
-            PAINTSTRUCT ps;
-            ::BeginPaint(hWnd, &ps);
-            DrawButton(hWnd);
-            ::EndPaint(hWnd, &ps);
+            r->nState |= STATE_PRESSED;
         }
         else
         {
-            DrawButton(hWnd);
+            g_Skin.hPressed = nullptr;
+            r->nState &= static_cast<unsigned char>(~STATE_PRESSED);
         }
-        return 0;
+        if (!(r->nState & STATE_HOT))
+        {
+            r->nState |= STATE_HOT;
+            becameHot = true;
+        }
     }
-    if (!skinned) return CallOld(hWnd, nMsg, wParam, lParam);
+    if (becameHot)
+    {
+        TRACKMOUSEEVENT tme = {sizeof tme, TME_LEAVE, hWnd, 0};
+        ::TrackMouseEvent(&tme);
+    }
+    Redraw(hWnd);
+    return 0;
+}
+
+LRESULT OnLButtonDown(HWND hWnd)
+{
+    {
+        Lock lock;
+        ButtonRecord* r = g_Skin.buttons.Find(hWnd);
+        r->nState |= STATE_PRESSED;
+        g_Skin.hPressed = hWnd;
+    }
+    Redraw(hWnd);
+    return 0;
+}
+
+LRESULT OnLButtonUp(HWND hWnd)
+{
+    Click(hWnd);
+    {
+        Lock lock;
+        g_Skin.hPressed = nullptr;
+    }
+    Redraw(hWnd);
+    return 0;
+}
+
+LRESULT OnMouseLeave(HWND hWnd)
+{
+    SetBits(hWnd, STATE_HOT | STATE_PRESSED, false);
+    Redraw(hWnd);
+    return 1;
+}
+
+LRESULT CALLBACK SkinProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (nMsg == WM_CREATE) return OnCreate(hWnd, wParam, lParam);
+    // Every push button is painted here, with or without a record, and its
+    // update region is always validated.
+    if (nMsg == WM_PAINT && IsPushButton(hWnd)) return OnPaint(hWnd);
+    if (nMsg == WM_ERASEBKGND && IsPushButton(hWnd)) return OnEraseBkgnd(hWnd);
+    if (!IsSkinned(hWnd)) return CallOld(hWnd, nMsg, wParam, lParam);
 
     switch (nMsg)
     {
-        case WM_DESTROY:
-        {
-            ReleaseReferences();
-            LRESULT result = CallOld(hWnd, nMsg, wParam, lParam);
-            Lock lock;
-            g_Skin.buttons.Remove(hWnd);
-            if (g_Skin.hPressed == hWnd) g_Skin.hPressed = nullptr;
-            return result;
-        }
-        case WM_SETFOCUS:
-        case WM_KILLFOCUS:
-            SetBits(hWnd, STATE_FOCUSED, nMsg == WM_SETFOCUS);
-            Redraw(hWnd);
-            return 0;
-        case WM_ENABLE:
-            SetBits(hWnd, STATE_ENABLED, wParam != 0);
-            Redraw(hWnd);
-            return 0;
-        case WM_SETTEXT:
-            CallOld(hWnd, nMsg, wParam, lParam);
-            Redraw(hWnd);
-            return 0;
-        case BM_SETIMAGE:
-            if (wParam == IMAGE_ICON || wParam == MY_IMAGE_HOVER_ICON)
-            {
-                HICON old = nullptr;
-                HICON icon = reinterpret_cast<HICON>(lParam);
-                Update(hWnd, [&](ButtonRecord& r) {
-                    HICON& slot = wParam == IMAGE_ICON ? r.hIcon : r.hHoverIcon;
-                    old = slot;
-                    slot = icon;
-                });
-                if (old && old != icon) ::DestroyIcon(old);
-            }
-            Redraw(hWnd);
-            return CallOld(hWnd, nMsg, wParam, lParam);
-        case WM_KEYDOWN:
-            if (wParam == VK_RETURN || wParam == VK_SPACE)
-            {
-                bool enabled = false;
-                Update(hWnd, [&](ButtonRecord& r) {
-                    enabled = (r.nState & STATE_ENABLED) != 0;
-                    if (enabled) r.nState |= STATE_PRESSED;
-                });
-                if (enabled) Redraw(hWnd);
-            }
-            return 0;
-        case WM_KEYUP:
-            if (wParam == VK_RETURN || wParam == VK_SPACE) Click(hWnd);
-            Redraw(hWnd);
-            return 0;
-        case WM_MOUSEMOVE:
-        {
-            bool becameHot = false;
-            {
-                Lock lock;
-                ButtonRecord* r = g_Skin.buttons.Find(hWnd);
-                if (g_Skin.hPressed == hWnd && (wParam & MK_LBUTTON))
-                {
-                    r->nState |= STATE_PRESSED;
-                }
-                else
-                {
-                    g_Skin.hPressed = nullptr;
-                    r->nState &= static_cast<unsigned char>(~STATE_PRESSED);
-                }
-                if (!(r->nState & STATE_HOT))
-                {
-                    r->nState |= STATE_HOT;
-                    becameHot = true;
-                }
-            }
-            if (becameHot)
-            {
-                TRACKMOUSEEVENT tme = {sizeof tme, TME_LEAVE, hWnd, 0};
-                ::TrackMouseEvent(&tme);
-            }
-            Redraw(hWnd);
-            return 0;
-        }
+        case WM_DESTROY: return OnDestroy(hWnd, wParam, lParam);
+        case WM_SETFOCUS: return OnFocus(hWnd, true);
+        case WM_KILLFOCUS: return OnFocus(hWnd, false);
+        case WM_ENABLE: return OnEnable(hWnd, wParam != 0);
+        case WM_SETTEXT: return OnSetText(hWnd, wParam, lParam);
+        case BM_SETIMAGE: return OnSetImage(hWnd, wParam, lParam);
+        case WM_KEYDOWN: return OnKeyDown(hWnd, wParam);
+        case WM_KEYUP: return OnKeyUp(hWnd, wParam);
+        case WM_MOUSEMOVE: return OnMouseMove(hWnd, wParam);
         case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK:
-        {
-            Lock lock;
-            ButtonRecord* r = g_Skin.buttons.Find(hWnd);
-            r->nState |= STATE_PRESSED;
-            g_Skin.hPressed = hWnd;
-        }
-            Redraw(hWnd);
-            return 0;
-        case WM_LBUTTONUP:
-            Click(hWnd);
-            {
-                Lock lock;
-                g_Skin.hPressed = nullptr;
-            }
-            Redraw(hWnd);
-            return 0;
-        case WM_MOUSELEAVE:
-            SetBits(hWnd, STATE_HOT | STATE_PRESSED, false);
-            Redraw(hWnd);
-            return 1;
+        case WM_LBUTTONDBLCLK: return OnLButtonDown(hWnd);
+        case WM_LBUTTONUP: return OnLButtonUp(hWnd);
+        case WM_MOUSELEAVE: return OnMouseLeave(hWnd);
         default: return CallOld(hWnd, nMsg, wParam, lParam);
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "window/base/linkedlist.h"
 #include "window/xmlfile/xmlfileio.h"
 
 namespace {
@@ -65,6 +66,87 @@ CharClass Classify(unsigned char c)
 }
 
 bool IsWhite(char c) { return Classify(static_cast<unsigned char>(c)) == kWhite; }
+
+// What a character of a class does in a state.  Every punctuation error of
+// the dialect is one entry here; the actions that build the element are
+// carried out by CMyTag::Parse.
+enum Action
+{
+    kFail,          // the entry's error code
+    kSkip,          // nothing
+    kGo,            // on to the entry's state
+    kMarkOpen,      // the element's "<": on to kOpen
+    kAddName,       // a character of the element name: on to kName
+    kAddAttrName,   // a character of an attribute name
+    kAddValue,      // a character of an attribute value
+    kAttrDone,      // the closing quote: the attribute is stored, on to kName
+    kStartTagDone,  // ">" of a start tag: its end tag must follow, on to kContent
+    kElementDone,   // ">" of "/>" : the element is done
+    kAddContent,    // a character of the element's text
+    kMarkChild,     // "<" in the content: on to kContentOpen
+    kChild,         // a name after "<" in the content: a child element
+    kEndTagOpen,    // "/" after "<" in the content: on to kEndName
+    kAddEndName,    // a character of the end-tag name
+    kEndTagDone,    // ">" of the end tag: it must name the element
+    kMisplacedGt,   // ">" out of place
+};
+
+struct Step
+{
+    Action action;
+    State next;  // for kGo
+    int error;   // for kFail
+};
+
+constexpr Step Fail(int error) { return {kFail, kOutside, error}; }
+constexpr Step Go(State next) { return {kGo, next, 0}; }
+constexpr Step Do(Action action) { return {action, kOutside, 0}; }
+
+constexpr Step kLt = Fail(XML_ERROR_LESS_THAN);
+constexpr Step kEq = Fail(XML_ERROR_EQUALS);
+constexpr Step kAp = Fail(XML_ERROR_APOSTROPHE);
+constexpr Step kQu = Fail(XML_ERROR_QUOTE);
+constexpr Step kSl = Fail(XML_ERROR_SLASH);
+constexpr Step kNm = Fail(XML_ERROR_NAME_CHAR);
+constexpr Step kSp = Fail(XML_ERROR_SPACE);
+constexpr Step kGt = Do(kMisplacedGt);
+constexpr Step kNo = Do(kSkip);
+
+// Rows by State, columns by CharClass:
+//   <  name  white  =  '  "  /  >  other
+const Step kSteps[][kOther + 1] = {
+    // kOutside
+    {Do(kMarkOpen), Fail(XML_ERROR_NAME_OUTSIDE), kNo, kEq, kAp, kQu, kSl, kGt, kNo},
+    // kOpen
+    {kLt, Do(kAddName), Fail(XML_ERROR_SPACE_AFTER_LT), kEq, kAp, kQu, kSl, kGt, Do(kAddName)},
+    // kName
+    {kLt, Do(kAddName), Go(kGap), kEq, kAp, kQu, Go(kSelfClose), Do(kStartTagDone), Do(kAddName)},
+    // kGap
+    {kLt, Do(kAddAttrName), Go(kAttrEnd), Go(kAfterEquals), kAp, kQu, Go(kSelfClose), Do(kStartTagDone),
+     Do(kAddAttrName)},
+    // kAttrEnd
+    {kLt, kNm, kSp, Go(kAfterEquals), kAp, kQu, kSl, kGt, kNo},
+    // kAfterEquals
+    {kLt, kNm, kNo, kEq, Go(kSingle), Go(kDouble), kSl, kGt, kNo},
+    // kSingle
+    {Do(kAddValue), Do(kAddValue), Do(kAddValue), Do(kAddValue), Do(kAttrDone), Do(kAddValue), Do(kAddValue),
+     Do(kAddValue), Do(kAddValue)},
+    // kDouble
+    {Do(kAddValue), Do(kAddValue), Do(kAddValue), Do(kAddValue), Do(kAddValue), Do(kAttrDone), Do(kAddValue),
+     Do(kAddValue), Do(kAddValue)},
+    // kSelfClose
+    {kLt, kNm, kSp, kEq, kAp, kQu, kSl, Do(kElementDone), kNo},
+    // kContent
+    {Do(kMarkChild), Do(kAddContent), Do(kAddContent), Do(kAddContent), Do(kAddContent), Do(kAddContent), kSl, kGt,
+     Do(kAddContent)},
+    // kContentOpen
+    {kLt, Do(kChild), Fail(XML_ERROR_SPACE_IN_CONTENT), kEq, kAp, kQu, Do(kEndTagOpen), kGt, kNo},
+    // kEndName
+    {kLt, Do(kAddEndName), Go(kEndGap), kEq, kAp, kQu, kSl, Do(kEndTagDone), kNo},
+    // kEndGap
+    {kLt, kNm, Go(kEndGap), kEq, kAp, kQu, kSl, Do(kEndTagDone), kNo},
+};
+static_assert(sizeof(kSteps) / sizeof(kSteps[0]) == kEndGap + 1, "one row per state");
 
 // A NUL byte can be no part of a C text; it is dropped.
 void Add(std::string& s, char c)
@@ -183,14 +265,61 @@ int CMyTag::Parse(const char* text, int length, int level)
 
     for (int i = 0; i < length; ++i)
     {
-        char c = text[i];
-        CharClass k = Classify(static_cast<unsigned char>(c));
-
-        if (k == kGreater)
+        const char c = text[i];
+        const Step& step = kSteps[state][Classify(static_cast<unsigned char>(c))];
+        switch (step.action)
         {
-            bool misplaced = state == kOutside || state == kOpen || state == kAttrEnd || state == kAfterEquals ||
-                             state == kContent || state == kContentOpen;
-            if (misplaced)
+            case kFail: return done(step.error);
+            case kSkip: break;
+            case kGo: state = step.next; break;
+            case kMarkOpen:
+                lt = i;
+                state = kOpen;
+                break;
+            case kAddName:
+                Add(name, c);
+                state = kName;
+                break;
+            case kAddAttrName: Add(work1, c); break;
+            case kAddValue: Add(work2, c); break;
+            case kAttrDone:
+                if (!m_sWork1.InitBuffer(work1.c_str()) || !m_sWork2.InitBuffer(work2.c_str()) || !InsertAttribute())
+                    return done(XML_ERROR_ATTRIBUTE_MEMORY);
+                Empty(m_sWork1);
+                Empty(m_sWork2);
+                work1.clear();
+                work2.clear();
+                state = kName;
+                break;
+            case kStartTagDone:
+                if (!HasEndTag(std::string_view(text + i + 1, static_cast<size_t>(length - i - 1)), name))
+                    return done(XML_ERROR_NO_END_TAG);
+                work1.clear();
+                state = kContent;
+                break;
+            case kElementDone: return done(i - lt);
+            case kAddContent: Add(content, c); break;
+            case kMarkChild:
+                contentLt = i;
+                state = kContentOpen;
+                break;
+            case kChild:
+            {
+                // The child parses from the "<" on, and this parse goes on
+                // right after the child's final ">".
+                const int r = ParseChild(text + contentLt, length - contentLt, level);
+                if (r < 0) return done(r);
+                i = contentLt + r;  // the loop steps past the ">"
+                state = kContent;
+                break;
+            }
+            case kEndTagOpen:
+                work1.clear();
+                state = kEndName;
+                break;
+            case kAddEndName: Add(work1, c); break;
+            case kEndTagDone: return done(work1 == name ? i - lt : XML_ERROR_END_TAG);
+            case kMisplacedGt:
             {
                 // What follows the offending ">" stays for the caller to look at.
                 std::string rest(text + i, strnlen(text + i, static_cast<size_t>(length - i)));
@@ -198,203 +327,20 @@ int CMyTag::Parse(const char* text, int length, int level)
                 return done(XML_ERROR_GREATER_THAN);
             }
         }
-
-        switch (state)
-        {
-            case kOutside:
-                switch (k)
-                {
-                    case kLess:
-                        lt = i;
-                        state = kOpen;
-                        break;
-                    case kNameChar: return done(XML_ERROR_NAME_OUTSIDE);
-                    case kWhite:
-                    case kOther: break;
-                    case kEquals: return done(XML_ERROR_EQUALS);
-                    case kApostrophe: return done(XML_ERROR_APOSTROPHE);
-                    case kQuote: return done(XML_ERROR_QUOTE);
-                    case kSlash: return done(XML_ERROR_SLASH);
-                    case kGreater: break;
-                }
-                break;
-
-            case kOpen:
-                switch (k)
-                {
-                    case kLess: return done(XML_ERROR_LESS_THAN);
-                    case kNameChar:
-                    case kOther:
-                        Add(name, c);
-                        state = kName;
-                        break;
-                    case kWhite: return done(XML_ERROR_SPACE_AFTER_LT);
-                    case kEquals: return done(XML_ERROR_EQUALS);
-                    case kApostrophe: return done(XML_ERROR_APOSTROPHE);
-                    case kQuote: return done(XML_ERROR_QUOTE);
-                    case kSlash: return done(XML_ERROR_SLASH);
-                    case kGreater: break;
-                }
-                break;
-
-            case kName:
-            case kGap:
-            {
-                std::string& into = (state == kName) ? name : work1;
-                switch (k)
-                {
-                    case kLess: return done(XML_ERROR_LESS_THAN);
-                    case kNameChar:
-                    case kOther: Add(into, c); break;
-                    case kWhite: state = (state == kName) ? kGap : kAttrEnd; break;
-                    case kEquals:
-                        if (state == kName) return done(XML_ERROR_EQUALS);
-                        state = kAfterEquals;
-                        break;
-                    case kApostrophe: return done(XML_ERROR_APOSTROPHE);
-                    case kQuote: return done(XML_ERROR_QUOTE);
-                    case kSlash: state = kSelfClose; break;
-                    case kGreater:
-                        // Start tag done: its end tag must follow somewhere.
-                        if (!HasEndTag(std::string_view(text + i + 1, static_cast<size_t>(length - i - 1)), name))
-                            return done(XML_ERROR_NO_END_TAG);
-                        work1.clear();
-                        state = kContent;
-                        break;
-                }
-                break;
-            }
-
-            case kAttrEnd:
-            case kAfterEquals:
-                switch (k)
-                {
-                    case kLess: return done(XML_ERROR_LESS_THAN);
-                    case kNameChar: return done(XML_ERROR_NAME_CHAR);
-                    case kWhite:
-                        if (state == kAttrEnd) return done(XML_ERROR_SPACE);
-                        break;
-                    case kEquals:
-                        if (state == kAfterEquals) return done(XML_ERROR_EQUALS);
-                        state = kAfterEquals;
-                        break;
-                    case kApostrophe:
-                        if (state == kAttrEnd) return done(XML_ERROR_APOSTROPHE);
-                        state = kSingle;
-                        break;
-                    case kQuote:
-                        if (state == kAttrEnd) return done(XML_ERROR_QUOTE);
-                        state = kDouble;
-                        break;
-                    case kSlash: return done(XML_ERROR_SLASH);
-                    case kOther:
-                    case kGreater: break;
-                }
-                break;
-
-            case kSingle:
-            case kDouble:
-                if ((state == kSingle && k == kApostrophe) || (state == kDouble && k == kQuote))
-                {
-                    // Attribute done.
-                    if (!m_sWork1.InitBuffer(work1.c_str()) || !m_sWork2.InitBuffer(work2.c_str()) ||
-                        !InsertAttribute())
-                        return done(XML_ERROR_ATTRIBUTE_MEMORY);
-                    Empty(m_sWork1);
-                    Empty(m_sWork2);
-                    work1.clear();
-                    work2.clear();
-                    state = kName;
-                }
-                else
-                {
-                    Add(work2, c);
-                }
-                break;
-
-            case kSelfClose:
-                switch (k)
-                {
-                    case kLess: return done(XML_ERROR_LESS_THAN);
-                    case kNameChar: return done(XML_ERROR_NAME_CHAR);
-                    case kWhite: return done(XML_ERROR_SPACE);
-                    case kEquals: return done(XML_ERROR_EQUALS);
-                    case kApostrophe: return done(XML_ERROR_APOSTROPHE);
-                    case kQuote: return done(XML_ERROR_QUOTE);
-                    case kSlash: return done(XML_ERROR_SLASH);
-                    case kGreater: return done(i - lt);  // element done
-                    case kOther: break;
-                }
-                break;
-
-            case kContent:
-                switch (k)
-                {
-                    case kLess:
-                        contentLt = i;
-                        state = kContentOpen;
-                        break;
-                    case kSlash: return done(XML_ERROR_SLASH);
-                    default: Add(content, c); break;
-                }
-                break;
-
-            case kContentOpen:
-                switch (k)
-                {
-                    case kLess: return done(XML_ERROR_LESS_THAN);
-                    case kNameChar:
-                    {
-                        // A child element: it parses from the "<" on, and this parse
-                        // goes on right after the child's final ">".
-                        CMyTag* child = InsertChildTag();
-                        if (!child) return done(XML_ERROR_CHILD_MEMORY);
-                        int r = child->Parse(text + contentLt, length - contentLt, level + 1);
-                        if (r < 0) return done(r);
-                        if (r == 0 || r >= length - contentLt) return done(XML_ERROR_TRUNCATED);
-                        i = contentLt + r;  // the loop steps past the ">"
-                        state = kContent;
-                        break;
-                    }
-                    case kWhite: return done(XML_ERROR_SPACE_IN_CONTENT);
-                    case kEquals: return done(XML_ERROR_EQUALS);
-                    case kApostrophe: return done(XML_ERROR_APOSTROPHE);
-                    case kQuote: return done(XML_ERROR_QUOTE);
-                    case kSlash:
-                        work1.clear();
-                        state = kEndName;
-                        break;
-                    case kOther:
-                    case kGreater: break;
-                }
-                break;
-
-            case kEndName:
-            case kEndGap:
-                switch (k)
-                {
-                    case kLess: return done(XML_ERROR_LESS_THAN);
-                    case kNameChar:
-                        if (state == kEndGap) return done(XML_ERROR_NAME_CHAR);
-                        Add(work1, c);
-                        break;
-                    case kWhite: state = kEndGap; break;
-                    case kEquals: return done(XML_ERROR_EQUALS);
-                    case kApostrophe: return done(XML_ERROR_APOSTROPHE);
-                    case kQuote: return done(XML_ERROR_QUOTE);
-                    case kSlash: return done(XML_ERROR_SLASH);
-                    case kGreater:
-                        // End tag done.
-                        if (work1 != name) return done(XML_ERROR_END_TAG);
-                        return done(i - lt);
-                    case kOther: break;
-                }
-                break;
-        }
     }
 
     // The text ended before the element was done.
     return done(length == 0 ? 0 : XML_ERROR_TRUNCATED);
+}
+
+int CMyTag::ParseChild(const char* text, int length, int level)
+{
+    CMyTag* child = InsertChildTag();
+    if (!child) return XML_ERROR_CHILD_MEMORY;
+    const int r = child->Parse(text, length, level + 1);
+    if (r < 0) return r;
+    if (r == 0 || r >= length) return XML_ERROR_TRUNCATED;
+    return r;
 }
 
 int CMyTag::InsertAttribute() { return AppendAttribute(TextOf(m_sWork1), TextOf(m_sWork2)) ? 1 : 0; }
@@ -552,15 +498,8 @@ void CMyTag::FreeChildren()
 {
     if (m_FirstChild.pTag)
     {
-        _MY_TAG_CHILD_STRUCT* n = m_FirstChild.pNext;
         delete m_FirstChild.pTag;
-        while (n)
-        {
-            _MY_TAG_CHILD_STRUCT* next = n->pNext;
-            delete n->pTag;
-            delete n;
-            n = next;
-        }
+        DeleteLinkedRecords(m_FirstChild.pNext, [](_MY_TAG_CHILD_STRUCT* n) { delete n->pTag; });
     }
     m_FirstChild = {nullptr, nullptr, nullptr};
     m_pLastChild = nullptr;
@@ -571,14 +510,7 @@ void CMyTag::FreeChildren()
 
 void CMyTag::FreeAttributes()
 {
-    _MY_TAG_ATTRIBUTE_STRUCT* n = m_FirstAttribute.pNext;
-    while (n)
-    {
-        _MY_TAG_ATTRIBUTE_STRUCT* next = n->pNext;
-        delete n;
-        n = next;
-    }
-    m_FirstAttribute.pNext = nullptr;
+    DeleteLinkedRecords(m_FirstAttribute.pNext);
     Empty(m_FirstAttribute.sName);
     Empty(m_FirstAttribute.sValue);
 }

@@ -115,6 +115,9 @@ public:
 
 private:
     int Parse(const char* text, int length, int level);
+    // A child element from its "<" in text: the position of its final ">"
+    // (inside text), or a negative code.
+    int ParseChild(const char* text, int length, int level);
     int WriteTree(void* file, int depth);
     int WriteLine(void* file);
     _MY_TAG_ATTRIBUTE_STRUCT* AppendAttribute(const char* name, const char* value);

@@ -11,6 +11,10 @@
 namespace {
 
 const int kEditFontHeight = 20;
+// The firmware takes one user character at a time.
+const DWORD kUserCharGapMs = 10;
+// Where the backlight slider of the manual dialog starts.
+const int kManualStartLevel = 10;
 const char kEditFont[] = "Courier New";
 
 void SetupEdit(CMyDialog& dlg, CMyFont& font, unsigned int nEdit)
@@ -43,12 +47,12 @@ int CDisplayDialog::OnInitDialog()
 {
     ShowDialogItem(IDC_DISPLAY_BACK, m_bBack ? 1 : 0);
     unsigned char seq[terminal::kSeqMax];
-    PanelWrite(m_pTester, seq, terminal::Backlight(seq, 15));
-    for (int code = 8; code <= 13; ++code)
+    PanelWrite(m_pTester, seq, terminal::Backlight(seq, terminal::kBacklightMax));
+    for (int code = terminal::kUserCharFirst; code <= terminal::kUserCharLast; ++code)
     {
         PanelWrite(m_pTester, seq,
                    terminal::UserChar(seq, static_cast<unsigned char>(code), terminal::UserCharRows(code)));
-        if (code < 13) Sleep(10);
+        if (code < terminal::kUserCharLast) Sleep(kUserCharGapMs);
     }
     SetupEdit(*this, m_Font, IDC_DISPLAY_EDIT);
     m_nPage = 0;
@@ -140,8 +144,8 @@ int CManualTextDialog::OnInitDialog()
     m_hTrackbar = tb;
     if (tb)
     {
-        ::SendMessageA(tb, TBM_SETRANGE, TRUE, MAKELONG(0, 15));
-        ::SendMessageA(tb, TBM_SETPOS, TRUE, 10);
+        ::SendMessageA(tb, TBM_SETRANGE, TRUE, MAKELONG(0, terminal::kBacklightMax));
+        ::SendMessageA(tb, TBM_SETPOS, TRUE, kManualStartLevel);
     }
     SetupEdit(*this, m_Font, IDC_MANUAL_EDIT);
     return 1;
@@ -151,7 +155,7 @@ int CManualTextDialog::OnHScroll(unsigned short, unsigned short, void* hScrollBa
 {
     if (!m_hTrackbar || hScrollBar != m_hTrackbar) return 0;
     int level = static_cast<int>(::SendMessageA(static_cast<HWND>(m_hTrackbar), TBM_GETPOS, 0, 0));
-    if (level < 0 || level > 15 || level == m_nLastLevel) return 0;
+    if (level < 0 || level > terminal::kBacklightMax || level == m_nLastLevel) return 0;
     unsigned char seq[terminal::kSeqMax];
     PanelWrite(m_pTester, seq, terminal::Backlight(seq, static_cast<unsigned char>(level)));
     m_nLastLevel = level;

@@ -3,18 +3,22 @@
 #include <windows.h>
 
 #include "testers/panel/rig/panelrig.h"
+#include "testers/panel/rig/panelrig_messages.h"
 #include "testers/panel/rig/resource.h"
 #include "testers/panel/terminal/terminal_seq.h"
 
 namespace {
 
-enum
-{
-    MSG_LINE_BINARY = 33,
-    MSG_ERROR = 34,
-    MSG_LINE_ANALOG = 35,
-    MSG_ANALOG_FIRST = 36,  // 36 + 3 * phase: value only; +1 value and count; +2 phase OK
-};
+// A good analog pass: the running state counted on once per phase of every
+// input.
+const unsigned char kAnalogPassed = PANEL_STATE_RUNNING + terminal::kAnalogInputs * terminal::kAnalogPhases;
+
+// Pauses of the input tests: for the terminal to take a sequence or the
+// outputs to settle; after an answer without the input's value; after the
+// last good value of a phase, so the operator sees it.
+const int kSettleMs = 80;
+const int kNoValueMs = 160;
+const int kPhaseDoneMs = 400;
 
 const int kBinaryAttempts = 20;
 const int kBinaryRows = 9;
@@ -37,12 +41,9 @@ void RowOutputs(int row, unsigned char& high, unsigned char& low)
 
 // The passes decide: OK reports the state of the last one.
 const _PANEL_WORKER_DIALOG g_BinDialogTable = {
-    IDD_PANEL_BINARY,     IDC_BINARY_TEXT,
-    IDC_BINARY_BACK,      0,
-    IDC_BINARY_AGAIN,     IDC_BINARY_LOOP,
-    IDC_BINARY_STOP_TEXT, 0,
-    IDC_BINARY_ROW0,      1,
-    PANEL_CLOSE_ABORTS,
+    IDD_PANEL_BINARY, IDC_BINARY_TEXT,     IDC_BINARY_BACK,      0,
+    IDC_BINARY_AGAIN, IDC_BINARY_LOOP,     IDC_BINARY_STOP_TEXT, 0,
+    IDC_BINARY_ROW0,  PANEL_STATE_RUNNING, PANEL_CLOSE_ABORTS,
 };
 const _PANEL_WORKER_DIALOG g_AnalogDialogTable = {
     IDD_PANEL_ANALOG,
@@ -54,7 +55,7 @@ const _PANEL_WORKER_DIALOG g_AnalogDialogTable = {
     IDC_ANALOG_STOP_TEXT,
     0,
     0,
-    13,
+    kAnalogPassed,
     PANEL_CLOSE_ASKS,
 };
 
@@ -69,7 +70,7 @@ int CBinThread::Check(unsigned char nHigh, unsigned char nLow, unsigned int nCel
         return -1;
     }
     Write(m_Out, terminal::SetOutputs(m_Out, nHigh, nLow));
-    Pause(80);
+    Pause(kSettleMs);
     for (int attempt = 0; attempt < kBinaryAttempts && !m_bAbort; ++attempt)
     {
         int n;
@@ -88,7 +89,7 @@ int CBinThread::Check(unsigned char nHigh, unsigned char nLow, unsigned int nCel
             return r > 0 ? 1 : -1;
         }
     }
-    Pause(80);
+    Pause(kSettleMs);
     SetItemText(nCell, "???");
     if (nNext) SetItemText(nNext, "");
     return -10;
@@ -97,11 +98,11 @@ int CBinThread::Check(unsigned char nHigh, unsigned char nLow, unsigned int nCel
 int CBinThread::Run()
 {
     if (!Ready()) return -1;
-    m_nState = 1;
+    m_nState = PANEL_STATE_RUNNING;
     for (int r = 0; r < kBinaryRows; ++r)
         for (int k = 0; k < kBinaryColumns; ++k) SetItemText(Cell(r, k), "---");
     WriteRows(MSG_LINE_BINARY);
-    Pause(80);
+    Pause(kSettleMs);
     int good = 0;
     do {
         Tester()->Query(nullptr, 0, m_In, sizeof m_In, 32);  // drop what is pending
@@ -123,9 +124,9 @@ int CBinThread::Run()
         if (m_bQuit) return 0;
     } while (!m_bStop && !m_bAbort);
     if (Check(0, 0, Cell(0, 0), 0) == 1) ++good;
-    m_nState = good == kBinaryChecks ? 1 : 255;
+    m_nState = good == kBinaryChecks ? PANEL_STATE_RUNNING : PANEL_STATE_STARTING;
     const unsigned int ids[] = {IDOK, IDC_BINARY_BACK, IDC_BINARY_AGAIN, IDC_BINARY_LOOP};
-    GiveBack(ids, 4);
+    GiveBack(ids, FrameCount(ids));
     return 0;
 }
 
@@ -135,7 +136,7 @@ int CAnalogThread::Phase(int nInput, int nPhase)
 {
     CPanelRig* t = Tester();
     unsigned int control = IDC_ANALOG_RESULT0 + static_cast<unsigned int>(nInput);
-    unsigned int msg = MSG_ANALOG_FIRST + 3 * static_cast<unsigned int>(nPhase);
+    unsigned int msg = MSG_ANALOG_FIRST + MSG_ANALOG_PER_PHASE * static_cast<unsigned int>(nPhase);
     int count = 0;
     while (!m_bAbort)
     {
@@ -146,7 +147,7 @@ int CAnalogThread::Phase(int nInput, int nPhase)
         if (value < 0)
         {
             count = 0;
-            Pause(160);
+            Pause(kNoValueMs);
             continue;
         }
         count = terminal::AnalogGood(nPhase, value) ? count + 1 : 0;
@@ -159,10 +160,10 @@ int CAnalogThread::Phase(int nInput, int nPhase)
         SetItemText(control, m_sResult.GetString());
         if (count >= terminal::kAnalogGoodInRow)
         {
-            Pause(400);
+            Pause(kPhaseDoneMs);
             return 1;
         }
-        Pause(80);
+        Pause(kSettleMs);
     }
     return 0;
 }
@@ -171,12 +172,12 @@ int CAnalogThread::Run()
 {
     if (!Ready()) return -1;
     WriteRows(MSG_LINE_ANALOG);
-    Pause(80);
-    for (int n = 0; n < 4; ++n) SetItemText(IDC_ANALOG_RESULT0 + n, "");
+    Pause(kSettleMs);
+    for (int n = 0; n < terminal::kAnalogInputs; ++n) SetItemText(IDC_ANALOG_RESULT0 + n, "");
     do {
         if (m_pDialog && !m_bQuit) m_pDialog->ShowInput(0);
-        m_nState = 1;
-        for (int n = 0; n < 4; ++n)
+        m_nState = PANEL_STATE_RUNNING;
+        for (int n = 0; n < terminal::kAnalogInputs; ++n)
         {
             if (m_pDialog && !m_bQuit) m_pDialog->ShowInput(n);
             for (int phase = terminal::PHASE_BEGIN; phase <= terminal::PHASE_END; ++phase)
@@ -186,7 +187,7 @@ int CAnalogThread::Run()
         if (m_bQuit) return 0;
     } while (!m_bStop && !m_bAbort);
     const unsigned int ids[] = {IDOK, IDC_ANALOG_BACK, IDC_ANALOG_AGAIN, IDC_ANALOG_LOOP};
-    GiveBack(ids, 4);
+    GiveBack(ids, FrameCount(ids));
     return 0;
 }
 
@@ -207,10 +208,10 @@ CAnalogDialog::~CAnalogDialog()
 
 int CAnalogDialog::OnInitDialog()
 {
-    for (int n = 0; n < 4; ++n)
+    for (int n = 0; n < terminal::kAnalogInputs; ++n)
         if (!m_hBitmaps[n])
             m_hBitmaps[n] = LoadBitmapA(static_cast<HINSTANCE>(m_hModule), MAKEINTRESOURCEA(IDB_PANEL_ANALOG0 + n));
-    for (int n = 0; n < 4; ++n)
+    for (int n = 0; n < terminal::kAnalogInputs; ++n)
         SetDlgItemTextA(IDC_ANALOG_LABEL0 + n,
                         m_pTester ? m_pTester->GetDialogControlName(IDD_PANEL_ANALOG, IDC_ANALOG_LABEL0 + n) : "");
     m_Single.SetDialog(this);
@@ -220,7 +221,7 @@ int CAnalogDialog::OnInitDialog()
 
 void CAnalogDialog::ShowInput(int n)
 {
-    if (n < 0 || n > 3 || !m_hBitmaps[n]) return;
+    if (n < 0 || n >= terminal::kAnalogInputs || !m_hBitmaps[n]) return;
     HWND pic = ::GetDlgItem(static_cast<HWND>(GetSafeHandle()), IDC_ANALOG_PICTURE);
     if (pic) ::SendMessageA(pic, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_hBitmaps[n]));
 }

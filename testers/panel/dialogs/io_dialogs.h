@@ -12,6 +12,7 @@
 
 #include "testers/panel/dialogs/panel_worker.h"
 #include "testers/panel/dialogs/panel_worker_dialog.h"
+#include "testers/panel/terminal/terminal_seq.h"
 #include "window/dynstring/dynstring.h"
 
 // Binary I/O: every output Y0..Y7 is set alone (and none at all) and the
@@ -60,11 +61,11 @@ class CAnalogDialog : public CPanelWorkerDialog<CAnalogThread, g_AnalogDialogTab
 public:
     CAnalogDialog(void* hOwner, void* hModule);
     ~CAnalogDialog() override;
-    // Shows the picture of input n (0..3) from the worker.
+    // Shows the picture of input n (0..kAnalogInputs-1) from the worker.
     void ShowInput(int n);
 
     int OnInitDialog() override;
 
 private:
-    void* m_hBitmaps[4];
+    void* m_hBitmaps[terminal::kAnalogInputs];
 };

@@ -16,7 +16,7 @@ const RECT kKeyArea = {10, 30, 260, 210};
 int CKeyboardThread::Run()
 {
     if (!Ready()) return -1;
-    m_nState = 1;
+    m_nState = PANEL_STATE_RUNNING;
     ClearDisplay();
     unsigned char buf[32];
     for (int i = 0; i < kDropReads && !m_bQuit; ++i)
@@ -44,7 +44,7 @@ int CKeyboardThread::Run()
         }
     }
     const unsigned int ids[] = {IDOK, IDC_KEYBOARD_BACK};
-    GiveBack(ids, 2);
+    GiveBack(ids, FrameCount(ids));
     return 0;
 }
 

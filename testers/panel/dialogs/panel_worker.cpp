@@ -16,7 +16,7 @@ const DWORD kLeaveWaitMs = 3000;
 
 }  // namespace
 
-CPanelWorker::CPanelWorker() : m_bStop(1), m_bAbort(0), m_bQuit(0), m_nState(0) {}
+CPanelWorker::CPanelWorker() : m_bStop(1), m_bAbort(0), m_bQuit(0), m_nState(PANEL_STATE_NONE) {}
 
 CPanelWorker::~CPanelWorker() { Join(2000); }
 
@@ -27,7 +27,7 @@ int CPanelWorker::Start(CPanelRig* pTester, void* hDlg, int bStop)
     m_bStop = bStop;
     m_bAbort = 0;
     m_bQuit = 0;
-    m_nState = 255;
+    m_nState = PANEL_STATE_STARTING;
     SetParam(pTester, hDlg, nullptr, nullptr);
     return StartThread(0);
 }

@@ -21,6 +21,16 @@
 
 class CPanelRig;
 
+// States of a worker (m_nState): none given yet; running, and passed where
+// the worker decides (the analog worker counts on from it, one per phase
+// passed); starting, and failed where the worker decides.
+enum : unsigned char
+{
+    PANEL_STATE_NONE = 0,
+    PANEL_STATE_RUNNING = 1,
+    PANEL_STATE_STARTING = 255,
+};
+
 // A worker is joined at most this long (a write that hangs is given up by
 // the port after 2.5 s).
 const int kPanelJoinMs = 5000;
@@ -34,7 +44,7 @@ public:
     volatile int m_bStop;
     volatile int m_bAbort;
     volatile int m_bQuit;
-    volatile unsigned char m_nState;  // 255 starting, 1 running / passed
+    volatile unsigned char m_nState;  // PANEL_STATE_...
 
     // Starts the worker on (tester, window) with the stop flag given.
     int Start(CPanelRig* pTester, void* hDlg, int bStop);

@@ -3,14 +3,9 @@
 #include <windows.h>
 
 #include "testers/panel/rig/panelrig.h"
+#include "testers/panel/rig/panelrig_messages.h"
 
 namespace {
-
-enum
-{
-    MSG_CANNOT_CLOSE = 10,
-    MSG_BREAK_QUESTION = 30,
-};
 
 // How long the dialog's thread lets a worker that is giving the buttons
 // back finish: before a new pass starts, and before a close is decided.
@@ -61,8 +56,8 @@ int CPanelWorkerPair::Result()
 {
     const unsigned char passed = m_Table.nPassedState;
     if (!passed) return PANEL_PASSED;
-    if (m_Single.m_nState != 0) return m_Single.m_nState == passed ? PANEL_PASSED : PANEL_FAILED;
-    if (m_Loop.m_nState != 0) return m_Loop.m_nState == passed ? PANEL_PASSED : PANEL_FAILED;
+    if (m_Single.m_nState != PANEL_STATE_NONE) return m_Single.m_nState == passed ? PANEL_PASSED : PANEL_FAILED;
+    if (m_Loop.m_nState != PANEL_STATE_NONE) return m_Loop.m_nState == passed ? PANEL_PASSED : PANEL_FAILED;
     return 0;
 }
 
@@ -94,7 +89,7 @@ int CPanelWorkerPair::Command(CMyDialog& dlg, CPanelRig* pTester, unsigned int w
         if (!m_Single.JoinHandlingSent(kStartWaitMs) || !m_Loop.JoinHandlingSent(kStartWaitMs)) return 1;
         m_nActive = t.nAgain;
         UpdateButtons(dlg);
-        m_Loop.m_nState = 0;
+        m_Loop.m_nState = PANEL_STATE_NONE;
         m_Single.Start(pTester, dlg.GetSafeHandle(), 1);
         m_nActive = 0;  // the buttons stay disabled until the worker ends
     }
@@ -103,7 +98,7 @@ int CPanelWorkerPair::Command(CMyDialog& dlg, CPanelRig* pTester, unsigned int w
         if (m_nActive == 0)
         {
             if (!m_Single.JoinHandlingSent(kStartWaitMs) || !m_Loop.JoinHandlingSent(kStartWaitMs)) return 1;
-            m_Single.m_nState = 0;
+            m_Single.m_nState = PANEL_STATE_NONE;
             m_Loop.Start(pTester, dlg.GetSafeHandle(), 0);
             m_nActive = t.nLoop;
             dlg.SetDlgItemTextA(t.nLoop, pTester ? pTester->GetDialogControlName(t.nTemplate, t.nStopText) : "");

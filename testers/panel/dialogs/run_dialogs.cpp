@@ -3,16 +3,9 @@
 #include <windows.h>
 
 #include "testers/panel/rig/panelrig.h"
+#include "testers/panel/rig/panelrig_messages.h"
 #include "testers/panel/rig/resource.h"
 #include "testers/panel/terminal/terminal_seq.h"
-
-// Display lines (messages) of the three tests.
-enum
-{
-    MSG_LINE_BACKLIGHT = 45,
-    MSG_LINE_LED = 46,
-    MSG_LINE_SPEAKER = 47,
-};
 
 // The operator judges the pattern: OK is a pass; no close while it plays.
 const _PANEL_WORKER_DIALOG g_LEDDialogTable = {
@@ -57,6 +50,17 @@ const _PANEL_WORKER_DIALOG g_BrightnessDialogTable = {
 
 // ---- workers ----
 
+namespace {
+
+// How long each step of the patterns lasts: an LED colour, a tone, a
+// backlight level; the LEDs are switched off for a moment between them.
+const int kLEDStepMs = 375;
+const int kLEDOffMs = 10;
+const int kToneMs = 100;
+const int kBacklightStepMs = 50;
+
+}  // namespace
+
 CRunWorker::CRunWorker(const _PANEL_WORKER_DIALOG& table, unsigned int nLine, int nFirstPause)
     : m_Table(table), m_nLine(nLine), m_nFirstPause(nFirstPause)
 {}
@@ -64,18 +68,18 @@ CRunWorker::CRunWorker(const _PANEL_WORKER_DIALOG& table, unsigned int nLine, in
 int CRunWorker::Run()
 {
     if (!Ready()) return -1;
-    m_nState = 1;
+    m_nState = PANEL_STATE_RUNNING;
     WriteRows(m_nLine);
     Pause(m_nFirstPause);
     do {
         if (!Pattern()) return 0;  // the dialog is going: leave it alone
     } while (!m_bStop);
     const unsigned int ids[] = {IDOK, m_Table.nBack, m_Table.nAgain, m_Table.nLoop, m_Table.nManual};
-    GiveBack(ids, 5);
+    GiveBack(ids, FrameCount(ids));
     return 0;
 }
 
-CLEDThread::CLEDThread() : CRunWorker(g_LEDDialogTable, MSG_LINE_LED, 375) {}
+CLEDThread::CLEDThread() : CRunWorker(g_LEDDialogTable, MSG_LINE_LED, kLEDStepMs) {}
 
 int CLEDThread::Pattern()
 {
@@ -85,10 +89,10 @@ int CLEDThread::Pattern()
     {
         unsigned char colour;
         int pause;
-    } steps[] = {{terminal::COLOUR_RED, 375},
-                 {terminal::COLOUR_GREEN, 375},
-                 {terminal::COLOUR_YELLOW, 375},
-                 {terminal::COLOUR_OFF, 10}};
+    } steps[] = {{terminal::COLOUR_RED, kLEDStepMs},
+                 {terminal::COLOUR_GREEN, kLEDStepMs},
+                 {terminal::COLOUR_YELLOW, kLEDStepMs},
+                 {terminal::COLOUR_OFF, kLEDOffMs}};
     unsigned char seq[terminal::kSeqMax];
     for (int cycle = 0; cycle < 2; ++cycle)
         for (unsigned char led : leds)
@@ -100,7 +104,7 @@ int CLEDThread::Pattern()
     return 1;
 }
 
-CSpeakerThread::CSpeakerThread() : CRunWorker(g_SpeakerDialogTable, MSG_LINE_SPEAKER, 100) {}
+CSpeakerThread::CSpeakerThread() : CRunWorker(g_SpeakerDialogTable, MSG_LINE_SPEAKER, kToneMs) {}
 
 int CSpeakerThread::Pattern()
 {
@@ -108,28 +112,30 @@ int CSpeakerThread::Pattern()
     for (char n = '1'; n <= '7'; ++n)
     {
         Write(seq, terminal::Tone(seq, n, '1'));
-        if (!Pause(100)) return 0;
+        if (!Pause(kToneMs)) return 0;
     }
-    if (!Pause(100)) return 0;
+    if (!Pause(kToneMs)) return 0;
     for (char m = '1'; m <= '7'; ++m)
     {
         Write(seq, terminal::Tone(seq, '4', m));
-        if (!Pause(100)) return 0;
+        if (!Pause(kToneMs)) return 0;
     }
     return 1;
 }
 
-CBrightnessThread::CBrightnessThread() : CRunWorker(g_BrightnessDialogTable, MSG_LINE_BACKLIGHT, 50) {}
+CBrightnessThread::CBrightnessThread() : CRunWorker(g_BrightnessDialogTable, MSG_LINE_BACKLIGHT, kBacklightStepMs) {}
 
 int CBrightnessThread::Pattern()
 {
     unsigned char seq[terminal::kSeqMax];
     for (int ramp = 0; ramp < 3; ++ramp)
-        for (int i = 0; i < 32; ++i)
+        // Up from off to the brightest and down again.
+        for (int i = 0; i < 2 * (terminal::kBacklightMax + 1); ++i)
         {
-            unsigned char level = static_cast<unsigned char>(i < 16 ? i : 31 - i);
+            const int up = i <= terminal::kBacklightMax;
+            unsigned char level = static_cast<unsigned char>(up ? i : 2 * terminal::kBacklightMax + 1 - i);
             Write(seq, terminal::Backlight(seq, level));
-            if (!Pause(50)) return 0;
+            if (!Pause(kBacklightStepMs)) return 0;
         }
     return 1;
 }

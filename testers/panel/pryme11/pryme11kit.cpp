@@ -5,15 +5,12 @@
 #include "comm/linkhost/commportthread.h"
 #include "testers/frame/frameexports.h"
 #include "testers/frame/frametext.h"
+#include "testers/panel/rig/panelrig_messages.h"
 
 namespace {
 
 enum
 {
-    MSG_FULL_TITLE = 18,
-    MSG_FULL_PASSED = 19,
-    MSG_FULL_FAILED = 20,
-    MSG_PRODUCT_TITLE = 23,
     MSG_PRODUCT_QUESTION = 50,
 };
 
@@ -102,4 +99,4 @@ namespace {
 CPryme11Kit g_Test(nullptr);
 }  // namespace
 
-extern const _TEST_LIBRARY g_TestLibrary = {21072, &g_Test, nullptr};
+extern const _TEST_LIBRARY g_TestLibrary = {PANEL_TESTER_ID, &g_Test, nullptr};

@@ -12,6 +12,7 @@
 #include "testers/panel/dialogs/io_dialogs.h"
 #include "testers/panel/dialogs/keyboard_dialog.h"
 #include "testers/panel/dialogs/run_dialogs.h"
+#include "testers/panel/rig/panelrig_messages.h"
 #include "testers/panel/rig/resource.h"
 #include "testers/panel/terminal/terminal_seq.h"
 #include "window/inifile/myinifile.h"
@@ -19,22 +20,6 @@
 extern const _TESTER_FRAME_TABLE g_PanelRigTable;
 
 namespace {
-
-enum
-{
-    MSG_SET_PORT_TITLE = 4,
-    MSG_SET_PORT_ERROR = 5,
-    MSG_PORT_ERROR = 6,
-    MSG_PORT_TITLE = 7,
-    MSG_FINISHED = 9,
-    MSG_LOADER_TITLE = 14,
-    MSG_LOADER_STARTED = 15,
-    MSG_LOADER_FAILED = 16,
-    MSG_USER_BREAK = 21,
-    MSG_BACK = 22,
-    MSG_PASSED = 26,
-    MSG_TEST_ERROR = 27,
-};
 
 const int kPortNameCapacity = 16;
 const int kScratchCapacity = 32;
@@ -58,9 +43,15 @@ struct DialogTest
     int bManual;  // manual dialogs: "test has been finished" whatever the result
 };
 const DialogTest kDialogTests[] = {
-    {PANEL_TEST_DISPLAY, 13, 0, 0}, {PANEL_TEST_BACKLIGHT, 12, 0, 0},   {PANEL_TEST_LED, 8, 0, 0},
-    {PANEL_TEST_SPEAKER, 11, 0, 0}, {PANEL_TEST_KEYBOARD, 17, 0, 0},    {PANEL_TEST_BINARY, 28, 1, 0},
-    {PANEL_TEST_ANALOG, 29, 1, 0},  {PANEL_TEST_MANUAL_TEXT, 48, 0, 1}, {PANEL_TEST_MANUAL_LED, 49, 0, 1},
+    {PANEL_TEST_DISPLAY, MSG_TITLE_DISPLAY, 0, 0},
+    {PANEL_TEST_BACKLIGHT, MSG_TITLE_BACKLIGHT, 0, 0},
+    {PANEL_TEST_LED, MSG_TITLE_LED, 0, 0},
+    {PANEL_TEST_SPEAKER, MSG_TITLE_SPEAKER, 0, 0},
+    {PANEL_TEST_KEYBOARD, MSG_TITLE_KEYBOARD, 0, 0},
+    {PANEL_TEST_BINARY, MSG_TITLE_BINARY, 1, 0},
+    {PANEL_TEST_ANALOG, MSG_TITLE_ANALOG, 1, 0},
+    {PANEL_TEST_MANUAL_TEXT, MSG_TITLE_MANUAL_TEXT, 0, 1},
+    {PANEL_TEST_MANUAL_LED, MSG_TITLE_MANUAL_LED, 0, 1},
 };
 
 // Builds, shows and destroys the dialog of one test; its result.
@@ -172,19 +163,19 @@ int CPanelRig::Test(unsigned int nTest, void* hWnd, unsigned short wTestMode, vo
 {
     switch (nTest)
     {
-        case 0: return Autotest(hWnd, wTestMode, pData);
-        case 1: return Loading(hWnd, wTestMode, pData);
-        case 2: return DisplayTest(hWnd, wTestMode, 0);
-        case 3: return BrightnessTest(hWnd, wTestMode, 0);
-        case 4: return LEDTest(hWnd, wTestMode, 0);
-        case 5: return SpeakerTest(hWnd, wTestMode, 0);
-        case 6: return KeyboardTest(hWnd, wTestMode, 0);
-        case 7: return BinTest(hWnd, wTestMode, 0);
-        case 8: return AnalogTest(hWnd, wTestMode, 0);
-        case 9: return RTCLoading(hWnd, wTestMode, 0);
-        case 10: return ProgramLoading(hWnd, wTestMode);
-        case 11: return ManualText(hWnd, wTestMode);
-        case 12: return ManualLED(hWnd, wTestMode);
+        case PANEL_TEST_FULL: return Autotest(hWnd, wTestMode, pData);
+        case PANEL_TEST_LOADING: return Loading(hWnd, wTestMode, pData);
+        case PANEL_TEST_DISPLAY: return DisplayTest(hWnd, wTestMode, 0);
+        case PANEL_TEST_BACKLIGHT: return BrightnessTest(hWnd, wTestMode, 0);
+        case PANEL_TEST_LED: return LEDTest(hWnd, wTestMode, 0);
+        case PANEL_TEST_SPEAKER: return SpeakerTest(hWnd, wTestMode, 0);
+        case PANEL_TEST_KEYBOARD: return KeyboardTest(hWnd, wTestMode, 0);
+        case PANEL_TEST_BINARY: return BinTest(hWnd, wTestMode, 0);
+        case PANEL_TEST_ANALOG: return AnalogTest(hWnd, wTestMode, 0);
+        case PANEL_TEST_RTC_LOADING: return RTCLoading(hWnd, wTestMode, 0);
+        case PANEL_TEST_PROGRAM_LOADING: return ProgramLoading(hWnd, wTestMode);
+        case PANEL_TEST_MANUAL_TEXT: return ManualText(hWnd, wTestMode);
+        case PANEL_TEST_MANUAL_LED: return ManualLED(hWnd, wTestMode);
         default: return CTest::Test(nTest, hWnd, wTestMode, pData);
     }
 }
@@ -339,4 +330,4 @@ void StopPanelWorkers() { CPanelRig::StopWorkers(); }
 }  // namespace
 
 extern const _TESTER_LIBRARY g_TesterLibrary = {&g_Tester, StopPanelWorkers};
-extern const _TEST_LIBRARY g_TestLibrary = {21072, nullptr, nullptr};
+extern const _TEST_LIBRARY g_TestLibrary = {PANEL_TESTER_ID, nullptr, nullptr};

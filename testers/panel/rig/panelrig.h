@@ -1,5 +1,5 @@
 // CPanelRig: the tester class of the terminals (PRYME family, tester ID
-// 21072).
+// PANEL_TESTER_ID).
 //
 // The terminal runs a test firmware that obeys escape sequences on its
 // serial line (testers/panel/terminal/terminal_seq.h).  The class identifies
@@ -53,6 +53,10 @@ enum
     PANEL_TEST_MANUAL_LED = 12,
     PANEL_TEST_COUNT = 13,
 };
+
+// The family's tester ID, "PR" (21072): the frame table's, the ID export's
+// and the section of "tester.ini".
+const unsigned short PANEL_TESTER_ID = MAKE_TESTER_ID('P', 'R');
 
 // The line the terminal's test firmware runs at, and the loader's.
 const long PANEL_BAUD = 19200;

@@ -25,7 +25,7 @@ const Key kKeys[kKeyCount] = {
     {"v", 24, 190, 175, 220, 205}, {">", 4, 225, 175, 255, 205},
 };
 
-const unsigned char kUserChars[6][8] = {
+const unsigned char kUserChars[kUserCharLast - kUserCharFirst + 1][8] = {
     {0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF}, {0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00},
     {0x55, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55}, {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA},
     {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA}, {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55},
@@ -124,7 +124,7 @@ int CheckBinaryAnswer(const unsigned char* answer, int n, unsigned char high, un
 
 int AnalogValue(const unsigned char* answer, int n, int input)
 {
-    if (!answer || input < 0 || input > 3) return -1;
+    if (!answer || input < 0 || input >= kAnalogInputs) return -1;
     // ESC toggles between "nothing" and "ESC seen"; "[" after an ESC is the
     // header, anywhere else it starts over; other bytes change nothing.
     int state = 0;
@@ -227,8 +227,8 @@ void PageText(int page, unsigned char out[kDisplayCells])
 
 const unsigned char* UserCharRows(int code)
 {
-    if (code < 8 || code > 13) return nullptr;
-    return kUserChars[code - 8];
+    if (code < kUserCharFirst || code > kUserCharLast) return nullptr;
+    return kUserChars[code - kUserCharFirst];
 }
 
 int PortNumber(const char* name)

@@ -38,6 +38,9 @@ enum
     COLOUR_YELLOW = 15
 };
 
+// Backlight levels 0 (off) to kBacklightMax.
+const int kBacklightMax = 15;
+
 int ClearDisplay(unsigned char* out);
 int Led(unsigned char* out, unsigned char led, unsigned char colour);
 int Backlight(unsigned char* out, unsigned char level);
@@ -62,7 +65,9 @@ int DisplayPage(unsigned char out[kDisplayCells], const char* text, int textLen)
 int CheckBinaryAnswer(const unsigned char* answer, int n, unsigned char high, unsigned char low);
 
 // Analog answer: ESC [ then two bytes per input AD0..AD3.  The value of
-// input (0..3) or -1 when the header or the input's two bytes are missing.
+// input (0..kAnalogInputs-1) or -1 when the header or the input's two bytes
+// are missing.
+const int kAnalogInputs = 4;
 int AnalogValue(const unsigned char* answer, int n, int input);
 
 // The three phases of one analog input.
@@ -72,6 +77,7 @@ enum
     PHASE_MIDDLE = 1,
     PHASE_END = 2
 };
+const int kAnalogPhases = PHASE_END + 1;
 bool AnalogGood(int phase, int value);
 const int kAnalogGoodInRow = 10;
 
@@ -94,7 +100,10 @@ const char* KeyName(unsigned char code, char buf[2], bool* clear);
 // Display test pages 0..9: the 80 bytes of the page.
 const int kPageCount = 10;
 void PageText(int page, unsigned char out[kDisplayCells]);
-// User characters 8..13 of the display test: their 8 rows.
+// User characters kUserCharFirst..kUserCharLast of the display test: their
+// 8 rows (NULL for any other code).
+const int kUserCharFirst = 8;
+const int kUserCharLast = 13;
 const unsigned char* UserCharRows(int code);
 
 // Port names as the station accepts them: COM1..COM255, optionally with the
