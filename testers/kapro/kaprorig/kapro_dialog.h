@@ -125,7 +125,7 @@ protected:
     void SetRowMessage(unsigned int nId, unsigned int nMessage, const char* pMarker, const char* pText);
     void SetIcon(unsigned int nId, unsigned int nIcon);
     // The buttons back to the operator, OK focused as the default button.
-    void HandBack();
+    virtual void HandBack();
 
     // CMonitorLink: the test object's Query and the tick count.
     int Query(const unsigned char* pCommand, int nLength, unsigned char* pAnswer, int nMax, int nRead) override;
