@@ -265,35 +265,26 @@ void CTransferMBusThread::RunSteps()
     PowerOff();
 }
 
+void CPowerMBusThread::PowerStep(int bOn, unsigned int nValue, unsigned int nIcon, unsigned int nError,
+                                 unsigned int nCheck)
+{
+    SetIcon(nIcon, m_pKit->nIconRunning);
+    const int r = SwitchPower(bOn);
+    if (r < 1)
+    {
+        SetRowNumber(nValue, nError, r);
+        SetIcon(nIcon, m_pKit->nIconFailed);
+        return;
+    }
+    SetRowText(nValue, "OK");
+    SetIcon(nIcon, m_pKit->nIconPassed);
+    MessageBoxA(Window(), Tester()->GetMessageA(nCheck), m_pKit->pCaption, MB_OK | MB_ICONINFORMATION);
+    Pass();
+}
+
 void CPowerMBusThread::RunSteps()
 {
-    SetIcon(POWER_ON_ICON, m_pKit->nIconRunning);
-    const int a = PowerOn();
-    if (a < 1)
-    {
-        SetRowNumber(POWER_ON_VALUE, MSG_POWER_ON_ERROR, a);
-        SetIcon(POWER_ON_ICON, m_pKit->nIconFailed);
-    }
-    else
-    {
-        SetRowText(POWER_ON_VALUE, "OK");
-        SetIcon(POWER_ON_ICON, m_pKit->nIconPassed);
-        MessageBoxA(Window(), Tester()->GetMessageA(MSG_POWER_ON_CHECK), m_pKit->pCaption, MB_OK | MB_ICONINFORMATION);
-        Pass();
-    }
+    PowerStep(1, POWER_ON_VALUE, POWER_ON_ICON, MSG_POWER_ON_ERROR, MSG_POWER_ON_CHECK);
     // Always tried, so that the test leaves the supply off.
-    SetIcon(POWER_OFF_ICON, m_pKit->nIconRunning);
-    const int b = PowerOff();
-    if (b < 1)
-    {
-        SetRowNumber(POWER_OFF_VALUE, MSG_POWER_OFF_ERROR, b);
-        SetIcon(POWER_OFF_ICON, m_pKit->nIconFailed);
-    }
-    else
-    {
-        SetRowText(POWER_OFF_VALUE, "OK");
-        SetIcon(POWER_OFF_ICON, m_pKit->nIconPassed);
-        MessageBoxA(Window(), Tester()->GetMessageA(MSG_POWER_OFF_CHECK), m_pKit->pCaption, MB_OK | MB_ICONINFORMATION);
-        Pass();
-    }
+    PowerStep(0, POWER_OFF_VALUE, POWER_OFF_ICON, MSG_POWER_OFF_ERROR, MSG_POWER_OFF_CHECK);
 }

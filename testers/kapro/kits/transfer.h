@@ -82,6 +82,8 @@ class CPowerMBusThread : public CTransferWorker
 {
 protected:
     void RunSteps() override;
+    // One switching with its row; a passed one waits for the operator's look.
+    void PowerStep(int bOn, unsigned int nValue, unsigned int nIcon, unsigned int nError, unsigned int nCheck);
 };
 
 // The dialog with its kit; the workers get the kit before their first run.
