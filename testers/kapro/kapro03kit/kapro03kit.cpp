@@ -2,6 +2,7 @@
 
 #include "testers/frame/frameexports.h"
 #include "testers/kapro/kapro03kit/kapro03kit_res.h"
+#include "testers/kapro/kits/io_test.h"
 #include "testers/kapro/kits/transfer.h"
 
 namespace {
@@ -11,6 +12,8 @@ enum
     MSG_TRANSFER_232_TITLE = 141,
     MSG_TRANSFER_MBUS_TITLE = 142,
     MSG_POWER_MBUS_TITLE = 143,
+    MSG_BIPOLAR_IO_TITLE = 144,
+    MSG_ALTERNATE_IO_TITLE = 145,
 };
 
 const char kModule[] = "KAPRO-03";
@@ -88,6 +91,36 @@ extern const _KAPRO_DIALOG g_PowerMBusDialog = {
     0,
     kModule,
 };
+extern const _KAPRO_DIALOG g_BipolarIODialog = {
+    IDD_K03_BIPOLAR_IO,
+    g_KaproIOTexts,
+    FrameCount(g_KaproIOTexts),
+    g_KaproIORows,
+    FrameCount(g_KaproIORows),
+    "-----",
+    KAPRO_IO_BACK,
+    KAPRO_IO_AGAIN,
+    KAPRO_IO_OK,
+    7,
+    1,
+    0,
+    kModule,
+};
+extern const _KAPRO_DIALOG g_AlternateIODialog = {
+    IDD_K03_ALTERNATE_IO,
+    g_KaproIOTexts,
+    FrameCount(g_KaproIOTexts),
+    g_KaproIORows,
+    FrameCount(g_KaproIORows),
+    "-----",
+    KAPRO_IO_BACK,
+    KAPRO_IO_AGAIN,
+    KAPRO_IO_OK,
+    7,
+    1,
+    0,
+    kModule,
+};
 extern const _KAPRO_LOOP g_TransferLoop = {KAPRO_TRANSFER_LOOP, KAPRO_TRANSFER_STOP};
 
 class CTransfer232Dialog
@@ -103,6 +136,15 @@ class CTransferMBusDialog
 class CPowerMBusDialog : public CKitDialogOf<CPowerMBusThread, g_PowerMBusDialog, g_Kapro03Kit>
 {
     using CKitDialogOf::CKitDialogOf;
+};
+
+class CBipolarIODialog : public CIODialogOf<CBipolarIOThread, g_BipolarIODialog, g_KaproIOLoop, g_Kapro03Kit>
+{
+    using CIODialogOf::CIODialogOf;
+};
+class CAlternateIODialog : public CIODialogOf<CAlternateIOThread, g_AlternateIODialog, g_KaproIOLoop, g_Kapro03Kit>
+{
+    using CIODialogOf::CIODialogOf;
 };
 
 CKapro03Kit::CKapro03Kit(void* hInstance) : CTestFrame(hInstance) {}
@@ -127,6 +169,18 @@ int CKapro03Kit::PowerMBusTest(void* hWnd, unsigned short, int bShowBack)
 {
     CPowerMBusDialog dialog(hWnd, Module());
     return RunDialogTest(hWnd, dialog, MSG_POWER_MBUS_TITLE, KAPRO_MSG_FINISHED, bShowBack);
+}
+
+int CKapro03Kit::BipolarIOTest(void* hWnd, unsigned short, int bShowBack)
+{
+    CBipolarIODialog dialog(hWnd, Module());
+    return RunDialogTest(hWnd, dialog, MSG_BIPOLAR_IO_TITLE, KAPRO_MSG_PASSED, bShowBack);
+}
+
+int CKapro03Kit::AlternateIOTest(void* hWnd, unsigned short, int bShowBack)
+{
+    CAlternateIODialog dialog(hWnd, Module());
+    return RunDialogTest(hWnd, dialog, MSG_ALTERNATE_IO_TITLE, KAPRO_MSG_PASSED, bShowBack);
 }
 
 namespace {

@@ -25,6 +25,8 @@ public:
     int Transfer232Test(void* hWnd, unsigned short wTestMode, int bShowBack) override;
     int TransferMBusTest(void* hWnd, unsigned short wTestMode, int bShowBack) override;
     int PowerMBusTest(void* hWnd, unsigned short wTestMode, int bShowBack) override;
+    int BipolarIOTest(void* hWnd, unsigned short wTestMode, int bShowBack) override;
+    int AlternateIOTest(void* hWnd, unsigned short wTestMode, int bShowBack) override;
 
 private:
     // This library's module, which holds the templates and icons.
