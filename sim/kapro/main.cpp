@@ -12,6 +12,7 @@
 
 #include "common/sim.h"
 #include "common/unit.h"
+#include "kapro/kapro03_devices.h"
 #include "kapro/monitor_model.h"
 
 namespace {
@@ -21,7 +22,7 @@ const long kBitsPerByte = 10;
 class KaproSim : public sim::SimModel
 {
 public:
-    KaproSim() : m_unit(*kapro_sim::FindUnit("KAPRO-03")) {}
+    KaproSim() : m_unit(*kapro_sim::FindUnit("KAPRO-03")) { m_unit.SetDevices(&m_devices); }
 
     std::vector<sim::Option> Options() override
     {
@@ -30,6 +31,7 @@ public:
                      const kapro_sim::UnitType* u = kapro_sim::FindUnit(v);
                      if (!u) return false;
                      m_unit = kapro_sim::Monitor(*u);
+                     m_unit.SetDevices(&m_devices);
                      return true;
                  }},
                 {"--autoboot", true,
@@ -121,6 +123,7 @@ private:
         }
     }
 
+    kapro_sim::Kapro03Devices m_devices;
     kapro_sim::Monitor m_unit;
     kapro_sim::RequestReader m_reader;
     sim::RequestLog m_requests;
