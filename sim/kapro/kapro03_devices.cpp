@@ -1,6 +1,8 @@
 #include "kapro/kapro03_devices.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <cstdlib>
 
 namespace kapro_sim {
@@ -18,6 +20,8 @@ const uint32_t kSendBlock = 0xFF0054;
 const uint32_t kReceiveBlock = 0xFF0058;
 const uint32_t kReceiveStop = 0xFF0118;
 const uint32_t kSupplyRoutine = 0x700000;
+// The routine the test loads there to read the supply's state.
+const uint8_t kSupplyCode[] = {0xF0, 0x0D, 0xCF, 0xDB, 0x7E, 0x0E};
 // The slow-down writes of 300 Bd, after each channel's opening at 1200 Bd.
 const uint32_t kSlowDown[3] = {0, 0x000052, 0x000056};
 const uint8_t kSlowDownValue = 0x28;
@@ -95,7 +99,8 @@ bool Kapro03Devices::Call(uint32_t address, const std::string& args, std::vector
     const std::vector<uint32_t> a = Args(args);
     const int channel = !a.empty() && (a[0] == 1 || a[0] == 2) ? static_cast<int>(a[0]) : 0;
     reply = kBiosDone;
-    if (address == kSupplyRoutine && a.empty())
+    if (address == kSupplyRoutine && a.empty() &&
+        std::equal(std::begin(kSupplyCode), std::end(kSupplyCode), memory.begin() + kSupplyRoutine))
         reply = m_supply ? kSupplyOn : kSupplyOff;
     else if (address == kPortClose && channel)
         m_baud[channel] = 0;
@@ -146,7 +151,12 @@ bool Kapro03Devices::Control(const std::vector<std::string>& w, std::string& rep
 {
     const std::string& c = w[0];
     uint8_t b = 0;
-    if (c == "converter" && w.size() == 2 && (w[1] == "rs232" || w[1] == "mbus"))
+    if (c == "devices" && w.size() == 2 && w[1] == "reset")
+    {
+        *this = Kapro03Devices();
+        reply = "ok";
+    }
+    else if (c == "converter" && w.size() == 2 && (w[1] == "rs232" || w[1] == "mbus"))
     {
         m_mbus = w[1] == "mbus";
         reply = "ok";

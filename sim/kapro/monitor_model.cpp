@@ -633,8 +633,10 @@ bool Monitor::ControlBoot(const std::vector<std::string>& w, std::string& reply)
         const UnitType* u = FindUnit(w[1]);
         if (!u) return reply = "err unit KAPRO-03|KAPRO-02|VELTO-01", true;
         const long autoboot = m_autobootMs;  // the line's setting, not the unit's
+        Devices* devices = m_devices;        // the simulator's, not the unit's
         *this = Monitor(*u);
         m_autobootMs = autoboot;
+        m_devices = devices;
         reply = "ok";
     }
     else

@@ -30,10 +30,7 @@ CKaproLoopDialog::CKaproLoopDialog(const _KAPRO_DIALOG& table, const _KAPRO_LOOP
       m_Single(single),
       m_Looping(looping),
       m_bLooping(0)
-{
-    single.SetLoopButton(loop.nLoop);
-    looping.SetLoopButton(loop.nLoop);
-}
+{}
 
 void CKaproLoopDialog::JoinBoth()
 {

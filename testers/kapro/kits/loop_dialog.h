@@ -58,8 +58,12 @@ class CKaproLoopDialogOf : public CKaproLoopDialog
 public:
     CKaproLoopDialogOf(void* hParent, void* hModule) : CKaproLoopDialog(T, L, m_First, m_Second, hParent, hModule)
     {
+        // The workers are made after the base: they learn their table and
+        // the Loop button here.
         m_First.SetTable(&T);
         m_Second.SetTable(&T);
+        m_First.SetLoopButton(L.nLoop);
+        m_Second.SetLoopButton(L.nLoop);
     }
     ~CKaproLoopDialogOf() override { JoinBoth(); }
 
