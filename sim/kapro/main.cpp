@@ -95,7 +95,9 @@ private:
     {
         const long baud = s.Baud();
         if (!m_pace || baud <= 0) return 0;
-        return static_cast<long>((static_cast<long long>(n) * kBitsPerByte * 1000 + baud - 1) / baud);
+        // To the nearest millisecond, so that the delays of a long exchange
+        // add up to the line's time, neither more nor less.
+        return static_cast<long>((static_cast<long long>(n) * kBitsPerByte * 1000 + baud / 2) / baud);
     }
 
     // Sends what the unit queued; requestBytes is the length of the frame

@@ -163,7 +163,8 @@ TEST(KaproLibraries, ConstantsAndTexts)
 
     // Tests that the test classes implement are not supported here, nor
     // numbers past the menu.
-    for (unsigned int test : {0u, 5u, 13u, 24u, 25u, 99u}) EXPECT_EQ(0, p->Test(test, nullptr, 0x1000, nullptr)) << test;
+    for (unsigned int test : {0u, 5u, 13u, 24u, 25u, 99u})
+        EXPECT_EQ(0, p->Test(test, nullptr, 0x1000, nullptr)) << test;
 
     // The atoms live from the first tester object to the last.
     EXPECT_NE(0, GlobalFindAtomA("KaproRig_Restart_Key"));
@@ -563,7 +564,7 @@ TEST_F(KaproPlugins, DravlinImageFromSrecCat)
     {
         const Bytes want = ReadBytes(ImageDir() + c.chunk + ".bin");
         ASSERT_FALSE(want.empty()) << c.chunk;
-        EXPECT_EQ("ok " + HexWords(want),
+        EXPECT_EQ("ok " + bench::Hex(want.data(), want.size()),
                   s_pUnit->Command(std::string("mem? ") + c.address + " " + std::to_string(want.size())))
             << c.chunk;
     }

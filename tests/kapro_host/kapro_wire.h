@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kapro/monitor_wire.h"
+#include "tests/support/hexbytes.h"
 
 namespace kapro_test {
 
@@ -57,19 +58,6 @@ inline Bytes ReadBytes(const std::string& path)
     while (ReadFile(f, buf, sizeof buf, &got, nullptr) && got) b.insert(b.end(), buf, buf + got);
     CloseHandle(f);
     return b;
-}
-
-// "AA BB ..." as the simulator's "mem?" answers.
-inline std::string HexWords(const Bytes& b)
-{
-    std::string s;
-    char h[4];
-    for (size_t i = 0; i < b.size(); ++i)
-    {
-        snprintf(h, sizeof h, i ? " %02X" : "%02X", b[i]);
-        s += h;
-    }
-    return s;
 }
 
 }  // namespace kapro_test

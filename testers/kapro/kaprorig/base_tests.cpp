@@ -9,7 +9,6 @@
 namespace {
 
 const char kRowReset[] = "-----";
-const char kRowOk[] = "OK";
 
 // ---- address switch ----
 
@@ -19,18 +18,12 @@ const unsigned int kAddressTexts[] = {IDC_ADDRESS_TEXT,       IDC_ADDRESS_LABEL0
 const unsigned int kAddressRows[] = {IDC_ADDRESS_VALUE0, IDC_ADDRESS_VALUE0 + 3, IDC_ADDRESS_VALUE0 + 6,
                                      IDC_ADDRESS_VALUE0 + 9, IDC_ADDRESS_VALUE0 + 12};
 const int kAddresses[] = {0, 1, 3, 7, 15};
-// The monitor reads the byte at 003002, where the switch is wired.
-const char kReadSwitch[] = "R003002,01\n";
 
 // ---- watchdog ----
 
 const unsigned int kWatchdogTexts[] = {IDC_WATCHDOG_TEXT, IDC_WATCHDOG_LABEL, IDC_WATCHDOG_BACK, IDC_WATCHDOG_AGAIN,
                                        IDC_WATCHDOG_OK};
 const unsigned int kWatchdogRows[] = {IDC_WATCHDOG_VALUE};
-// A routine at 700000 that no longer serves the watchdog, and its start.
-const char kWriteWatchdogRoutine[] = "W700000<06070568FE\n";
-const char kStartWatchdogRoutine[] = "G:700000\n";
-const char kIdentify[] = "I000000\n";
 const unsigned long kWatchdogLimitMs = 5000;
 const DWORD kWatchdogStartMs = 300;
 const DWORD kEmptyReadPauseMs = 100;
@@ -43,7 +36,6 @@ const unsigned int kRTCTexts[] = {IDC_RTC_TEXT,         IDC_RTC_RESET_LABEL, IDC
 const unsigned int kRTCRows[] = {IDC_RTC_STATE1_VALUE, IDC_RTC_STATE2_VALUE, IDC_RTC_RESET_VALUE, IDC_RTC_SET_VALUE};
 const unsigned int kReadRTCTexts[] = {IDC_READ_RTC_LABEL, IDC_READ_RTC_AGAIN, IDC_READ_RTC_OK};
 const unsigned int kReadRTCRows[] = {IDC_READ_RTC_VALUE};
-const char kReadClock[] = "T:RTC\n";
 // What a row shows for a week day outside 0..6.
 const char kUnknownDayTest[] = "????";
 const char kUnknownDayReading[] = "??";
@@ -63,7 +55,7 @@ struct SetupStep
 };
 const SetupStep kLEDSetup[] = {
     {"W003002<FC\n", nullptr, -2}, {"W003003<99\n", nullptr, -3}, {"W003001<00\n", nullptr, -4},
-    {"R003001,01\n", nullptr, -5}, {"W003003<8A\n", nullptr, -6}, {"R003001,01\n", "=00", -7},
+    {"R003001,01\n", nullptr, -5}, {"W003003<8A\n", nullptr, -6}, {"R003001,01\n", KAPRO_REPLY_LED_IDLE, -7},
 };
 // The pattern on the LED port (003000) and the wait after each write.
 struct PatternStep
@@ -76,102 +68,53 @@ const PatternStep kLEDPatternBlink[] = {{"AA", 500}, {"55", 500}};
 const PatternStep kLEDPatternEnd[] = {{"FF", 1500}, {"00", 0}};
 const int kLEDBlinks = 6;
 
-const char kTestRAM[] = "T:RAM\n";
-const char kRAMPassed[] = "O.K.";
 const unsigned long kRAMLimitMs = 8000;
+
+// A dialog of the base tests: KaproRig's caption and state icons.
+constexpr _KAPRO_DIALOG BaseDialog(unsigned int nTemplate, const unsigned int* pTexts, int nTexts,
+                                   const unsigned int* pRows, int nRows, const char* pReset, unsigned int nBack,
+                                   unsigned int nAgain, unsigned int nOk, unsigned char nTarget, int bAutoClose,
+                                   int bCloseAsks)
+{
+    return {nTemplate,
+            pTexts,
+            nTexts,
+            pRows,
+            nRows,
+            pReset,
+            nBack,
+            nAgain,
+            nOk,
+            nTarget,
+            bAutoClose,
+            bCloseAsks,
+            KAPRO_BASE_MODULE,
+            KAPRO_FIRST_ICON};
+}
+
+// The LED and RAM dialogs: one row, the same controls.
+constexpr _KAPRO_DIALOG OneRowDialog(unsigned int nTemplate)
+{
+    return BaseDialog(nTemplate, kOneRowTexts, FrameCount(kOneRowTexts), kOneRow, FrameCount(kOneRow), kRowReset,
+                      IDC_ONE_BACK, IDC_ONE_AGAIN, IDC_ONE_OK, 2, 1, 0);
+}
 
 }  // namespace
 
-extern const _KAPRO_DIALOG g_AddressDialog = {
-    IDD_KAPRO_ADDRESS,
-    kAddressTexts,
-    FrameCount(kAddressTexts),
-    kAddressRows,
-    FrameCount(kAddressRows),
-    kRowReset,
-    IDC_ADDRESS_BACK,
-    IDC_ADDRESS_AGAIN,
-    IDC_ADDRESS_OK,
-    6,
-    1,
-    1,
-    KAPRO_BASE_MODULE,
-};
-extern const _KAPRO_DIALOG g_WatchdogDialog = {
-    IDD_KAPRO_WATCHDOG,
-    kWatchdogTexts,
-    FrameCount(kWatchdogTexts),
-    kWatchdogRows,
-    FrameCount(kWatchdogRows),
-    kRowReset,
-    IDC_WATCHDOG_BACK,
-    IDC_WATCHDOG_AGAIN,
-    IDC_WATCHDOG_OK,
-    2,
-    1,
-    0,
-    KAPRO_BASE_MODULE,
-};
-extern const _KAPRO_DIALOG g_RTCDialog = {
-    IDD_KAPRO_RTC,
-    kRTCTexts,
-    FrameCount(kRTCTexts),
-    kRTCRows,
-    FrameCount(kRTCRows),
-    "",
-    IDC_RTC_BACK,
-    IDC_RTC_AGAIN,
-    IDC_RTC_OK,
-    5,
-    0,
-    0,
-    KAPRO_BASE_MODULE,
-};
-extern const _KAPRO_DIALOG g_ReadRTCDialog = {
-    IDD_KAPRO_READ_RTC,
-    kReadRTCTexts,
-    FrameCount(kReadRTCTexts),
-    kReadRTCRows,
-    FrameCount(kReadRTCRows),
-    "",
-    0,
-    IDC_READ_RTC_AGAIN,
-    IDC_READ_RTC_OK,
-    0,
-    0,
-    0,
-    KAPRO_BASE_MODULE,
-};
-extern const _KAPRO_DIALOG g_LEDDialog = {
-    IDD_KAPRO_LED,
-    kOneRowTexts,
-    FrameCount(kOneRowTexts),
-    kOneRow,
-    FrameCount(kOneRow),
-    kRowReset,
-    IDC_ONE_BACK,
-    IDC_ONE_AGAIN,
-    IDC_ONE_OK,
-    2,
-    1,
-    0,
-    KAPRO_BASE_MODULE,
-};
-extern const _KAPRO_DIALOG g_RAMDialog = {
-    IDD_KAPRO_RAM,
-    kOneRowTexts,
-    FrameCount(kOneRowTexts),
-    kOneRow,
-    FrameCount(kOneRow),
-    kRowReset,
-    IDC_ONE_BACK,
-    IDC_ONE_AGAIN,
-    IDC_ONE_OK,
-    2,
-    1,
-    0,
-    KAPRO_BASE_MODULE,
-};
+extern const _KAPRO_DIALOG g_AddressDialog =
+    BaseDialog(IDD_KAPRO_ADDRESS, kAddressTexts, FrameCount(kAddressTexts), kAddressRows, FrameCount(kAddressRows),
+               kRowReset, IDC_ADDRESS_BACK, IDC_ADDRESS_AGAIN, IDC_ADDRESS_OK, 6, 1, 1);
+extern const _KAPRO_DIALOG g_WatchdogDialog =
+    BaseDialog(IDD_KAPRO_WATCHDOG, kWatchdogTexts, FrameCount(kWatchdogTexts), kWatchdogRows, FrameCount(kWatchdogRows),
+               kRowReset, IDC_WATCHDOG_BACK, IDC_WATCHDOG_AGAIN, IDC_WATCHDOG_OK, 2, 1, 0);
+extern const _KAPRO_DIALOG g_RTCDialog =
+    BaseDialog(IDD_KAPRO_RTC, kRTCTexts, FrameCount(kRTCTexts), kRTCRows, FrameCount(kRTCRows), "", IDC_RTC_BACK,
+               IDC_RTC_AGAIN, IDC_RTC_OK, 5, 0, 0);
+extern const _KAPRO_DIALOG g_ReadRTCDialog =
+    BaseDialog(IDD_KAPRO_READ_RTC, kReadRTCTexts, FrameCount(kReadRTCTexts), kReadRTCRows, FrameCount(kReadRTCRows), "",
+               0, IDC_READ_RTC_AGAIN, IDC_READ_RTC_OK, 0, 0, 0);
+extern const _KAPRO_DIALOG g_LEDDialog = OneRowDialog(IDD_KAPRO_LED);
+extern const _KAPRO_DIALOG g_RAMDialog = OneRowDialog(IDD_KAPRO_RAM);
 
 // ---------------------------------------------------------------- address
 
@@ -184,11 +127,10 @@ void CAddressThread::RunSteps()
         // Read until the switch shows the row's address.
         for (;;)
         {
-            const int r = ScanReply(kReadSwitch, nullptr);
+            const int r = ScanReply(KAPRO_CMD_READ_SWITCH, nullptr);
             if (r <= 0)
             {
-                SetRowNumber(value, KAPRO_MSG_ERROR, r);
-                SetIcon(icon, KAPRO_ICON_FAILED);
+                RowFailed(value, icon, KAPRO_MSG_ERROR, r);
                 break;
             }
             int s = 0;
@@ -196,17 +138,15 @@ void CAddressThread::RunSteps()
             if (!KaproReadSwitch(Reply(), &s)) break;
             if (s == kAddresses[row])
             {
-                SetRowText(value, kRowOk);
-                SetIcon(icon, KAPRO_ICON_PASSED);
-                Pass();
+                RowPassed(value, icon);
                 break;
             }
             SetRowNumber(value, KAPRO_MSG_CURRENT_ADDRESS, s);
-            SetIcon(icon, KAPRO_ICON_RUNNING);
+            SetState(icon, KAPRO_STATE_RUNNING);
             // The operator gave up waiting (the close box, answered Yes).
             if (IsBreak())
             {
-                SetIcon(icon, KAPRO_ICON_FAILED);
+                SetState(icon, KAPRO_STATE_FAILED);
                 break;
             }
         }
@@ -217,9 +157,8 @@ void CAddressThread::RunSteps()
 
 int CWatchdogThread::Sequence()
 {
-    if (ScanReply(kWriteWatchdogRoutine, nullptr, kWatchdogLimitMs) <= 0) return -1;
-    Query(reinterpret_cast<const unsigned char*>(kStartWatchdogRoutine),
-          static_cast<int>(sizeof kStartWatchdogRoutine - 1), nullptr, 0, 0);
+    if (ScanReply(KAPRO_CMD_WATCHDOG_ROUTINE, nullptr, kWatchdogLimitMs) <= 0) return -1;
+    Tester()->Send(KAPRO_CMD_WATCHDOG_START);
     Sleep(kWatchdogStartMs);
     m_Banner.Clear();
     const DWORD start = GetTickCount();
@@ -234,7 +173,7 @@ int CWatchdogThread::Sequence()
             continue;
         }
         m_Banner.Append(buffer, n);
-        if (KaproBannerComplete(m_Banner.Text())) return ScanReply(kIdentify, nullptr, kWatchdogLimitMs);
+        if (KaproBannerComplete(m_Banner.Text())) return ScanReply(KAPRO_CMD_IDENTIFY, nullptr, kWatchdogLimitMs);
         Sleep(kBannerReadPauseMs);
     }
     return -2;
@@ -242,24 +181,19 @@ int CWatchdogThread::Sequence()
 
 void CWatchdogThread::RunSteps()
 {
-    SetIcon(IDC_WATCHDOG_ICON, KAPRO_ICON_RUNNING);
+    SetState(IDC_WATCHDOG_ICON, KAPRO_STATE_RUNNING);
     const int c = Sequence();
-    if (c <= 0)
-    {
-        SetRowNumber(IDC_WATCHDOG_VALUE, KAPRO_MSG_WATCHDOG_ERROR, c);
-        SetIcon(IDC_WATCHDOG_ICON, KAPRO_ICON_FAILED);
-        return;
-    }
-    SetRowText(IDC_WATCHDOG_VALUE, kRowOk);
-    SetIcon(IDC_WATCHDOG_ICON, KAPRO_ICON_PASSED);
-    Pass();
+    if (c > 0)
+        RowPassed(IDC_WATCHDOG_VALUE, IDC_WATCHDOG_ICON);
+    else
+        RowFailed(IDC_WATCHDOG_VALUE, IDC_WATCHDOG_ICON, KAPRO_MSG_WATCHDOG_ERROR, c);
 }
 
 // ---------------------------------------------------------------- clock
 
 int CClockWorker::ReadClock(unsigned int nRow, const char* pUnknownDay)
 {
-    if (ScanReply(kReadClock, nullptr) <= 0) return -1;
+    if (ScanReply(KAPRO_CMD_READ_CLOCK, nullptr) <= 0) return -1;
     _KAPRO_CLOCK clock;
     const int r = KaproReadClock(Reply(), &clock);
     // The unit's whole reply, so that the operator sees what came.
@@ -278,48 +212,35 @@ int CClockWorker::ReadClock(unsigned int nRow, const char* pUnknownDay)
     return 1;
 }
 
+void CRTCThread::CallStep(const char* pCommand, unsigned int nRow, unsigned int nIcon, unsigned int nError)
+{
+    SetState(nIcon, KAPRO_STATE_RUNNING);
+    if (ScanReply(pCommand, nullptr) > 0)
+        RowPassed(nRow, nIcon);
+    else
+        RowFailed(nRow, nIcon, nError, -1);  // whatever failed, as the unit has always been told
+}
+
+void CRTCThread::ClockStep(unsigned int nRow, unsigned int nIcon)
+{
+    SetState(nIcon, KAPRO_STATE_RUNNING);
+    const int r = ReadClock(nRow, kUnknownDayTest);
+    SetState(nIcon, r > 0 ? KAPRO_STATE_PASSED : KAPRO_STATE_FAILED);
+    if (r > 0) Pass();
+}
+
 void CRTCThread::RunSteps()
 {
-    SetIcon(IDC_RTC_RESET_ICON, KAPRO_ICON_RUNNING);
-    if (ScanReply(KAPRO_CMD_CLOCK_RESET, nullptr) > 0)
-    {
-        SetRowText(IDC_RTC_RESET_VALUE, kRowOk);
-        SetIcon(IDC_RTC_RESET_ICON, KAPRO_ICON_PASSED);
-        Pass();
-    }
-    else
-    {
-        SetRowNumber(IDC_RTC_RESET_VALUE, KAPRO_MSG_RTC_RESET_ERROR, -1);
-        SetIcon(IDC_RTC_RESET_ICON, KAPRO_ICON_FAILED);
-    }
-
-    SetIcon(IDC_RTC_STATE1_ICON, KAPRO_ICON_RUNNING);
-    const int first = ReadClock(IDC_RTC_STATE1_VALUE, kUnknownDayTest);
-    SetIcon(IDC_RTC_STATE1_ICON, first > 0 ? KAPRO_ICON_PASSED : KAPRO_ICON_FAILED);
-    if (first > 0) Pass();
-
-    SetIcon(IDC_RTC_SET_ICON, KAPRO_ICON_RUNNING);
+    // Every step runs, whatever the ones before gave.
+    CallStep(KAPRO_CMD_CLOCK_RESET, IDC_RTC_RESET_VALUE, IDC_RTC_RESET_ICON, KAPRO_MSG_RTC_RESET_ERROR);
+    ClockStep(IDC_RTC_STATE1_VALUE, IDC_RTC_STATE1_ICON);
     SYSTEMTIME now;
     GetLocalTime(&now);
     const _KAPRO_CLOCK clock = {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond, now.wDayOfWeek};
     CDynString command(64);
     KaproClockCommand(clock, command);
-    if (ScanReply(command.GetString(), nullptr) > 0)
-    {
-        SetRowText(IDC_RTC_SET_VALUE, kRowOk);
-        SetIcon(IDC_RTC_SET_ICON, KAPRO_ICON_PASSED);
-        Pass();
-    }
-    else
-    {
-        SetRowNumber(IDC_RTC_SET_VALUE, KAPRO_MSG_RTC_SET_ERROR, -1);
-        SetIcon(IDC_RTC_SET_ICON, KAPRO_ICON_FAILED);
-    }
-
-    SetIcon(IDC_RTC_STATE2_ICON, KAPRO_ICON_RUNNING);
-    const int second = ReadClock(IDC_RTC_STATE2_VALUE, kUnknownDayTest);
-    SetIcon(IDC_RTC_STATE2_ICON, second > 0 ? KAPRO_ICON_PASSED : KAPRO_ICON_FAILED);
-    if (second > 0) Pass();
+    CallStep(command.GetString(), IDC_RTC_SET_VALUE, IDC_RTC_SET_ICON, KAPRO_MSG_RTC_SET_ERROR);
+    ClockStep(IDC_RTC_STATE2_VALUE, IDC_RTC_STATE2_ICON);
 }
 
 void CReadRTCThread::RunSteps() { ReadClock(IDC_READ_RTC_VALUE, kUnknownDayReading); }
@@ -328,13 +249,12 @@ void CReadRTCThread::RunSteps() { ReadClock(IDC_READ_RTC_VALUE, kUnknownDayReadi
 
 void CLEDThread::RunSteps()
 {
-    SetIcon(IDC_ONE_ICON, KAPRO_ICON_RUNNING);
+    SetState(IDC_ONE_ICON, KAPRO_STATE_RUNNING);
     SetRowText(IDC_ONE_VALUE, Tester()->GetMessageA(KAPRO_MSG_LEDS));
     for (const SetupStep& step : kLEDSetup)
         if (ScanReply(step.pCommand, step.pExpected) <= 0)
         {
-            SetRowNumber(IDC_ONE_VALUE, KAPRO_MSG_ERROR, step.nCode);
-            SetIcon(IDC_ONE_ICON, KAPRO_ICON_FAILED);
+            RowFailed(IDC_ONE_VALUE, IDC_ONE_ICON, KAPRO_MSG_ERROR, step.nCode);
             return;
         }
     Pass();
@@ -344,7 +264,7 @@ void CLEDThread::RunSteps()
         for (int i = 0; i < n; ++i)
         {
             char command[16];
-            std::snprintf(command, sizeof command, "W003000<%s\n", steps[i].pByte);
+            std::snprintf(command, sizeof command, KAPRO_CMD_LED_PATTERN, steps[i].pByte);
             ScanReply(command, nullptr);
             if (steps[i].nWaitMs) Sleep(steps[i].nWaitMs);
         }
@@ -352,22 +272,20 @@ void CLEDThread::RunSteps()
     play(kLEDPatternStart, FrameCount(kLEDPatternStart));
     for (int i = 0; i < kLEDBlinks; ++i) play(kLEDPatternBlink, FrameCount(kLEDPatternBlink));
     play(kLEDPatternEnd, FrameCount(kLEDPatternEnd));
-    SetIcon(IDC_ONE_ICON, KAPRO_ICON_PASSED);
+    SetState(IDC_ONE_ICON, KAPRO_STATE_PASSED);
 }
 
 // ---------------------------------------------------------------- RAM
 
 void CRAMThread::RunSteps()
 {
-    SetIcon(IDC_ONE_ICON, KAPRO_ICON_RUNNING);
-    const int r = ScanReply(kTestRAM, kRAMPassed, kRAMLimitMs);
+    SetState(IDC_ONE_ICON, KAPRO_STATE_RUNNING);
+    const int r = ScanReply(KAPRO_CMD_TEST_RAM, KAPRO_REPLY_RAM_PASSED, kRAMLimitMs);
     if (r > 0)
     {
-        SetRowText(IDC_ONE_VALUE, kRowOk);
-        SetIcon(IDC_ONE_ICON, KAPRO_ICON_PASSED);
-        Pass();
+        RowPassed(IDC_ONE_VALUE, IDC_ONE_ICON);
         return;
     }
     SetRowText(IDC_ONE_VALUE, Tester()->GetMessageA(r == 0 ? KAPRO_MSG_RAM_ERROR : KAPRO_MSG_COMMUNICATION));
-    SetIcon(IDC_ONE_ICON, KAPRO_ICON_FAILED);
+    SetState(IDC_ONE_ICON, KAPRO_STATE_FAILED);
 }

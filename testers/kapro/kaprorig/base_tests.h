@@ -45,6 +45,10 @@ class CRTCThread : public CClockWorker
 {
 protected:
     void RunSteps() override;
+    // A BIOS call of the clock (reset, setting) in its row.
+    void CallStep(const char* pCommand, unsigned int nRow, unsigned int nIcon, unsigned int nError);
+    // A clock read in its row.
+    void ClockStep(unsigned int nRow, unsigned int nIcon);
 };
 
 class CReadRTCThread : public CClockWorker

@@ -10,15 +10,14 @@ namespace {
 
 const unsigned int kDravlinTexts[] = {IDC_DRAVLIN_LABEL, IDC_DRAVLIN_OK};
 const char kHeading[] = "Nahrání Dravlinu do jednotky, soubor: ";
-const char kShownOk[] = "OK";
 const char kShownLineError[] = "chyba komunikace";
 const char kShownFileError[] = "chyba Dravlin";
 
 }  // namespace
 
 extern const _KAPRO_DIALOG g_DravlinDialog = {
-    IDD_KAPRO_DRAVLIN, kDravlinTexts, FrameCount(kDravlinTexts), nullptr, 0, "", 0, 0, IDC_DRAVLIN_OK, 2, 1, 0,
-    KAPRO_BASE_MODULE,
+    IDD_KAPRO_DRAVLIN, kDravlinTexts,    FrameCount(kDravlinTexts), nullptr, 0, "", 0, 0, IDC_DRAVLIN_OK, 2, 1, 0,
+    KAPRO_BASE_MODULE, KAPRO_FIRST_ICON,
 };
 
 CDravlinThread::CDravlinThread() : m_pPath(nullptr), m_nResult(0), m_Fault{0, SRECORD_REASON_NONE} {}
@@ -40,7 +39,7 @@ void CDravlinThread::SetPosition(long nDone)
 
 void CDravlinThread::RunSteps()
 {
-    SetIcon(IDC_DRAVLIN_ICON, KAPRO_ICON_RUNNING);
+    SetState(IDC_DRAVLIN_ICON, KAPRO_STATE_RUNNING);
     CMyDialog::ShowDialogItem(Window(), IDC_DRAVLIN_VALUE, 0);
     CMyDialog::ShowDialogItem(Window(), IDC_DRAVLIN_PROGRESS, 1);
     m_nResult = KaproDownloadImage(m_Scanner, *this, m_Page, m_pPath, this, &m_Fault);
@@ -48,13 +47,11 @@ void CDravlinThread::RunSteps()
     CMyDialog::ShowDialogItem(Window(), IDC_DRAVLIN_PROGRESS, 0);
     if (m_nResult < 0)
     {
-        SetIcon(IDC_DRAVLIN_ICON, KAPRO_ICON_FAILED);
+        SetState(IDC_DRAVLIN_ICON, KAPRO_STATE_FAILED);
         SetRowText(IDC_DRAVLIN_VALUE, FileFault() ? kShownFileError : kShownLineError);
         return;
     }
-    SetRowText(IDC_DRAVLIN_VALUE, kShownOk);
-    SetIcon(IDC_DRAVLIN_ICON, KAPRO_ICON_PASSED);
-    Pass();
+    RowPassed(IDC_DRAVLIN_VALUE, IDC_DRAVLIN_ICON);
 }
 
 CDravlinDialog::CDravlinDialog(void* hParent, void* hModule) : CKaproDialogOf(hParent, hModule), m_sPath(260) {}

@@ -13,6 +13,7 @@ const DWORD kAutoCloseMs = 1000;
 // The longest a worker takes to leave once its dialog has ended: a step
 // waits at most 8 s for the unit (the RAM test), a write 2.5 s.
 const DWORD kJoinMs = 15000;
+const char kRowOk[] = "OK";
 
 }  // namespace
 
@@ -61,7 +62,23 @@ void CKaproWorker::SetRowMessage(unsigned int nId, unsigned int nMessage, const 
     SetRowText(nId, m_sText.GetString());
 }
 
-void CKaproWorker::SetIcon(unsigned int nId, unsigned int nIcon) { CMyDialog::SetDialogItemIcon(Window(), nId, nIcon); }
+void CKaproWorker::SetState(unsigned int nId, int nState)
+{
+    CMyDialog::SetDialogItemIcon(Window(), nId, m_pTable->nFirstIcon + static_cast<unsigned int>(nState));
+}
+
+void CKaproWorker::RowPassed(unsigned int nRow, unsigned int nIcon)
+{
+    SetRowText(nRow, kRowOk);
+    SetState(nIcon, KAPRO_STATE_PASSED);
+    Pass();
+}
+
+void CKaproWorker::RowFailed(unsigned int nRow, unsigned int nIcon, unsigned int nMessage, long nNumber)
+{
+    SetRowNumber(nRow, nMessage, nNumber);
+    SetState(nIcon, KAPRO_STATE_FAILED);
+}
 
 void CKaproWorker::HandBack()
 {
@@ -137,6 +154,7 @@ void CKaproTestDialog::EnableButtons(int bEnable)
 
 void CKaproTestDialog::StartWorker()
 {
+    m_Worker.SetTable(&m_Table);
     m_Worker.m_nCycle = 1;
     m_Worker.m_bBreak = 0;
     m_Worker.SetParam(m_pPortThread, GetSafeHandle(), m_pTester, nullptr);

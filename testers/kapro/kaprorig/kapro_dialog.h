@@ -58,16 +58,20 @@ struct _KAPRO_DIALOG
     int bAutoClose;             // ends itself 1000 ms after a passed run of an automatic full test
     int bCloseAsks;             // a close during a run asks message 21 instead of refusing
     const char* pCaption;       // caption of the dialog's message boxes
+    unsigned int nFirstIcon;    // the library's four state icons, in the order of KAPRO_STATE_*
 };
 
-// State icons of KaproRig's rows.
+// The state of a row, shown by one of its library's four icons (KaproRig's
+// 2011 to 2014, Kapro03Kit's 2023 to 2026 ...): the table's first icon plus
+// the state.
 enum
 {
-    KAPRO_ICON_NOT_RUN = 2011,
-    KAPRO_ICON_PASSED = 2012,
-    KAPRO_ICON_RUNNING = 2013,
-    KAPRO_ICON_FAILED = 2014,
+    KAPRO_STATE_NOT_RUN = 0,  // small dark cross
+    KAPRO_STATE_PASSED = 1,   // green tick
+    KAPRO_STATE_RUNNING = 2,  // cyan arrow: the step runs or waits for the operator
+    KAPRO_STATE_FAILED = 3,   // red circle with a bar
 };
+const unsigned int KAPRO_FIRST_ICON = 2011;
 
 // Messages of KaproRig used by the pattern.
 enum
@@ -123,7 +127,12 @@ protected:
     // Message nMessage with its first pMarker ("%s", "%d") replaced by
     // pText, literally.
     void SetRowMessage(unsigned int nId, unsigned int nMessage, const char* pMarker, const char* pText);
-    void SetIcon(unsigned int nId, unsigned int nIcon);
+    // The row's state icon (control nId).
+    void SetState(unsigned int nId, int nState);
+    // A passed step: "OK", the passed icon, the step counter up.
+    void RowPassed(unsigned int nRow, unsigned int nIcon);
+    // A failed step: message nMessage with nNumber for its "%d", the failed icon.
+    void RowFailed(unsigned int nRow, unsigned int nIcon, unsigned int nMessage, long nNumber);
     // The buttons back to the operator, OK focused as the default button.
     virtual void HandBack();
 
@@ -169,15 +178,14 @@ protected:
 };
 
 // A test dialog with its worker embedded; the worker is joined before it
-// goes.
+// goes.  (The base is built before the worker: it keeps only the worker's
+// address until the dialog runs.)  A dialog with a second worker joins
+// that one in its own ShowModalDialog and destructor.
 template <class TWorker, const _KAPRO_DIALOG& T>
 class CKaproDialogOf : public CKaproTestDialog
 {
 public:
-    CKaproDialogOf(void* hParent, void* hModule) : CKaproTestDialog(T, m_Thread, hParent, hModule)
-    {
-        m_Thread.SetTable(&T);
-    }
+    CKaproDialogOf(void* hParent, void* hModule) : CKaproTestDialog(T, m_Thread, hParent, hModule) {}
     ~CKaproDialogOf() override { JoinWorker(); }
 
 protected:

@@ -52,6 +52,15 @@ const char kDravlinFailed[] = "nahrání nebyl úspěšně dokončeno";
 const char kDravlinBreak[] = "přerušeno uživatelem";
 const char kDravlinBack[] = "přechod na předcházející test";
 
+// One of the base tests: its dialog from KaproRig's module, between its
+// title and result lines.
+template <class TDialog>
+int RunBaseTest(CKaproRig& rig, void* hWnd, unsigned int nTitle, unsigned int nSuccess, int bShowBack)
+{
+    TDialog dialog(hWnd, CKaproRig::GetKAPRODLLInstance());
+    return rig.RunDialogTest(hWnd, dialog, nTitle, nSuccess, bShowBack);
+}
+
 const char* const kAtomNames[3] = {"KaproRig_Restart_Key", "KaproRig_Back_Key", "KaproRig_Loop_Key"};
 
 }  // namespace
@@ -107,6 +116,13 @@ int CKaproRig::Query(const unsigned char* pCommand, int nLength, unsigned char* 
     const int n = KaproBuildRequest(m_aFrame, sizeof m_aFrame, pCommand, nLength);
     if (n == 0) return -1;
     return m_pPortThread->Query(m_aFrame, n, pAnswer, nMax, nRead);
+}
+
+int CKaproRig::Send(const char* pCommand)
+{
+    if (!pCommand) return -1;
+    return Query(reinterpret_cast<const unsigned char*>(pCommand), static_cast<int>(std::strlen(pCommand)), nullptr, 0,
+                 0);
 }
 
 int CKaproRig::SetType(const char* pType)
@@ -278,32 +294,27 @@ int CKaproRig::RunDialogTest(void* hWnd, CKaproTestDialog& dialog, unsigned int 
 
 int CKaproRig::AddressTest(void* hWnd, unsigned short, int bShowBack)
 {
-    CAddressDialog dialog(hWnd, GetKAPRODLLInstance());
-    return RunDialogTest(hWnd, dialog, KAPRO_MSG_ADDRESS_TITLE, KAPRO_MSG_PASSED, bShowBack);
+    return RunBaseTest<CAddressDialog>(*this, hWnd, KAPRO_MSG_ADDRESS_TITLE, KAPRO_MSG_PASSED, bShowBack);
 }
 
 int CKaproRig::WatchdogTest(void* hWnd, unsigned short, int bShowBack)
 {
-    CWatchdogDialog dialog(hWnd, GetKAPRODLLInstance());
-    return RunDialogTest(hWnd, dialog, KAPRO_MSG_WATCHDOG_TITLE, KAPRO_MSG_PASSED, bShowBack);
+    return RunBaseTest<CWatchdogDialog>(*this, hWnd, KAPRO_MSG_WATCHDOG_TITLE, KAPRO_MSG_PASSED, bShowBack);
 }
 
 int CKaproRig::RTCTest(void* hWnd, unsigned short, int bShowBack)
 {
-    CRTCDialog dialog(hWnd, GetKAPRODLLInstance());
-    return RunDialogTest(hWnd, dialog, KAPRO_MSG_RTC_TITLE, KAPRO_MSG_FINISHED, bShowBack);
+    return RunBaseTest<CRTCDialog>(*this, hWnd, KAPRO_MSG_RTC_TITLE, KAPRO_MSG_FINISHED, bShowBack);
 }
 
 int CKaproRig::LEDTest(void* hWnd, unsigned short, int bShowBack)
 {
-    CLEDDialog dialog(hWnd, GetKAPRODLLInstance());
-    return RunDialogTest(hWnd, dialog, KAPRO_MSG_LED_TITLE, KAPRO_MSG_FINISHED, bShowBack);
+    return RunBaseTest<CLEDDialog>(*this, hWnd, KAPRO_MSG_LED_TITLE, KAPRO_MSG_FINISHED, bShowBack);
 }
 
 int CKaproRig::RAMTest(void* hWnd, unsigned short, int bShowBack)
 {
-    CRAMDialog dialog(hWnd, GetKAPRODLLInstance());
-    return RunDialogTest(hWnd, dialog, KAPRO_MSG_RAM_TITLE, KAPRO_MSG_PASSED, bShowBack);
+    return RunBaseTest<CRAMDialog>(*this, hWnd, KAPRO_MSG_RAM_TITLE, KAPRO_MSG_PASSED, bShowBack);
 }
 
 int CKaproRig::ReadRTCTest(void* hWnd, unsigned short, int)

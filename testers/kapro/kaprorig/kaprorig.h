@@ -168,6 +168,9 @@ public:
     // answer bytes, 0 none, -1 refused (also a command longer than the
     // frame buffer takes), -2 more than nMax came.
     int Query(const unsigned char* pCommand, int nLength, unsigned char* pAnswer, int nMax, int nRead);
+    // A text command in its frame, written without a read (the reply, if
+    // any, is read raw by the caller or not at all).
+    int Send(const char* pCommand);
     CCommPortThread* GetPortThread() const { return m_pPortThread; }
 
     int IsAutotest() const { return m_bAutotest; }

@@ -6,7 +6,6 @@
 
 namespace {
 
-const char kIdentify[] = "I000000\n";
 const DWORD kPassPauseMs = 100;
 const DWORD kIdentifyMs = 2000;
 const DWORD kIdentifiedPauseMs = 200;
@@ -35,8 +34,7 @@ int CStartThread::ReadInto(CRawText& text)
 
 int CStartThread::Identify()
 {
-    Tester()->Query(reinterpret_cast<const unsigned char*>(kIdentify), static_cast<int>(sizeof kIdentify - 1), nullptr,
-                    0, 0);
+    Tester()->Send(KAPRO_CMD_IDENTIFY);
     const DWORD start = GetTickCount();
     while (GetTickCount() - start < kIdentifyMs)
     {
@@ -65,8 +63,7 @@ int CStartThread::Run()
         PortThread()->Disconnect();
         PortThread()->Reconnect(KAPRO_BAUD, KAPRO_BYTE_SIZE, KAPRO_PARITY);
     }
-    Tester()->Query(reinterpret_cast<const unsigned char*>(kIdentify), static_cast<int>(sizeof kIdentify - 1), nullptr,
-                    0, 0);
+    Tester()->Send(KAPRO_CMD_IDENTIFY);
     int identified = 0;
     for (;;)
     {

@@ -4,7 +4,6 @@
 #include <cstring>
 
 const char* const KAPRO_BANNER_WORDS[4] = {"Kovrix", "Marhold", "VELTO-01", "System ready"};
-const char KAPRO_CMD_CLOCK_RESET[] = "G00000000,00000000:FF0040\n";
 
 namespace {
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "testers/kapro/monitor/monitor_api.h"
+#include "testers/kapro/monitor/monitor_commands.h"
 #include "window/dynstring/dynstring.h"
 
 // The four words that only a unit's boot banner carries, and what the
@@ -70,7 +71,6 @@ KAPRO_MONITOR_API int KaproReadClock(const char* pReply, _KAPRO_CLOCK* pClock);
 KAPRO_MONITOR_API void KaproClockText(const _KAPRO_CLOCK& clock, const char* pUnknownDay, CDynString& sOut);
 // The BIOS call that sets the clock (FF0040); all digits 0 resets it.
 KAPRO_MONITOR_API void KaproClockCommand(const _KAPRO_CLOCK& clock, CDynString& sOut);
-extern KAPRO_MONITOR_API const char KAPRO_CMD_CLOCK_RESET[];  // "G00000000,00000000:FF0040\n"
 
 // sOut := pText with its first pMarker ("%d", "%s") replaced by pValue,
 // literally: nothing else of the text is read as a format.  The text

@@ -2,10 +2,6 @@
 
 #include <cstring>
 
-const char KAPRO_CMD_LOAD_START[] = "SUE\n";
-const char KAPRO_CMD_LOAD_END[] = "SUD\n";
-const char KAPRO_CMD_LOAD_RUN[] = "G:FF0000\n";
-
 namespace {
 
 const unsigned short kCrcPolynomial = 0xB599;

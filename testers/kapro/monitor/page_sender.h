@@ -24,6 +24,7 @@
 // Platform-neutral; built natively too.
 #pragma once
 
+#include "testers/kapro/monitor/monitor_commands.h"
 #include "testers/kapro/monitor/monitor_frame.h"
 #include "testers/kapro/monitor/srecord.h"
 
@@ -48,11 +49,6 @@ enum
     KAPRO_LOAD_REFUSED = -20,                    // a page refused (or empty)
     KAPRO_LOAD_UNANSWERED = -30,                 // a page unanswered KAPRO_PAGE_ATTEMPTS times
 };
-
-// The monitor commands of the download.
-extern KAPRO_MONITOR_API const char KAPRO_CMD_LOAD_START[];  // "SUE\n"
-extern KAPRO_MONITOR_API const char KAPRO_CMD_LOAD_END[];    // "SUD\n"
-extern KAPRO_MONITOR_API const char KAPRO_CMD_LOAD_RUN[];    // "G:FF0000\n"
 
 KAPRO_MONITOR_API unsigned short KaproPageCrc(const unsigned char* p, int n);
 
