@@ -22,7 +22,7 @@ const char kModule[] = "KAPRO-03";
 
 // What Kapro03Kit's shared dialogs show differently from the other kits.
 extern const _KAPRO_KIT g_Kapro03Kit = {
-    IDI_K03_IDLE, IDI_K03_PASSED, IDI_K03_RUNNING, IDI_K03_FAILED, kModule, 83, 70, 71, 1,
+    kModule, 83, 70, 71, 1,
 };
 
 namespace {
@@ -60,6 +60,7 @@ extern const _KAPRO_DIALOG g_Transfer232Dialog = {
     1,
     0,
     kModule,
+    IDI_K03_IDLE,
 };
 extern const _KAPRO_DIALOG g_TransferMBusDialog = {
     IDD_K03_TRANSFER_MBUS,
@@ -75,6 +76,7 @@ extern const _KAPRO_DIALOG g_TransferMBusDialog = {
     1,
     0,
     kModule,
+    IDI_K03_IDLE,
 };
 extern const _KAPRO_DIALOG g_PowerMBusDialog = {
     IDD_K03_POWER_MBUS,
@@ -90,6 +92,7 @@ extern const _KAPRO_DIALOG g_PowerMBusDialog = {
     1,
     0,
     kModule,
+    IDI_K03_IDLE,
 };
 extern const _KAPRO_DIALOG g_BipolarIODialog = {
     IDD_K03_BIPOLAR_IO,
@@ -105,6 +108,7 @@ extern const _KAPRO_DIALOG g_BipolarIODialog = {
     1,
     0,
     kModule,
+    IDI_K03_IDLE,
 };
 extern const _KAPRO_DIALOG g_AlternateIODialog = {
     IDD_K03_ALTERNATE_IO,
@@ -120,6 +124,7 @@ extern const _KAPRO_DIALOG g_AlternateIODialog = {
     1,
     0,
     kModule,
+    IDI_K03_IDLE,
 };
 extern const _KAPRO_LOOP g_TransferLoop = {KAPRO_TRANSFER_LOOP, KAPRO_TRANSFER_STOP};
 

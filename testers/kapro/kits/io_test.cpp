@@ -80,7 +80,7 @@ int CAlternateIOThread::Prepare()
 
 int CKaproIOWorker::TestReading(unsigned int nRow)
 {
-    SetIcon(nRow + 1, m_pKit->nIconRunning);
+    SetState(nRow + 1, KAPRO_STATE_RUNNING);
     m_bOutputsTouched = 1;
     int r = -1;
     if (ScanReply(kOutputsOff, nullptr) > 0) r = ScanReply(kOutputsOn, nullptr) > 0 ? 0 : -2;
@@ -89,12 +89,12 @@ int CKaproIOWorker::TestReading(unsigned int nRow)
     if (r < 1)
     {
         SetRowNumber(nRow, m_pKit->nDipMessage, r);
-        SetIcon(nRow + 1, m_pKit->nIconFailed);
+        SetState(nRow + 1, KAPRO_STATE_FAILED);
     }
     else
     {
         SetRowText(nRow, "OK");
-        SetIcon(nRow + 1, m_pKit->nIconPassed);
+        SetState(nRow + 1, KAPRO_STATE_PASSED);
     }
     return r;
 }
@@ -102,7 +102,7 @@ int CKaproIOWorker::TestReading(unsigned int nRow)
 int CKaproIOWorker::PatternStep(unsigned int nRow, const char* pOutput, const char* pExpected)
 {
     SetRowText(nRow, "-----");
-    SetIcon(nRow + 1, m_pKit->nIconRunning);
+    SetState(nRow + 1, KAPRO_STATE_RUNNING);
     char command[16] = "W003000<";
     lstrcatA(command, pOutput);
     lstrcatA(command, "\n");
@@ -118,12 +118,12 @@ int CKaproIOWorker::PatternStep(unsigned int nRow, const char* pOutput, const ch
     if (r == 1)
     {
         SetRowText(nRow, "OK");
-        SetIcon(nRow + 1, m_pKit->nIconPassed);
+        SetState(nRow + 1, KAPRO_STATE_PASSED);
     }
     else
     {
         SetRowNumber(nRow, KAPRO_MSG_ERROR, r);
-        SetIcon(nRow + 1, m_pKit->nIconFailed);
+        SetState(nRow + 1, KAPRO_STATE_FAILED);
     }
     return r;
 }
@@ -131,17 +131,17 @@ int CKaproIOWorker::PatternStep(unsigned int nRow, const char* pOutput, const ch
 void CKaproIOWorker::RunSteps()
 {
     m_bOutputsTouched = 0;
-    SetIcon(KAPRO_IO_CLEAR_VALUE + 1, m_pKit->nIconRunning);
+    SetState(KAPRO_IO_CLEAR_VALUE + 1, KAPRO_STATE_RUNNING);
     const int prepared = Prepare();
     if (prepared > 0)
     {
         SetRowText(KAPRO_IO_CLEAR_VALUE, "OK");
-        SetIcon(KAPRO_IO_CLEAR_VALUE + 1, m_pKit->nIconPassed);
+        SetState(KAPRO_IO_CLEAR_VALUE + 1, KAPRO_STATE_PASSED);
     }
     else
     {
         SetRowNumber(KAPRO_IO_CLEAR_VALUE, m_pKit->nClearMessage, prepared);
-        SetIcon(KAPRO_IO_CLEAR_VALUE + 1, m_pKit->nIconFailed);
+        SetState(KAPRO_IO_CLEAR_VALUE + 1, KAPRO_STATE_FAILED);
     }
     if (prepared > 0 || GoesOnAfterFailedPreparation())
     {

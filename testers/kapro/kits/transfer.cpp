@@ -96,11 +96,11 @@ const _KAPRO_RATE* FindRate(int nCode)
 
 }  // namespace
 
-void CTransferWorker::ShowRow(unsigned int nRow, unsigned int nMessage, long nCode, unsigned int nIcon)
+void CTransferWorker::ShowRow(unsigned int nRow, unsigned int nMessage, long nCode, int nState)
 {
     if (!nRow) return;
     SetRowNumber(nRow, nMessage, nCode);
-    SetIcon(nRow + KAPRO_TRANSFER_ICON_OFFSET, nIcon);
+    SetState(nRow + KAPRO_TRANSFER_ICON_OFFSET, nState);
 }
 
 int CTransferWorker::InitCounter()
@@ -142,7 +142,7 @@ int CTransferWorker::SetTransferRate(unsigned int nRow1, unsigned int nRow2, int
     for (unsigned int row : rows)
         if (row)
         {
-            SetIcon(row + KAPRO_TRANSFER_ICON_OFFSET, m_pKit->nIconRunning);
+            SetState(row + KAPRO_TRANSFER_ICON_OFFSET, KAPRO_STATE_RUNNING);
             SetRowText(row, "-----");
         }
     const _KAPRO_RATE* rate = FindRate(nCode);
@@ -150,7 +150,7 @@ int CTransferWorker::SetTransferRate(unsigned int nRow1, unsigned int nRow2, int
     m_dwStepWait = rate->nWaitMs;
     const int r = OpenPorts(rate->pArgument, rate->bExtra);
     if (r > 0) return 1;
-    for (unsigned int row : rows) ShowRow(row, m_pKit->nCounterMessage + MSG_PORT, r, m_pKit->nIconFailed);
+    for (unsigned int row : rows) ShowRow(row, m_pKit->nCounterMessage + MSG_PORT, r, KAPRO_STATE_FAILED);
     return 0;
 }
 
@@ -186,13 +186,13 @@ int CTransferWorker::TestTransfer(unsigned int nRow1, unsigned int nRow2)
             if (row)
             {
                 SetRowText(row, "OK");
-                SetIcon(row + KAPRO_TRANSFER_ICON_OFFSET, m_pKit->nIconPassed);
+                SetState(row + KAPRO_TRANSFER_ICON_OFFSET, KAPRO_STATE_PASSED);
             }
         }
         else if (row)
         {
             SetRowNumber(row, m_pKit->nCounterMessage + (r == 0 ? MSG_DIFFERENT : MSG_TRANSMIT), r);
-            SetIcon(row + KAPRO_TRANSFER_ICON_OFFSET, m_pKit->nIconFailed);
+            SetState(row + KAPRO_TRANSFER_ICON_OFFSET, KAPRO_STATE_FAILED);
         }
     }
     return passed;
@@ -268,16 +268,16 @@ void CTransferMBusThread::RunSteps()
 void CPowerMBusThread::PowerStep(int bOn, unsigned int nValue, unsigned int nIcon, unsigned int nError,
                                  unsigned int nCheck)
 {
-    SetIcon(nIcon, m_pKit->nIconRunning);
+    SetState(nIcon, KAPRO_STATE_RUNNING);
     const int r = SwitchPower(bOn);
     if (r < 1)
     {
         SetRowNumber(nValue, nError, r);
-        SetIcon(nIcon, m_pKit->nIconFailed);
+        SetState(nIcon, KAPRO_STATE_FAILED);
         return;
     }
     SetRowText(nValue, "OK");
-    SetIcon(nIcon, m_pKit->nIconPassed);
+    SetState(nIcon, KAPRO_STATE_PASSED);
     MessageBoxA(Window(), Tester()->GetMessageA(nCheck), m_pKit->pCaption, MB_OK | MB_ICONINFORMATION);
     Pass();
 }

@@ -56,7 +56,7 @@ protected:
     int StartCounter();
     // One cycle over the first nRates rates of the table.
     void Cycle(int nRates);
-    void ShowRow(unsigned int nRow, unsigned int nMessage, long nCode, unsigned int nIcon);
+    void ShowRow(unsigned int nRow, unsigned int nMessage, long nCode, int nState);
 
     const _KAPRO_KIT* m_pKit = nullptr;
 };
