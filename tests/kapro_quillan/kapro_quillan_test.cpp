@@ -126,13 +126,9 @@ TEST(KaproQuillan, BaseTestsAndDownloadThroughQuillan)
 
     const std::string all = f.File("all.txt");
     const std::string red = f.File("red.txt");
-    EXPECT_EQ(
-        0, q.Robot({"use window \"Tester\"", "command 1106", "wait dialog \"Save results\"", "filename " + Quote(all),
-                    "use window \"Tester\"", "command 1106", "wait dialog \"Save results\"", "uncheck 33811",
-                    "uncheck 33812", "uncheck 33813", "uncheck 33815", "expect-checked 33814", "filename " + Quote(red),
-                    "use window \"Tester\"", "close"},
-                   &out))
-        << out;
+    s = SaveLogScript(all, red);
+    s.insert(s.end(), {"use window \"Tester\"", "close"});
+    EXPECT_EQ(0, q.Robot(s, &out)) << out;
     EXPECT_EQ(0, q.WaitExit());
 
     const std::string text = ReadFileBytes(all);
