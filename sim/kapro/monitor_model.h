@@ -80,6 +80,8 @@ public:
     uint8_t Byte5() const { return m_byte5; }
     void SetDevices(Devices* p) { m_devices = p; }
     void SetAutoboot(long ms) { m_autobootMs = ms; }
+    // The loaded program was started and runs (until the next reset).
+    bool UserProgramRuns() const { return m_state == State::kUserProg; }
     uint8_t Peek(uint32_t address) const { return m_memory[address & (kMemorySize - 1)]; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "testers/frame/frameexports.h"
 #include "testers/kapro/kapro03kit/kapro03kit_res.h"
+#include "testers/kapro/kapro03kit/usb_test.h"
 #include "testers/kapro/kits/io_test.h"
 #include "testers/kapro/kits/transfer.h"
 
@@ -14,6 +15,7 @@ enum
     MSG_POWER_MBUS_TITLE = 143,
     MSG_BIPOLAR_IO_TITLE = 144,
     MSG_ALTERNATE_IO_TITLE = 145,
+    MSG_USB_TITLE = 147,
 };
 
 const char kModule[] = "KAPRO-03";
@@ -186,6 +188,12 @@ int CKapro03Kit::AlternateIOTest(void* hWnd, unsigned short, int bShowBack)
 {
     CAlternateIODialog dialog(hWnd, Module());
     return RunDialogTest(hWnd, dialog, MSG_ALTERNATE_IO_TITLE, KAPRO_MSG_PASSED, bShowBack);
+}
+
+int CKapro03Kit::USBTest(void* hWnd, unsigned short, int)
+{
+    CUSBDialog dialog(hWnd, Module());
+    return RunDialogTest(hWnd, dialog, MSG_USB_TITLE, KAPRO_MSG_PASSED, 0);
 }
 
 namespace {

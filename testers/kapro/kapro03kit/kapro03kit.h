@@ -27,6 +27,8 @@ public:
     int PowerMBusTest(void* hWnd, unsigned short wTestMode, int bShowBack) override;
     int BipolarIOTest(void* hWnd, unsigned short wTestMode, int bShowBack) override;
     int AlternateIOTest(void* hWnd, unsigned short wTestMode, int bShowBack) override;
+    // Has no Back button: bShowBack is not read.
+    int USBTest(void* hWnd, unsigned short wTestMode, int bShowBack) override;
 
 private:
     // This library's module, which holds the templates and icons.

@@ -1,6 +1,9 @@
 // Resource and control identifiers of Kapro03Kit.
 #pragma once
 
+#define IDD_K03_USB_PORT_TEMPLATE 2020
+#define IDI_K03_PORT_INFO 2021
+#define IDI_K03_PORT_INFO_HOT 2022
 #define IDI_K03_IDLE 2023
 #define IDI_K03_PASSED 2024
 #define IDI_K03_RUNNING 2025
@@ -36,3 +39,23 @@
 #define IDC_PW_BACK 32836
 #define IDC_PW_ON_ICON 32837
 #define IDC_PW_OFF_ICON 32838
+
+// The USB test and its port choice (controls from 32770, as every port
+// dialog's).
+#define IDC_USB_PORT_BASE 32770
+#define IDC_USB_ADDRESS_LABEL 32900
+#define IDC_USB_ADDRESS_VALUE 32901
+#define IDC_USB_RESTART_LABEL 32902
+#define IDC_USB_RESTART_VALUE 32903
+#define IDC_USB_PORT_LABEL 32904
+#define IDC_USB_PORT_VALUE 32905
+#define IDC_USB_DATA_LABEL 32906
+#define IDC_USB_DATA_VALUE 32907
+#define IDC_USB_DATA 32908
+#define IDC_USB_AGAIN 32909
+#define IDC_USB_OK 32910
+#define IDC_USB_TEXT 32911
+#define IDC_USB_ADDRESS_ICON 32912
+#define IDC_USB_RESTART_ICON 32913
+#define IDC_USB_PORT_ICON 32914
+#define IDC_USB_DATA_ICON 32915
