@@ -718,6 +718,12 @@ bool Monitor::ControlMemory(const std::vector<std::string>& w, std::string& repl
         m_dip = static_cast<int>(v);
         reply = "ok";
     }
+    else if (c == "program" && w.size() == 2 && (w[1] == "loaded" || w[1] == "none"))
+    {
+        // As after a load (or none): G:FF0000 starts it, or is only done.
+        m_loaded = w[1] == "loaded";
+        reply = "ok";
+    }
     else if (c == "mem" && w.size() == 3)
     {
         uint32_t a = 0;

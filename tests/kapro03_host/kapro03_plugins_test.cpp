@@ -1,11 +1,13 @@
 // Kapro03Kit with KaproRig, loaded as Quillan loads them (the test host),
 // against the simulated KAPRO-03 unit on COM8, with the operator robot
 // answering the dialogs: identification and texts, and the transfer, M-Bus
-// and input/output tests passing and failing, with the commands on the wire.
+// and input/output tests passing and failing, with the commands on the wire,
+// and the USB test with the unit's USB port on COM13.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,20 +28,6 @@ const char kMBus[] = "wait dialog \"Data transfer COM1 <-> COM2 via M-Bus\"";
 const char kPower[] = "wait dialog \"M-Bus power supply test\"";
 const char kBipolar[] = "wait dialog \"Bipolar inputs/outputs test\"";
 const char kAlternate[] = "wait dialog \"Alternate inputs/outputs test\"";
-
-std::string Line(unsigned char nColour, const std::string& sTitle, const std::string& sText)
-{
-    char b[8];
-    snprintf(b, sizeof b, "%02X", nColour);
-    return std::string(b) + " " + sTitle + "|" + sText;
-}
-
-using Lines = std::vector<std::string>;
-
-Lines DialogLines(const char* pTitle, unsigned char nColour, const char* pText)
-{
-    return {Line(INFO, pTitle, ""), Line(nColour, "", pText)};
-}
 
 }  // namespace
 
@@ -284,4 +272,106 @@ TEST_F(Kapro03Plugins, InputsAndOutputs)
                          "expect 32844 \"-----\"", "click 32866"}));
     EXPECT_TRUE(Holds(s_pUnit->Received(), Cat({Frame("W003001<FF"), Frame("W003000<00\n")})));
     EXPECT_EQ("ok 00 inputs 00", s_pUnit->Command("outputs?"));
+}
+
+namespace {
+
+const char kUsb[] = "wait dialog \"USB test\"";
+const char kUsbPort[] = "wait dialog \"Port setting for USB test\"";
+const char kBlockHex[] =
+    "E1 5C 0F 31 59 00 0F 00 51 71 00 00 01 9B 01 04 9B 02 04 9B 03 04 9B 04 04 00 00 04 00 00 05 00 00 06 00 00 07 "
+    "00 00 08 00 00 09 00 00 0A 00 00 0B 00 00 02 4F";
+
+// A field of the "usb?" reply (the hex of "rx" holds blanks: a field runs
+// up to the blank before the next "key=").
+std::string UsbField(bench::SimControl& unit, const std::string& key)
+{
+    const std::string r = unit.Command("usb?");
+    const size_t at = r.find(key + "=");
+    if (at == std::string::npos) return "";
+    const size_t from = at + key.size() + 1;
+    size_t end = r.find('=', from);
+    end = end == std::string::npos ? r.size() : r.rfind(' ', end);
+    return r.substr(from, end - from);
+}
+
+std::string Compact(std::string hex)
+{
+    hex.erase(std::remove(hex.begin(), hex.end(), ' '), hex.end());
+    return hex;
+}
+
+}  // namespace
+
+TEST_F(Kapro03Plugins, USB)
+{
+    const char* const passed = "test has been succesfully finished";
+    // 67 bytes back pass, the second time chosen with Enter in the port
+    // list; Do again skips the address check and the restart.  The USB
+    // port took exactly the block each time, at 38400 Bd.
+    Unit({"dip 15", "program loaded", "usb answer 67"});
+    EXPECT_EQ(1, Run(13, {kUsb,
+                          "expect 32911 \"Test will try to communicate by USB on selected port\"",
+                          kUsbPort,
+                          "select 32777 COM13",
+                          "expect-enabled 32775",
+                          "click 32775",
+                          kUsb,
+                          "expect-enabled 32910",
+                          "expect 32901 \"OK\"",
+                          "expect 32903 \"OK\"",
+                          "expect 32905 \"COM13 38400/8/0\"",
+                          "expect 32907 \"OK (received 67 B)\"",
+                          "expect 32908 \"30 31 32 33 34 35 36 37 38 39 30 *\"",
+                          "click 32909",
+                          "expect 32901 \"Not checked\"",
+                          "expect 32903 \"not needed\"",
+                          kUsbPort,
+                          "select 32777 COM13",
+                          "expect-enabled 32775",
+                          "key 32777 enter",
+                          kUsb,
+                          "expect-enabled 32910",
+                          "expect 32907 \"OK (received 67 B)\"",
+                          "click 32910"}));
+    EXPECT_EQ(DialogLines("USB test", OK, passed), Got());
+    EXPECT_EQ(Compact(kBlockHex) + Compact(kBlockHex), Compact(UsbField(*s_pUnit, "rx")));
+    EXPECT_EQ("38400", UsbField(*s_pUnit, "baud"));
+    EXPECT_TRUE(Holds(s_pUnit->Received(), Cat({Frame("R003002,01\n"), Frame("G:FF0000\n")})));
+
+    // 66 bytes, split and late, fail and are shown; a cancelled port
+    // choice fails with the port row.
+    struct Case
+    {
+        const char* answer;
+        std::vector<std::string> choice;
+        const char* row;
+        const char* value;
+    } cases[] = {
+        {"usb answer 66 split 3 300 late 200",
+         {kUsbPort, "select 32777 COM13", "expect-enabled 32775", "click 32775"},
+         "32907",
+         "Error (received 66 B)"},
+        {"usb answer 67", {kUsbPort, "click 32776"}, "32905", "Port is not set"},
+    };
+    for (const Case& c : cases)
+    {
+        SetUp();
+        Unit({"dip 15", "program loaded", c.answer});
+        std::vector<std::string> script = {kUsb};
+        script.insert(script.end(), c.choice.begin(), c.choice.end());
+        for (const std::string& l :
+             {std::string(kUsb), std::string("expect-enabled 32910"),
+              std::string("expect ") + c.row + " \"" + c.value + "\"", std::string("click 32910")})
+            script.push_back(l);
+        EXPECT_EQ(7, Run(13, script)) << c.answer;
+        EXPECT_EQ(DialogLines("USB test", ERR, "test error"), Got());
+    }
+
+    // The switch elsewhere: the row shows the address while the reading
+    // repeats; the close box breaks the wait off (Yes to message 21).
+    SetUp();
+    Unit({"dip 8"});
+    EXPECT_EQ(7, Run(13, {kUsb, "expect 32901 \"current address 8\"", "close", "answer yes", "expect-enabled 32910",
+                          "expect 32903 \"-----\"", "click 32910"}));
 }
