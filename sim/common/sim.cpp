@@ -206,8 +206,18 @@ struct Sim::Impl
         int fd;
         short events;
         std::function<void(short)> on;
+        unsigned long id;
     };
     std::vector<Watch> watches;
+    unsigned long watchSeq = 0;
+    // A handler may end another watch (and its descriptor's number be taken
+    // again): what poll reported for it is then not run.
+    bool Watching(unsigned long id) const
+    {
+        for (const auto& w : watches)
+            if (w.id == id) return true;
+        return false;
+    }
 
     bool OpenPty(std::string& error);
     bool OpenSecond(std::string& error);
@@ -719,7 +729,7 @@ int Sim::Impl::Loop()
             for (const auto& w : watching)
             {
                 const short re = fds[k++].revents;
-                if (re) w.on(re);
+                if (re && Watching(w.id)) w.on(re);
             }
             for (size_t i = 0; i < clients.size() && i + 2 < nFirstExtra; ++i)
             {
@@ -841,7 +851,7 @@ void Sim::SecondNote(const std::string& text) { m_impl->SecondLog("note " + text
 void Sim::Watch(int fd, short events, std::function<void(short revents)> on)
 {
     Unwatch(fd);
-    m_impl->watches.push_back({fd, events, std::move(on)});
+    m_impl->watches.push_back({fd, events, std::move(on), ++m_impl->watchSeq});
 }
 
 void Sim::Unwatch(int fd)

@@ -11,12 +11,15 @@
 // (10 bits a byte), so that a download takes its physical time.
 // --usb-link links a second pty, the unit's USB port: while the user program
 // runs, the USB test's 53-byte block there is answered with N bytes.
+// The unit's web page is served on port 80 of a loopback address of the
+// simulator's own ("http?" names it).
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include "common/sim.h"
 #include "common/unit.h"
+#include "kapro/http_server.h"
 #include "kapro/kapro03_devices.h"
 #include "kapro/monitor_model.h"
 
@@ -71,6 +74,7 @@ public:
 
     void OnBytes(sim::Sim& s, const uint8_t* data, size_t n) override
     {
+        m_http.Start(s);
         for (size_t i = 0; i < n; ++i)
         {
             switch (m_reader.Feed(data[i]))
@@ -130,7 +134,9 @@ public:
 
     bool Command(sim::Sim& s, const std::vector<std::string>& words, std::string& reply) override
     {
+        m_http.Start(s);
         if (m_requests.Command(words, reply)) return true;
+        if (m_http.Command(s, words, reply)) return true;
         if (UsbCommand(s, words, reply)) return true;
         if (!words.empty() && words[0] == "pace" && words.size() == 2 && (words[1] == "on" || words[1] == "off"))
         {
@@ -219,6 +225,7 @@ private:
     }
 
     kapro_sim::Kapro03Devices m_devices;
+    kapro_sim::HttpServer m_http;
     kapro_sim::Monitor m_unit;
     kapro_sim::RequestReader m_reader;
     sim::RequestLog m_requests;

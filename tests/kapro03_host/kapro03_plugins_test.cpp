@@ -16,6 +16,7 @@
 #include "tests/kapro_host/kapro_wire.h"
 #include "tests/robot/robot_client.h"
 #include "tests/support/simclient.h"
+#include "window/inifile/myinifile.h"
 
 using namespace kapro_test;
 
@@ -374,4 +375,101 @@ TEST_F(Kapro03Plugins, USB)
     Unit({"dip 8"});
     EXPECT_EQ(7, Run(13, {kUsb, "expect 32901 \"current address 8\"", "close", "answer yes", "expect-enabled 32910",
                           "expect 32903 \"-----\"", "click 32910"}));
+}
+
+namespace {
+
+const char kEthernet[] = "wait dialog \"Ethernet test\"";
+
+// A field of the "http?" reply ("key=value"; the last, the request's hex,
+// holds blanks and runs to the end).
+std::string HttpField(bench::SimControl& unit, const std::string& key)
+{
+    const std::string r = " " + unit.Command("http?");
+    const size_t at = r.find(" " + key + "=");
+    if (at == std::string::npos) return "";
+    const size_t from = at + key.size() + 2;
+    if (key == "request") return Compact(r.substr(from));
+    return r.substr(from, r.find(' ', from) - from);
+}
+
+std::string Hex(const std::string& bytes)
+{
+    std::string out;
+    char h[4];
+    for (unsigned char c : bytes)
+    {
+        snprintf(h, sizeof h, "%02X", c);
+        out += h;
+    }
+    return out;
+}
+
+}  // namespace
+
+// The unit's page on port 80 of the simulator's loopback address, which the
+// setting of the unit's address names.
+TEST_F(Kapro03Plugins, Ethernet)
+{
+    const std::string address = HttpField(*s_pUnit, "address");
+    ASSERT_NE("", address);
+    ASSERT_NE("none", address) << s_pUnit->Command("http?");
+    CMyIniFile ini;
+    char tmp[MAX_PATH];
+    GetTempPathA(MAX_PATH, tmp);
+    const std::string file = std::string(tmp) + "kapro03 ethernet " + std::to_string(GetCurrentProcessId()) + ".ini";
+    ini.SetFileName(file.c_str());
+    ini.WriteKey("20555", "ETHERNET_ADDRESS", address.c_str());
+    int version = 1;
+    s_pSession->Plugin(0).GetTesterID(&version, &ini);
+
+    const char* const passed = "test has been succesfully finished";
+    // 2001 bytes pass; Do again does not start the user program again and
+    // still reaches the target.
+    Unit({"program loaded", "http page 2001", "http close", "http clear"});
+    EXPECT_EQ(1, Run(14, {kEthernet, "expect 32902 \"Test will try to get config HTML page (setup)\"",
+                          "expect-enabled 32897", "expect 32899 \"OK\"", "expect 32891 \"OK\"", "expect 32893 \"OK\"",
+                          "expect 32900 \"OK (page size: 2001 B)\"", "expect 32895 \"HTTP/1.1 200 OK*</html>\"",
+                          "expect-enabled 32904", "click 32896", "expect-enabled 32897", "expect 32899 \"not needed\"",
+                          "expect 32900 \"OK (page size: 2001 B)\"", "click 32897"}));
+    EXPECT_EQ(DialogLines("Ethernet test", OK, passed), Got());
+    EXPECT_EQ("2", HttpField(*s_pUnit, "connections"));
+    // The request as the unit has always been sent it, NUL included.
+    const std::string request =
+        "GET /setup HTTP/1.1\r\nHost: " + address +
+        "\r\nUser-Agent: Mozilla/5.0 (Windows; U; Windows NT 5.0; cs-CZ; rv:1.7.12) Gecko/20050919 "
+        "Firefox/1.0.7\r\nAccept: "
+        "text/xml,application/xml,application/xhtml+xml,text/html;q=0.9,text/plain;q=0.8,image/png,*/*;q=0.5\r\n"
+        "Accept-Language: cs,en-us;q=0.7,en;q=0.3\r\nAccept-Encoding: gzip,deflate\r\nAccept-Charset: "
+        "windows-1250,utf-8;q=0.7,*;q=0.7\r\nKeep-Alive: 300\r\nConnection: keep-alive\r\n\r\n";
+    EXPECT_EQ(Hex(request) + "00", HttpField(*s_pUnit, "request"));
+
+    // Each failure ends the run at its row; the later rows stay as they were.
+    struct Case
+    {
+        std::vector<std::string> unit;
+        const char* row;
+        const char* value;
+        const char* next;  // the next row, untouched
+    } cases[] = {
+        {{"program loaded", "http page 2000", "http close"}, "32900", "Error (page size: 2000 B)", nullptr},
+        {{"program none", "http page 2001", "http close"}, "32899", "Reset error (-1)", "32891"},
+        {{"program loaded", "http refuse"}, "32893", "Connect error (-1)", "32900"},
+        // The unit that never closes: 20 s after its page.
+        {{"program loaded", "http page 2001", "http keep"}, "32895", "Transmit error (-2)", nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SetUp();
+        for (const std::string& l : c.unit) ASSERT_TRUE(s_pUnit->Ok(l)) << l;
+        std::vector<std::string> script = {kEthernet, "expect-enabled 32897",
+                                           std::string("expect ") + c.row + " \"" + c.value + "\""};
+        if (c.next) script.push_back(std::string("expect ") + c.next + " \"-----\"");
+        script.push_back("click 32897");
+        EXPECT_EQ(7, Run(14, script)) << c.value;
+        EXPECT_EQ(DialogLines("Ethernet test", ERR, "test error"), Got()) << c.value;
+    }
+    Unit({"http page 2001", "http close"});
+    s_pSession->Plugin(0).GetTesterID(&version, nullptr);
+    DeleteFileA(file.c_str());
 }

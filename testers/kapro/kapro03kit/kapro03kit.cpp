@@ -1,7 +1,12 @@
 #include "testers/kapro/kapro03kit/kapro03kit.h"
 
+#include <commctrl.h>
+
+#include <cstdio>
+
 #include "testers/frame/frameexports.h"
 #include "testers/kapro/kapro03kit/kapro03kit_res.h"
+#include "testers/kapro/kapro03kit/ethernet_test.h"
 #include "testers/kapro/kapro03kit/usb_test.h"
 #include "testers/kapro/kits/io_test.h"
 #include "testers/kapro/kits/transfer.h"
@@ -15,10 +20,29 @@ enum
     MSG_POWER_MBUS_TITLE = 143,
     MSG_BIPOLAR_IO_TITLE = 144,
     MSG_ALTERNATE_IO_TITLE = 145,
+    MSG_ETHERNET_TITLE = 146,
     MSG_USB_TITLE = 147,
 };
 
 const char kModule[] = "KAPRO-03";
+const char kEthernetKey[] = "ETHERNET_ADDRESS";
+const unsigned long kEthernetDefault = 0xC0A80164;  // 192.168.1.100
+
+// "a.b.c.d" with four numbers of 0 to 255 and nothing else: 1 and the
+// address (first number in the highest byte).
+int ParseAddress(const char* pText, unsigned long& nAddress)
+{
+    unsigned int b[4];
+    char rest;
+    if (!pText || std::sscanf(pText, "%3u.%3u.%3u.%3u%c", &b[0], &b[1], &b[2], &b[3], &rest) != 4) return 0;
+    nAddress = 0;
+    for (unsigned int v : b)
+    {
+        if (v > 255) return 0;
+        nAddress = nAddress << 8 | v;
+    }
+    return 1;
+}
 
 }  // namespace
 
@@ -188,6 +212,23 @@ int CKapro03Kit::AlternateIOTest(void* hWnd, unsigned short, int bShowBack)
 {
     CAlternateIODialog dialog(hWnd, Module());
     return RunDialogTest(hWnd, dialog, MSG_ALTERNATE_IO_TITLE, KAPRO_MSG_PASSED, bShowBack);
+}
+
+unsigned long CKapro03Kit::EthernetAddress()
+{
+    unsigned long address;
+    // A setting that is not an address leaves the default, which the
+    // dialog shows.
+    return ParseAddress(GetSetting(kEthernetKey), address) ? address : kEthernetDefault;
+}
+
+int CKapro03Kit::EthernetTest(void* hWnd, unsigned short, int bShowBack, int bRestart)
+{
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_INTERNET_CLASSES};
+    InitCommonControlsEx(&controls);
+    CEthernetDialog dialog(hWnd, Module());
+    dialog.SetTarget(EthernetAddress(), bRestart);
+    return RunDialogTest(hWnd, dialog, MSG_ETHERNET_TITLE, KAPRO_MSG_PASSED, bShowBack);
 }
 
 int CKapro03Kit::USBTest(void* hWnd, unsigned short, int)

@@ -27,10 +27,14 @@ public:
     int PowerMBusTest(void* hWnd, unsigned short wTestMode, int bShowBack) override;
     int BipolarIOTest(void* hWnd, unsigned short wTestMode, int bShowBack) override;
     int AlternateIOTest(void* hWnd, unsigned short wTestMode, int bShowBack) override;
+    // The unit's address from the setting ETHERNET_ADDRESS of section
+    // [20555] ("a.b.c.d"), else 192.168.1.100.
+    int EthernetTest(void* hWnd, unsigned short wTestMode, int bShowBack, int bRestart) override;
     // Has no Back button: bShowBack is not read.
     int USBTest(void* hWnd, unsigned short wTestMode, int bShowBack) override;
 
 private:
     // This library's module, which holds the templates and icons.
     void* Module();
+    unsigned long EthernetAddress();
 };

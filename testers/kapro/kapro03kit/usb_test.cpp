@@ -27,11 +27,6 @@ const char kModule[] = "KAPRO-03";
 const int kAddress = 15;
 const unsigned long kAddressLimitMs = 1000;
 
-const char kRestart[] = "G:FF0000\n";
-const char kUserProgram[] = "User prog start";
-const DWORD kRestartPauseMs = 300;
-const DWORD kRestartLimitMs = 5000;
-
 // What the user program is sent and must answer with at least kAnswer bytes.
 unsigned char kBlock[] = {0xE1, 0x5C, 0x0F, 0x31, 0x59, 0x00, 0x0F, 0x00, 0x51, 0x71, 0x00, 0x00, 0x01, 0x9B,
                           0x01, 0x04, 0x9B, 0x02, 0x04, 0x9B, 0x03, 0x04, 0x9B, 0x04, 0x04, 0x00, 0x00, 0x04,
@@ -140,27 +135,14 @@ int CUSBThread::CheckAddress()
 int CUSBThread::Restart()
 {
     SetState(IDC_USB_RESTART_ICON, KAPRO_STATE_RUNNING);
-    const DWORD start = GetTickCount();
-    Tester()->Send(kRestart);
-    Sleep(kRestartPauseMs);
-    m_Banner.Clear();
-    unsigned char* buffer = m_Scanner.ReceiveBuffer();
-    for (;;)
-    {
-        // The banner is raw text, and may come in pieces.
-        const int n = Query(nullptr, 0, buffer, KAPRO_RECEIVE_SIZE, 1);
-        if (n > 0) m_Banner.Append(buffer, n);
-        if (std::strstr(m_Banner.Text(), kUserProgram))
-        {
-            RowPassed(IDC_USB_RESTART_VALUE, IDC_USB_RESTART_ICON);
-            m_sScratch.InitBuffer(m_Banner.Text());
-            return 1;
-        }
-        if (GetTickCount() - start > kRestartLimitMs) break;
-        Sleep(kRestartPauseMs);
-    }
+    const int r = StartUserProgram();
     m_sScratch.InitBuffer(m_Banner.Text());
-    RowFailed(IDC_USB_RESTART_VALUE, IDC_USB_RESTART_ICON, MSG_RESET_ERROR, -1);
+    if (r == 1)
+    {
+        RowPassed(IDC_USB_RESTART_VALUE, IDC_USB_RESTART_ICON);
+        return 1;
+    }
+    RowFailed(IDC_USB_RESTART_VALUE, IDC_USB_RESTART_ICON, MSG_RESET_ERROR, r);
     return 0;
 }
 

@@ -8,10 +8,9 @@
 
 #include "comm/connect/comm.h"
 #include "testers/frame/frametables.h"
-#include "testers/kapro/kaprorig/kapro_dialog.h"
-#include "testers/kapro/monitor/monitor_text.h"
+#include "testers/kapro/kapro03kit/user_program.h"
 
-class CUSBThread : public CKaproWorker
+class CUSBThread : public CUserProgramWorker
 {
 public:
     // Set by the dialog before each start: 0 for Do again, which skips the
@@ -32,7 +31,6 @@ protected:
     int ChoosePort(CDynString& sPort);
     void Exchange(const char* pPort);
 
-    CRawText m_Banner;
     unsigned char m_aData[KAPRO_RECEIVE_SIZE];
     int m_nReceived = 0;
 };
