@@ -1,7 +1,9 @@
 // Quillan.exe end to end with KaproRig and Kapro03Kit in its start folder,
 // the simulated KAPRO-03 unit on COM8 and the operator robot choosing
-// "KAPRO-03" as the module type: a serial transfer that fails at one rate
-// and an input/output test that passes, as the saved log shows them.
+// "KAPRO-03" as the module type: a serial transfer that fails at one rate,
+// an input/output test, the USB test (the unit's USB port on COM13) and the
+// Ethernet test (the unit's address from the setting) that pass, as the
+// saved log shows them.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -55,6 +57,10 @@ TEST(Kapro03Quillan, TransferAndInputsThroughQuillan)
     ASSERT_TRUE(CopyFileA((BinDir() + "\\kapro\\KaproRig.test").c_str(), f.File("KaproRig.test").c_str(), FALSE));
     ASSERT_TRUE(CopyFileA((BinDir() + "\\kapro\\Kapro03Kit.test").c_str(), f.File("Kapro03Kit.test").c_str(), FALSE));
     WriteIni("tester.ini", "20555", "PORT_NAME", kPort);
+    const std::string address = unit.Value("http?");
+    const size_t at = address.find("address=");
+    ASSERT_NE(std::string::npos, at) << address;
+    WriteIni("tester.ini", "20555", "ETHERNET_ADDRESS", address.substr(at + 8, address.find(' ', at) - at - 8).c_str());
 
     Quillan q;
     ASSERT_TRUE(q.Start(f));
@@ -75,6 +81,21 @@ TEST(Kapro03Quillan, TransferAndInputsThroughQuillan)
     EXPECT_EQ(0, q.Robot(s, &out)) << out;
     EXPECT_TRUE(Holds(unit.Received(), Frame("G00000002,00700010,00000005,FD00:FF0058\n")));
 
+    // Each of the two starts the user program: a fresh unit for each.
+    ASSERT_TRUE(unit.Ok("dip 15"));
+    ASSERT_TRUE(unit.Ok("program loaded"));
+    s = Menu(13);
+    Append(s, {"wait dialog \"USB test\"", "timeout 30000", "wait dialog \"Port setting for USB test\"",
+               "select 32777 COM13", "expect-enabled 32775", "click 32775", "wait dialog \"USB test\"",
+               "expect-enabled 32910", "expect 32907 \"OK (received 67 B)\"", "click 32910", "wait-gone"});
+    EXPECT_EQ(0, q.Robot(s, &out)) << out;
+    ASSERT_TRUE(unit.Ok("unit KAPRO-03"));
+    ASSERT_TRUE(unit.Ok("program loaded"));
+    s = Menu(14);
+    Append(s, {"wait dialog \"Ethernet test\"", "timeout 30000", "expect-enabled 32897",
+               "expect 32900 \"OK (page size: 2001 B)\"", "click 32897", "wait-gone"});
+    EXPECT_EQ(0, q.Robot(s, &out)) << out;
+
     const std::string all = f.File("all.txt");
     EXPECT_EQ(0, q.Robot({"use window \"Tester\"", "command 1106", "wait dialog \"Save results\"",
                           "filename \"" + all + "\"", "use window \"Tester\"", "close"},
@@ -83,6 +104,8 @@ TEST(Kapro03Quillan, TransferAndInputsThroughQuillan)
     EXPECT_EQ(0, q.WaitExit());
     const std::string text = ReadFileBytes(all);
     for (const char* e : {"\r\nData transfer test (RS-232):\r\n    test error\r\n",
-                          "\r\nBipolar inputs/outputs test (DC I/O):\r\n    test has been succesfully finished\r\n"})
+                          "\r\nBipolar inputs/outputs test (DC I/O):\r\n    test has been succesfully finished\r\n",
+                          "\r\nUSB test:\r\n    test has been succesfully finished\r\n",
+                          "\r\nEthernet test:\r\n    test has been succesfully finished\r\n"})
         EXPECT_TRUE(Contains(text, e)) << e << "\n---\n" << text;
 }
