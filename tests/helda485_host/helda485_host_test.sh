@@ -5,7 +5,8 @@
 # chosen line and station (three silent Connects, the fourth answered, then
 # Ident); the full test (no configuration without a kit, then the measuring
 # dialog); test 1 not supported without a kit; tests 3 and 4 on the tester
-# object (multi-measure, a stopped scan, then the scan of station 5).
+# object (multi-measure, a stopped scan, then the scan of station 5); the
+# kits' configuration runs (kit()); a line of units (line()).
 # Runs inside scripts/bench.sh.
 #   helda485_host_test.sh WITH_SIMS            both families
 #   helda485_host_test.sh --one OUT UNIT RIG   one family, inside with-sims
@@ -121,8 +122,73 @@ ROBOT
   sed -i 's/\r$//' "$out/line" "$out/line.robot"
 }
 
+# Whether the host process (or one of its children) holds the pty of PORT
+# open: the port server's connection, seen from outside.
+holds_port() {  # PID PORT
+  local pts p
+  pts=$(readlink -f "$BENCH_PORTS/$2")
+  for p in $1 $(ps -o pid= --ppid "$1" 2>/dev/null); do
+    ls -l "/proc/$p/fd" 2>/dev/null | grep -q -- "-> $pts\$" && return 0
+  done
+  return 1
+}
+port_state() {  # PID OUT WANT(open|closed) WHERE
+  local got=closed
+  holds_port "$1" COM12 && got=open
+  echo "port $got at $4" >>"$2.port"
+  [ "$got" = "$3" ] || echo "port $got at $4, expected $3" >>"$2.fail"
+}
+
+# A kit's configuration run on the unit at station 5 (--line: a written
+# configuration comes in force only at ctl `restart`): the form moves the
+# unit to station 7, the test dialog waits until the restarted unit answers
+# there; the next start dialog proposes 7; a second run writes 9, the test is
+# cancelled and the form comes back with 9, then the form is cancelled.
+# `edit` (the tester's information box) after each run holds the host while
+# the port is looked at: it must be closed after every test.
+kit() {  # OUT UNIT RIG KIT FORM TEST WRITE
+  local out=$1 unit=$2 rig=$3 kit=$4 form=$5 test=$6 write=$7 s=$1/$2kit.rb host
+  local restarted='' o=$out/${unit}kit
+  [ "$unit" = ZABLE ] && restarted='expect 32805 "Restart module!*"'
+  {
+    start_dialog 'settext 32962 "5"' # product 0
+    start_dialog 'expect 32962 "5"'  # run 1
+    printf '%s\n' "wait dialog \"$form\"" 'expect 32771 "5"' 'settext 32771 "7"' "click $write" \
+      "wait dialog \"$test\"" "$restarted"
+  } >"$s.0"
+  printf '%s\n' 'msgbox' >"$s.1"
+  {
+    echo 'answer ok'
+    start_dialog 'expect 32962 "7"'
+    printf '%s\n' "wait dialog \"$form\"" 'expect 32771 "7"' 'settext 32771 "9"' "click $write" \
+      "wait dialog \"$test\"" 'click 2' "wait dialog \"$form\"" 'expect 32771 "9"' 'click 2' 'wait-gone' 'msgbox'
+  } >"$s.2"
+  echo 'answer ok' >"$s.3"
+  : >"$o.robot"
+  timeout 300 wine "$bin/testhost.exe" -p "Z:$bin/$rig.test" -p "Z:$bin/$kit.test" product 0 run 1 edit run 1 edit \
+    >"$o" 2>&1 &
+  host=$!
+  robot() { timeout 120 wine "$bin/robot.exe" --timeout 40000 "$1" >>"$o.robot" 2>&1 || echo "robot failed" >>"$o.fail"; }
+  robot "$s.0"
+  port_state $host "$o" open "the test dialog"
+  ctl COM12 restart >>"$o.robot"
+  robot "$s.1"
+  port_state $host "$o" closed "the end of the first run"
+  robot "$s.2"
+  port_state $host "$o" closed "the end of the second run"
+  robot "$s.3"
+  wait $host
+  cp "$BENCH_PORTS/COM12.log" "$o.log" 2>/dev/null
+  sed -i 's/\r$//' "$o" "$o.robot"
+}
+
 if [ "${1:-}" = --one ]; then
   one "$2" "$3" "$4"
+  exit 0
+fi
+if [ "${1:-}" = --kit ]; then
+  shift
+  kit "$@"
   exit 0
 fi
 if [ "${1:-}" = --line ]; then
@@ -154,6 +220,29 @@ for fam in HELDA:HeldaRig485:helda ZABLE:ZableRig485:zable; do
     fails=$((fails + 1))
   fi
   expect "$unit.log" "note fault: silent"
+done
+# The kits: the configuration run of the unit at station 5 (write size:
+# HELDA 46 bytes, ZABLE 20).
+for fam in "HELDA:HeldaRig485:Helda01Kit485:Thermometer:32785:36 36:2E" \
+  "ZABLE:ZableRig485:Zable01Kit485:Counter:32787:1C 1C:14"; do
+  IFS=: read -r unit rig kit what write len n <<<"$fam"
+  "$with_sims" "kestrion:COM12:--unit,${unit,,}@5,--line,--pace" -- bash "$0" --kit "$out" "$unit" "$rig" "$kit" \
+    "$what configuration" "$what configuration test" "$write"
+  o=${unit}kit
+  echo "== $o"; cat "$out/$o" "$out/$o.robot" "$out/$o.port" "$out/$o.fail" 2>/dev/null
+  [ -s "$out/$o.fail" ] && fails=$((fails + 1))
+  expect "$o" "$(printf 'line 0x75 "" "configuration: address 7; 38400 Bd, parity sud\xe1 (EVEN)"')"
+  expect "$o" "result 1"
+  expect "$o" 'line 0x71 "" "new setting test error"'
+  expect "$o" 'line 0x71 "" "user break"'
+  expect "$o" "result 2"
+  [ "$(grep -c '^port closed' "$out/$o.port")" -eq 2 ] || fails=$((fails + 1))
+  # Both writes carry the write tag to memory 1: first at 5 (address 7),
+  # then at 7 (address 9).
+  for w in "05 02 6C 0C 01 00 00 $n 07" "07 02 6C 0C 01 00 00 $n 09"; do
+    grep -q "pc> 68 $len 68 $w 0A 26 02 58 02 43 4E 46 47 " "$out/$o.log" ||
+      { echo "$o: no write \"$w\" with the tag"; fails=$((fails + 1)); }
+  done
 done
 "$with_sims" "kestrion:COM12:--unit,helda@1,--unit,helda@2,--unit,helda@3,--unit,helda@5,--line,--pace" -- \
   bash "$0" --line "$out"
