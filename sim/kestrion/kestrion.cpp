@@ -33,7 +33,9 @@
 //                        wronglen (one data byte short), e5 (E5 instead of
 //                        the frame)
 //   --eeprom FILE / load FILE / save FILE   the EEPROM from / as a dump
-//   eeprom ADDR HEX, eeprom? ADDR N, seal, config?, name TEXT, tag ABCD,
+//   eeprom ADDR HEX, eeprom? ADDR N, seal, config?, config OFFSET HEX (bytes
+//   of the block in force; an unknown speed code: answers at any rate),
+//   name TEXT, tag ABCD,
 //   temp T, counters HEX (38 bytes)
 //
 // A line of several units: --unit KIND@STATION repeated (the first unit may
@@ -232,7 +234,9 @@ private:
     // A request for the HELDA or ZABLE unit.
     void UnitRequest(sim::Sim& s, sim::ThermoUnit& u, size_t requestBytes, uint8_t sa, uint8_t fc, const Bytes& du)
     {
-        if (s.Baud() != 0 && s.Baud() != u.Baud())
+        // A speed code outside the table: the rate is not known here, the
+        // unit answers at any.
+        if (s.Baud() != 0 && u.Baud() != 0 && s.Baud() != u.Baud())
         {
             s.Note("request at " + std::to_string(s.Baud()) + " baud ignored: the unit listens at " +
                    std::to_string(u.Baud()));

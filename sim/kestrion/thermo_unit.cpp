@@ -253,6 +253,21 @@ bool ThermoUnit::Command(const std::vector<std::string>& w, std::string& reply)
         }
         reply = "ok " + hex;
     }
+    else if (c == "config" && w.size() == 3)
+    {
+        // Bytes of the block in force (and stored), as a unit programmed
+        // elsewhere holds them; the line the unit listens at follows.
+        Bytes b;
+        const long at = std::strtol(w[1].c_str(), nullptr, 0);
+        if (!FromHex(w[2], b) || at < 0 || static_cast<size_t>(at) + b.size() > m_config.size())
+            reply = "err usage: config OFFSET HEX";
+        else
+        {
+            std::memcpy(m_config.data() + at, b.data(), b.size());
+            m_stored = m_config;
+            reply = "ok";
+        }
+    }
     else if (c == "name" && w.size() == 2)
     {
         m_name = w[1];

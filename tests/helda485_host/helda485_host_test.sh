@@ -33,40 +33,59 @@ ROBOT
 }
 
 one() {  # OUT UNIT RIG
-  local out=$1 unit=$2 rig=$3 s=$1/$2.rb shown
-  # The measuring dialog shows the unit's reading: 21.5 degrees, 24 V supply.
-  if [ "$unit" = HELDA ]; then shown='expect 32970 "21.50 *"'; else shown='expect 33015 "24.00 V"'; fi
+  local out=$1 unit=$2 rig=$3 s=$1/$2.rb shown changed change host
+  # The measuring dialog shows the unit's reading (21.5 degrees, 24 V
+  # supply), then the next one after the unit changed: the later rounds
+  # still ask the station of the block read at the start.  The HELDA unit's
+  # block holds a speed code outside the table: the line stays.
+  if [ "$unit" = HELDA ]; then
+    shown='expect 32970 "21.50 *"' changed='expect 32970 "30.00 *"' change="temp 30"
+  else
+    shown='expect 33015 "24.00 V"' changed='expect 33015 "12.00 V"'
+    change="counters E02E01000000$(printf '0%.0s' $(seq 64))"
+  fi
   {
     start_dialog 'settext 32962 "5"' # product 0; test 0 follows on the tester directly
-    printf '%s\n' 'wait dialog "*measurement"' "$shown" 'close' 'wait-gone'
+    printf '%s\n' 'wait dialog "*measurement"' "$shown"
+  } >"$s.0"
+  {
+    printf '%s\n' 'wait dialog "*measurement"' "$changed" 'close' 'wait-gone'
     start_dialog 'expect 32962 "5"'  # run 1
     start_dialog 'expect 32962 ""'   # run 3 asks no address
     printf '%s\n' 'wait dialog "Multipl*"' 'close' 'wait-gone'
     start_dialog 'expect 32962 ""'   # run 4
     printf '%s\n' 'wait dialog "Kestrion addresses space scan"' 'click 33005' 'expect 33005 "Start"' \
       'settext 33001 "5"' 'settext 33003 "5"' 'click 33005' 'expect 33005 "Start"' 'items 32990' 'close' 'wait-gone'
-  } >"$s"
+  } >"$s.1"
   ctl COM12 "faults silent 3" >/dev/null
+  [ "$unit" = HELDA ] && ctl COM12 "config 2 03" >/dev/null
+  : >"$out/$unit.robot"
   # Every wait of the robot has its deadline; the whole run has one more.
-  timeout 300 wine "$bin/robot.exe" --timeout 40000 "$s" >"$out/$unit.robot" 2>&1 &
-  local robot=$!
   timeout 300 wine "$bin/testhost.exe" -p "Z:$bin/$rig.test" tester objects product 0 test 0 run 1 run 3 run 4 \
-    >"$out/$unit" 2>&1
-  wait $robot || echo "robot failed" >>"$out/$unit"
+    >"$out/$unit" 2>&1 &
+  host=$!
+  for part in 0 1; do
+    timeout 150 wine "$bin/robot.exe" --timeout 40000 "$s.$part" >>"$out/$unit.robot" 2>&1 ||
+      echo "robot failed" >>"$out/$unit.fail"
+    [ $part -eq 0 ] && ctl COM12 "$change" >>"$out/$unit.robot"
+  done
+  wait $host
   cp "$BENCH_PORTS/COM12.log" "$out/$unit.log" 2>/dev/null
   sed -i 's/\r$//' "$out/$unit" "$out/$unit.robot"
 }
 
-# A line of HELDA units at stations 1, 2, 3 and 5 (21.5, 22.5, 23.5 and
+long_name=HELDA-01-ABCDEFGHIJKLMNOPQRSTUVWXYZ-0123456789abcdef
+# A line of HELDA units at stations 1, 2, 3 and 5 (0.0, 22.5, 23.5 and
 # 25.5 degrees): multi-measure and scan on the tester object, no unit at 4
 # and 6.  Station 2 answers only requests from own address 1.
 line() {  # OUT
   local out=$1 s=$1/line.rb
   {
+    start_dialog 'expect 32962 "1"' # product 0 at station 1
     start_dialog 'expect 32962 ""' # run 3: the row of the library's address 1 is checked at open
     cat <<'ROBOT'
 wait dialog "Multipl*"
-expect-cell 32985 0 1 "21.50 *"
+expect-cell 32985 0 1 "0.00 *"
 check 32985 1
 check 32985 2
 check 32985 3
@@ -77,7 +96,7 @@ expect-cell 32985 3 1 "(module does not response)"
 expect-cell 32985 4 1 "25.50 *"
 uncheck 32985 2
 expect-cell 32985 2 1 ""
-expect-cell 32985 0 1 "21.50 *"
+expect-cell 32985 0 1 "0.00 *"
 close
 wait-gone
 ROBOT
@@ -113,10 +132,14 @@ close
 wait-gone
 ROBOT
   } >"$s"
-  for c in "unit 2" "temp 22.5" "unit 3" "temp 23.5" "unit 4" "temp 25.5"; do ctl COM12 "$c" >/dev/null; done
+  # Station 1 names itself longer than the tester's product buffer and
+  # measures 0.0 degrees, a reading like any other.
+  for c in "unit 1" "name $long_name" "temp 0" "unit 2" "temp 22.5" "unit 3" "temp 23.5" "unit 4" "temp 25.5"; do
+    ctl COM12 "$c" >/dev/null
+  done
   timeout 300 wine "$bin/robot.exe" --timeout 40000 "$s" >"$out/line.robot" 2>&1 &
   local robot=$!
-  timeout 300 wine "$bin/testhost.exe" -p "Z:$bin/HeldaRig485.test" run 3 run 4 >"$out/line" 2>&1
+  timeout 300 wine "$bin/testhost.exe" -p "Z:$bin/HeldaRig485.test" product 0 run 3 run 4 >"$out/line" 2>&1
   wait $robot || echo "robot failed" >>"$out/line"
   cp "$BENCH_PORTS/COM12.log" "$out/line.log" 2>/dev/null
   sed -i 's/\r$//' "$out/line" "$out/line.robot"
@@ -208,7 +231,7 @@ for fam in HELDA:HeldaRig485:helda ZABLE:ZableRig485:zable; do
   IFS=: read -r unit rig kind <<<"$fam"
   "$with_sims" "kestrion:COM12:--unit,$kind,--station,5,--pace" -- bash "$0" --one "$out" "$unit" "$rig"
   echo "== $unit"; cat "$out/$unit" "$out/$unit.robot"
-  grep -q 'robot failed' "$out/$unit" && fails=$((fails + 1))
+  [ -s "$out/$unit.fail" ] && { cat "$out/$unit.fail"; fails=$((fails + 1)); }
   expect "$unit" "product \"$unit-01\""
   expect "$unit" "unsupported \"$unit-01\""
   # The identification of product 0: three silent Connects to station 5 from
@@ -254,6 +277,8 @@ if [ "$got" != 'item 0 = "1" item 1 = "2" item 2 = "3" item 3 = "5" ' ]; then
   echo "scan 1 to 6: $got"
   fails=$((fails + 1))
 fi
+# The name clamped to the 39 characters the product buffer holds.
+expect line "product \"${long_name:0:39}\""
 expect line.robot 'message box "Základní testy pro inteligentní teploměry (RS-485)": Start address must be smaller'
 # Station 2 is asked from own address 1 (it ignores its own address).
 expect line.log "pc> 68 08 08 68 02 01 6C 0B 02 00 00 08"
