@@ -17,6 +17,39 @@ ctl() { python3 -c 'import socket,sys
 s=socket.create_connection(("127.0.0.1",int(open(sys.argv[1]+".ctl").read())),timeout=10);s.sendall((sys.argv[2]+"\n").encode())
 print(s.makefile().readline().strip())' "$BENCH_PORTS/$1" "$2"; }
 
+# The test host under the robot: the robot starts it (part 0), so that only
+# its windows count (other tests' dialogs on the bench are left alone), and
+# the later parts follow it by its process id; between parts N and N+1 the
+# shell runs "SYNC N" (a step of the simulated units).  The host writes its
+# lines to OUT.  Every robot wait has its deadline, every part one more, the
+# host's end after the last part 120 s.
+hosted() {  # OUT SCRIPT-BASE PARTS SYNC HOST-ARGS...
+  local o=$1 base=$2 parts=$3 sync=$4 part pid=""
+  shift 4
+  : >"$o.robot"
+  for ((part = 0; part < parts; part++)); do
+    {
+      [ $part -eq 0 ] && echo "start \"$(winepath -w "$bin/testhost.exe" 2>/dev/null) $* --out $(winepath -w "$o" 2>/dev/null)\""
+      cat "$base.$part"
+    } >"$base.$part.run"
+    timeout -k 5 200 wine "$bin/robot.exe" --timeout 40000 ${pid:+--pid "$pid"} "$base.$part.run" >>"$o.robot" 2>&1 ||
+      { echo "robot failed in part $part" >>"$o.fail"; break; }
+    [ -n "$pid" ] || pid=$(sed -n 's/^robot: started process \([0-9]*\).*/\1/p' "$o.robot")
+    [ $part -lt $((parts - 1)) ] && $sync $part
+  done
+  # The host's end: its process gone (a robot that gave up leaves a dialog
+  # open, and the host is stopped then rather than left waiting).
+  local t=0
+  while [ ! -s "$o.fail" ] && [ -n "$(host_pid "$o")" ]; do
+    [ $t -lt 120 ] || { echo "the host did not end" >>"$o.fail"; break; }
+    sleep 1
+    t=$((t + 1))
+  done
+  [ -s "$o.fail" ] && [ -n "$pid" ] && wine taskkill /F /PID "$pid" >/dev/null 2>&1
+  touch "$o"
+  sed -i 's/\r$//' "$o" "$o.robot"
+}
+
 # The start dialog: COM12, 38400 baud (index 5: a number selects by index),
 # even parity; LINE checks or sets the
 # address field.
@@ -33,7 +66,7 @@ ROBOT
 }
 
 one() {  # OUT UNIT RIG
-  local out=$1 unit=$2 rig=$3 s=$1/$2.rb shown changed change host
+  local out=$1 unit=$2 rig=$3 s=$1/$2.rb shown changed change
   # The measuring dialog shows the unit's reading (21.5 degrees, 24 V
   # supply), then the next one after the unit changed: the later rounds
   # still ask the station of the block read at the start.  The HELDA unit's
@@ -59,19 +92,9 @@ one() {  # OUT UNIT RIG
   } >"$s.1"
   ctl COM12 "faults silent 3" >/dev/null
   [ "$unit" = HELDA ] && ctl COM12 "config 2 03" >/dev/null
-  : >"$out/$unit.robot"
-  # Every wait of the robot has its deadline; the whole run has one more.
-  timeout 300 wine "$bin/testhost.exe" -p "Z:$bin/$rig.test" tester objects product 0 test 0 run 1 run 3 run 4 \
-    >"$out/$unit" 2>&1 &
-  host=$!
-  for part in 0 1; do
-    timeout 150 wine "$bin/robot.exe" --timeout 40000 "$s.$part" >>"$out/$unit.robot" 2>&1 ||
-      echo "robot failed" >>"$out/$unit.fail"
-    [ $part -eq 0 ] && ctl COM12 "$change" >>"$out/$unit.robot"
-  done
-  wait $host
+  one_sync() { ctl COM12 "$change" >>"$out/$unit.robot"; }
+  hosted "$out/$unit" "$s" 2 one_sync -p "Z:$bin/$rig.test" tester objects product 0 test 0 run 1 run 3 run 4
   cp "$BENCH_PORTS/COM12.log" "$out/$unit.log" 2>/dev/null
-  sed -i 's/\r$//' "$out/$unit" "$out/$unit.robot"
 }
 
 long_name=HELDA-01-ABCDEFGHIJKLMNOPQRSTUVWXYZ-0123456789abcdef
@@ -131,18 +154,14 @@ expect 33005 "Stop"
 close
 wait-gone
 ROBOT
-  } >"$s"
+  } >"$s.0"
   # Station 1 names itself longer than the tester's product buffer and
   # measures 0.0 degrees, a reading like any other.
   for c in "unit 1" "name $long_name" "temp 0" "unit 2" "temp 22.5" "unit 3" "temp 23.5" "unit 4" "temp 25.5"; do
     ctl COM12 "$c" >/dev/null
   done
-  timeout 300 wine "$bin/robot.exe" --timeout 40000 "$s" >"$out/line.robot" 2>&1 &
-  local robot=$!
-  timeout 300 wine "$bin/testhost.exe" -p "Z:$bin/HeldaRig485.test" product 0 run 3 run 4 >"$out/line" 2>&1
-  wait $robot || echo "robot failed" >>"$out/line"
+  hosted "$out/line" "$s" 1 : -p "Z:$bin/HeldaRig485.test" product 0 run 3 run 4
   cp "$BENCH_PORTS/COM12.log" "$out/line.log" 2>/dev/null
-  sed -i 's/\r$//' "$out/line" "$out/line.robot"
 }
 
 # Whether the host process (or one of its children) holds the pty of PORT
@@ -154,6 +173,14 @@ holds_port() {  # PID PORT
     ls -l "/proc/$p/fd" 2>/dev/null | grep -q -- "-> $pts\$" && return 0
   done
   return 1
+}
+# The Linux process of the host that writes OUT (its command line names it).
+host_pid() {  # OUT
+  local w p
+  w=$(winepath -w "$1" 2>/dev/null)
+  for p in /proc/[0-9]*; do
+    tr '\0' ' ' <"$p/cmdline" 2>/dev/null | grep -qF -- "--out $w" && { echo "${p#/proc/}"; return; }
+  done
 }
 port_state() {  # PID OUT WANT(open|closed) WHERE
   local got=closed
@@ -170,7 +197,7 @@ port_state() {  # PID OUT WANT(open|closed) WHERE
 # `edit` (the tester's information box) after each run holds the host while
 # the port is looked at: it must be closed after every test.
 kit() {  # OUT UNIT RIG KIT FORM TEST WRITE
-  local out=$1 unit=$2 rig=$3 kit=$4 form=$5 test=$6 write=$7 s=$1/$2kit.rb host
+  local out=$1 unit=$2 rig=$3 kit=$4 form=$5 test=$6 write=$7 s=$1/$2kit.rb
   local restarted='' o=$out/${unit}kit
   [ "$unit" = ZABLE ] && restarted='expect 32805 "Restart module!*"'
   {
@@ -187,22 +214,17 @@ kit() {  # OUT UNIT RIG KIT FORM TEST WRITE
       "wait dialog \"$test\"" 'click 2' "wait dialog \"$form\"" 'expect 32771 "9"' 'click 2' 'wait-gone' 'msgbox'
   } >"$s.2"
   echo 'answer ok' >"$s.3"
-  : >"$o.robot"
-  timeout 300 wine "$bin/testhost.exe" -p "Z:$bin/$rig.test" -p "Z:$bin/$kit.test" product 0 run 1 edit run 1 edit \
-    >"$o" 2>&1 &
-  host=$!
-  robot() { timeout 120 wine "$bin/robot.exe" --timeout 40000 "$1" >>"$o.robot" 2>&1 || echo "robot failed" >>"$o.fail"; }
-  robot "$s.0"
-  port_state $host "$o" open "the test dialog"
-  ctl COM12 restart >>"$o.robot"
-  robot "$s.1"
-  port_state $host "$o" closed "the end of the first run"
-  robot "$s.2"
-  port_state $host "$o" closed "the end of the second run"
-  robot "$s.3"
-  wait $host
+  kit_sync() {
+    local pid
+    pid=$(host_pid "$o")
+    case $1 in
+      0) port_state "$pid" "$o" open "the test dialog"; ctl COM12 restart >>"$o.robot" ;;
+      1) port_state "$pid" "$o" closed "the end of the first run" ;;
+      2) port_state "$pid" "$o" closed "the end of the second run" ;;
+    esac
+  }
+  hosted "$o" "$s" 4 kit_sync -p "Z:$bin/$rig.test" -p "Z:$bin/$kit.test" product 0 run 1 edit run 1 edit
   cp "$BENCH_PORTS/COM12.log" "$o.log" 2>/dev/null
-  sed -i 's/\r$//' "$o" "$o.robot"
 }
 
 if [ "${1:-}" = --one ]; then
@@ -270,7 +292,7 @@ done
 "$with_sims" "kestrion:COM12:--unit,helda@1,--unit,helda@2,--unit,helda@3,--unit,helda@5,--line,--pace" -- \
   bash "$0" --line "$out"
 echo "== line"; cat "$out/line" "$out/line.robot"
-grep -q 'robot failed' "$out/line" && fails=$((fails + 1))
+[ -s "$out/line.fail" ] && { cat "$out/line.fail"; fails=$((fails + 1)); }
 # The scan of 1 to 6 finds the four units, station 2 among them, in order.
 got=$(sed -n '/say scan 1 to 6/,/> settext/p' "$out/line.robot" | grep -o 'item [0-9]* = "[0-9]*"' | tr '\n' ' ')
 if [ "$got" != 'item 0 = "1" item 1 = "2" item 2 = "3" item 3 = "5" ' ]; then
