@@ -7,6 +7,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "testers/serialascii/ascii_protocol.h"
 #include "testers/vork/vorkrig/vork_eeprom.h"
 
 namespace vork01 {
@@ -89,9 +90,7 @@ int HexDigit(char c) { return CVORK_EEPROM::GetDecimal(c); }
 
 std::string ChecksumDigits(const std::string& text)
 {
-    unsigned sum = 0;
-    for (unsigned char c : text) sum += c;
-    return Hex2(sum & 0xFF);
+    return Hex2(AsciiChecksum(text.data(), static_cast<int>(text.size())));
 }
 
 std::string WithChecksum(const std::string& body, bool bChecksum)
