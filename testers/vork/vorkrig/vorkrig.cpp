@@ -7,14 +7,6 @@
 extern const _TESTER_FRAME_TABLE g_VorkRigTable;
 extern const _ASCII_RIG_TABLE g_VorkRigAsciiTable;
 
-namespace {
-enum
-{
-    MSG_FULL_TITLE = 1,
-    MSG_FULL_FINISHED = 2,
-};
-}  // namespace
-
 CTesterFrameState& CVorkRig::Frame()
 {
     static CTesterFrameState s(&g_VorkRigTable);
@@ -72,12 +64,12 @@ int CVorkRig::Autotest(void* hWnd)
 {
     // The title names the family, also in a test library that has a module
     // name of its own.
-    FrameSubstitute(m_sAnswer, GetMessageA(MSG_FULL_TITLE), VORK_MODULE_NAME);
+    FrameSubstitute(m_sAnswer, GetMessageA(VORK_MSG_FULL_TITLE), VORK_MODULE_NAME);
     TitleLine(hWnd, m_sAnswer.GetString());
     if (ModuleSetup(hWnd) == VORK_SETUP_DONE)
     {
         TestModule(hWnd);
-        TextLine(hWnd, GetMessageA(MSG_FULL_FINISHED), RESULT_SUCCESS);
+        TextLine(hWnd, GetMessageA(VORK_MSG_FULL_FINISHED), RESULT_SUCCESS);
     }
     return VORK_DONE;
 }

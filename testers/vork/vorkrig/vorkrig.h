@@ -20,8 +20,40 @@
 #include "testers/vork/vorkrig/vork_eeprom.h"
 #include "testers/vork/vorkrig/vorkrig_api.h"
 
-#define VORK_TESTER_ID 19286  // "VK"
+#define VORK_TESTER_ID MAKE_TESTER_ID('V', 'K')  // 19286
 #define VORK_MODULE_NAME "Základní testy pro moduly VORK"
+
+// Message identifiers of VorkRig's built-in texts (vorkrig_texts.cpp); the
+// test libraries of the family answer their own blocks and leave these to
+// VorkRig.
+enum
+{
+    VORK_MSG_TESTER = 0,
+    VORK_MSG_FULL_TITLE = 1,
+    VORK_MSG_FULL_FINISHED = 2,
+    VORK_MSG_UPLOAD_TITLE = 3,
+    VORK_MSG_OPEN_ERROR = 4,
+    VORK_MSG_UPLOAD_ERROR = 5,
+    VORK_MSG_DISALLOWED = 6,
+    VORK_MSG_USER_BREAK = 7,
+    VORK_MSG_TOO_LONG = 8,
+    VORK_MSG_VERIFY = 9,
+    VORK_MSG_UPLOADED = 10,
+    VORK_MSG_DOWNLOAD_TITLE = 11,
+    VORK_MSG_CREATE_ERROR = 12,
+    VORK_MSG_DOWNLOADED = 13,
+    VORK_MSG_DOWNLOAD_ERROR = 14,
+    VORK_MSG_CLEAR_TITLE = 15,
+    VORK_MSG_CLEAR_QUESTION = 16,
+    VORK_MSG_CLEARED = 17,
+    VORK_MSG_PORT_SAVE_ERROR = 20,
+    VORK_MSG_PORT_CHANGE_ERROR = 21,
+    VORK_MSG_PORT_INFO = 22,
+    VORK_MSG_LOOPBACK = 23,
+    VORK_MSG_BIND_TITLE = 24,
+    VORK_MSG_BIND_LINE = 25,
+    VORK_MSG_BIND_PORT = 26,
+};
 
 // Results of the test operations.
 enum

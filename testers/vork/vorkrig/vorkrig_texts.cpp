@@ -9,37 +9,37 @@
 namespace {
 
 const _TESTER_TEXT kMessages[] = {
-    {0, "VORK tester"},
-    {1, "Start full test for %s"},
-    {2, "full test has been finished"},
-    {3, "Upload configuration from file to VORK"},
-    {4, "File open error!"},
-    {5, "configuration upload error"},
-    {6,
+    {VORK_MSG_TESTER, "VORK tester"},
+    {VORK_MSG_FULL_TITLE, "Start full test for %s"},
+    {VORK_MSG_FULL_FINISHED, "full test has been finished"},
+    {VORK_MSG_UPLOAD_TITLE, "Upload configuration from file to VORK"},
+    {VORK_MSG_OPEN_ERROR, "File open error!"},
+    {VORK_MSG_UPLOAD_ERROR, "configuration upload error"},
+    {VORK_MSG_DISALLOWED,
      "Configuration contains disallowed chars '?' and/or '*'.\n\nThese chars will excluded before configuration "
      "uploading.\t"},
-    {7, "user break"},
-    {8, "too long configuration file, upload error"},
-    {9,
+    {VORK_MSG_USER_BREAK, "user break"},
+    {VORK_MSG_TOO_LONG, "too long configuration file, upload error"},
+    {VORK_MSG_VERIFY,
      "Configuration errors detected durring file verification!\n\nDo you really want to upload configuration to "
      "VORK?"},
-    {10, "upload configuration finished"},
-    {11, "Download configuration from display to file"},
-    {12, "File open or/and create error!"},
-    {13, "configuration has been succesfully downloaded"},
-    {14, "configuration download error"},
-    {15, "Clear configuration"},
-    {16, "Do you really want to clear configuration?"},
-    {17, "configuration has been cleareed"},
-    {20, "Port setting save error."},
-    {21, "Item change error."},
-    {22, "Port configuration includes:\n\n\t- port"},
-    {23,
+    {VORK_MSG_UPLOADED, "upload configuration finished"},
+    {VORK_MSG_DOWNLOAD_TITLE, "Download configuration from display to file"},
+    {VORK_MSG_CREATE_ERROR, "File open or/and create error!"},
+    {VORK_MSG_DOWNLOADED, "configuration has been succesfully downloaded"},
+    {VORK_MSG_DOWNLOAD_ERROR, "configuration download error"},
+    {VORK_MSG_CLEAR_TITLE, "Clear configuration"},
+    {VORK_MSG_CLEAR_QUESTION, "Do you really want to clear configuration?"},
+    {VORK_MSG_CLEARED, "configuration has been cleareed"},
+    {VORK_MSG_PORT_SAVE_ERROR, "Port setting save error."},
+    {VORK_MSG_PORT_CHANGE_ERROR, "Item change error."},
+    {VORK_MSG_PORT_INFO, "Port configuration includes:\n\n\t- port"},
+    {VORK_MSG_LOOPBACK,
      "Loop-back detected!\n\nSwitch loop-back off and press button 'OK' to continue.\nPress button 'Cancel' to "
      "break test starting and inicialization.\t"},
-    {24, "Getting product identification"},
-    {25, "set port settings error"},
-    {26, "port %s connection error"},
+    {VORK_MSG_BIND_TITLE, "Getting product identification"},
+    {VORK_MSG_BIND_LINE, "set port settings error"},
+    {VORK_MSG_BIND_PORT, "port %s connection error"},
 };
 
 const _TESTER_TEXT kDialogs[] = {
@@ -66,7 +66,7 @@ const _TESTER_TEXT kTooltips[] = {
     {3, "Test VORK with current configuration"},
     {4, "Manual VORK settings"},
     {5, "Upload configuration from file to VORK"},
-    {6, "Download configuration from VORK to file"},
+    {VORK_MSG_DISALLOWED, "Download configuration from VORK to file"},
     {7, "Clear configuration from VORK"},
     {8, "Offline creating and editing configuration files (.vork)"},
 };
@@ -94,12 +94,12 @@ extern const _TESTER_FRAME_TABLE g_VorkRigTable = {
 extern const _ASCII_RIG_TABLE g_VorkRigAsciiTable = {
     'V',
     (1u << VORK_TEST_OFFLINE) | (1u << VORK_TEST_LINK),
-    24,
-    25,
-    26,
+    VORK_MSG_BIND_TITLE,
+    VORK_MSG_BIND_LINE,
+    VORK_MSG_BIND_PORT,
     0,    // no pause after the identification
     300,  // before "??"
-    23,
+    VORK_MSG_LOOPBACK,
     "Spuštění a inicializace testu",
     IDI_VORK_INFO,
     IDI_VORK_INFO_HOT,
@@ -110,6 +110,8 @@ extern const _ASCII_RIG_TABLE g_VorkRigAsciiTable = {
     ">",
     0,  // the length rule counts the text
     0,
-    {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17},
+    {VORK_MSG_UPLOAD_TITLE, VORK_MSG_OPEN_ERROR, VORK_MSG_UPLOAD_ERROR, VORK_MSG_DISALLOWED, VORK_MSG_USER_BREAK,
+     VORK_MSG_TOO_LONG, VORK_MSG_VERIFY, VORK_MSG_UPLOADED, VORK_MSG_DOWNLOAD_TITLE, VORK_MSG_CREATE_ERROR,
+     VORK_MSG_DOWNLOADED, VORK_MSG_DOWNLOAD_ERROR, VORK_MSG_CLEAR_TITLE, VORK_MSG_CLEAR_QUESTION, VORK_MSG_CLEARED},
     VorkCheckScript,
 };
