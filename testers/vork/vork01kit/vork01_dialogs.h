@@ -1,0 +1,73 @@
+// The dialogs of Vork01Kit.  Each is a local object of one test operation,
+// its template from the kit's module, its texts from the kit's lookups.
+#pragma once
+
+#include "testers/vork/vork01kit/vork01_text.h"
+#include "window/mydialog/mydialog.h"
+
+class CVork01Kit;
+
+// The base of the kit's dialogs: the template from the kit's module and the
+// caption and control texts of the template's table set at WM_INITDIALOG.
+class CVork01Dialog : public CMyDialog
+{
+public:
+    CVork01Dialog(unsigned int nTemplate, CVork01Kit* pKit, void* hOwner);
+    ~CVork01Dialog() override;
+
+    int ShowModalDialog() override;
+    int OnInitDialog() override;
+
+protected:
+    CVork01Kit* m_pKit;
+    unsigned int m_nTemplate;
+};
+
+// Online configuration of the module (template 2010): the fields of the held
+// script, "Set" writes the whole script (result 1, or 7 when the module did
+// not confirm it), Cancel leaves the service mode (result 2).
+class CSetupVORKDialog : public CVork01Dialog
+{
+public:
+    CSetupVORKDialog(CVork01Kit* pKit, void* hOwner);
+    ~CSetupVORKDialog() override;
+
+    unsigned GetConfig() const { return m_Settings.config; }
+    unsigned GetAddress() const { return m_Settings.address; }
+    int GetBaudRate() const { return m_Settings.speedCode; }
+
+protected:
+    vork01::ScriptSettings m_Settings;
+};
+
+// The view of the held script's configuration (template 2020).
+class CShowConfigureDialog : public CVork01Dialog
+{
+public:
+    CShowConfigureDialog(CVork01Kit* pKit, void* hOwner);
+    ~CShowConfigureDialog() override;
+};
+
+// The module test (template 2036): results 1 passed, 7 failed, 2 stopped.
+class CTestDialog : public CVork01Dialog
+{
+public:
+    CTestDialog(CVork01Kit* pKit, void* hOwner);
+    ~CTestDialog() override;
+};
+
+// The manual reading of the four inputs (template 2035).
+class CManualDialog : public CVork01Dialog
+{
+public:
+    CManualDialog(CVork01Kit* pKit, void* hOwner);
+    ~CManualDialog() override;
+};
+
+// The offline editor of ".vork" files (template 2037).
+class COfflineVORKDialog : public CVork01Dialog
+{
+public:
+    COfflineVORKDialog(CVork01Kit* pKit, void* hOwner);
+    ~COfflineVORKDialog() override;
+};
