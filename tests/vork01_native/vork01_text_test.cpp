@@ -298,4 +298,24 @@ TEST(Vork01Reading, RepliesAndStages)
     EXPECT_EQ(0, FirmwareDate(nullptr));
 }
 
+// The setup's configuration line: parity from the configuration byte, the
+// baud rate of the speed code (codes outside 1 to 9 count as 2400).
+TEST(Vork01Script, ConfigurationLine)
+{
+    const char kText[] = "VORK configuration: address %d; %d Bd, parity %s";
+    struct
+    {
+        unsigned config, address;
+        int code;
+        const char* line;
+    } cases[] = {
+        {0x00, 1, 6, "VORK configuration: address 1; 9600 Bd, parity žádná (NO)"},
+        {0x30, 2, 4, "VORK configuration: address 2; 2400 Bd, parity sudá (EVEN)"},
+        {0x20, 255, 0, "VORK configuration: address 255; 2400 Bd, parity lichá (ODD)"},
+        {0x60, 0, 10, "VORK configuration: address 0; 2400 Bd, parity lichá (ODD)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.line, ConfigLine(kText, c.config, c.address, c.code)) << c.line;
+    EXPECT_EQ("address 7", ConfigLine("address %d", 0, 7, 4));
+}
+
 }  // namespace

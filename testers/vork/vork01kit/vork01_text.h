@@ -241,4 +241,9 @@ bool InStage(int stage, float reading);
 long FirmwareDate(const char* ident);
 const long kOldFirmwareLast = 20041004;
 
+// The configuration line of a completed setup: the first "%s" of pText
+// becomes the parity text, then the first "%d" the address and the next
+// "%d" the baud rate of the speed code.
+std::string ConfigLine(const char* pText, unsigned config, unsigned address, int speedCode);
+
 }  // namespace vork01

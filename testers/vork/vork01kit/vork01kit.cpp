@@ -1,33 +1,13 @@
 #include "testers/vork/vork01kit/vork01kit.h"
 
-#include <string>
-
 #include "testers/frame/frameexports.h"
 #include "testers/frame/frametext.h"
-#include "testers/serialascii/ascii_protocol.h"
 #include "testers/vork/vork01kit/vork01_dialogs.h"
 #include "testers/vork/vork01kit/vork01_text.h"
 
 namespace {
 const char kModule[] = "VORK-01";
 }  // namespace
-
-void Vork01ConfigLine(CDynString& sOut, const char* pText, unsigned nConfig, unsigned nAddress, int nSpeedCode)
-{
-    const char* parity = "žádná (NO)";
-    if (nConfig & ASCII_CONFIG_PARITY) parity = (nConfig & ASCII_CONFIG_EVEN) ? "sudá (EVEN)" : "lichá (ODD)";
-    std::string s = pText ? pText : "";
-    // Each placeholder in its turn, so that a text of the language file
-    // with fewer of them still reads.
-    const auto put = [&s](const char* mark, const std::string& value) {
-        const size_t at = s.find(mark);
-        if (at != std::string::npos) s.replace(at, 2, value);
-    };
-    put("%s", parity);
-    put("%d", std::to_string(nAddress));
-    put("%d", std::to_string(AsciiBaudOfCode(nSpeedCode)));
-    sOut.InitBuffer(s.c_str());
-}
 
 CVork01Kit::CVork01Kit(void* hInstance) : CTestFrame(hInstance) {}
 
@@ -46,8 +26,9 @@ int CVork01Kit::ModuleSetup(void* hWnd)
     switch (dlg.Show(-1))
     {
         case VORK01_DIALOG_OK:
-            Vork01ConfigLine(m_sAnswer, GetMessageA(VORK01_MSG_SETUP_LINE), dlg.GetConfig(), dlg.GetAddress(),
-                             dlg.GetBaudRate());
+            m_sAnswer.InitBuffer(vork01::ConfigLine(GetMessageA(VORK01_MSG_SETUP_LINE), dlg.GetConfig(),
+                                                    dlg.GetAddress(), dlg.GetBaudRate())
+                                     .c_str());
             TextLine(hWnd, m_sAnswer.GetString(), RESULT_CONFIG);
             TextLine(hWnd, GetMessageA(VORK01_MSG_SETUP_DONE), RESULT_SUCCESS);
             return VORK_SETUP_DONE;

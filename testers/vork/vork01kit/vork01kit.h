@@ -62,7 +62,3 @@ public:
 private:
     void ModuleTitle(void* hWnd, unsigned int nMessage);
 };
-
-// The configuration line of a completed setup: message 31 with the parity
-// text, the address and the baud rate of the speed code.
-void Vork01ConfigLine(CDynString& sOut, const char* pText, unsigned nConfig, unsigned nAddress, int nSpeedCode);

@@ -1,0 +1,168 @@
+// Vork01Kit loaded as Quillan loads it (the test host), against the
+// simulated VORK-01 module on COM10, the robot answering the start dialog:
+// the library's constants and texts, and the result lines of its tests.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/host/pluginhost.h"
+#include "tests/robot/robot_client.h"
+#include "tests/support/simclient.h"
+#include "testers/vork/vork01kit/vork01kit.h"
+
+namespace {
+
+const char kPort[] = "COM10";
+const char kModule[] = "VORK-01";
+const unsigned char INFO = 0x70, ERR = 0x71;
+const char kStartDialog[] = "wait dialog \"Test starting and initialization\"";
+
+std::string VorkDir()
+{
+    char path[MAX_PATH];
+    DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string s(path, n);
+    return s.substr(0, s.find_last_of("\\/") + 1) + "vork\\";
+}
+
+std::string Line(unsigned char nColour, const std::string& sTitle, const std::string& sText)
+{
+    char b[8];
+    snprintf(b, sizeof b, "%02X", nColour);
+    return std::string(b) + " " + sTitle + "|" + sText;
+}
+
+BOOL CALLBACK CancelOwnDialog(HWND h, LPARAM)
+{
+    DWORD pid = 0;
+    GetWindowThreadProcessId(h, &pid);
+    char cls[16] = "";
+    GetClassNameA(h, cls, sizeof cls);
+    if (pid == GetCurrentProcessId() && strcmp(cls, "#32770") == 0 && IsWindowVisible(h)) EndDialog(h, IDCANCEL);
+    return TRUE;
+}
+
+}  // namespace
+
+// The exports and the text lookups, no module needed.
+TEST(Vork01Library, ConstantsAndTexts)
+{
+    CHostPlugin kit;
+    ASSERT_EQ(1, kit.Load((VorkDir() + "Vork01Kit.test").c_str()));
+    EXPECT_EQ(19286, kit.GetTestInstanceID());
+    CTest* p = kit.GetTestInstance();
+    ASSERT_NE(nullptr, p);
+    EXPECT_STREQ("VORK-01", p->GetModuleName());
+    for (const char* name : {"VORK-01", "vork-01", "Vork-01"}) EXPECT_EQ(1, p->IsSupportedTest(name)) << name;
+    for (const char* name : {"VORK-02", ""}) EXPECT_EQ(0, p->IsSupportedTest(name)) << name;
+    EXPECT_EQ(2, p->GetSupportedTestCount());
+    EXPECT_STREQ("VORK-01", p->GetSupportedTest(1));
+    EXPECT_EQ(nullptr, p->GetSupportedTest(2));
+    EXPECT_STREQ("Module %s configuration", p->GetMessageA(30));
+    EXPECT_STREQ("unused", p->GetMessageA(75));
+    EXPECT_STREQ("user break", p->GetMessageA(7));  // the tester's
+    EXPECT_STREQ("Offline VORK-01 configuration  (new type only)", p->GetDialogName(2037));
+    EXPECT_STREQ("Port settings", p->GetDialogName(2001));
+    EXPECT_STREQ("", p->GetDialogControlName(2010, 5));
+    EXPECT_STREQ("Set", p->GetDialogControlName(2010, 32780));
+    EXPECT_STREQ("Lin. const. k2:", p->GetDialogControlName(2031, 32966));
+    EXPECT_STREQ("Parity:", p->GetDialogControlName(2001, 32774));
+}
+
+class Vork01Plugin : public ::testing::Test
+{
+protected:
+    static CHostWindow* s_pWindow;
+    static CHostSession* s_pSession;
+    static bench::SimControl* s_pModule;
+
+    static void SetUpTestSuite()
+    {
+        s_pWindow = new CHostWindow;
+        s_pWindow->Create(1);
+        s_pWindow->SetEcho(stdout, nullptr);
+        s_pSession = new CHostSession(*s_pWindow);
+        s_pSession->Add((VorkDir() + "Vork01Kit.test").c_str());
+        s_pSession->Collect(19286);
+        s_pModule = new bench::SimControl;
+        s_pModule->Open(kPort);
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete s_pSession;
+        delete s_pWindow;
+        delete s_pModule;
+        s_pSession = nullptr;
+        s_pWindow = nullptr;
+        s_pModule = nullptr;
+    }
+
+    void SetUp() override
+    {
+        if (!bench::HaveBench()) GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
+        ASSERT_EQ(1u, s_pSession->m_aObjects.size());
+        ASSERT_TRUE(s_pModule->IsOpen());
+        Module({"fault off", "reset", "chatter off", "ident 1.00 VORK-01 20240115", "waiting on", "clear"});
+        s_pWindow->m_aLines.clear();
+    }
+
+    void Module(std::initializer_list<std::string> lines)
+    {
+        for (const std::string& l : lines) ASSERT_TRUE(s_pModule->Ok(l)) << l;
+    }
+
+    // Runs test nTest with the robot playing the script; dialogs left open
+    // past the deadline are cancelled so that a failing script cannot hang.
+    int Run(unsigned int nTest, std::vector<std::string> script, long nWaitMs = 15000)
+    {
+        RobotRun robot;
+        EXPECT_TRUE(robot.Start(script, 0, nWaitMs));
+        std::atomic<bool> done{false};
+        std::thread guard([&] {
+            const DWORD start = GetTickCount();
+            while (!done && GetTickCount() - start < static_cast<DWORD>(nWaitMs * 4)) Sleep(100);
+            while (!done)
+            {
+                EnumWindows(CancelOwnDialog, 0);
+                Sleep(200);
+            }
+        });
+        const int n = s_pSession->Run(nTest, 0, nullptr, kPort, kModule);
+        done = true;
+        guard.join();
+        EXPECT_EQ(0, robot.Wait(static_cast<DWORD>(nWaitMs * 4))) << robot.Output();
+        return n;
+    }
+
+    std::vector<std::string> Lines() const
+    {
+        std::vector<std::string> out;
+        for (const HostLine& l : s_pWindow->m_aLines) out.push_back(Line(l.nColour, l.sTitle, l.sText));
+        return out;
+    }
+};
+
+CHostWindow* Vork01Plugin::s_pWindow = nullptr;
+CHostSession* Vork01Plugin::s_pSession = nullptr;
+bench::SimControl* Vork01Plugin::s_pModule = nullptr;
+
+// Old firmware (up to 20041004, or no date at all) has no module test.
+TEST_F(Vork01Plugin, ModuleTestOnOldFirmware)
+{
+    for (const char* firmware : {"ident 1.00 VORK-01 20041004", "firmware old", "ident 1.00 VORK-01 0"})
+    {
+        Module({firmware});
+        s_pWindow->m_aLines.clear();
+        EXPECT_EQ(VORK_DONE, Run(VORK_TEST_MODULE, {kStartDialog, "wait-gone"})) << firmware;
+        EXPECT_EQ((std::vector<std::string>{Line(INFO, "VORK test", ""),
+                                            Line(ERR, "", "test is not supported for this board/firmware version")}),
+                  Lines())
+            << firmware;
+    }
+}
