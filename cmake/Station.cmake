@@ -162,3 +162,17 @@ macro(station_subdirs)
     endif()
   endforeach()
 endmacro()
+
+# libmodbus (Debian's libmodbus-dev), the outside ModBus peer of the native
+# tests and benchmarks: the imported target "libmodbus" when it is installed.
+if(STATION_NATIVE AND NOT TARGET libmodbus)
+  find_path(MODBUS_INCLUDE modbus.h PATH_SUFFIXES modbus)
+  find_library(MODBUS_LIB modbus)
+  if(MODBUS_INCLUDE AND MODBUS_LIB)
+    add_library(libmodbus UNKNOWN IMPORTED)
+    set_target_properties(libmodbus PROPERTIES IMPORTED_LOCATION ${MODBUS_LIB}
+                                               INTERFACE_INCLUDE_DIRECTORIES ${MODBUS_INCLUDE})
+  else()
+    message(WARNING "libmodbus-dev is missing (scripts/setup-deps.sh): its peer tests are not built")
+  endif()
+endif()

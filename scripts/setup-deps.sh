@@ -9,6 +9,7 @@ PKGS=(
   clang libclang-rt-14-dev googletest
   wine wine32:i386 wine64 xvfb xauth x11-utils imagemagick
   cups printer-driver-cups-pdf libcups2:i386 poppler-utils
+  libmodbus-dev socat mbpoll
 )
 
 SUDO=

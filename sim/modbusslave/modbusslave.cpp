@@ -10,6 +10,10 @@
 //   exception CODE   answer the next request with this exception
 //   count N          echo this register count once instead of the request's
 //   regs? START N    ok HEX: register bytes as written (high byte first)
+//   image            ok brightness B segments S1 .. S16: the QUELD display
+//                    image in registers 0 to 8 (register 0 low byte: the
+//                    brightness; registers 1 to 8: digits 1 to 16, the odd
+//                    digit in the high byte)
 //   requests         ok N
 //   lastreq          ok HEX
 #include "common/unit.h"
@@ -80,6 +84,8 @@ protected:
                 reply = "ok " + sim::ToHex(b);
             }
         }
+        else if (c == "image" && w.size() == 1)
+            reply = ImageText();
         else
             return false;
         return true;
@@ -112,6 +118,19 @@ protected:
     }
 
 private:
+    // The registers of a QUELD ModBus display: 0 holds the brightness in its
+    // low byte, 1 to 8 the segment bytes of two digits each.
+    std::string ImageText() const
+    {
+        Bytes digits;
+        for (int r = 1; r <= 8; ++r)
+        {
+            digits.push_back(static_cast<uint8_t>(m_regs[r] >> 8));
+            digits.push_back(static_cast<uint8_t>(m_regs[r] & 0xFF));
+        }
+        return "ok brightness " + std::to_string(m_regs[0] & 0xFF) + " segments " + sim::ToHex(digits);
+    }
+
     void Handle(sim::Sim& s, const Bytes& f)
     {
         uint8_t slave = Address();

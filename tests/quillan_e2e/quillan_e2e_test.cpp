@@ -217,39 +217,24 @@ TEST(QuillanRun, MainRoadFromMenuKeysAndRequestsToTheSavedLog)
 
     std::string all = f.File("all.txt");
     std::string red = f.File("red.txt");
-    ASSERT_EQ(0, q.Robot({"use window \"Tester\"",
-                          "command 1500",  // PROBE-AB: both kits accept, the first in list order runs
-                          "key 0 F9",      // test 7: Test answers 0
-                          "command 1505",  // PROBE-NONE: no object accepts
-                          "command 1503",  // "": identification failed
-                          "command 1501",  // "notest": nothing at all
-                          "command 1502",  // "NoTest": nothing at all
-                          "key 0 F10",     // test 8: the colour lines
-                          "command 1504",  // NULL: the operator names the module, PROBE-B runs it
-                          "wait dialog \"Test library selection\"",
-                          "expect-item 33802 \"*PROBE-B*\"",
-                          "items 33802",
-                          "select 33802 \"*PROBE-B*\"",
-                          "click 1",
-                          "use window \"Tester\"",
-                          "command 1106",
-                          "wait dialog \"Save results\"",
-                          "filename " + Quote(all),
-                          "wait-gone",
-                          "use window \"Tester\"",
-                          "command 1106",
-                          "wait dialog \"Save results\"",
-                          "uncheck 33811",
-                          "uncheck 33812",
-                          "uncheck 33813",
-                          "uncheck 33815",
-                          "expect-checked 33814",
-                          "filename " + Quote(red),
-                          "wait-gone",
-                          "use window \"Tester\"",
-                          "close"},
-                         &out))
-        << out;
+    std::vector<std::string> lines = {"use window \"Tester\"",
+                                      "command 1500",  // PROBE-AB: both kits accept, the first in list order runs
+                                      "key 0 F9",      // test 7: Test answers 0
+                                      "command 1505",  // PROBE-NONE: no object accepts
+                                      "command 1503",  // "": identification failed
+                                      "command 1501",  // "notest": nothing at all
+                                      "command 1502",  // "NoTest": nothing at all
+                                      "key 0 F10",     // test 8: the colour lines
+                                      "command 1504",  // NULL: the operator names the module, PROBE-B runs it
+                                      "wait dialog \"Test library selection\"",
+                                      "expect-item 33802 \"*PROBE-B*\"",
+                                      "items 33802",
+                                      "select 33802 \"*PROBE-B*\"",
+                                      "click 1"};
+    for (const std::string& l : SaveLogScript(all, red)) lines.push_back(l);
+    lines.push_back("use window \"Tester\"");
+    lines.push_back("close");
+    ASSERT_EQ(0, q.Robot(lines, &out)) << out;
     EXPECT_EQ(0, q.WaitExit());
 
     std::string text = ReadFileBytes(all);

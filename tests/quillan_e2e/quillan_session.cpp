@@ -146,6 +146,25 @@ std::string Env(const char* name)
     return n && n < sizeof value ? std::string(value, n) : std::string();
 }
 
+std::vector<std::string> SaveLogScript(const std::string& all, const std::string& red)
+{
+    return {"use window \"Tester\"",
+            "command 1106",
+            "wait dialog \"Save results\"",
+            "filename \"" + all + "\"",
+            "wait-gone",
+            "use window \"Tester\"",
+            "command 1106",
+            "wait dialog \"Save results\"",
+            "uncheck 33811",
+            "uncheck 33812",
+            "uncheck 33813",
+            "uncheck 33815",
+            "expect-checked 33814",
+            "filename \"" + red + "\"",
+            "wait-gone"};
+}
+
 StartFolder::StartFolder(const std::string& name)
 {
     char temp[MAX_PATH];

@@ -28,6 +28,9 @@ void WriteIni(const char* pFile, const char* pSection, const char* pKey, const c
 std::string ReadFileBytes(const std::string& path);
 bool FileExists(const std::string& path);
 std::string Env(const char* name);
+// Robot lines that save the whole log into the file all and its red lines
+// alone into the file red, through Quillan's save dialog.
+std::vector<std::string> SaveLogScript(const std::string& all, const std::string& red);
 
 // A start folder: %TEMP%\quillan-e2e\<name>, emptied and made anew.
 class StartFolder

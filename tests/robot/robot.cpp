@@ -227,6 +227,22 @@ HWND FindTopWindow(const Robot& r, const wchar_t* pattern, bool dialog, bool mes
     return f.hFound;
 }
 
+BOOL CALLBACK FindPopupProc(HWND h, LPARAM l)
+{
+    FindTop* f = reinterpret_cast<FindTop*>(l);
+    if (!::IsWindowVisible(h) || !Ours(*f->pRobot, h) || ClassOf(h) != L"#32768") return TRUE;
+    f->hFound = h;
+    return FALSE;
+}
+
+// An open popup (context) menu of the program.
+HWND FindPopupMenu(const Robot& r)
+{
+    FindTop f = {&r, nullptr, false, false, nullptr};
+    ::EnumWindows(FindPopupProc, reinterpret_cast<LPARAM>(&f));
+    return f.hFound;
+}
+
 struct FindChild
 {
     int nId;
@@ -614,8 +630,9 @@ bool ClickControl(Robot& r, HWND h)
     return true;
 }
 
-// A click with the real mouse at the centre of the control.
-bool MouseClick(Robot& r, HWND h)
+// A click with the real mouse at the centre of the control (the left button,
+// or the right one).
+bool MouseClick(Robot& r, HWND h, bool right = false)
 {
     if (!WaitUsable(r, h)) return false;
     RECT rc;
@@ -627,9 +644,9 @@ bool MouseClick(Robot& r, HWND h)
     ::SetCursorPos((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
     INPUT in[2] = {};
     in[0].type = INPUT_MOUSE;
-    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    in[0].mi.dwFlags = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
     in[1].type = INPUT_MOUSE;
-    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    in[1].mi.dwFlags = right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
     if (::SendInput(2, in, sizeof(INPUT)) != 2)
     {
         r.sError = L"mouse input refused";
@@ -724,6 +741,50 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
         }
         return true;
     }
+    if (cmd == L"use" && a.size() == 3 && a[1] == L"control")
+    {
+        // use control ID: the control becomes the current window, so that
+        // its own children are found by their identifiers.
+        if (!IdArg(r, a[2], &id)) return false;
+        HWND h = Control(r, id);
+        if (!h) return false;
+        r.hCurrent = h;
+        return true;
+    }
+    if (cmd == L"wait-popup" || cmd == L"wait-popup-gone")
+    {
+        bool open = cmd == L"wait-popup";
+        if (!WaitFor(r, [&] { return (FindPopupMenu(r) != nullptr) == open; }))
+        {
+            r.sError = open ? L"no popup menu appeared" : L"the popup menu did not close";
+            return false;
+        }
+        return true;
+    }
+    if (cmd == L"expect-inside")
+    {
+        // expect-inside ID: waits until the control lies wholly inside the
+        // client area of the current window.
+        if (!NeedArgs(r, a, 1) || !IdArg(r, a[1], &id)) return false;
+        HWND h = Control(r, id);
+        if (!h) return false;
+        RECT rc = {0, 0, 0, 0}, client = {0, 0, 0, 0};
+        auto inside = [&] {
+            ::GetWindowRect(h, &rc);
+            ::MapWindowPoints(nullptr, r.hCurrent, reinterpret_cast<POINT*>(&rc), 2);
+            ::GetClientRect(r.hCurrent, &client);
+            return rc.left >= client.left && rc.top >= client.top && rc.right <= client.right &&
+                   rc.bottom <= client.bottom;
+        };
+        if (!WaitFor(r, inside))
+        {
+            r.sError = L"control " + a[1] + L" spans " + std::to_wstring(rc.left) + L"," + std::to_wstring(rc.top) +
+                       L"-" + std::to_wstring(rc.right) + L"," + std::to_wstring(rc.bottom) + L", the client area " +
+                       std::to_wstring(client.right) + L"x" + std::to_wstring(client.bottom);
+            return false;
+        }
+        return true;
+    }
     if (cmd == L"wait" || cmd == L"use")
     {
         if (!NeedArgs(r, a, 2)) return false;
@@ -808,12 +869,26 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
         }
         return true;
     }
-    if (cmd == L"click" || cmd == L"mouse-click")
+    if (cmd == L"post-click")
+    {
+        // post-click ID: the button messages of a left click at the
+        // control's centre, posted to the control (no pointer moves).
+        if (!NeedArgs(r, a, 1) || !IdArg(r, a[1], &id)) return false;
+        HWND h = Control(r, id);
+        if (!h || !WaitUsable(r, h)) return false;
+        RECT rc;
+        ::GetClientRect(h, &rc);
+        LPARAM at = MAKELPARAM(rc.right / 2, rc.bottom / 2);
+        ::PostMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        ::PostMessageW(h, WM_LBUTTONUP, 0, at);
+        return true;
+    }
+    if (cmd == L"click" || cmd == L"mouse-click" || cmd == L"mouse-rclick")
     {
         if (!NeedArgs(r, a, 1) || !IdArg(r, a[1], &id)) return false;
         HWND h = Control(r, id);
         if (!h) return false;
-        return cmd == L"click" ? ClickControl(r, h) : MouseClick(r, h);
+        return cmd == L"click" ? ClickControl(r, h) : MouseClick(r, h, cmd == L"mouse-rclick");
     }
     if (cmd == L"command" || cmd == L"menu")
     {

@@ -1,0 +1,29 @@
+// Resource identifiers of Queld1539MKit.
+#pragma once
+
+#define IDD_QM_MANUAL 2011
+#define IDD_QM_TEST 2012
+#define IDD_QM_SHOW 2013
+
+// Manual text setting 2011.
+#define IDC_QM_REQUEST 32786
+#define IDC_QM_TRACKBAR 32787
+#define IDC_QM_BRIGHTNESS 32788
+#define IDC_QM_REQUEST_LABEL 32789
+#define IDC_QM_DIGIT_FIRST 4000  // 4000 .. 4015: the 16 digits
+
+// Display test 2012.
+#define IDC_QM_STRING_LABEL 32790
+#define IDC_QM_STRING 32791
+#define IDC_QM_NEXT 32792
+#define IDC_QM_LEVEL_LABEL 32793
+#define IDC_QM_LEVEL 32794
+#define IDC_QM_PREVIOUS 32795
+#define IDC_QM_RESULT_LABEL 32796
+#define IDC_QM_RESULT 32797
+
+// Display configuration 2013.
+#define IDC_QM_BAUD_LABEL 32800
+#define IDC_QM_ADDRESS_LABEL 32801
+#define IDC_QM_PARITY_LABEL 32802
+#define IDC_QM_BYTE_LABEL 32803
