@@ -37,6 +37,18 @@ std::string Line(unsigned char nColour, const std::string& sTitle, const std::st
     return std::string(b) + " " + sTitle + "|" + sText;
 }
 
+std::string HexWord(const std::string& s)
+{
+    std::string h;
+    char b[3];
+    for (unsigned char c : s)
+    {
+        snprintf(b, sizeof b, "%02X", c);
+        h += b;
+    }
+    return h;
+}
+
 BOOL CALLBACK CancelOwnDialog(HWND h, LPARAM)
 {
     DWORD pid = 0;
@@ -140,6 +152,22 @@ protected:
         return n;
     }
 
+    void Script(const std::string& text) { Module({text.empty() ? "script" : "script " + HexWord(text)}); }
+    std::string StoredScript()
+    {
+        bench::Bytes b;
+        bench::ParseHex(s_pModule->Value("script?"), b);
+        return std::string(b.begin(), b.end());
+    }
+    // What the module received after the identification road and the "??".
+    std::string ReceivedAfterRead()
+    {
+        bench::Bytes b = s_pModule->Received();
+        const std::string r(b.begin(), b.end());
+        const size_t at = r.find("??");
+        return at == std::string::npos ? "(no read: " + r + ")" : r.substr(at + 2);
+    }
+
     std::vector<std::string> Lines() const
     {
         std::vector<std::string> out;
@@ -165,4 +193,61 @@ TEST_F(Vork01Plugin, ModuleTestOnOldFirmware)
                   Lines())
             << firmware;
     }
+}
+
+namespace {
+const char kRanges[] = "%00R0+0000.+4095.\r%00R1+0000.+4095.\r%00R2+0000.+4095.\r%00R3+0000.+4095.\r";
+const char kSetup[] = "wait dialog \"VORK-01 settings\"";
+const unsigned char CONFIG = 0x74, OK = 0x72;
+}  // namespace
+
+// The fields come from the stored script, its further initialisation and
+// after-watchdog records included, and "Set" writes it back record by
+// record, then "!": the module stores the same script.
+TEST_F(Vork01Plugin, SetupWritesTheStoredScriptBack)
+{
+    const std::string script = std::string("%00000A0600\r%00W03E8\r") + kRanges + "$00W0A\r$00E\r$00X\r";
+    Script(script);
+    EXPECT_EQ(VORK_SETUP_DONE,
+              Run(VORK_TEST_SETUP,
+                  {kStartDialog, "wait-gone", kSetup, "expect 32779 0", "expect 32778 10", "expect-unchecked 32770",
+                   "expect-checked 32772", "expect 32777 1000", "expect 32783 $00W0A<CR>", "expect 32781 $00X<CR>",
+                   "expect 32774 VORK-01", "click 32780", "wait-gone"}));
+    EXPECT_EQ(script, StoredScript());
+    EXPECT_EQ((std::vector<std::string>{Line(INFO, "Module VORK-01 configuration", ""),
+                                        Line(CONFIG, "", "VORK configuration: address 0; 9600 Bd, parity žádná (NO)"),
+                                        Line(OK, "", "VORK configuration has been succesfully finished")}),
+              Lines());
+}
+
+// Checks refuse before anything is sent; Cancel leaves the service mode
+// with "*" and keeps the stored script.
+TEST_F(Vork01Plugin, SetupRefusesAndCancels)
+{
+    const std::string script = std::string("%00000A0400\r%00W0000\r") + kRanges;
+    Script(script);
+    EXPECT_EQ(VORK_DONE, Run(VORK_TEST_SETUP, {kStartDialog,
+                                               "wait-gone",
+                                               kSetup,
+                                               "settext 32779 \"256\"",
+                                               "click 32780",
+                                               "answer ok \"Adresa modulu VORK:*\"",
+                                               "settext 32779 \"1\"",
+                                               "settext 32778 \"255\"",
+                                               "click 32780",
+                                               "answer ok \"Prodleva*\"",
+                                               "check 32771",
+                                               "check 32772",
+                                               "settext 32777 \"0\"",
+                                               "click 32780",
+                                               "answer ok \"Čas Watch-Dogu:*\"",
+                                               "settext 32777 \"65536\"",
+                                               "click 32780",
+                                               "answer ok \"Čas Watch-Dogu:*\"",
+                                               "click 2",
+                                               "wait-gone"}));
+    EXPECT_EQ("*", ReceivedAfterRead());
+    EXPECT_EQ(script, StoredScript());
+    EXPECT_EQ((std::vector<std::string>{Line(INFO, "Module VORK-01 configuration", ""), Line(ERR, "", "user break")}),
+              Lines());
 }

@@ -1,7 +1,89 @@
 #include "testers/vork/vork01kit/vork01_dialogs.h"
 
+#include <windows.h>
+
+#include <cstdio>
+
 #include "testers/vork/vork01kit/resource.h"
 #include "testers/vork/vork01kit/vork01kit.h"
+#include "testers/vork/vorkrig/vork_eeprom.h"
+
+namespace {
+
+// The controls of the online configuration.
+enum
+{
+    IDC_SETUP_CHECKSUM = 32770,
+    IDC_SETUP_NO_ANSWER = 32771,
+    IDC_SETUP_USE_WATCHDOG = 32772,
+    IDC_SETUP_VERSION = 32773,
+    IDC_SETUP_MODULE = 32774,
+    IDC_SETUP_BAUD = 32775,
+    IDC_SETUP_PARITY = 32776,
+    IDC_SETUP_WATCHDOG = 32777,
+    IDC_SETUP_DELAY = 32778,
+    IDC_SETUP_ADDRESS = 32779,
+    IDC_SETUP_SET = 32780,
+    IDC_SETUP_AFTER_WATCHDOG = 32781,
+    IDC_SETUP_INIT = 32783,
+    IDC_SETUP_RANGES = 32785,
+};
+
+// The value fields of the configuration view.
+enum
+{
+    IDC_VIEW_ADDRESS = 32875,
+    IDC_VIEW_BAUD = 32876,
+    IDC_VIEW_PARITY = 32877,
+    IDC_VIEW_DELAY = 32878,
+    IDC_VIEW_WATCHDOG = 32879,
+    IDC_VIEW_CHECKSUM = 32881,
+    IDC_VIEW_INPUT_FIRST = 32882,
+};
+
+const char kBoxCaption[] = "VORK-01";
+const char* const kBauds[] = {"300", "600", "1200", "2400", "4800", "9600", "19200", "38400", "57600"};
+const char* const kParities[] = {"Žádná (no)", "Lichá (odd)", "Sudá (even)"};
+const int kParityOdd = 1, kParityEven = 2;
+const unsigned kDefaultDelay = 10;
+const unsigned kMaxAddress = 255, kMaxDelay = 254, kMaxWatchdog = 65535;
+const DWORD kUploadPauseMs = 250;  // before and after the closing "!"
+
+const char kNoRanges[] =
+    "Nejsou vybrané domečky zapojené na vstupech a nebo není nastaven rozsah!\t\n\nKonfigurace bude pokračovat "
+    "otevřením dialogu pro nastavení linearizace/domečků.\t";
+const char kTooLong[] = "Konfigurace je celkově příliš dlouhá!\t\n\nZápis do EEPROM nebude pokračovat.\t";
+const char kBadAddress[] =
+    "Adresa modulu VORK:\n\n\točekává se číslo od 0 do 255\t\t\n\nZápis konfigurace nemůže pokračovat!";
+const char kBadDelay[] =
+    "Prodleva odpovědi modulu VORK:\n\n\točekává se číslo od 0 do 254\t\t\n\nZápis konfigurace nemůže pokračovat!";
+const char kBadWatchdog[] =
+    "Čas Watch-Dogu:\n\n\točekává se číslo od 1 do 65535\t\t\n\nZápis konfigurace nemůže pokračovat!";
+const char kBadScript[] = "Konfiguraci se nepodařilo zapsat!";
+const char kViewNoAnswer[] = "neodpovídat";
+
+// Numbers are read as unsigned decimals; a text that is no number reads 0.
+unsigned long ReadNumber(const std::string& text) { return strtoul(text.c_str(), nullptr, 10); }
+
+void SplitConstants(const char* p, std::string k[3])
+{
+    std::string s = p ? p : "";
+    for (int i = 0; i < 3; ++i)
+    {
+        const size_t colon = s.find(':');
+        k[i] = s.substr(0, colon);
+        s = colon == std::string::npos ? "" : s.substr(colon + 1);
+    }
+}
+
+// The baud rate of a speed code (2400 for codes the list does not hold).
+int BaudOfCode(int nCode)
+{
+    const int kDefaultCode = 4;
+    return atoi(kBauds[(nCode >= 1 && nCode <= 9 ? nCode : kDefaultCode) - 1]);
+}
+
+}  // namespace
 
 CVork01Dialog::CVork01Dialog(unsigned int nTemplate, CVork01Kit* pKit, void* hOwner)
     : CMyDialog(nTemplate, nullptr, hOwner), m_pKit(pKit), m_nTemplate(nTemplate)
@@ -28,10 +110,257 @@ CSetupVORKDialog::CSetupVORKDialog(CVork01Kit* pKit, void* hOwner) : CVork01Dial
 
 CSetupVORKDialog::~CSetupVORKDialog() = default;
 
+int CSetupVORKDialog::OnInitDialog()
+{
+    CVork01Dialog::OnInitDialog();
+    for (const char* b : kBauds)
+        SendDlgItemMessageA(static_cast<HWND>(m_hWnd), IDC_SETUP_BAUD, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(b));
+    for (const char* p : kParities)
+        SendDlgItemMessageA(static_cast<HWND>(m_hWnd), IDC_SETUP_PARITY, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(p));
+    const std::string ident = m_pKit->GetTypeVersion() ? m_pKit->GetTypeVersion() : "";
+    const size_t slash = ident.find('/'), star = ident.find('*');
+    if (slash != std::string::npos)
+        SetDlgItemTextA(IDC_SETUP_MODULE, ident.substr(slash + 1, ident.find('*', slash + 1) - slash - 1).c_str());
+    if (star != std::string::npos)
+        SetDlgItemTextA(IDC_SETUP_VERSION, ident.substr(star + 1, ident.find('\r', star + 1) - star - 1).c_str());
+    ReadModuleScript();
+    return 1;
+}
+
+void CSetupVORKDialog::ReadModuleScript()
+{
+    CVORK_EEPROM model;
+    model.Reset();
+    const char* pHeld = m_pKit->GetEEPROM();
+    model.SaveEEPROM(pHeld ? pHeld : "");
+    model.Parse(1);  // a script with faults shows what was parsed
+    m_Settings.address = static_cast<unsigned>(model.GetAddress()) & 0xFF;
+    m_Settings.delay = static_cast<unsigned>(model.GetDelay());
+    m_Settings.speedCode = model.GetSpeed();
+    m_Settings.config = static_cast<unsigned>(model.GetConfig());
+    m_Settings.watchdog = static_cast<unsigned>(model.GetWatchDogTime());
+    const bool chk = (m_Settings.config & vork01::kConfigChecksum) != 0;
+    m_Settings.ranges.clear();
+    for (unsigned char n = 0; n < vork01::kInputCount; ++n)
+    {
+        vork01::Range r;
+        r.lower = model.GetInputMin(n);
+        r.upper = model.GetInputMax(n);
+        r.decimals = model.GetReal(n);
+        std::string k[3];
+        SplitConstants(model.GetInputK123(n), k);
+        m_Settings.ranges +=
+            vork01::BuildInputCommand(m_Settings.address, chk, n, model.GetSelection(n), model.GetAlter(n), r, k);
+    }
+    // What no field of the dialog writes stays in the script: the further
+    // initialisation and the after-watchdog state are shown, not dropped.
+    vork01::SplitStoredScript(pHeld ? pHeld : "", &m_Settings.init, &m_Settings.watchdogState);
+    FillControls();
+}
+
+void CSetupVORKDialog::FillControls()
+{
+    const vork01::ScriptSettings& s = m_Settings;
+    SetDlgItemInt(IDC_SETUP_ADDRESS, s.address, 0);
+    const bool noAnswer = s.delay == vork01::kNoAnswerDelay;
+    CheckDlgButton(IDC_SETUP_NO_ANSWER, noAnswer ? BST_CHECKED : BST_UNCHECKED);
+    EnableDialogItem(IDC_SETUP_DELAY, !noAnswer);
+    SetDlgItemInt(IDC_SETUP_DELAY, noAnswer ? kDefaultDelay : s.delay, 0);
+    SendDlgItemMessageA(static_cast<HWND>(m_hWnd), IDC_SETUP_BAUD, CB_SETCURSEL, static_cast<WPARAM>(s.speedCode - 1),
+                        0);
+    CheckDlgButton(IDC_SETUP_CHECKSUM, (s.config & vork01::kConfigChecksum) ? BST_CHECKED : BST_UNCHECKED);
+    const int parity = !(s.config & vork01::kConfigParity) ? 0
+                       : (s.config & vork01::kConfigEven)  ? kParityEven
+                                                           : kParityOdd;
+    SendDlgItemMessageA(static_cast<HWND>(m_hWnd), IDC_SETUP_PARITY, CB_SETCURSEL, static_cast<WPARAM>(parity), 0);
+    SetDlgItemInt(IDC_SETUP_WATCHDOG, s.watchdog, 0);
+    EnableDialogItem(IDC_SETUP_WATCHDOG, s.watchdog > 0);
+    CheckDlgButton(IDC_SETUP_USE_WATCHDOG, s.watchdog > 0 ? BST_CHECKED : BST_UNCHECKED);
+    SetDlgItemTextA(IDC_SETUP_RANGES, s.ranges.c_str());
+    SetDlgItemTextA(IDC_SETUP_INIT, s.init.c_str());
+    SetDlgItemTextA(IDC_SETUP_AFTER_WATCHDOG, s.watchdogState.c_str());
+}
+
+std::string CSetupVORKDialog::FieldText(unsigned int nId)
+{
+    std::string s(static_cast<size_t>(GetDialogItemTextLength(nId)) + 1, '\0');
+    s.resize(static_cast<size_t>(GetDlgItemTextA(nId, &s[0], static_cast<int>(s.size()))));
+    return s;
+}
+
+void CSetupVORKDialog::Warn(const char* pText, unsigned int nField, unsigned int nIcon)
+{
+    ::MessageBoxA(static_cast<HWND>(m_hWnd), pText, kBoxCaption, MB_OK | nIcon);
+    if (!nField) return;
+    SetDialogItemFocus(nField);
+    SendDlgItemMessageA(static_cast<HWND>(m_hWnd), nField, EM_SETSEL, 0, -1);
+}
+
+bool CSetupVORKDialog::CheckValues(vork01::ScriptSettings* s)
+{
+    s->ranges = FieldText(IDC_SETUP_RANGES);
+    s->init = FieldText(IDC_SETUP_INIT);
+    s->watchdogState = FieldText(IDC_SETUP_AFTER_WATCHDOG);
+    if (s->ranges.empty())
+    {
+        Warn(kNoRanges, 0, MB_ICONEXCLAMATION);
+        return false;
+    }
+    const unsigned long address = ReadNumber(FieldText(IDC_SETUP_ADDRESS));
+    if (address > kMaxAddress)
+    {
+        Warn(kBadAddress, IDC_SETUP_ADDRESS, MB_ICONEXCLAMATION);
+        return false;
+    }
+    const bool noAnswer = IsDlgButtonChecked(IDC_SETUP_NO_ANSWER) == BST_CHECKED;
+    const unsigned long delay = ReadNumber(FieldText(IDC_SETUP_DELAY));
+    if (!noAnswer && delay > kMaxDelay)
+    {
+        Warn(kBadDelay, IDC_SETUP_DELAY, MB_ICONEXCLAMATION);
+        return false;
+    }
+    const bool useWatchdog = IsDlgButtonChecked(IDC_SETUP_USE_WATCHDOG) == BST_CHECKED;
+    const unsigned long watchdog = ReadNumber(FieldText(IDC_SETUP_WATCHDOG));
+    if (useWatchdog && (watchdog < 1 || watchdog > kMaxWatchdog))
+    {
+        Warn(kBadWatchdog, IDC_SETUP_WATCHDOG, MB_ICONEXCLAMATION);
+        return false;
+    }
+    const LRESULT baud = SendDlgItemMessageA(static_cast<HWND>(m_hWnd), IDC_SETUP_BAUD, CB_GETCURSEL, 0, 0);
+    const LRESULT parity = SendDlgItemMessageA(static_cast<HWND>(m_hWnd), IDC_SETUP_PARITY, CB_GETCURSEL, 0, 0);
+    if (baud == CB_ERR || parity == CB_ERR)
+    {
+        Warn(kBadScript, 0, MB_ICONSTOP);
+        return false;
+    }
+    s->address = static_cast<unsigned>(address);
+    s->delay = noAnswer ? vork01::kNoAnswerDelay : static_cast<unsigned>(delay);
+    s->speedCode = static_cast<int>(baud) + 1;
+    s->config = (IsDlgButtonChecked(IDC_SETUP_CHECKSUM) == BST_CHECKED ? vork01::kConfigChecksum : 0) |
+                (parity == kParityOdd || parity == kParityEven ? vork01::kConfigParity : 0) |
+                (parity == kParityEven ? vork01::kConfigEven : 0);
+    s->watchdog = useWatchdog ? static_cast<unsigned>(watchdog) : 0;
+    return true;
+}
+
+void CSetupVORKDialog::WriteScript(const std::string& script)
+{
+    // Each record is written without waiting and kept in the held script,
+    // which afterwards is the script just sent (the "!" not part of it).
+    m_pKit->ClearEEPROM();
+    size_t from = 0;
+    for (size_t cr = script.find('\r'); cr != std::string::npos; cr = script.find('\r', from))
+    {
+        const std::string record = script.substr(from, cr + 1 - from);
+        m_pKit->SendCommand(record.c_str(), 0, "\r");
+        m_pKit->AppendCommand(record.c_str());
+        from = cr + 1;
+    }
+    Sleep(kUploadPauseMs);
+    const char* pAnswer = m_pKit->SendCommand("!", 1, "!");
+    Sleep(kUploadPauseMs);
+    EndDialog(pAnswer && strchr(pAnswer, '!') ? VORK01_DIALOG_OK : VORK01_DIALOG_FAILED);
+}
+
+void CSetupVORKDialog::OnSet()
+{
+    vork01::ScriptSettings s;
+    if (!CheckValues(&s)) return;
+    // The whole script is composed and checked before the first record goes
+    // out: a fault or a length the module cannot store sends nothing.
+    bool error = false;
+    const std::string script = vork01::ComposeScript(s, &error);
+    if (error)
+    {
+        Warn(kBadScript, 0, MB_ICONSTOP);
+        return;
+    }
+    if (vork01::ScriptLength(script) >= vork01::kScriptLimit)
+    {
+        Warn(kTooLong, 0, MB_ICONSTOP);
+        return;
+    }
+    m_Settings = s;
+    WriteScript(script);
+}
+
+void CSetupVORKDialog::OnCancel()
+{
+    m_pKit->SendCommand("*", 1, "\r");
+    EndDialog(VORK01_DIALOG_CANCEL);
+}
+
+int CSetupVORKDialog::OnCommand(unsigned int wParam, long)
+{
+    switch (LOWORD(wParam))
+    {
+        case IDC_SETUP_NO_ANSWER:
+            EnableDialogItem(IDC_SETUP_DELAY, IsDlgButtonChecked(IDC_SETUP_NO_ANSWER) != BST_CHECKED);
+            break;
+        case IDC_SETUP_USE_WATCHDOG:
+            EnableDialogItem(IDC_SETUP_WATCHDOG, IsDlgButtonChecked(IDC_SETUP_USE_WATCHDOG) == BST_CHECKED);
+            break;
+        case IDC_SETUP_SET: OnSet(); break;
+        case IDCANCEL: OnCancel(); break;
+        default: return 0;
+    }
+    return 1;
+}
+
+int CSetupVORKDialog::OnClose()
+{
+    OnCancel();
+    return 1;
+}
+
 CShowConfigureDialog::CShowConfigureDialog(CVork01Kit* pKit, void* hOwner)
     : CVork01Dialog(IDD_VORK01_VIEW, pKit, hOwner)
 {}
 CShowConfigureDialog::~CShowConfigureDialog() = default;
+
+int CShowConfigureDialog::OnInitDialog()
+{
+    CVork01Dialog::OnInitDialog();
+    Sleep(kUploadPauseMs);
+    m_pKit->SendCommand("*", 1, "\r");
+    Sleep(kUploadPauseMs);
+    CVORK_EEPROM model;
+    model.Reset();
+    const char* pHeld = m_pKit->GetEEPROM();
+    model.SaveEEPROM(pHeld ? pHeld : "");
+    model.Parse(1);
+    const unsigned config = static_cast<unsigned>(model.GetConfig());
+    SetDlgItemTextA(IDC_VIEW_CHECKSUM,
+                    m_pKit->GetMessageA((config & vork01::kConfigChecksum) ? VORK01_MSG_USED : VORK01_MSG_UNUSED));
+    const unsigned parityBits = vork01::kConfigParity | vork01::kConfigEven;
+    SetDlgItemTextA(IDC_VIEW_PARITY, (config & parityBits) == parityBits     ? "sudá (EVEN)"
+                                     : (config & vork01::kConfigParity) != 0 ? "lichá (ODD)"
+                                                                             : "žádná (NO)");
+    SetDlgItemInt(IDC_VIEW_ADDRESS, static_cast<unsigned>(model.GetAddress()), 0);
+    SetDlgItemInt(IDC_VIEW_BAUD, static_cast<unsigned>(BaudOfCode(model.GetSpeed())), 0);
+    if (static_cast<unsigned>(model.GetDelay()) == vork01::kNoAnswerDelay)
+        SetDlgItemTextA(IDC_VIEW_DELAY, kViewNoAnswer);
+    else
+        SetDlgItemInt(IDC_VIEW_DELAY, static_cast<unsigned>(model.GetDelay()), 0);
+    SetDlgItemInt(IDC_VIEW_WATCHDOG, static_cast<unsigned>(model.GetWatchDogTime()), 0);
+    for (unsigned char n = 0; n < vork01::kInputCount; ++n)
+        SetDlgItemTextA(IDC_VIEW_INPUT_FIRST + n, CVORK_EEPROM::GetItem(model.GetSelection(n)));
+    return 1;
+}
+
+int CShowConfigureDialog::OnCommand(unsigned int wParam, long)
+{
+    const unsigned id = LOWORD(wParam);
+    if (id != IDOK && id != IDCANCEL) return 0;
+    EndDialog(static_cast<int>(id));
+    return 1;
+}
+
+int CShowConfigureDialog::OnClose()
+{
+    EndDialog(IDCANCEL);
+    return 1;
+}
 
 CTestDialog::CTestDialog(CVork01Kit* pKit, void* hOwner) : CVork01Dialog(IDD_VORK01_TEST, pKit, hOwner) {}
 CTestDialog::~CTestDialog() = default;

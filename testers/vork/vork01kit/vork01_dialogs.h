@@ -36,7 +36,24 @@ public:
     unsigned GetAddress() const { return m_Settings.address; }
     int GetBaudRate() const { return m_Settings.speedCode; }
 
+    int OnInitDialog() override;
+    int OnCommand(unsigned int wParam, long lParam) override;
+    int OnClose() override;
+
 protected:
+    // The fields of the held script (the model's defaults without one).
+    void ReadModuleScript();
+    void FillControls();
+    // The settings the fields hold; false (focus on the faulty field, its
+    // box shown) when one of them is out of its range.
+    bool CheckValues(vork01::ScriptSettings* s);
+    // The composed script record by record, then "!": the dialog's result.
+    void WriteScript(const std::string& script);
+    void OnSet();
+    void OnCancel();
+    void Warn(const char* pText, unsigned int nField, unsigned int nIcon);
+    std::string FieldText(unsigned int nId);
+
     vork01::ScriptSettings m_Settings;
 };
 
@@ -46,6 +63,10 @@ class CShowConfigureDialog : public CVork01Dialog
 public:
     CShowConfigureDialog(CVork01Kit* pKit, void* hOwner);
     ~CShowConfigureDialog() override;
+
+    int OnInitDialog() override;
+    int OnCommand(unsigned int wParam, long lParam) override;
+    int OnClose() override;
 };
 
 // The module test (template 2036): results 1 passed, 7 failed, 2 stopped.

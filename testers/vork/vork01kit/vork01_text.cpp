@@ -21,7 +21,6 @@ const int kRangeReadLength = 14;  // "R", input, two limits
 const int kLimitsAfterInput = 5;  // range command: first limit character
 const int kItemFirstPolar = 3, kItemLastPolar = 19;
 const int kItemFirstNi = 30, kItemLastNi = 33;
-const unsigned kConfigChecksum = 0x40;
 
 void ReplaceAll(std::string& s, const std::string& from, const std::string& to)
 {

@@ -202,6 +202,12 @@ std::string ValueSendingCommand(unsigned address, bool bChecksum, unsigned displ
                                 bool bThreeDigits);
 
 // ---- the whole stored script ----
+// The configuration byte's bits.
+const unsigned kConfigChecksum = 0x40;
+const unsigned kConfigParity = 0x20;
+const unsigned kConfigEven = 0x10;
+const unsigned kNoAnswerDelay = 255;
+
 struct ScriptSettings
 {
     unsigned address = 0;
