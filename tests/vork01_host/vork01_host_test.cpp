@@ -226,6 +226,9 @@ TEST_F(Vork01Plugin, SetupRefusesAndCancels)
 {
     const std::string script = std::string("%00000A0400\r%00W0000\r") + kRanges;
     Script(script);
+    // 23 further records make the script 255 characters with its "!".
+    std::string init;
+    for (int i = 0; i < 23; ++i) init += "$00W0A<CR>";
     EXPECT_EQ(VORK_DONE, Run(VORK_TEST_SETUP, {kStartDialog,
                                                "wait-gone",
                                                kSetup,
@@ -244,10 +247,27 @@ TEST_F(Vork01Plugin, SetupRefusesAndCancels)
                                                "settext 32777 \"65536\"",
                                                "click 32780",
                                                "answer ok \"Čas Watch-Dogu:*\"",
+                                               "uncheck 32772",
+                                               "settext 32779 \"0\"",
+                                               "settext 32783 \"" + init + "\"",
+                                               "click 32780",
+                                               "answer ok \"Konfigurace je celkově příliš dlouhá!*\"",
                                                "click 2",
                                                "wait-gone"}));
     EXPECT_EQ("*", ReceivedAfterRead());
     EXPECT_EQ(script, StoredScript());
     EXPECT_EQ((std::vector<std::string>{Line(INFO, "Module VORK-01 configuration", ""), Line(ERR, "", "user break")}),
               Lines());
+}
+
+// The view reads the held script and leaves the service mode at once.
+TEST_F(Vork01Plugin, ViewShowsTheStoredConfiguration)
+{
+    Script("%0001FF0630\r%01W03E8\r%01R0+0000.+4095.\r%01R1+0000.+4095.\r%01R2+0000.+4095.\r%01R3+0000.+4095.\r");
+    EXPECT_EQ(VORK_DONE, Run(VORK_TEST_SHOW, {kStartDialog, "wait-gone", "wait dialog \"Current configuration\"",
+                                              "expect 32875 1", "expect 32876 9600", "expect 32877 \"sudá (EVEN)\"",
+                                              "expect 32878 neodpovídat", "expect 32879 1000", "expect 32881 unused",
+                                              "expect 32885 \"Lineární rozsah\"", "click 1", "wait-gone"}));
+    EXPECT_EQ("*", ReceivedAfterRead());
+    EXPECT_TRUE(Lines().empty());
 }
