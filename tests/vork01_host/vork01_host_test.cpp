@@ -5,59 +5,20 @@
 
 #include <windows.h>
 
-#include <atomic>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "tests/host/pluginhost.h"
-#include "tests/robot/robot_client.h"
-#include "tests/support/simclient.h"
 #include "testers/vork/vork01kit/vork01kit.h"
+#include "tests/vork_host/vork_session.h"
 
 namespace {
 
-const char kPort[] = "COM10";
+using vorktest::kPort;
+using vorktest::kStartDialog;
+using vorktest::Line;
+using vorktest::VorkDir;
 const char kModule[] = "VORK-01";
 const unsigned char INFO = 0x70, ERR = 0x71;
-const char kStartDialog[] = "wait dialog \"Test starting and initialization\"";
-
-std::string VorkDir()
-{
-    char path[MAX_PATH];
-    DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string s(path, n);
-    return s.substr(0, s.find_last_of("\\/") + 1) + "vork\\";
-}
-
-std::string Line(unsigned char nColour, const std::string& sTitle, const std::string& sText)
-{
-    char b[8];
-    snprintf(b, sizeof b, "%02X", nColour);
-    return std::string(b) + " " + sTitle + "|" + sText;
-}
-
-std::string HexWord(const std::string& s)
-{
-    std::string h;
-    char b[3];
-    for (unsigned char c : s)
-    {
-        snprintf(b, sizeof b, "%02X", c);
-        h += b;
-    }
-    return h;
-}
-
-BOOL CALLBACK CancelOwnDialog(HWND h, LPARAM)
-{
-    DWORD pid = 0;
-    GetWindowThreadProcessId(h, &pid);
-    char cls[16] = "";
-    GetClassNameA(h, cls, sizeof cls);
-    if (pid == GetCurrentProcessId() && strcmp(cls, "#32770") == 0 && IsWindowVisible(h)) EndDialog(h, IDCANCEL);
-    return TRUE;
-}
 
 }  // namespace
 
@@ -89,96 +50,42 @@ TEST(Vork01Library, ConstantsAndTexts)
 class Vork01Plugin : public ::testing::Test
 {
 protected:
-    static CHostWindow* s_pWindow;
-    static CHostSession* s_pSession;
-    static bench::SimControl* s_pModule;
+    static vorktest::VorkSession* s_pBench;
 
-    static void SetUpTestSuite()
-    {
-        s_pWindow = new CHostWindow;
-        s_pWindow->Create(1);
-        s_pWindow->SetEcho(stdout, nullptr);
-        s_pSession = new CHostSession(*s_pWindow);
-        s_pSession->Add((VorkDir() + "Vork01Kit.test").c_str());
-        s_pSession->Collect(19286);
-        s_pModule = new bench::SimControl;
-        s_pModule->Open(kPort);
-    }
-
+    static void SetUpTestSuite() { s_pBench = new vorktest::VorkSession("Vork01Kit.test", 19286); }
     static void TearDownTestSuite()
     {
-        delete s_pSession;
-        delete s_pWindow;
-        delete s_pModule;
-        s_pSession = nullptr;
-        s_pWindow = nullptr;
-        s_pModule = nullptr;
+        delete s_pBench;
+        s_pBench = nullptr;
     }
 
     void SetUp() override
     {
         if (!bench::HaveBench()) GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
-        ASSERT_EQ(1u, s_pSession->m_aObjects.size());
-        ASSERT_TRUE(s_pModule->IsOpen());
+        ASSERT_EQ(1u, s_pBench->Session().m_aObjects.size());
+        ASSERT_TRUE(s_pBench->Module().IsOpen());
         Module({"fault off", "reset", "chatter off", "ident 1.00 VORK-01 20240115", "waiting on", "clear"});
-        s_pWindow->m_aLines.clear();
+        s_pBench->Window().m_aLines.clear();
     }
 
-    void Module(std::initializer_list<std::string> lines)
+    void Module(std::initializer_list<std::string> lines) { s_pBench->Control(lines); }
+    int Run(unsigned int nTest, const std::vector<std::string>& script)
     {
-        for (const std::string& l : lines) ASSERT_TRUE(s_pModule->Ok(l)) << l;
+        return s_pBench->Run(nTest, script, kPort, kModule);
     }
-
-    // Runs test nTest with the robot playing the script; dialogs left open
-    // past the deadline are cancelled so that a failing script cannot hang.
-    int Run(unsigned int nTest, std::vector<std::string> script, long nWaitMs = 15000)
-    {
-        RobotRun robot;
-        EXPECT_TRUE(robot.Start(script, 0, nWaitMs));
-        std::atomic<bool> done{false};
-        std::thread guard([&] {
-            const DWORD start = GetTickCount();
-            while (!done && GetTickCount() - start < static_cast<DWORD>(nWaitMs * 4)) Sleep(100);
-            while (!done)
-            {
-                EnumWindows(CancelOwnDialog, 0);
-                Sleep(200);
-            }
-        });
-        const int n = s_pSession->Run(nTest, 0, nullptr, kPort, kModule);
-        done = true;
-        guard.join();
-        EXPECT_EQ(0, robot.Wait(static_cast<DWORD>(nWaitMs * 4))) << robot.Output();
-        return n;
-    }
-
-    void Script(const std::string& text) { Module({text.empty() ? "script" : "script " + HexWord(text)}); }
-    std::string StoredScript()
-    {
-        bench::Bytes b;
-        bench::ParseHex(s_pModule->Value("script?"), b);
-        return std::string(b.begin(), b.end());
-    }
+    std::vector<std::string> Lines() const { return s_pBench->Lines(); }
+    void Script(const std::string& text) { s_pBench->Script(text); }
+    std::string StoredScript() { return s_pBench->StoredScript(); }
     // What the module received after the identification road and the "??".
     std::string ReceivedAfterRead()
     {
-        bench::Bytes b = s_pModule->Received();
-        const std::string r(b.begin(), b.end());
+        const std::string r = s_pBench->Received();
         const size_t at = r.find("??");
         return at == std::string::npos ? "(no read: " + r + ")" : r.substr(at + 2);
     }
-
-    std::vector<std::string> Lines() const
-    {
-        std::vector<std::string> out;
-        for (const HostLine& l : s_pWindow->m_aLines) out.push_back(Line(l.nColour, l.sTitle, l.sText));
-        return out;
-    }
 };
 
-CHostWindow* Vork01Plugin::s_pWindow = nullptr;
-CHostSession* Vork01Plugin::s_pSession = nullptr;
-bench::SimControl* Vork01Plugin::s_pModule = nullptr;
+vorktest::VorkSession* Vork01Plugin::s_pBench = nullptr;
 
 // Old firmware (up to 20041004, or no date at all) has no module test.
 TEST_F(Vork01Plugin, ModuleTestOnOldFirmware)
@@ -186,7 +93,7 @@ TEST_F(Vork01Plugin, ModuleTestOnOldFirmware)
     for (const char* firmware : {"ident 1.00 VORK-01 20041004", "firmware old", "ident 1.00 VORK-01 0"})
     {
         Module({firmware});
-        s_pWindow->m_aLines.clear();
+        s_pBench->Window().m_aLines.clear();
         EXPECT_EQ(VORK_DONE, Run(VORK_TEST_MODULE, {kStartDialog, "wait-gone"})) << firmware;
         EXPECT_EQ((std::vector<std::string>{Line(INFO, "VORK test", ""),
                                             Line(ERR, "", "test is not supported for this board/firmware version")}),
