@@ -178,3 +178,44 @@ TEST_F(Vork01Plugin, ViewShowsTheStoredConfiguration)
     EXPECT_EQ("*", ReceivedAfterRead());
     EXPECT_TRUE(Lines().empty());
 }
+
+// Old firmware edits its ranges in the limits form: the filter on the
+// limit fields, a refused pair of limits, and the commands it builds for
+// the address of the field, written by "Set".
+TEST_F(Vork01Plugin, SetupWithTheLimitsForm)
+{
+    Module({"ident 1.00 VORK-01 20041004"});
+    Script(std::string("%00000A0400\r%00W0000\r") + kRanges);
+    const std::string ranges = "%01R0+0000.+4095.<CR>%01R1+0000.+4095.<CR>%01R2-010.0+010.0<CR>%01R3+0000.+4095.<CR>";
+    EXPECT_EQ(VORK_SETUP_DONE, Run(VORK_TEST_SETUP, {kStartDialog,
+                                                     "wait-gone",
+                                                     kSetup,
+                                                     "settext 32779 \"1\"",
+                                                     "click 32786",
+                                                     "wait dialog \"Linear range setting\"",
+                                                     "expect 32890 0",
+                                                     "expect 32891 4095",
+                                                     "settext 32894 \"\"",
+                                                     "expect-disabled 32898",
+                                                     "type 32894 \"-10,0\"",
+                                                     "expect 32894 -10.0",
+                                                     "settext 32895 \"\"",
+                                                     "type 32895 \"a10.0.\"",
+                                                     "expect 32895 10.0",
+                                                     "settext 32896 \"\"",
+                                                     "type 32896 \"12345\"",
+                                                     "expect 32896 1234",
+                                                     "settext 32896 \"0\"",
+                                                     "settext 32891 \"0\"",
+                                                     "click 32898",
+                                                     "answer ok \"Analog input A0's lower limit is greater*\"",
+                                                     "settext 32891 \"4095\"",
+                                                     "click 32898",
+                                                     "wait-gone",
+                                                     kSetup,
+                                                     "expect 32785 \"" + ranges + "\"",
+                                                     "click 32780",
+                                                     "wait-gone"}));
+    EXPECT_EQ("%00010A0400\r%01W0000\r%01R0+0000.+4095.\r%01R1+0000.+4095.\r%01R2-010.0+010.0\r%01R3+0000.+4095.\r",
+              StoredScript());
+}

@@ -27,6 +27,15 @@ enum
     IDC_SETUP_AFTER_WATCHDOG = 32781,
     IDC_SETUP_INIT = 32783,
     IDC_SETUP_RANGES = 32785,
+    IDC_SETUP_EDIT_RANGES = 32786,
+};
+
+// The limits form: the lower limit of input n is 32890 + 2n, its upper
+// limit the field after it.
+enum
+{
+    IDC_OLD_LIMIT_FIRST = 32890,
+    IDC_OLD_OK = 32898,
 };
 
 // The value fields of the configuration view.
@@ -81,6 +90,60 @@ int BaudOfCode(int nCode)
 {
     const int kDefaultCode = 4;
     return atoi(kBauds[(nCode >= 1 && nCode <= 9 ? nCode : kDefaultCode) - 1]);
+}
+
+// The limit fields' filter: the edit class's own procedure, taken from the
+// first field subclassed, handles what the filter lets through.
+WNDPROC g_pEditProc = nullptr;
+
+std::string WindowText(HWND h)
+{
+    std::string s(static_cast<size_t>(GetWindowTextLengthA(h)) + 1, '\0');
+    s.resize(static_cast<size_t>(GetWindowTextA(h, &s[0], static_cast<int>(s.size()))));
+    return s;
+}
+
+LRESULT CALLBACK LimitEditProc(HWND h, UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (!g_pEditProc) return DefWindowProcA(h, nMsg, wParam, lParam);
+    switch (nMsg)
+    {
+        case WM_CHAR:
+        {
+            vork01::FieldState f;
+            f.text = WindowText(h);
+            DWORD start = 0, end = 0;
+            CallWindowProcA(g_pEditProc, h, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                            reinterpret_cast<LPARAM>(&end));
+            f.selStart = static_cast<int>(start);
+            f.selEnd = static_cast<int>(end);
+            switch (vork01::FilterLimitChar(f, static_cast<int>(wParam)))
+            {
+                case vork01::kFilterPass: return CallWindowProcA(g_pEditProc, h, nMsg, wParam, lParam);
+                case vork01::kFilterPassPoint: return CallWindowProcA(g_pEditProc, h, nMsg, '.', lParam);
+                case vork01::kFilterReplace:
+                    SetWindowTextA(h, f.text.c_str());
+                    CallWindowProcA(g_pEditProc, h, EM_SETSEL, static_cast<WPARAM>(f.selStart), f.selEnd);
+                    return 0;
+                case vork01::kFilterDrop: return 0;
+            }
+            return 0;
+        }
+        case WM_CUT:
+        case WM_PASTE:
+        case WM_UNDO:
+            CallWindowProcA(g_pEditProc, h, nMsg, wParam, lParam);
+            SetWindowTextA(h, vork01::CleanLimitText(WindowText(h)).c_str());
+            return 0;
+        default: return CallWindowProcA(g_pEditProc, h, nMsg, wParam, lParam);
+    }
+}
+
+void SubclassLimitEdit(HWND h)
+{
+    const WNDPROC previous =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LimitEditProc)));
+    if (!g_pEditProc && previous != LimitEditProc) g_pEditProc = previous;
 }
 
 }  // namespace
@@ -204,6 +267,7 @@ bool CSetupVORKDialog::CheckValues(vork01::ScriptSettings* s)
     if (s->ranges.empty())
     {
         Warn(kNoRanges, 0, MB_ICONEXCLAMATION);
+        EditRange();
         return false;
     }
     const unsigned long address = ReadNumber(FieldText(IDC_SETUP_ADDRESS));
@@ -284,6 +348,16 @@ void CSetupVORKDialog::OnSet()
     WriteScript(script);
 }
 
+void CSetupVORKDialog::EditRange()
+{
+    const unsigned address = static_cast<unsigned>(ReadNumber(FieldText(IDC_SETUP_ADDRESS)));
+    const bool chk = IsDlgButtonChecked(IDC_SETUP_CHECKSUM) == BST_CHECKED;
+    if (vork01::FirmwareDate(m_pKit->GetTypeVersion()) > vork01::kOldFirmwareLast) return;  // adapter form: to come
+    COldRangeDialog dlg(m_pKit, m_hWnd);
+    dlg.SetParams(address, chk, FieldText(IDC_SETUP_RANGES));
+    if (dlg.Show(-1) == VORK01_DIALOG_OK) SetDlgItemTextA(IDC_SETUP_RANGES, dlg.GetCommand().c_str());
+}
+
 void CSetupVORKDialog::OnCancel()
 {
     m_pKit->SendCommand("*", 1, "\r");
@@ -301,6 +375,7 @@ int CSetupVORKDialog::OnCommand(unsigned int wParam, long)
             EnableDialogItem(IDC_SETUP_WATCHDOG, IsDlgButtonChecked(IDC_SETUP_USE_WATCHDOG) == BST_CHECKED);
             break;
         case IDC_SETUP_SET: OnSet(); break;
+        case IDC_SETUP_EDIT_RANGES: EditRange(); break;
         case IDCANCEL: OnCancel(); break;
         default: return 0;
     }
@@ -310,6 +385,84 @@ int CSetupVORKDialog::OnCommand(unsigned int wParam, long)
 int CSetupVORKDialog::OnClose()
 {
     OnCancel();
+    return 1;
+}
+
+COldRangeDialog::COldRangeDialog(CVork01Kit* pKit, void* hOwner) : CVork01Dialog(IDD_VORK01_OLD_RANGE, pKit, hOwner) {}
+COldRangeDialog::~COldRangeDialog() = default;
+
+void COldRangeDialog::SetParams(unsigned address, bool bChecksum, const std::string& ranges)
+{
+    m_nAddress = address & 0xFF;
+    m_bChecksum = bChecksum;
+    m_sRanges = ranges;
+}
+
+int COldRangeDialog::OnInitDialog()
+{
+    CVork01Dialog::OnInitDialog();
+    bool found[vork01::kInputCount] = {};
+    vork01::ReadOldRangeText(m_sRanges, m_aRanges, found);
+    for (int n = 0; n < vork01::kInputCount; ++n)
+    {
+        const unsigned lower = IDC_OLD_LIMIT_FIRST + 2 * n;
+        SubclassLimitEdit(static_cast<HWND>(GetDlgItem(lower)));
+        SubclassLimitEdit(static_cast<HWND>(GetDlgItem(lower + 1)));
+        const vork01::Range r = found[n] ? m_aRanges[n] : vork01::Range();
+        SetDlgItemTextA(lower, vork01::FormatLimit(r.lower, r.decimals).c_str());
+        SetDlgItemTextA(lower + 1, vork01::FormatLimit(r.upper, r.decimals).c_str());
+    }
+    UpdateOkButton();
+    return 1;
+}
+
+void COldRangeDialog::UpdateOkButton()
+{
+    bool all = true;
+    for (unsigned id = IDC_OLD_LIMIT_FIRST; id < IDC_OLD_LIMIT_FIRST + 2 * vork01::kInputCount; ++id)
+        all = all && GetDialogItemTextLength(id) > 0;
+    EnableDialogItem(IDC_OLD_OK, all);
+}
+
+bool COldRangeDialog::CheckValues()
+{
+    for (int n = 0; n < vork01::kInputCount; ++n)
+    {
+        const unsigned lower = IDC_OLD_LIMIT_FIRST + 2 * n;
+        bool focusUpper = false;
+        const int fault =
+            vork01::CheckOldRange(WindowText(static_cast<HWND>(GetDlgItem(lower))),
+                                  WindowText(static_cast<HWND>(GetDlgItem(lower + 1))), &m_aRanges[n], &focusUpper);
+        if (!fault) continue;
+        const unsigned field = focusUpper ? lower + 1 : lower;
+        ::MessageBoxA(static_cast<HWND>(m_hWnd),
+                      m_pKit->GetMessageA(VORK01_MSG_LIMIT_FIRST + 4 * n + static_cast<unsigned>(fault - 1)),
+                      kBoxCaption, MB_OK | MB_ICONEXCLAMATION);
+        SetDialogItemFocus(field);
+        SendDlgItemMessageA(static_cast<HWND>(m_hWnd), field, EM_SETSEL, 0, -1);
+        return false;
+    }
+    return true;
+}
+
+int COldRangeDialog::OnCommand(unsigned int wParam, long)
+{
+    const unsigned id = LOWORD(wParam);
+    if (id == IDCANCEL)
+        EndDialog(VORK01_DIALOG_CANCEL);
+    else if (id >= IDC_OLD_LIMIT_FIRST && id < IDC_OLD_LIMIT_FIRST + 2 * vork01::kInputCount)
+        UpdateOkButton();
+    else if (id == IDC_OLD_OK)
+    {
+        if (!CheckValues()) return 1;
+        m_sCommand.clear();
+        for (int n = 0; n < vork01::kInputCount; ++n)
+            m_sCommand += vork01::CrToMark(
+                vork01::WithChecksum(vork01::FormatRangeCommand(m_nAddress, n, m_aRanges[n]), m_bChecksum));
+        EndDialog(VORK01_DIALOG_OK);
+    }
+    else
+        return 0;
     return 1;
 }
 

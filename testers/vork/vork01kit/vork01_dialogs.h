@@ -50,11 +50,38 @@ protected:
     // The composed script record by record, then "!": the dialog's result.
     void WriteScript(const std::string& script);
     void OnSet();
+    // The range editor of the module's firmware on the range field.
+    void EditRange();
     void OnCancel();
     void Warn(const char* pText, unsigned int nField, unsigned int nIcon);
     std::string FieldText(unsigned int nId);
 
     vork01::ScriptSettings m_Settings;
+};
+
+// The limits form of the range editor (template 2032, firmware up to
+// 20041004): the four inputs' linear ranges; result 1 with the commands
+// built, 2 cancelled.
+class COldRangeDialog : public CVork01Dialog
+{
+public:
+    COldRangeDialog(CVork01Kit* pKit, void* hOwner);
+    ~COldRangeDialog() override;
+
+    void SetParams(unsigned address, bool bChecksum, const std::string& ranges);
+    const std::string& GetCommand() const { return m_sCommand; }
+
+    int OnInitDialog() override;
+    int OnCommand(unsigned int wParam, long lParam) override;
+
+private:
+    void UpdateOkButton();
+    bool CheckValues();
+
+    unsigned m_nAddress = 0;
+    bool m_bChecksum = false;
+    std::string m_sRanges, m_sCommand;
+    vork01::Range m_aRanges[vork01::kInputCount];
 };
 
 // The view of the held script's configuration (template 2020).
