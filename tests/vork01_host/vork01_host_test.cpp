@@ -219,3 +219,46 @@ TEST_F(Vork01Plugin, SetupWithTheLimitsForm)
     EXPECT_EQ("%00010A0400\r%01W0000\r%01R0+0000.+4095.\r%01R1+0000.+4095.\r%01R2-010.0+010.0\r%01R3+0000.+4095.\r",
               StoredScript());
 }
+
+// Later firmware edits its ranges in the adapter form: a nonlinear input
+// with its constants (a comma is refused there), a voltage adapter in its
+// bipolar variant; the setup writes the form's commands.
+TEST_F(Vork01Plugin, SetupWithTheAdapterForm)
+{
+    Script(std::string("%00000A0400\r%00W0000\r") + kRanges);
+    EXPECT_EQ(VORK_SETUP_DONE, Run(VORK_TEST_SETUP, {kStartDialog,
+                                                     "wait-gone",
+                                                     kSetup,
+                                                     "click 32786",
+                                                     "wait dialog \"Linear range setting or socket selection\"",
+                                                     "expect 32910 \"Lineární rozsah\"",
+                                                     "expect 32901 0",
+                                                     "expect 32902 4095",
+                                                     "expect 32922 1",
+                                                     "expect-disabled 32922",
+                                                     "select 32916 3",
+                                                     "expect 32905 \"0 V\"",
+                                                     "expect 32906 \"20 V\"",
+                                                     "select 32918 1",
+                                                     "expect 32905 \"-10 V\"",
+                                                     "select 32913 1",
+                                                     "expect-disabled 32909",
+                                                     "expect-enabled 32925",
+                                                     "settext 32903 \"0.0\"",
+                                                     "settext 32904 \"100.0\"",
+                                                     "settext 32925 \"1,5\"",
+                                                     "settext 32926 \"0.2\"",
+                                                     "settext 32927 \"0\"",
+                                                     "click 32909",
+                                                     "answer ok \"Constant k1 for analog input A1*\"",
+                                                     "settext 32925 \"1.5\"",
+                                                     "click 32909",
+                                                     "wait-gone",
+                                                     kSetup,
+                                                     "click 32780",
+                                                     "wait-gone"}));
+    EXPECT_EQ(
+        "%00000A0400\r%00W0000\r%00R0+0000.+4095.\r%00R1+000.0+100.0\r#00L1(1.5:0.2:0)\r#00S2VADB-01B\r"
+        "%00R3+0000.+4095.\r",
+        StoredScript());
+}

@@ -38,6 +38,19 @@ enum
     IDC_OLD_OK = 32898,
 };
 
+// The adapter form, input n: socket list 32910 + 3n, its variant's label
+// and list after it; limits 32901 + 2n and 32902 + 2n; constants 32922 + 3n
+// to 32924 + 3n.
+enum
+{
+    IDC_NEW_LOWER_FIRST = 32901,
+    IDC_NEW_OK = 32909,
+    IDC_NEW_SOCKET_FIRST = 32910,
+    IDC_NEW_CONSTANT_FIRST = 32922,
+    IDC_NEW_CONSTANT_LAST = 32933,
+};
+const int kConstantCount = 3;
+
 // The value fields of the configuration view.
 enum
 {
@@ -352,7 +365,13 @@ void CSetupVORKDialog::EditRange()
 {
     const unsigned address = static_cast<unsigned>(ReadNumber(FieldText(IDC_SETUP_ADDRESS)));
     const bool chk = IsDlgButtonChecked(IDC_SETUP_CHECKSUM) == BST_CHECKED;
-    if (vork01::FirmwareDate(m_pKit->GetTypeVersion()) > vork01::kOldFirmwareLast) return;  // adapter form: to come
+    if (vork01::FirmwareDate(m_pKit->GetTypeVersion()) > vork01::kOldFirmwareLast)
+    {
+        CNewRangeDialog dlg(m_pKit, m_hWnd);
+        dlg.SetParams(address, chk, FieldText(IDC_SETUP_RANGES));
+        if (dlg.Show(-1) == VORK01_DIALOG_OK) SetDlgItemTextA(IDC_SETUP_RANGES, dlg.GetCommand().c_str());
+        return;
+    }
     COldRangeDialog dlg(m_pKit, m_hWnd);
     dlg.SetParams(address, chk, FieldText(IDC_SETUP_RANGES));
     if (dlg.Show(-1) == VORK01_DIALOG_OK) SetDlgItemTextA(IDC_SETUP_RANGES, dlg.GetCommand().c_str());
@@ -460,6 +479,173 @@ int COldRangeDialog::OnCommand(unsigned int wParam, long)
             m_sCommand += vork01::CrToMark(
                 vork01::WithChecksum(vork01::FormatRangeCommand(m_nAddress, n, m_aRanges[n]), m_bChecksum));
         EndDialog(VORK01_DIALOG_OK);
+    }
+    else
+        return 0;
+    return 1;
+}
+
+CNewRangeDialog::CNewRangeDialog(CVork01Kit* pKit, void* hOwner) : CVork01Dialog(IDD_VORK01_NEW_RANGE, pKit, hOwner) {}
+CNewRangeDialog::~CNewRangeDialog() = default;
+
+void CNewRangeDialog::SetParams(unsigned address, bool bChecksum, const std::string& ranges)
+{
+    m_nAddress = address & 0xFF;
+    m_bChecksum = bChecksum;
+    m_sRanges = ranges;
+}
+
+std::string CNewRangeDialog::Text(unsigned int nId) { return WindowText(static_cast<HWND>(GetDlgItem(nId))); }
+
+int CNewRangeDialog::OnInitDialog()
+{
+    CVork01Dialog::OnInitDialog();
+    for (int n = 0; n < vork01::kInputCount; ++n)
+    {
+        SubclassLimitEdit(static_cast<HWND>(GetDlgItem(IDC_NEW_LOWER_FIRST + 2 * n)));
+        SubclassLimitEdit(static_cast<HWND>(GetDlgItem(IDC_NEW_LOWER_FIRST + 2 * n + 1)));
+        for (int i = 0; i < vork01::kItemCount; ++i)
+            SendDlgItemMessageA(static_cast<HWND>(m_hWnd), IDC_NEW_SOCKET_FIRST + 3 * n, CB_ADDSTRING, 0,
+                                reinterpret_cast<LPARAM>(CVORK_EEPROM::GetItem(i)));
+    }
+    vork01::ReadNewRangeText(m_sRanges, m_aInputs);
+    for (int n = 0; n < vork01::kInputCount; ++n) ShowInput(n);
+    UpdateOkButton();
+    return 1;
+}
+
+// An input no command named keeps the template's state of its controls.
+void CNewRangeDialog::ShowInput(int n)
+{
+    const vork01::InputSetting& in = m_aInputs[n];
+    if (in.socket < 0) return;
+    const HWND h = static_cast<HWND>(m_hWnd);
+    const unsigned socketList = IDC_NEW_SOCKET_FIRST + 3 * n, altLabel = socketList + 1, altList = socketList + 2;
+    const unsigned flags = vork01::AdapterOf(in.socket).flags;
+    SendDlgItemMessageA(h, socketList, CB_SETCURSEL, static_cast<WPARAM>(in.socket), 0);
+    const bool constants = (flags & vork01::kAdapterConstants) != 0;
+    for (int k = 0; k < kConstantCount; ++k)
+    {
+        const unsigned id = IDC_NEW_CONSTANT_FIRST + 3 * n + k;
+        EnableDialogItem(id, constants);
+        SetDlgItemTextA(id, in.constantsBySocket ? m_pKit->GetMessageA(VORK01_MSG_BY_SOCKET) : in.k[k].c_str());
+    }
+    const bool limits = (flags & vork01::kAdapterLimits) != 0;
+    EnableDialogItem(IDC_NEW_LOWER_FIRST + 2 * n, limits);
+    EnableDialogItem(IDC_NEW_LOWER_FIRST + 2 * n + 1, limits);
+    SetDlgItemTextA(IDC_NEW_LOWER_FIRST + 2 * n, in.lower.c_str());
+    SetDlgItemTextA(IDC_NEW_LOWER_FIRST + 2 * n + 1, in.upper.c_str());
+    const bool alt = (flags & vork01::kAdapterAlternative) != 0;
+    EnableDialogItem(altLabel, alt);
+    EnableDialogItem(altList, alt);
+    const char* const kPolarity[] = {"unipolární", "bipolární"};
+    const char* const kPt100[] = {"Pt100"};
+    const char* const kNi1000[] = {"Ni1000/5000", "Ni1000/6180"};
+    const char* const kPt1000[] = {"Pt1000"};
+    const char* const* names = nullptr;
+    int count = 0;
+    unsigned label = 0;
+    if (flags & vork01::kAdapterPolarity)
+        names = kPolarity, count = 2, label = VORK01_MSG_RANGE;
+    else if (flags & vork01::kAdapterPt100)
+        names = kPt100, count = 1, label = VORK01_MSG_SUPPLY;
+    else if (flags & vork01::kAdapterNi1000)
+        names = kNi1000, count = 2, label = VORK01_MSG_SUPPLY;
+    else if (flags & vork01::kAdapterPt1000)
+        names = kPt1000, count = 1, label = VORK01_MSG_SUPPLY;
+    SetDlgItemTextA(altLabel, label ? m_pKit->GetMessageA(label) : "");
+    SendDlgItemMessageA(h, altList, CB_RESETCONTENT, 0, 0);
+    for (int i = 0; i < count; ++i)
+        SendDlgItemMessageA(h, altList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(names[i]));
+    SendDlgItemMessageA(h, altList, CB_SETCURSEL, count ? static_cast<WPARAM>(in.alternative) : static_cast<WPARAM>(-1),
+                        0);
+}
+
+// The fields as the operator left them, so that a change of the socket's
+// variant keeps what it does not refill.
+void CNewRangeDialog::ReadFields(int n)
+{
+    vork01::InputSetting& in = m_aInputs[n];
+    in.lower = Text(IDC_NEW_LOWER_FIRST + 2 * n);
+    in.upper = Text(IDC_NEW_LOWER_FIRST + 2 * n + 1);
+    if (in.constantsBySocket) return;
+    for (int k = 0; k < kConstantCount; ++k) in.k[k] = Text(IDC_NEW_CONSTANT_FIRST + 3 * n + k);
+}
+
+void CNewRangeDialog::UpdateOkButton()
+{
+    bool all = true;
+    for (unsigned id = IDC_NEW_LOWER_FIRST; id < IDC_NEW_LOWER_FIRST + 2 * vork01::kInputCount; ++id)
+        all = all && GetDialogItemTextLength(id) > 0;
+    for (unsigned id = IDC_NEW_CONSTANT_FIRST; id <= IDC_NEW_CONSTANT_LAST; ++id)
+        all = all && GetDialogItemTextLength(id) > 0;
+    EnableDialogItem(IDC_NEW_OK, all);
+}
+
+void CNewRangeDialog::Refuse(unsigned int nMessage, unsigned int nField)
+{
+    ::MessageBoxA(static_cast<HWND>(m_hWnd), m_pKit->GetMessageA(nMessage), kBoxCaption, MB_OK | MB_ICONEXCLAMATION);
+    SetDialogItemFocus(nField);
+    SendDlgItemMessageA(static_cast<HWND>(m_hWnd), nField, EM_SETSEL, 0, -1);
+}
+
+// This form does not compare the two limits (a falling range is allowed).
+bool CNewRangeDialog::CheckValues()
+{
+    for (int n = 0; n < vork01::kInputCount; ++n)
+    {
+        const int socket = m_aInputs[n].socket < 0 ? vork01::kItemLinear : m_aInputs[n].socket;
+        if (socket > vork01::kItemNonlinear) continue;
+        const unsigned lower = IDC_NEW_LOWER_FIRST + 2 * n, message = VORK01_MSG_LIMIT_FIRST + 4 * n;
+        vork01::Range& r = m_aRanges[n];
+        int upperDecimals = 0;
+        if (!vork01::ReadLimit(Text(lower), &r.lower, &r.decimals)) return Refuse(message, lower), false;
+        if (!vork01::ReadLimit(Text(lower + 1), &r.upper, &upperDecimals)) return Refuse(message + 1, lower + 1), false;
+        if (r.decimals != upperDecimals) return Refuse(message + 3, lower), false;
+        if (socket != vork01::kItemNonlinear) continue;
+        for (int k = 0; k < kConstantCount; ++k)
+        {
+            const unsigned field = IDC_NEW_CONSTANT_FIRST + 3 * n + k;
+            if (!vork01::IsWholeNumber(Text(field))) return Refuse(VORK01_MSG_CONSTANT_FIRST + 3 * n + k, field), false;
+        }
+    }
+    return true;
+}
+
+int CNewRangeDialog::OnCommand(unsigned int wParam, long)
+{
+    const unsigned id = LOWORD(wParam);
+    const bool changed = HIWORD(wParam) == CBN_SELCHANGE;
+    if (id == IDCANCEL)
+        EndDialog(VORK01_DIALOG_CANCEL);
+    else if ((id >= IDC_NEW_LOWER_FIRST && id < IDC_NEW_OK) ||
+             (id >= IDC_NEW_CONSTANT_FIRST && id <= IDC_NEW_CONSTANT_LAST))
+        UpdateOkButton();
+    else if (id == IDC_NEW_OK)
+    {
+        if (!CheckValues()) return 1;
+        m_sCommand.clear();
+        for (int n = 0; n < vork01::kInputCount; ++n)
+        {
+            ReadFields(n);
+            const vork01::InputSetting& in = m_aInputs[n];
+            m_sCommand += vork01::BuildInputCommand(m_nAddress, m_bChecksum, n, in.socket < 0 ? 0 : in.socket,
+                                                    in.alternative, m_aRanges[n], in.k);
+        }
+        EndDialog(VORK01_DIALOG_OK);
+    }
+    else if (id >= IDC_NEW_SOCKET_FIRST && id <= IDC_NEW_CONSTANT_FIRST - 1 && changed)
+    {
+        const int n = static_cast<int>(id - IDC_NEW_SOCKET_FIRST) / 3;
+        const LRESULT sel = SendDlgItemMessageA(static_cast<HWND>(m_hWnd), id, CB_GETCURSEL, 0, 0);
+        if (sel == CB_ERR) return 1;
+        ReadFields(n);
+        if ((id - IDC_NEW_SOCKET_FIRST) % 3 == 0)
+            vork01::ChooseSocket(m_aInputs[n], static_cast<int>(sel), true);
+        else
+            vork01::ChooseAlternative(m_aInputs[n], static_cast<int>(sel), true);
+        ShowInput(n);
+        UpdateOkButton();
     }
     else
         return 0;

@@ -84,6 +84,36 @@ private:
     vork01::Range m_aRanges[vork01::kInputCount];
 };
 
+// The adapter form of the range editor (template 2031, later firmware): a
+// socket per input, its variant, limits and constants; the model of each
+// input is vork01's, the controls only show it.  Results as the limits form.
+class CNewRangeDialog : public CVork01Dialog
+{
+public:
+    CNewRangeDialog(CVork01Kit* pKit, void* hOwner);
+    ~CNewRangeDialog() override;
+
+    void SetParams(unsigned address, bool bChecksum, const std::string& ranges);
+    const std::string& GetCommand() const { return m_sCommand; }
+
+    int OnInitDialog() override;
+    int OnCommand(unsigned int wParam, long lParam) override;
+
+private:
+    void ShowInput(int n);
+    void ReadFields(int n);
+    void UpdateOkButton();
+    bool CheckValues();
+    void Refuse(unsigned int nMessage, unsigned int nField);
+    std::string Text(unsigned int nId);
+
+    unsigned m_nAddress = 0;
+    bool m_bChecksum = false;
+    std::string m_sRanges, m_sCommand;
+    vork01::InputSetting m_aInputs[vork01::kInputCount];
+    vork01::Range m_aRanges[vork01::kInputCount];
+};
+
 // The view of the held script's configuration (template 2020).
 class CShowConfigureDialog : public CVork01Dialog
 {
