@@ -81,6 +81,9 @@ const char kBadDelay[] =
     "Prodleva odpovědi modulu VORK:\n\n\točekává se číslo od 0 do 254\t\t\n\nZápis konfigurace nemůže pokračovat!";
 const char kBadWatchdog[] =
     "Čas Watch-Dogu:\n\n\točekává se číslo od 1 do 65535\t\t\n\nZápis konfigurace nemůže pokračovat!";
+const char kBadRanges[] =
+    "Nastavení linearizace a/nebo domečků obsahuje chyby.\n\nNyní se otevře dialog pro nastavení linearizace/domečků, "
+    "kterou stačí potvrdit (úpravy proběhnou automaticky).\t";
 const char kBadScript[] = "Konfiguraci se nepodařilo zapsat!";
 const char kViewNoAnswer[] = "neodpovídat";
 
@@ -317,6 +320,19 @@ bool CSetupVORKDialog::CheckValues(vork01::ScriptSettings* s)
                 (parity == kParityOdd || parity == kParityEven ? vork01::kConfigParity : 0) |
                 (parity == kParityEven ? vork01::kConfigEven : 0);
     s->watchdog = useWatchdog ? static_cast<unsigned>(watchdog) : 0;
+    // The range records must hold for the address and checksum of the
+    // fields (an address changed after they were built fails here): the
+    // editor, confirmed, builds them again.
+    CVORK_EEPROM model;
+    model.Reset();
+    model.SetInitParam(static_cast<unsigned char>(s->address), (s->config & vork01::kConfigChecksum) != 0);
+    model.SaveEEPROM(vork01::MarkToCr(s->ranges).c_str());
+    if (!model.Parse(1))
+    {
+        Warn(kBadRanges, 0, MB_ICONEXCLAMATION);
+        EditRange();
+        return false;
+    }
     return true;
 }
 
