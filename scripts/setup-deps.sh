@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PKGS=(
-  cmake ninja-build make python3
+  cmake ninja-build make python3 locales
   g++-mingw-w64-i686 binutils-mingw-w64-i686
   clang libclang-rt-14-dev googletest
   wine wine32:i386 wine64 xvfb xauth x11-utils imagemagick
@@ -30,6 +30,21 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "setup-deps: installing ${missing[*]}"
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+
+# The bench runs Wine and its scripts under LC_ALL=cs_CZ.UTF-8: Wine's ANSI
+# code page is then 1250, as on a Czech PC.  Generated, the locale also lets
+# every program of the bench set it (no "cannot change locale" warning) and
+# keeps the Unix side in UTF-8.
+if ! locale -a 2>/dev/null | grep -qix 'cs_CZ\.utf-\?8'; then
+  echo "setup-deps: generating the locale cs_CZ.UTF-8"
+  if grep -q '^# *cs_CZ\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+    $SUDO sed -i 's/^# *\(cs_CZ\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  elif ! grep -q '^cs_CZ\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+    echo 'cs_CZ.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
+  fi
+  $SUDO locale-gen >/dev/null
+  locale -a 2>/dev/null | grep -qix 'cs_CZ\.utf-\?8'
 fi
 
 # The posix thread-model compilers must be the ones the toolchain file names.

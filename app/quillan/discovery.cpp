@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "app/quillan/pathjoin.h"
 #include "window/base/linkedlist.h"
 
 namespace {
@@ -14,10 +15,10 @@ int CompareNames(const char* a, const char* b)
 {
     for (;; ++a, ++b)
     {
-        unsigned char ca = (unsigned char)*a;
-        unsigned char cb = (unsigned char)*b;
-        if (ca >= 'a' && ca <= 'z') ca = (unsigned char)(ca - 'a' + 'A');
-        if (cb >= 'a' && cb <= 'z') cb = (unsigned char)(cb - 'a' + 'A');
+        unsigned char ca = static_cast<unsigned char>(*a);
+        unsigned char cb = static_cast<unsigned char>(*b);
+        if (ca >= 'a' && ca <= 'z') ca = static_cast<unsigned char>(ca - 'a' + 'A');
+        if (cb >= 'a' && cb <= 'z') cb = static_cast<unsigned char>(cb - 'a' + 'A');
         if (ca != cb) return ca < cb ? -1 : 1;
         if (ca == 0) return 0;
     }
@@ -27,7 +28,7 @@ int CompareNames(const char* a, const char* b)
 class CNameList
 {
 public:
-    CNameList() : m_pNames(NULL), m_nCount(0), m_nSize(0) {}
+    CNameList() : m_pNames(nullptr), m_nCount(0), m_nSize(0) {}
     ~CNameList()
     {
         for (int i = 0; i < m_nCount; ++i) delete[] m_pNames[i];
@@ -112,7 +113,7 @@ int CopyText(char* pTo, size_t nSize, const char* pFrom)
 // ---------------------------------------------------------------------------
 // CTesterLibraries
 
-CTesterLibraries::CTesterLibraries() : m_pFirst(NULL), m_pCursor(NULL)
+CTesterLibraries::CTesterLibraries() : m_pFirst(nullptr), m_pCursor(nullptr)
 {
     m_sStartFolder.InitBuffer(MAX_PATH);
     m_sScratch.InitBuffer(MAX_PATH);
@@ -123,7 +124,7 @@ CTesterLibraries::~CTesterLibraries() { FreeAll(); }
 int CTesterLibraries::SetStartFolder(const char* pFolder)
 {
     if (!pFolder || strlen(pFolder) >= MAX_PATH) return 0;
-    return m_sStartFolder.SetString(pFolder, (int)strlen(pFolder));
+    return m_sStartFolder.SetString(pFolder, static_cast<int>(strlen(pFolder)));
 }
 
 void CTesterLibraries::Free(_TESTER_DLL_STRUCT* p)
@@ -131,7 +132,7 @@ void CTesterLibraries::Free(_TESTER_DLL_STRUCT* p)
     if (p->hModule)
     {
         FreeLibrary(p->hModule);
-        p->hModule = NULL;
+        p->hModule = nullptr;
     }
     p->bHoldsTestObjects = 0;
 }
@@ -139,13 +140,13 @@ void CTesterLibraries::Free(_TESTER_DLL_STRUCT* p)
 void CTesterLibraries::FreeAll()
 {
     DeleteLinkedRecords(m_pFirst, [this](_TESTER_DLL_STRUCT* p) { Free(p); });
-    m_pCursor = NULL;
+    m_pCursor = nullptr;
 }
 
 int CTesterLibraries::CountFolders()
 {
     if (m_sStartFolder.GetLength() == 0) return 1;
-    if (!m_sScratch.Format("%s\\*.*", m_sStartFolder.GetString())) return 1;
+    if (!JoinPath(m_sScratch, m_sStartFolder.GetString(), "*.*")) return 1;
     CNameList folders;
     folders.Find(m_sScratch.GetString(), 1);
     return 1 + folders.GetCount();
@@ -170,7 +171,7 @@ int CTesterLibraries::Append(const char* pFolder, const char* pFile)
 int CTesterLibraries::AddFolder(const char* pFolder)
 {
     CDynString pattern;
-    if (!pattern.Format("%s\\*.test", pFolder)) return 0;
+    if (!JoinPath(pattern, pFolder, "*.test")) return 0;
     CNameList files;
     if (!files.Find(pattern.GetString(), 0)) return 0;
     for (int i = 0; i < files.GetCount(); ++i)
@@ -186,13 +187,13 @@ int CTesterLibraries::Scan()
     const char* start = m_sStartFolder.GetString();
     if (!start || !*start || !SetCurrentDirectoryA(start)) return -1;
     AddFolder(start);
-    if (!m_sScratch.Format("%s\\*.*", start)) return GetCount();
+    if (!JoinPath(m_sScratch, start, "*.*")) return GetCount();
     CNameList folders;
     folders.Find(m_sScratch.GetString(), 1);
     for (int i = 0; i < folders.GetCount(); ++i)
     {
         CDynString sub;
-        if (!sub.Format("%s\\%s", start, folders.Get(i))) continue;
+        if (!JoinPath(sub, start, folders.Get(i))) continue;
         if (sub.GetLength() >= MAX_PATH) continue;
         AddFolder(sub.GetString());
     }
@@ -211,7 +212,7 @@ int CTesterLibraries::Load(_TESTER_DLL_STRUCT* p)
 {
     if (p->hModule) return 1;
     CDynString path;
-    if (!path.Format("%s\\%s", p->szFolder, p->szFileName)) return 0;
+    if (!JoinPath(path, p->szFolder, p->szFileName)) return 0;
     // Loaded by its full path, never by a bare name.  The library's own
     // folder is the current folder while it attaches: it finds its language
     // files there, and the libraries it links against are found beside it
@@ -219,16 +220,36 @@ int CTesterLibraries::Load(_TESTER_DLL_STRUCT* p)
     SetCurrentDirectoryA(p->szFolder);
     UINT oldMode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
     p->hModule = LoadLibraryA(path.GetString());
+    DWORD error = p->hModule ? 0 : GetLastError();
     SetErrorMode(oldMode);
     SetCurrentDirectoryA(m_sStartFolder.GetString());
-    return p->hModule ? 1 : 0;
+    if (p->hModule) return 1;
+    // Not a loadable 32-bit library (a text file, a 64-bit library, a cut
+    // copy, a library whose own imports are missing).  Every walk tries it
+    // again; the debug channel names it once per scan.
+    if (p->bFailureNamed) return 0;
+    p->bFailureNamed = 1;
+    CDynString note;
+    if (note.Format("Knihovnu %s nelze načíst (chyba %lu), přeskakuje se.\n", path.GetString(), error))
+        OutputDebugStringA(note.GetString());
+    return 0;
+}
+
+int CTesterLibraries::LoadAtCursor()
+{
+    // A file that does not load is passed over: it hides none of the
+    // libraries after it.
+    for (; m_pCursor; m_pCursor = m_pCursor->pNext)
+    {
+        if (Load(m_pCursor)) return 1;
+    }
+    return 0;
 }
 
 int CTesterLibraries::First()
 {
     m_pCursor = m_pFirst;
-    if (!m_pCursor) return 0;
-    return Load(m_pCursor);
+    return LoadAtCursor();
 }
 
 int CTesterLibraries::Next(int bRelease)
@@ -236,8 +257,7 @@ int CTesterLibraries::Next(int bRelease)
     if (!m_pCursor) return 0;
     if (bRelease && m_pCursor->hModule && !m_pCursor->bHoldsTestObjects) Free(m_pCursor);
     m_pCursor = m_pCursor->pNext;
-    if (!m_pCursor) return 0;
-    return Load(m_pCursor);
+    return LoadAtCursor();
 }
 
 const char* CTesterLibraries::GetCurrentFileName() const
@@ -251,18 +271,18 @@ const char* CTesterLibraries::GetCurrentFolder() const { return m_pCursor ? m_pC
 
 void* CTesterLibraries::LookUp(const char* pName, const char* pSecond)
 {
-    if (!m_pCursor || !m_pCursor->hModule || !pName) return NULL;
+    if (!m_pCursor || !m_pCursor->hModule || !pName) return nullptr;
     const char* names[2] = {pName, pSecond};
     for (int i = 0; i < 2; ++i)
     {
         if (!names[i]) continue;
         FARPROC f = GetProcAddress(m_pCursor->hModule, names[i]);
-        if (f) return (void*)f;
+        if (f) return reinterpret_cast<void*>(f);
         if (!m_sScratch.Format("_%s", names[i])) continue;
         f = GetProcAddress(m_pCursor->hModule, m_sScratch.GetString());
-        if (f) return (void*)f;
+        if (f) return reinterpret_cast<void*>(f);
     }
-    return NULL;
+    return nullptr;
 }
 
 void CTesterLibraries::HoldCurrent()
@@ -278,10 +298,10 @@ void CTesterLibraries::ReleaseTestObjects()
 // ---------------------------------------------------------------------------
 // CListDLL
 
-CListDLL::CListDLL() : m_pCursor(NULL), m_pInstanceFunction(NULL), m_nCount(0)
+CListDLL::CListDLL() : m_pCursor(nullptr), m_pInstanceFunction(nullptr), m_nCount(0)
 {
-    m_First.pTest = NULL;
-    m_First.pNext = NULL;
+    m_First.pTest = nullptr;
+    m_First.pNext = nullptr;
     memset(m_szExportNames, 0, sizeof(m_szExportNames));
     memset(m_bNameSet, 0, sizeof(m_bNameSet));
 }
@@ -291,8 +311,8 @@ CListDLL::~CListDLL() { Clear(); }
 void CListDLL::Clear()
 {
     DeleteLinkedRecords(m_First.pNext);
-    m_First.pTest = NULL;
-    m_pCursor = NULL;
+    m_First.pTest = nullptr;
+    m_pCursor = nullptr;
     m_nCount = 0;
 }
 
@@ -311,14 +331,14 @@ int CListDLL::Append(CTest* pTest)
     if (!m_First.pTest)
     {
         m_First.pTest = pTest;
-        m_First.pNext = NULL;
+        m_First.pNext = nullptr;
     }
     else
     {
         _TEST_OBJECT_NODE* n = new (std::nothrow) _TEST_OBJECT_NODE;
         if (!n) return 0;
         n->pTest = pTest;
-        n->pNext = NULL;
+        n->pNext = nullptr;
         _TEST_OBJECT_NODE* p = &m_First;
         while (p->pNext) p = p->pNext;
         p->pNext = n;
@@ -339,17 +359,17 @@ int CListDLL::Collect(CTesterLibraries* pLibraries, unsigned short nTesterID)
     for (int ok = pLibraries->First(); ok;)
     {
         PFN_GET_TEST_INSTANCE_ID pId =
-            (PFN_GET_TEST_INSTANCE_ID)pLibraries->LookUp(m_szExportNames[2], m_szExportNames[3]);
+            pLibraries->LookUpAs<PFN_GET_TEST_INSTANCE_ID>(m_szExportNames[2], m_szExportNames[3]);
         int match = 1;
         if (pId)
         {
-            unsigned short id = (unsigned short)pId(0);
+            unsigned short id = static_cast<unsigned short>(pId(0));
             match = (id == nTesterID || nTesterID == 0xFFFF);
         }
-        m_pInstanceFunction = NULL;
+        m_pInstanceFunction = nullptr;
         if (match)
         {
-            m_pInstanceFunction = (PFN_GET_TEST_INSTANCE)pLibraries->LookUp(m_szExportNames[0], m_szExportNames[1]);
+            m_pInstanceFunction = pLibraries->LookUpAs<PFN_GET_TEST_INSTANCE>(m_szExportNames[0], m_szExportNames[1]);
         }
         if (m_pInstanceFunction)
         {
@@ -371,9 +391,9 @@ CTest* CListDLL::GetFirst()
 
 CTest* CListDLL::GetNext()
 {
-    if (!m_pCursor) return NULL;
+    if (!m_pCursor) return nullptr;
     m_pCursor = m_pCursor->pNext;
-    return m_pCursor ? m_pCursor->pTest : NULL;
+    return m_pCursor ? m_pCursor->pTest : nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -382,16 +402,16 @@ CTest* CListDLL::GetNext()
 int QueryTesterIdentity(CTesterLibraries& libraries, CMyIniFile* pSettings, unsigned short* pID,
                         const char** pDescription)
 {
-    if (pDescription) *pDescription = NULL;
-    PFN_GET_TESTER_ID pGetID = (PFN_GET_TESTER_ID)libraries.LookUp("GetTesterID");
+    if (pDescription) *pDescription = nullptr;
+    PFN_GET_TESTER_ID pGetID = libraries.LookUpAs<PFN_GET_TESTER_ID>("GetTesterID");
     if (!pGetID) return 0;
     int version = 1;
-    unsigned short id = (unsigned short)pGetID(&version, pSettings);
+    unsigned short id = static_cast<unsigned short>(pGetID(&version, pSettings));
     if (version != TESTER_INTERFACE_VERSION) return 0;
     if (pID) *pID = id;
     if (pDescription)
     {
-        PFN_GET_TESTER_DESCRIPTION pDesc = (PFN_GET_TESTER_DESCRIPTION)libraries.LookUp("GetTesterDescription");
+        PFN_GET_TESTER_DESCRIPTION pDesc = libraries.LookUpAs<PFN_GET_TESTER_DESCRIPTION>("GetTesterDescription");
         if (pDesc) *pDescription = pDesc(0);
     }
     return 1;
@@ -399,9 +419,9 @@ int QueryTesterIdentity(CTesterLibraries& libraries, CMyIniFile* pSettings, unsi
 
 int QueryTesterID(CTesterLibraries& libraries, CMyIniFile* pSettings, unsigned short* pID)
 {
-    PFN_GET_TESTER_ID pGetID = (PFN_GET_TESTER_ID)libraries.LookUp("GetTesterID");
+    PFN_GET_TESTER_ID pGetID = libraries.LookUpAs<PFN_GET_TESTER_ID>("GetTesterID");
     if (!pGetID) return 0;
-    unsigned short id = (unsigned short)pGetID(NULL, pSettings);
+    unsigned short id = static_cast<unsigned short>(pGetID(nullptr, pSettings));
     if (pID) *pID = id;
     return 1;
 }

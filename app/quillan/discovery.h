@@ -27,6 +27,7 @@ struct _TESTER_DLL_STRUCT
     char szFileName[MAX_PATH];  // the file's name without folder
     char szFolder[MAX_PATH];    // full path of its folder
     int bHoldsTestObjects;      // supplies a test object of the current tester
+    int bFailureNamed;          // a failed load was named on the debug channel
     _TESTER_DLL_STRUCT* pNext;
 };
 
@@ -76,12 +77,21 @@ public:
     int GetCount() const;
 
     // ---- walks ----
+    // A walk is First, then Next(release) while they answer 1.  Both stand
+    // at the next library that is (now) loaded, passing over any file that
+    // cannot be loaded, and answer 0 at the end of the list.
     int First();
     int Next(int bRelease);
     const char* GetCurrentFileName() const;
     const char* GetCurrentFolder() const;
     // Looks pName up, then "_" pName; then the same for pSecond when given.
-    void* LookUp(const char* pName, const char* pSecond = NULL);
+    void* LookUp(const char* pName, const char* pSecond = nullptr);
+    // The same, as the entry-point type F of the export (the PFN_ types).
+    template <class F>
+    F LookUpAs(const char* pName, const char* pSecond = nullptr)
+    {
+        return reinterpret_cast<F>(LookUp(pName, pSecond));
+    }
     _TESTER_DLL_STRUCT* GetCurrent() const { return m_pCursor; }
 
     // Marks the current record as holding a test object (never freed by a
@@ -93,6 +103,7 @@ public:
 
 private:
     int Load(_TESTER_DLL_STRUCT* p);
+    int LoadAtCursor();
     void Free(_TESTER_DLL_STRUCT* p);
     int AddFolder(const char* pFolder);
     int Append(const char* pFolder, const char* pFile);

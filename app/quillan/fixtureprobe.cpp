@@ -15,7 +15,7 @@ unsigned short ProbeFixturePort(CSafeConnection& connection, int nPort)
         return 0;
     }
     connection.SetConnectionParam(38400, 8, 0);
-    unsigned short type = (unsigned short)connection.TesterTypeInfo();
+    unsigned short type = static_cast<unsigned short>(connection.TesterTypeInfo());
     // The probe port is closed after each port: a fixture's port must be free
     // for the tester library that will use it.
     connection.Disconnect();

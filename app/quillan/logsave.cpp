@@ -1,4 +1,4 @@
-// Saving and printing the result log (main window commands 1105 to 1107).
+// Saving and printing the result log (the main window's save and print commands).
 #include <windows.h>
 #include <commdlg.h>
 #include <string.h>
@@ -27,7 +27,7 @@ private:
 
 struct PrintError
 {
-    DWORD nCode;
+    unsigned long nCode;
     const char* pText;
 };
 
@@ -59,7 +59,7 @@ const PrintError kPrintErrors[] = {
     {12291, "Buffer je příliš malý!\t"},
 };
 
-const char* PrintErrorText(DWORD nCode)
+const char* PrintErrorText(unsigned long nCode)
 {
     for (const PrintError& e : kPrintErrors)
     {
@@ -80,10 +80,10 @@ int CMainView::WriteLog()
     CDynString text;
     if (!BuildLogText(rows, m_nLogFilter, st.wDay, st.wMonth, st.wYear, st.wHour, st.wMinute, st.wSecond, text))
         return 0;
-    if (SetFilePointer(h, 0, NULL, FILE_BEGIN) == INVALID_SET_FILE_POINTER || !SetEndOfFile(h)) return 0;
-    DWORD len = (DWORD)text.GetLength();
+    if (SetFilePointer(h, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER || !SetEndOfFile(h)) return 0;
+    DWORD len = static_cast<DWORD>(text.GetLength());
     DWORD written = 0;
-    if (!WriteFile(h, text.GetString(), len, &written, NULL) || written != len) return 0;
+    if (!WriteFile(h, text.GetString(), len, &written, nullptr) || written != len) return 0;
     return 1;
 }
 
@@ -101,97 +101,106 @@ void CMainView::SaveResults(int bAskName)
 
 void CMainView::PrintResults()
 {
-    HWND hWnd = (HWND)m_hWnd;
+    HWND hWnd = static_cast<HWND>(m_hWnd);
     PRINTDLGA pd;
     memset(&pd, 0, sizeof(pd));
     pd.lStructSize = sizeof(pd);
     pd.hwndOwner = hWnd;
-    pd.Flags = PD_RETURNDC | PD_USEDEVMODECOPIESANDCOLLATE | PD_NOSELECTION;
-    if (!PrintDlgA(&pd))
+    // The print-setup form: the operator picks printer, paper and
+    // orientation, and the log is printed on OK.
+    pd.Flags = PD_PRINTSETUP | PD_RETURNDC | PD_USEDEVMODECOPIESANDCOLLATE | PD_NOSELECTION;
+    if (PrintDlgA(&pd))
     {
-        DWORD code = CommDlgExtendedError();
-        if (code != 0)
-        {
-            CDynString text;
-            text.InitBuffer("Chyba při inicialici tiskárny:\n\n\t");
-            text.Append(PrintErrorText(code));
-            text.Append("\n\nTisk nemůže pokračovat.");
-            ::MessageBoxA(hWnd, text.GetString(), "Tester", MB_OK | MB_ICONEXCLAMATION);
-        }
-        if (pd.hDevMode) GlobalFree(pd.hDevMode);
-        if (pd.hDevNames) GlobalFree(pd.hDevNames);
-        return;
+        if (pd.hDC) PrintLog(pd.hDC);
     }
-    HDC hdc = pd.hDC;
-    if (!hdc)
+    else
     {
-        if (pd.hDevMode) GlobalFree(pd.hDevMode);
-        if (pd.hDevNames) GlobalFree(pd.hDevNames);
-        return;
+        ShowPrintError(CommDlgExtendedError());
     }
+    // Whatever the dialog handed out is freed here, whichever way it ended.
+    if (pd.hDC) DeleteDC(pd.hDC);
+    if (pd.hDevMode) GlobalFree(pd.hDevMode);
+    if (pd.hDevNames) GlobalFree(pd.hDevNames);
+}
+
+void CMainView::ShowPrintError(unsigned long nCode)
+{
+    if (nCode == 0) return;  // cancelled
+    CDynString text;
+    text.InitBuffer("Chyba při inicialici tiskárny:\n\n\t");
+    text.Append(PrintErrorText(nCode));
+    text.Append("\n\nTisk nemůže pokračovat.");
+    ::MessageBoxA(static_cast<HWND>(m_hWnd), text.GetString(), "Tester", MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CMainView::PrintLog(HDC hdc)
+{
     CMyResidentFont& font = GetPrintFont();
     int held = font.AddReference();
-    HGDIOBJ hOldFont = font.GetSafeHandle() ? SelectObject(hdc, (HFONT)font.GetSafeHandle()) : NULL;
+    HGDIOBJ hOldFont = font.GetSafeHandle() ? SelectObject(hdc, static_cast<HFONT>(font.GetSafeHandle())) : nullptr;
 
-    int offX = GetDeviceCaps(hdc, PHYSICALOFFSETX);
-    int offY = GetDeviceCaps(hdc, PHYSICALOFFSETY);
-    int height = GetDeviceCaps(hdc, VERTRES) - offY;
-    int width = GetDeviceCaps(hdc, HORZRES) - offX;
+    PrintLayout layout;
+    layout.nLeft = GetDeviceCaps(hdc, PHYSICALOFFSETX);
+    layout.nTop = GetDeviceCaps(hdc, PHYSICALOFFSETY);
+    layout.nWidth = GetDeviceCaps(hdc, HORZRES) - layout.nLeft;
+    int height = GetDeviceCaps(hdc, VERTRES) - layout.nTop;
     RECT rcSample = {0, 0, 0, 0};
     DrawTextA(hdc, "WyŤ", 3, &rcSample, DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
-    int lineHeight = rcSample.bottom - rcSample.top;
-    if (lineHeight <= 0) lineHeight = 1;
-    int linesPerPage = height / lineHeight - 1;
-    if (linesPerPage < 1) linesPerPage = 1;
+    layout.nLineHeight = rcSample.bottom - rcSample.top;
+    if (layout.nLineHeight <= 0) layout.nLineHeight = 1;
+    layout.nLinesPerPage = height / layout.nLineHeight - 1;
+    if (layout.nLinesPerPage < 1) layout.nLinesPerPage = 1;
+    PrintDocument(hdc, layout);
+
+    if (hOldFont) SelectObject(hdc, hOldFont);
+    if (held) font.ReleaseReference();
+}
+
+void CMainView::PrintDocument(HDC hdc, const PrintLayout& layout)
+{
+    HWND hWnd = static_cast<HWND>(m_hWnd);
     CStdBuffer* buffer = m_pData->GetBuffer();
     int lastRow = LogLastRow(buffer->GetMaxRow());
-    int pages = LogPageCount(buffer->GetMaxRow(), linesPerPage);
-
+    int pages = LogPageCount(buffer->GetMaxRow(), layout.nLinesPerPage);
     DOCINFOA di;
     memset(&di, 0, sizeof(di));
     di.cbSize = sizeof(di);
     di.lpszDocName = "Tester";
-    if (StartDocA(hdc, &di) > 0)
+    if (StartDocA(hdc, &di) <= 0) return;
+    int row = 0;
+    for (int page = 0; page < pages; ++page)
     {
-        int aborted = 0;
-        int row = 0;
-        for (int page = 0; page < pages; ++page)
+        RECT rc = {layout.nLeft, layout.nTop, layout.nLeft + layout.nWidth, layout.nTop + layout.nLineHeight};
+        if (StartPage(hdc) > 0)
         {
-            RECT rc = {offX, offY, offX + width, offY + lineHeight};
-            if (StartPage(hdc) > 0)
+            for (int i = 0; i < layout.nLinesPerPage && row <= lastRow; ++i, ++row)
             {
-                for (int i = 0; i < linesPerPage && row <= lastRow; ++i, ++row)
-                {
-                    const char* line = buffer->GetBufferLine(row);
-                    if (line)
-                    {
-                        char text[LOG_COLUMNS + 1];
-                        memcpy(text, line, LOG_COLUMNS);
-                        int n = LOG_COLUMNS;
-                        while (n > 0 && (text[n - 1] == ' ' || text[n - 1] == '\n')) --n;
-                        text[n] = 0;
-                        DrawTextA(hdc, text, n, &rc, DT_NOPREFIX | DT_SINGLELINE | DT_LEFT | DT_TOP);
-                    }
-                    OffsetRect(&rc, 0, lineHeight);
-                }
-            }
-            else
-            {
-                ::MessageBoxA(hWnd, "Error in StartPage.", "Tester", MB_OK);
-            }
-            if (EndPage(hdc) <= 0)
-            {
-                ::MessageBoxA(hWnd, "Error in EndPage.", "Tester", MB_OK);
-                AbortDoc(hdc);
-                aborted = 1;
-                break;
+                PrintRow(hdc, buffer->GetBufferLine(row), &rc);
+                OffsetRect(&rc, 0, layout.nLineHeight);
             }
         }
-        if (!aborted && EndDoc(hdc) <= 0) ::MessageBoxA(hWnd, "Error in EndDoc.", "Tester", MB_OK);
+        else
+        {
+            ::MessageBoxA(hWnd, "Error in StartPage.", "Tester", MB_OK);
+        }
+        if (EndPage(hdc) <= 0)
+        {
+            ::MessageBoxA(hWnd, "Error in EndPage.", "Tester", MB_OK);
+            AbortDoc(hdc);
+            return;
+        }
     }
-    if (hOldFont) SelectObject(hdc, hOldFont);
-    if (held) font.ReleaseReference();
-    DeleteDC(hdc);
-    if (pd.hDevMode) GlobalFree(pd.hDevMode);
-    if (pd.hDevNames) GlobalFree(pd.hDevNames);
+    if (EndDoc(hdc) <= 0) ::MessageBoxA(hWnd, "Error in EndDoc.", "Tester", MB_OK);
+}
+
+void CMainView::PrintRow(HDC hdc, const char* pLine, RECT* pRect)
+{
+    if (!pLine) return;
+    // The row without its trailing blanks and end mark.
+    char text[LOG_COLUMNS + 1];
+    memcpy(text, pLine, LOG_COLUMNS);
+    int n = LOG_COLUMNS;
+    while (n > 0 && (text[n - 1] == ' ' || text[n - 1] == '\n')) --n;
+    text[n] = 0;
+    DrawTextA(hdc, text, n, pRect, DT_NOPREFIX | DT_SINGLELINE | DT_LEFT | DT_TOP);
 }

@@ -25,10 +25,10 @@ int AppendLogLine(CDynString& sOut, const char* pRow)
     int n = 0;
     if (pRow)
     {
-        n = (int)strnlen(pRow, LOG_COLUMNS + 1);
+        n = static_cast<int>(strnlen(pRow, LOG_COLUMNS + 1));
         while (n > 0)
         {
-            unsigned char c = (unsigned char)pRow[n - 1];
+            unsigned char c = static_cast<unsigned char>(pRow[n - 1]);
             if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
                 --n;
             else
@@ -38,7 +38,7 @@ int AppendLogLine(CDynString& sOut, const char* pRow)
     if (n > 0)
     {
         char line[LOG_COLUMNS + 2];
-        memcpy(line, pRow, (size_t)n);
+        memcpy(line, pRow, static_cast<size_t>(n));
         line[n] = 0;
         if (!sOut.Append(line)) return 0;
     }

@@ -15,9 +15,9 @@ CTesterApp::CTesterApp() : m_pTesterData(new CTesterData), m_pMainView(new CMain
 CTesterApp::~CTesterApp()
 {
     delete m_pTesterData;
-    m_pTesterData = NULL;
+    m_pTesterData = nullptr;
     delete m_pMainView;
-    m_pMainView = NULL;
+    m_pMainView = nullptr;
     ControlUnsubclass(m_hAppInstance);
 }
 
@@ -26,7 +26,7 @@ int CTesterApp::CreateMainWindow()
     if (!m_pMainView) return 0;
     ControlSubclass(m_hAppInstance);
     RECT rc = {100, 100, 500, 400};
-    if (!m_pMainView->Create("Tester", 0x10CF0000, NULL, IDR_MAIN_MENU, IDI_TESTER, IDI_TESTER_SMALL, &rc)) return 0;
+    if (!m_pMainView->Create("Tester", 0x10CF0000, nullptr, IDR_MAIN_MENU, IDI_TESTER, IDI_TESTER_SMALL, &rc)) return 0;
     m_pMainView->Show(SW_SHOW);
     return 1;
 }
@@ -35,7 +35,7 @@ CMyData* CTesterApp::InitData() { return m_pTesterData; }
 
 CMyWindow* CTesterApp::InitWindow()
 {
-    if (!m_pMainView) return NULL;
+    if (!m_pMainView) return nullptr;
     m_pMainView->SetData(m_pTesterData);
     m_pMainView->GetScratch().InitBuffer(261);
     return m_pMainView;
@@ -70,7 +70,7 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR pCmdLine,
     if ((cmd && strstr(cmd, "_Tester_Version_")) || (pCmdLine && strstr(pCmdLine, "_Tester_Version_"))) return 7;
     if (!g_App.CreateMainWindow()) return -2;
 
-    int code = RunMessageLoop(hInstance, IDR_ACCELERATORS, (HWND)g_App.GetSaveWindow()->GetSafeHandle());
+    int code = RunMessageLoop(hInstance, IDR_ACCELERATORS, static_cast<HWND>(g_App.GetSaveWindow()->GetSafeHandle()));
     g_App.ControlUnsubclass(hInstance);
     return code;
 }

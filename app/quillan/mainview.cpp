@@ -5,6 +5,7 @@
 
 #include "app/kitbase/ctest.h"
 #include "app/quillan/about.h"
+#include "app/quillan/pathjoin.h"
 #include "app/quillan/resource.h"
 #include "app/quillan/selection.h"
 #include "app/quillan/settingdlg.h"
@@ -15,35 +16,39 @@ namespace {
 
 // Posted WM_RUN_TEST messages carry no sender: their data pointer cannot
 // be trusted, so it is dropped before the message is dispatched.
-HWND g_hRequestWindow = NULL;
+HWND g_hRequestWindow = nullptr;
 
 LRESULT CALLBACK RequestHookProc(int nCode, WPARAM wParam, LPARAM lParam)
 {
     if (nCode == HC_ACTION && lParam)
     {
-        MSG* msg = (MSG*)lParam;
+        MSG* msg = reinterpret_cast<MSG*>(lParam);
         if (msg->message == WM_RUN_TEST && msg->hwnd == g_hRequestWindow) msg->lParam = 0;
     }
-    return CallNextHookEx(NULL, nCode, wParam, lParam);
+    return CallNextHookEx(nullptr, nCode, wParam, lParam);
 }
 
-const unsigned int kMenuCommands[] = {1105, 1106, 1107, 1108, 1101, 1104, 1103, 1109, 1112, 1113, 1110, 1111, 1102};
+// The commands whose texts the language applies, in menu order.
+const unsigned int kMenuCommands[] = {ID_SAVE_RESULTS, ID_SAVE_RESULTS_AS, ID_PRINT_RESULTS, ID_CLEAR_RESULTS,
+                                      ID_EXIT,         ID_TOOLBAR,         ID_STATUSBAR,     ID_TESTER_SELECTION,
+                                      ID_VERSION,      ID_SETTINGS,        ID_APP_HELP,      ID_TESTER_HELP,
+                                      ID_ABOUT};
 
 }  // namespace
 
 CMainView::CMainView()
-    : CMyWindow("MainViewClass"),
+    : CViewHostWindow("MainViewClass", &m_View),
       m_nTestCount(0),
-      m_hStringModule(NULL),
+      m_hStringModule(nullptr),
       m_nTooltipID(0),
       m_nLastTestID(0),
       m_nLanguageCount(0),
-      m_pData(NULL),
+      m_pData(nullptr),
       m_bRunning(0),
       m_bHaveMenuStrings(0),
       m_nMenuStringID(0),
       m_nLogFilter(31),
-      m_hRequestHook(NULL)
+      m_hRequestHook(nullptr)
 {
     m_sScratch.InitBuffer(261);
     m_sProduct.InitBuffer(64);
@@ -52,8 +57,8 @@ CMainView::CMainView()
 CMainView::~CMainView()
 {
     if (m_hRequestHook) UnhookWindowsHookEx(m_hRequestHook);
-    m_hRequestHook = NULL;
-    g_hRequestWindow = NULL;
+    m_hRequestHook = nullptr;
+    g_hRequestWindow = nullptr;
     DetachAndDestroy();
 }
 
@@ -64,8 +69,8 @@ int CMainView::OnCreate(tagCREATESTRUCTA* pCreate)
 {
     (void)pCreate;
     if (!m_pData) return -1;
-    HWND hWnd = (HWND)m_hWnd;
-    HINSTANCE hInstance = (HINSTANCE)GetSafeInstance();
+    HWND hWnd = static_cast<HWND>(m_hWnd);
+    HINSTANCE hInstance = static_cast<HINSTANCE>(GetSafeInstance());
     m_Toolbar.SetParentWindow(hWnd);
     m_Statusbar.SetParentWindow(hWnd);
     m_SelectDLL.SetData(m_pData);
@@ -74,7 +79,7 @@ int CMainView::OnCreate(tagCREATESTRUCTA* pCreate)
     if (m_pData->GetLanguage().Scan() == 1) m_pData->GetLanguage().OpenCurrentFile();
     {
         CTesterSelectionDialog selection(hInstance, m_pData, 0);
-        selection.SetParent(NULL);
+        selection.SetParent(nullptr);
         if (selection.ShowModalDialog() != 1) return -1;
     }
     BuildTestsMenu();
@@ -88,14 +93,14 @@ int CMainView::OnCreate(tagCREATESTRUCTA* pCreate)
     RECT rcView = {0, 0, 10, 10};
     if (!m_View.CreateEx("", 0x50300000, WS_EX_CLIENTEDGE, hWnd, 0, 0, 0, &rcView)) return -2;
 
-    ::SetWindowPos(hWnd, NULL, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, SWP_NOZORDER);
+    ::SetWindowPos(hWnd, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, SWP_NOZORDER);
     LayOut();
     SetStatusTexts();
     ::SetWindowTextA(hWnd, "Tester");
     ::SetFocus(hWnd);
 
     g_hRequestWindow = hWnd;
-    m_hRequestHook = SetWindowsHookExA(WH_GETMESSAGE, RequestHookProc, NULL, GetCurrentThreadId());
+    m_hRequestHook = SetWindowsHookExA(WH_GETMESSAGE, RequestHookProc, nullptr, GetCurrentThreadId());
     return 0;
 }
 
@@ -114,17 +119,17 @@ void CMainView::BuildTestsMenu()
     CMyIniFile* pSettings = m_pData->GetTesterSettings();
     unsigned short wanted = m_pData->GetTesterID();
     m_nTestCount = 0;
-    m_Toolbar.SetBitmap(NULL);
+    m_Toolbar.SetBitmap(nullptr);
     m_Toolbar.SetButtonCount(0);
     int stopped = 0;
     for (int ok = libraries.First(); ok; ok = libraries.Next(1))
     {
         unsigned short id = 0;
         if (!QueryTesterID(libraries, pSettings, &id) || id != wanted) continue;
-        PFN_GET_TESTER_TEST_COUNT pCount = (PFN_GET_TESTER_TEST_COUNT)libraries.LookUp("GetTesterTestCount");
-        unsigned short count = pCount ? (unsigned short)pCount(0) : 0;
-        PFN_GET_TESTER_TOOLBAR pToolbar = (PFN_GET_TESTER_TOOLBAR)libraries.LookUp("GetTesterToolbar");
-        void* record = pToolbar ? pToolbar(0) : NULL;
+        PFN_GET_TESTER_TEST_COUNT pCount = libraries.LookUpAs<PFN_GET_TESTER_TEST_COUNT>("GetTesterTestCount");
+        unsigned short count = pCount ? static_cast<unsigned short>(pCount(0)) : 0;
+        PFN_GET_TESTER_TOOLBAR pToolbar = libraries.LookUpAs<PFN_GET_TESTER_TOOLBAR>("GetTesterToolbar");
+        void* record = pToolbar ? pToolbar(0) : nullptr;
         if (record)
         {
             m_nTestCount = count;
@@ -134,15 +139,15 @@ void CMainView::BuildTestsMenu()
             break;  // this library stays loaded
         }
     }
-    m_Toolbar.CreateBar((HWND)m_hWnd);
-    m_Statusbar.CreateBar((HWND)m_hWnd);
+    m_Toolbar.CreateBar(static_cast<HWND>(m_hWnd));
+    m_Statusbar.CreateBar(static_cast<HWND>(m_hWnd));
 
-    HMENU hMenu = ::GetMenu((HWND)m_hWnd);
+    HMENU hMenu = ::GetMenu(static_cast<HWND>(m_hWnd));
     static const char* const czech[] = {"Soubor", "Testy", "Zobrazit", "Nástroje", "Nápověda"};
     for (UINT i = 0; i < 5; ++i)
     {
         HMENU sub = GetSubMenu(hMenu, i);
-        ModifyMenuA(hMenu, i, MF_BYPOSITION | MF_STRING | MF_POPUP, (UINT_PTR)sub, czech[i]);
+        ModifyMenuA(hMenu, i, MF_BYPOSITION | MF_STRING | MF_POPUP, reinterpret_cast<UINT_PTR>(sub), czech[i]);
     }
     ModifyMenuA(hMenu, ID_EXIT, MF_BYCOMMAND | MF_STRING, ID_EXIT, "Konec");
     ModifyMenuA(hMenu, ID_STATUSBAR, MF_BYCOMMAND | MF_STRING | MF_CHECKED, ID_STATUSBAR, "Stavový řádek");
@@ -150,17 +155,17 @@ void CMainView::BuildTestsMenu()
     ModifyMenuA(hMenu, ID_ABOUT, MF_BYCOMMAND | MF_STRING, ID_ABOUT, "O aplikaci...");
 
     m_bHaveMenuStrings = 0;
-    m_hStringModule = NULL;
+    m_hStringModule = nullptr;
     if (stopped && m_nTestCount != 0)
     {
         PFN_GET_TESTER_TOOLTIP_INSTANCE pInst =
-            (PFN_GET_TESTER_TOOLTIP_INSTANCE)libraries.LookUp("GetTesterTooltipInstance");
+            libraries.LookUpAs<PFN_GET_TESTER_TOOLTIP_INSTANCE>("GetTesterTooltipInstance");
         if (pInst) m_hStringModule = pInst(0);
-        PFN_GET_TESTER_TOOLTIP_ID pTip = (PFN_GET_TESTER_TOOLTIP_ID)libraries.LookUp("GetTesterTooltipID");
+        PFN_GET_TESTER_TOOLTIP_ID pTip = libraries.LookUpAs<PFN_GET_TESTER_TOOLTIP_ID>("GetTesterTooltipID");
         if (pTip) m_nTooltipID = pTip(0);
     }
     PFN_GET_TESTER_MENU_STRING_ID pMenuID =
-        stopped ? (PFN_GET_TESTER_MENU_STRING_ID)libraries.LookUp("GetTesterMenuStringID") : NULL;
+        stopped ? libraries.LookUpAs<PFN_GET_TESTER_MENU_STRING_ID>("GetTesterMenuStringID") : nullptr;
     HMENU hTests = GetSubMenu(hMenu, 1);
     if (pMenuID && hTests)
     {
@@ -170,7 +175,7 @@ void CMainView::BuildTestsMenu()
         {
             char text[262];
             text[0] = 0;
-            if (m_hStringModule) LoadStringA((HINSTANCE)m_hStringModule, m_nMenuStringID + i, text, 261);
+            if (m_hStringModule) LoadStringA(static_cast<HINSTANCE>(m_hStringModule), m_nMenuStringID + i, text, 261);
             m_sScratch.InitBuffer(text);
             InsertMenuA(hTests, ID_TEST_PLACEHOLDER, MF_BYCOMMAND | MF_STRING, ID_TEST_FIRST + i,
                         m_sScratch.GetString());
@@ -178,18 +183,18 @@ void CMainView::BuildTestsMenu()
     }
     if (!stopped) m_nTestCount = 0;
     DeleteMenu(hMenu, ID_TEST_PLACEHOLDER, MF_BYCOMMAND);
-    DrawMenuBar((HWND)m_hWnd);
+    DrawMenuBar(static_cast<HWND>(m_hWnd));
 }
 
 void CMainView::ClearTestsMenu()
 {
-    HMENU hMenu = ::GetMenu((HWND)m_hWnd);
+    HMENU hMenu = ::GetMenu(static_cast<HWND>(m_hWnd));
     HMENU hTests = GetSubMenu(hMenu, 1);
     if (hTests)
     {
         // The placeholder goes before the first test item, or at the end of an
         // empty Tests popup.
-        if (m_nTestCount > 0 && GetMenuState(hTests, ID_TEST_FIRST, MF_BYCOMMAND) != (UINT)-1)
+        if (m_nTestCount > 0 && GetMenuState(hTests, ID_TEST_FIRST, MF_BYCOMMAND) != static_cast<UINT>(-1))
             InsertMenuA(hTests, ID_TEST_FIRST, MF_BYCOMMAND | MF_STRING, ID_TEST_PLACEHOLDER, "dummy");
         else
             AppendMenuA(hTests, MF_STRING, ID_TEST_PLACEHOLDER, "dummy");
@@ -211,7 +216,7 @@ void CMainView::ClearTestsMenu()
 
 void CMainView::ApplyMenuTexts()
 {
-    HMENU hMenu = ::GetMenu((HWND)m_hWnd);
+    HMENU hMenu = ::GetMenu(static_cast<HWND>(m_hWnd));
     if (!hMenu) return;
     HMENU hTests = GetSubMenu(hMenu, 1);
     if (m_bHaveMenuStrings && hTests && m_hStringModule)
@@ -220,7 +225,7 @@ void CMainView::ApplyMenuTexts()
         {
             char text[262];
             text[0] = 0;
-            LoadStringA((HINSTANCE)m_hStringModule, m_nMenuStringID + i, text, 261);
+            LoadStringA(static_cast<HINSTANCE>(m_hStringModule), m_nMenuStringID + i, text, 261);
             UINT id = GetMenuItemID(hTests, i);
             ModifyMenuA(hTests, i, MF_BYPOSITION | MF_STRING, id, text);
         }
@@ -228,15 +233,16 @@ void CMainView::ApplyMenuTexts()
     for (UINT i = 0; i < 5; ++i)
     {
         HMENU sub = GetSubMenu(hMenu, i);
-        ModifyMenuA(hMenu, i, MF_BYPOSITION | MF_STRING | MF_POPUP, (UINT_PTR)sub, BuiltInPopupText(i));
+        ModifyMenuA(hMenu, i, MF_BYPOSITION | MF_STRING | MF_POPUP, reinterpret_cast<UINT_PTR>(sub),
+                    BuiltInPopupText(i));
     }
     for (unsigned int id : kMenuCommands) ModifyMenuA(hMenu, id, MF_BYCOMMAND | MF_STRING, id, BuiltInMenuText(id));
     // The language file's texts over the built-in ones, so that an item the
     // file leaves out keeps its English text; then the tester's own.
     m_pData->GetLanguage().ApplyMainMenu(hMenu, m_pData->GetTestObjects().GetFirstObject());
-    CheckMenuItem(ID_STATUSBAR, (unsigned int)(m_Statusbar.GetHeight() ? MF_CHECKED : MF_UNCHECKED));
-    CheckMenuItem(ID_TOOLBAR, (unsigned int)(m_Toolbar.GetHeight() ? MF_CHECKED : MF_UNCHECKED));
-    DrawMenuBar((HWND)m_hWnd);
+    CheckMenuItem(ID_STATUSBAR, static_cast<unsigned int>(m_Statusbar.GetHeight() ? MF_CHECKED : MF_UNCHECKED));
+    CheckMenuItem(ID_TOOLBAR, static_cast<unsigned int>(m_Toolbar.GetHeight() ? MF_CHECKED : MF_UNCHECKED));
+    DrawMenuBar(static_cast<HWND>(m_hWnd));
 }
 
 // ---------------------------------------------------------------------------
@@ -245,14 +251,14 @@ void CMainView::ApplyMenuTexts()
 void CMainView::LayOut()
 {
     RECT rc;
-    ::GetClientRect((HWND)m_hWnd, &rc);
+    ::GetClientRect(static_cast<HWND>(m_hWnd), &rc);
     m_Toolbar.ResizeBar();
     m_Statusbar.ResizeBar();
     int top = m_Toolbar.GetHeight();
     int height = (rc.bottom - rc.top) - top - m_Statusbar.GetHeight();
     if (height < 0) height = 0;
-    HWND hView = (HWND)m_View.GetSafeHandle();
-    if (hView) ::SetWindowPos(hView, NULL, 0, top, rc.right - rc.left, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    HWND hView = static_cast<HWND>(m_View.GetSafeHandle());
+    if (hView) ::SetWindowPos(hView, nullptr, 0, top, rc.right - rc.left, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int CMainView::OnSize(unsigned long nType, unsigned short cx, unsigned short cy)
@@ -273,49 +279,33 @@ int CMainView::OnEraseBkgnd(void* hDC)
 int CMainView::OnClose()
 {
     RECT rc;
-    if (::GetWindowRect((HWND)m_hWnd, &rc)) m_pData->StoreMainWindowRect(rc);
+    if (::GetWindowRect(static_cast<HWND>(m_hWnd), &rc)) m_pData->StoreMainWindowRect(rc);
     m_pData->StoreLanguageSettings();
-    ::DestroyWindow((HWND)m_hWnd);
+    ::DestroyWindow(static_cast<HWND>(m_hWnd));
     return 0;
-}
-
-int CMainView::OnHScroll(unsigned short nCode, unsigned short nPos, void* hScrollBar)
-{
-    return (int)::SendMessageA((HWND)m_View.GetSafeHandle(), WM_HSCROLL, MAKEWPARAM(nCode, nPos), (LPARAM)hScrollBar);
-}
-
-int CMainView::OnVScroll(unsigned short nCode, unsigned short nPos, void* hScrollBar)
-{
-    return (int)::SendMessageA((HWND)m_View.GetSafeHandle(), WM_VSCROLL, MAKEWPARAM(nCode, nPos), (LPARAM)hScrollBar);
-}
-
-int CMainView::OnMouseWheel(unsigned short nKeys, int nDelta, int x, int y)
-{
-    return (int)::SendMessageA((HWND)m_View.GetSafeHandle(), WM_MOUSEWHEEL, MAKEWPARAM(nKeys, (short)nDelta),
-                               MAKELPARAM((short)x, (short)y));
 }
 
 int CMainView::OnNotify(unsigned int wParam, long lParam)
 {
     (void)wParam;
-    NMHDR* hdr = (NMHDR*)lParam;
+    NMHDR* hdr = reinterpret_cast<NMHDR*>(lParam);
     if (!hdr) return 0;
     if (hdr->code != TTN_NEEDTEXTA && hdr->code != TTN_NEEDTEXTW) return 0;
-    unsigned int cmd = (unsigned int)hdr->idFrom;
+    unsigned int cmd = static_cast<unsigned int>(hdr->idFrom);
     CTest* first = m_pData->GetTestObjects().GetFirstObject();
-    if (cmd < ID_TEST_FIRST || cmd >= ID_TEST_FIRST + (unsigned int)m_nTestCount || !first) return 0;
+    if (cmd < ID_TEST_FIRST || cmd >= ID_TEST_FIRST + static_cast<unsigned int>(m_nTestCount) || !first) return 0;
     const char* tip = first->GetMenuTooltip(1, cmd - ID_TEST_FIRST);
     if (hdr->code == TTN_NEEDTEXTA)
     {
-        NMTTDISPINFOA* info = (NMTTDISPINFOA*)lParam;
-        info->hinst = NULL;
+        NMTTDISPINFOA* info = reinterpret_cast<NMTTDISPINFOA*>(lParam);
+        info->hinst = nullptr;
         lstrcpynA(info->szText, tip ? tip : "", sizeof(info->szText));
         info->lpszText = info->szText;
     }
     else
     {
-        NMTTDISPINFOW* info = (NMTTDISPINFOW*)lParam;
-        info->hinst = NULL;
+        NMTTDISPINFOW* info = reinterpret_cast<NMTTDISPINFOW*>(lParam);
+        info->hinst = nullptr;
         info->szText[0] = 0;
         if (tip) MultiByteToWideChar(CP_ACP, 0, tip, -1, info->szText, sizeof(info->szText) / sizeof(WCHAR));
         info->szText[sizeof(info->szText) / sizeof(WCHAR) - 1] = 0;
@@ -327,7 +317,7 @@ int CMainView::OnNotify(unsigned int wParam, long lParam)
 int CMainView::OnContextMenu(void* hWnd, int x, int y)
 {
     (void)hWnd;
-    HMENU hMenu = ::LoadMenuA((HINSTANCE)GetSafeInstance(), MAKEINTRESOURCEA(IDR_CONTEXT_MENU));
+    HMENU hMenu = ::LoadMenuA(static_cast<HINSTANCE>(GetSafeInstance()), MAKEINTRESOURCEA(IDR_CONTEXT_MENU));
     if (!hMenu) return 0;
     HMENU hPopup = GetSubMenu(hMenu, 0);
     if (hPopup)
@@ -340,7 +330,7 @@ int CMainView::OnContextMenu(void* hWnd, int x, int y)
             x = pt.x;
             y = pt.y;
         }
-        TrackPopupMenu(hPopup, TPM_LEFTBUTTON, x, y, 0, (HWND)m_hWnd, NULL);
+        TrackPopupMenu(hPopup, TPM_LEFTBUTTON, x, y, 0, static_cast<HWND>(m_hWnd), nullptr);
     }
     DestroyMenu(hMenu);
     return 0;
@@ -351,30 +341,31 @@ void CMainView::ToggleBar(CMyBar& bar, unsigned int nCommand)
     bar.ChangeViewStatus();
     LayOut();
     int shown = nCommand == ID_TOOLBAR ? m_Toolbar.GetHeight() != 0 : m_Statusbar.GetHeight() != 0;
-    CheckMenuItem(nCommand, (unsigned int)(shown ? MF_CHECKED : MF_UNCHECKED));
+    CheckMenuItem(nCommand, static_cast<unsigned int>(shown ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void CMainView::ShowAppHelp(unsigned int nCommand, unsigned long nData)
 {
-    if (!m_sScratch.Format("%s\\Tester.hlp", m_pData->GetStartFolder())) return;
-    ::WinHelpA((HWND)m_hWnd, m_sScratch.GetString(), nCommand, nData);
+    if (!JoinPath(m_sScratch, m_pData->GetStartFolder(), "Tester.hlp")) return;
+    ::WinHelpA(static_cast<HWND>(m_hWnd), m_sScratch.GetString(), nCommand, nData);
 }
 
 void CMainView::StartVersion()
 {
     // By full path from the start folder, never through a search of the path.
     CDynString path;
-    if (!path.Format("%s\\Version.exe", m_pData->GetStartFolder())) return;
-    ShellExecuteA((HWND)m_hWnd, NULL, path.GetString(), NULL, m_pData->GetStartFolder(), SW_SHOWNORMAL);
+    if (!JoinPath(path, m_pData->GetStartFolder(), "Version.exe")) return;
+    ShellExecuteA(static_cast<HWND>(m_hWnd), nullptr, path.GetString(), nullptr, m_pData->GetStartFolder(),
+                  SW_SHOWNORMAL);
 }
 
 int CMainView::OnCommand(unsigned int wParam, long lParam)
 {
     (void)lParam;
     unsigned int cmd = LOWORD(wParam);
-    if (cmd >= ID_TEST_FIRST && cmd < ID_TEST_FIRST + (unsigned int)m_nTestCount)
+    if (cmd >= ID_TEST_FIRST && cmd < ID_TEST_FIRST + static_cast<unsigned int>(m_nTestCount))
     {
-        RunTest(cmd - ID_TEST_FIRST, 0, NULL);
+        RunTest(cmd - ID_TEST_FIRST, 0, nullptr);
         return 0;
     }
     switch (cmd)
@@ -382,7 +373,7 @@ int CMainView::OnCommand(unsigned int wParam, long lParam)
         case ID_EXIT: PostQuitMessage(0); break;
         case ID_ABOUT:
         {
-            CAboutDialog about((HWND)m_hWnd, m_pData->GetDialogName(IDD_ABOUT), "Tester - verze 1.3",
+            CAboutDialog about(static_cast<HWND>(m_hWnd), m_pData->GetDialogName(IDD_ABOUT), "Tester - verze 1.3",
                                m_pData->GetAppSettings());
             about.ShowModalDialog();
             break;
@@ -404,7 +395,7 @@ int CMainView::OnCommand(unsigned int wParam, long lParam)
         case ID_VERSION: StartVersion(); break;
         case ID_SETTINGS:
         {
-            CSettingDialog settings((HWND)m_hWnd, m_pData);
+            CSettingDialog settings(static_cast<HWND>(m_hWnd), m_pData);
             if (settings.ShowModalDialog() == 1) ApplyMenuTexts();
             break;
         }
@@ -433,7 +424,7 @@ void CMainView::ChooseTesterAgain()
     ApplyMenuTexts();
     LayOut();
     SetStatusTexts();
-    ::SetFocus((HWND)m_hWnd);
+    ::SetFocus(static_cast<HWND>(m_hWnd));
 }
 
 // ---------------------------------------------------------------------------
@@ -454,15 +445,16 @@ void CMainView::WriteResult(unsigned char nColor, const char* pText, int bScroll
     for (const char* p = pText; *p; ++p) buffer->WriteCharCont(*p, 0, 0);
     if (bScroll)
     {
-        ::SendMessageA((HWND)m_hWnd, WM_VSCROLL, MAKEWPARAM(CTesterView::SCROLL_SHOW_ROW, buffer->GetCurrentRow()), 0);
+        ::SendMessageA(static_cast<HWND>(m_hWnd), WM_VSCROLL,
+                       MAKEWPARAM(CTesterView::SCROLL_SHOW_ROW, buffer->GetCurrentRow()), 0);
     }
 }
 
 int CMainView::OnTestResult(unsigned int wParam, long lParam)
 {
-    const TEST_RESULT_TEXTS* texts = (const TEST_RESULT_TEXTS*)lParam;
+    const TEST_RESULT_TEXTS* texts = reinterpret_cast<const TEST_RESULT_TEXTS*>(lParam);
     if (!texts) return 0;
-    unsigned char color = (unsigned char)((wParam >> 24) & 0xFF);
+    unsigned char color = static_cast<unsigned char>((wParam >> 24) & 0xFF);
     const char* title = texts->m_pResultTitle;
     const char* text = texts->m_pResultText;
     if (title && strlen(title) > 1)
@@ -481,10 +473,10 @@ int CMainView::OnTestResult(unsigned int wParam, long lParam)
 
 int CMainView::OnRunRequest(unsigned int wParam, long lParam)
 {
-    void* pData = (void*)lParam;
+    void* pData = reinterpret_cast<void*>(lParam);
     // A pointer is only meaningful in this process: a request sent from
     // another thread (possibly another process) passes NULL on.
-    if (pData && (InSendMessageEx(NULL) & (ISMEX_SEND | ISMEX_NOTIFY | ISMEX_CALLBACK))) pData = NULL;
+    if (pData && (InSendMessageEx(nullptr) & (ISMEX_SEND | ISMEX_NOTIFY | ISMEX_CALLBACK))) pData = nullptr;
     if (m_bRunning) return 0;
     unsigned int test = LOWORD(wParam);
     if (test >= m_nTestCount) return 0;
@@ -507,19 +499,19 @@ char* CMainView::IdentifyProduct(unsigned int nTest)
 {
     CListDLL& objects = m_pData->GetTestObjects();
     CTest* first = objects.GetFirst();
-    if (!first) return NULL;
+    if (!first) return nullptr;
     CDynString port;
     const char* p = m_pData->GetChosenPortName();
     if (p) port.InitBuffer(p);
-    char* answer = first->GetProductName(m_hWnd, p ? port.GetString() : NULL, nTest);
+    char* answer = first->GetProductName(m_hWnd, p ? port.GetString() : nullptr, nTest);
     if (answer)
     {
-        if (!*answer) return NULL;
-        if (!m_sProduct.InitBuffer(answer)) return NULL;
+        if (!*answer) return nullptr;
+        if (!m_sProduct.InitBuffer(answer)) return nullptr;
         return m_sProduct.GetString();
     }
-    if (m_SelectDLL.ShowModalDialog() != 1) return NULL;
-    if (!*m_SelectDLL.GetModuleName() || !m_sProduct.InitBuffer(m_SelectDLL.GetModuleName())) return NULL;
+    if (m_SelectDLL.ShowModalDialog() != 1) return nullptr;
+    if (!*m_SelectDLL.GetModuleName() || !m_sProduct.InitBuffer(m_SelectDLL.GetModuleName())) return nullptr;
     return m_sProduct.GetString();
 }
 
@@ -530,7 +522,7 @@ int CMainView::RunTest(unsigned int nTest, unsigned short wMode, void* pData)
     char* product = IdentifyProduct(nTest);
     if (!product)
     {
-        WriteMessageLine(10, NULL);
+        WriteMessageLine(MSG_IDENTIFICATION_FAILED, nullptr);
         m_bRunning = 0;
         return 1;
     }
@@ -540,7 +532,7 @@ int CMainView::RunTest(unsigned int nTest, unsigned short wMode, void* pData)
         return 1;
     }
     CListDLL& objects = m_pData->GetTestObjects();
-    CTest* chosen = NULL;
+    CTest* chosen = nullptr;
     for (CTest* p = objects.GetFirst(); p; p = objects.GetNext())
     {
         if (p->IsSupportedTest(product))
@@ -551,7 +543,7 @@ int CMainView::RunTest(unsigned int nTest, unsigned short wMode, void* pData)
     }
     if (!chosen)
     {
-        WriteMessageLine(12, product);
+        WriteMessageLine(MSG_NO_LIBRARY_SUPPORTS, product);
         m_bRunning = 0;
         return 1;
     }
@@ -563,7 +555,7 @@ int CMainView::RunTest(unsigned int nTest, unsigned short wMode, void* pData)
         CDynString name;
         const char* module = chosen->GetModuleName();
         name.InitBuffer(module ? module : "");
-        WriteMessageLine(11, name.GetString());
+        WriteMessageLine(MSG_NOT_SUPPORTED, name.GetString());
     }
     m_nLastTestID = chosen->GetTestID(nTest, 0);
     m_bRunning = 0;

@@ -15,13 +15,13 @@
 #include "app/quillan/selectdll.h"
 #include "app/quillan/testerview.h"
 #include "app/quillan/toolbar.h"
+#include "app/quillan/viewhost.h"
 #include "window/dynstring/dynstring.h"
-#include "window/mywindow/mywindow.h"
 
 class CTesterData;
 class CTest;
 
-class CMainView : public CMyWindow
+class CMainView : public CViewHostWindow
 {
 public:
     CMainView();
@@ -35,11 +35,8 @@ public:
     int OnContextMenu(void* hWnd, int x, int y) override;
     int OnCreate(tagCREATESTRUCTA* pCreate) override;
     int OnEraseBkgnd(void* hDC) override;
-    int OnHScroll(unsigned short nCode, unsigned short nPos, void* hScrollBar) override;
-    int OnMouseWheel(unsigned short nKeys, int nDelta, int x, int y) override;
     int OnNotify(unsigned int wParam, long lParam) override;
     int OnSize(unsigned long nType, unsigned short cx, unsigned short cy) override;
-    int OnVScroll(unsigned short nCode, unsigned short nPos, void* hScrollBar) override;
     int OnOtherMessage(unsigned int nMsg, unsigned int wParam, long lParam) override;
 
     // The road of one test; 1 when a run took place, 0 when it was refused
@@ -63,7 +60,18 @@ private:
     void ShowAppHelp(unsigned int nCommand, unsigned long nData);
     void SaveResults(int bAskName);
     int WriteLog();
+    // Printing: the dialog, then the log as pages on the printer's context.
+    struct PrintLayout
+    {
+        int nLeft, nTop, nWidth;  // the printable area's left, top and width
+        int nLineHeight;
+        int nLinesPerPage;
+    };
     void PrintResults();
+    void ShowPrintError(unsigned long nCode);
+    void PrintLog(HDC hdc);
+    void PrintDocument(HDC hdc, const PrintLayout& layout);
+    void PrintRow(HDC hdc, const char* pLine, RECT* pRect);
     char* IdentifyProduct(unsigned int nTest);
     void WriteMessageLine(unsigned int nMessage, const char* pValue);
 

@@ -34,7 +34,7 @@ int AddFilterPart(char* pList, size_t nSize, size_t* pAt, const char* pText)
 
 }  // namespace
 
-CSaveAsDialog::CSaveAsDialog() : CMyFileDialog(NULL, 1, IDD_SAVE_AS, HookProc), m_pTexts(NULL), m_pFilter(NULL)
+CSaveAsDialog::CSaveAsDialog() : CMyFileDialog(nullptr, 1, IDD_SAVE_AS, HookProc), m_pTexts(nullptr), m_pFilter(nullptr)
 {
     memset(m_szFilter, 0, sizeof(m_szFilter));
 }
@@ -56,10 +56,10 @@ int CSaveAsDialog::Ask(void* hOwner, CTesterData* pData, unsigned int* pFilter)
     SetWindowName(pData->GetFileDialogText(0));
     SetDefaultExt("txt");
     m_hParentWnd = hOwner;
-    m_OpenFileName.hwndOwner = (HWND)hOwner;
-    m_OpenFileName.lCustData = (LPARAM)this;
+    m_OpenFileName.hwndOwner = static_cast<HWND>(hOwner);
+    m_OpenFileName.lCustData = reinterpret_cast<LPARAM>(this);
     // A save dialog names a file that need not exist yet.
-    m_OpenFileName.Flags &= ~(DWORD)OFN_FILEMUSTEXIST;
+    m_OpenFileName.Flags &= ~static_cast<DWORD>(OFN_FILEMUSTEXIST);
     return ShowModalDialog() == 1 ? 1 : 0;
 }
 
@@ -69,7 +69,7 @@ void CSaveAsDialog::OnHookInit(HWND hDlg)
     static const unsigned int captions[] = {IDC_SAVE_GROUP, IDC_SAVE_BLACK, IDC_SAVE_GREEN,
                                             IDC_SAVE_BLUE,  IDC_SAVE_RED,   IDC_SAVE_OTHERS};
     for (unsigned int id : captions) ::SetDlgItemTextA(hDlg, id, m_pTexts->GetControlText(IDD_SAVE_AS, id));
-    unsigned int filter = m_pFilter ? *m_pFilter : (unsigned int)LOG_FILTER_ALL;
+    unsigned int filter = m_pFilter ? *m_pFilter : static_cast<unsigned int>(LOG_FILTER_ALL);
     for (const FilterBox& b : kBoxes) ::CheckDlgButton(hDlg, b.nId, (filter & b.nBit) ? BST_CHECKED : BST_UNCHECKED);
 }
 
@@ -89,8 +89,8 @@ UINT_PTR CALLBACK CSaveAsDialog::HookProc(HWND hDlg, UINT nMsg, WPARAM wParam, L
     (void)wParam;
     if (nMsg == WM_INITDIALOG)
     {
-        const OPENFILENAMEA* ofn = (const OPENFILENAMEA*)lParam;
-        CSaveAsDialog* self = ofn ? (CSaveAsDialog*)ofn->lCustData : NULL;
+        const OPENFILENAMEA* ofn = reinterpret_cast<const OPENFILENAMEA*>(lParam);
+        CSaveAsDialog* self = ofn ? reinterpret_cast<CSaveAsDialog*>(ofn->lCustData) : nullptr;
         if (self)
         {
             SetPropA(hDlg, kThisProp, self);
@@ -98,10 +98,10 @@ UINT_PTR CALLBACK CSaveAsDialog::HookProc(HWND hDlg, UINT nMsg, WPARAM wParam, L
         }
         return 0;
     }
-    CSaveAsDialog* self = (CSaveAsDialog*)GetPropA(hDlg, kThisProp);
+    CSaveAsDialog* self = static_cast<CSaveAsDialog*>(GetPropA(hDlg, kThisProp));
     if (nMsg == WM_NOTIFY && self && lParam)
     {
-        const OFNOTIFYA* note = (const OFNOTIFYA*)lParam;
+        const OFNOTIFYA* note = reinterpret_cast<const OFNOTIFYA*>(lParam);
         if (note->hdr.code == CDN_FILEOK) self->OnHookConfirm(hDlg);
         return 0;
     }

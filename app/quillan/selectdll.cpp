@@ -6,13 +6,16 @@
 #include "app/quillan/resource.h"
 #include "app/quillan/testerdata.h"
 
-CSelectDLLDialog::CSelectDLLDialog() : CMyDialog(IDD_SELECT_DLL, NULL, NULL), m_pData(NULL) { m_szModule[0] = 0; }
+CSelectDLLDialog::CSelectDLLDialog() : CMyDialog(IDD_SELECT_DLL, nullptr, nullptr), m_pData(nullptr)
+{
+    m_szModule[0] = 0;
+}
 
 CSelectDLLDialog::~CSelectDLLDialog() {}
 
 int CSelectDLLDialog::OnInitDialog()
 {
-    HWND hDlg = (HWND)m_hWnd;
+    HWND hDlg = static_cast<HWND>(m_hWnd);
     if (m_pData)
     {
         SetWindowTextA(m_pData->GetDialogName(IDD_SELECT_DLL));
@@ -27,13 +30,14 @@ int CSelectDLLDialog::OnInitDialog()
         for (CTest* p = objects.GetFirst(); p; p = objects.GetNext())
         {
             const char* name = p->GetModuleName();
-            if (name) ::SendMessageA(hList, CB_ADDSTRING, 0, (LPARAM)name);
+            if (name) ::SendMessageA(hList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
         }
     }
     int selected = 0;
     if (strlen(m_szModule) >= 2)
     {
-        selected = ::SendMessageA(hList, CB_SELECTSTRING, (WPARAM)-1, (LPARAM)m_szModule) != CB_ERR;
+        selected = ::SendMessageA(hList, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                                  reinterpret_cast<LPARAM>(m_szModule)) != CB_ERR;
     }
     ::EnableWindow(::GetDlgItem(hDlg, IDOK), selected ? TRUE : FALSE);
     return 1;
@@ -42,7 +46,7 @@ int CSelectDLLDialog::OnInitDialog()
 int CSelectDLLDialog::OnCommand(unsigned int wParam, long lParam)
 {
     (void)lParam;
-    HWND hDlg = (HWND)m_hWnd;
+    HWND hDlg = static_cast<HWND>(m_hWnd);
     switch (LOWORD(wParam))
     {
         case IDC_DLL_LIST:
@@ -51,11 +55,11 @@ int CSelectDLLDialog::OnCommand(unsigned int wParam, long lParam)
         case IDOK:
         {
             HWND hList = ::GetDlgItem(hDlg, IDC_DLL_LIST);
-            int i = (int)::SendMessageA(hList, CB_GETCURSEL, 0, 0);
+            int i = static_cast<int>(::SendMessageA(hList, CB_GETCURSEL, 0, 0));
             if (i == CB_ERR) return 1;
-            int len = (int)::SendMessageA(hList, CB_GETLBTEXTLEN, i, 0);
-            if (len < 0 || len >= (int)sizeof(m_szModule)) return 1;
-            ::SendMessageA(hList, CB_GETLBTEXT, i, (LPARAM)m_szModule);
+            int len = static_cast<int>(::SendMessageA(hList, CB_GETLBTEXTLEN, i, 0));
+            if (len < 0 || len >= static_cast<int>(sizeof(m_szModule))) return 1;
+            ::SendMessageA(hList, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(m_szModule));
             EndDialog(1);
             return 1;
         }

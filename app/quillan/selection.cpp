@@ -4,8 +4,10 @@
 #include <string.h>
 
 #include "app/quillan/fixtureprobe.h"
+#include "app/quillan/pathjoin.h"
 #include "app/quillan/resource.h"
 #include "app/quillan/testerdata.h"
+#include "app/quillan/texts.h"
 #include "comm/connect/connection.h"
 
 namespace {
@@ -13,7 +15,10 @@ namespace {
 enum
 {
     FIRST_PORT = 1,
-    LAST_PORT = 15
+    LAST_PORT = 15,
+    // The progress bar runs over the folders, the scan, the libraries and
+    // the fifteen ports.
+    PROGRESS_STEPS_BEYOND_FOLDERS = 18
 };
 
 void SetProgress(HWND hDlg, int nPos) { ::SendDlgItemMessageA(hDlg, IDC_SEL_PROGRESS, PBM_SETPOS, nPos, 0); }
@@ -26,7 +31,7 @@ int GetItemText(HWND hList, int nItem, int nColumn, char* pText, int nSize)
     item.pszText = pText;
     item.cchTextMax = nSize;
     pText[0] = 0;
-    return (int)::SendMessageA(hList, LVM_GETITEMTEXTA, nItem, (LPARAM)&item);
+    return static_cast<int>(::SendMessageA(hList, LVM_GETITEMTEXTA, nItem, reinterpret_cast<LPARAM>(&item)));
 }
 
 void SetItemText(HWND hList, int nItem, int nColumn, const char* pText)
@@ -34,8 +39,8 @@ void SetItemText(HWND hList, int nItem, int nColumn, const char* pText)
     LVITEMA item;
     memset(&item, 0, sizeof(item));
     item.iSubItem = nColumn;
-    item.pszText = (char*)pText;
-    ::SendMessageA(hList, LVM_SETITEMTEXTA, nItem, (LPARAM)&item);
+    item.pszText = const_cast<char*>(pText);
+    ::SendMessageA(hList, LVM_SETITEMTEXTA, nItem, reinterpret_cast<LPARAM>(&item));
 }
 
 int GetItemData(HWND hList, int nItem, LPARAM* pData)
@@ -44,21 +49,21 @@ int GetItemData(HWND hList, int nItem, LPARAM* pData)
     memset(&item, 0, sizeof(item));
     item.mask = LVIF_PARAM;
     item.iItem = nItem;
-    if (!::SendMessageA(hList, LVM_GETITEMA, 0, (LPARAM)&item)) return 0;
+    if (!::SendMessageA(hList, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item))) return 0;
     *pData = item.lParam;
     return 1;
 }
 
 void FitColumn(HWND hList, int nColumn, int nMargin)
 {
-    int width = (int)::SendMessageA(hList, LVM_GETCOLUMNWIDTH, nColumn, 0);
+    int width = static_cast<int>(::SendMessageA(hList, LVM_GETCOLUMNWIDTH, nColumn, 0));
     int content = 0;
-    int n = (int)::SendMessageA(hList, LVM_GETITEMCOUNT, 0, 0);
+    int n = static_cast<int>(::SendMessageA(hList, LVM_GETITEMCOUNT, 0, 0));
     char text[512];
     for (int i = 0; i < n; ++i)
     {
         GetItemText(hList, i, nColumn, text, sizeof(text));
-        int w = (int)::SendMessageA(hList, LVM_GETSTRINGWIDTHA, 0, (LPARAM)text);
+        int w = static_cast<int>(::SendMessageA(hList, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(text)));
         if (w > content) content = w;
     }
     int wanted = nMargin + (content > nMargin ? content : nMargin);
@@ -71,8 +76,8 @@ void SetColumnTitle(HWND hList, int nColumn, const char* pText)
     LVCOLUMNA col;
     memset(&col, 0, sizeof(col));
     col.mask = LVCF_TEXT;
-    col.pszText = (char*)pText;
-    ::SendMessageA(hList, LVM_SETCOLUMNA, nColumn, (LPARAM)&col);
+    col.pszText = const_cast<char*>(pText);
+    ::SendMessageA(hList, LVM_SETCOLUMNA, nColumn, reinterpret_cast<LPARAM>(&col));
 }
 
 }  // namespace
@@ -89,10 +94,10 @@ void CFillTesterThread::AddItem(HWND hList, const char* pText, LPARAM nData, con
     LVITEMA item;
     memset(&item, 0, sizeof(item));
     item.mask = LVIF_TEXT | LVIF_PARAM;
-    item.iItem = (int)::SendMessageA(hList, LVM_GETITEMCOUNT, 0, 0);
-    item.pszText = (char*)pText;
+    item.iItem = static_cast<int>(::SendMessageA(hList, LVM_GETITEMCOUNT, 0, 0));
+    item.pszText = const_cast<char*>(pText);
     item.lParam = nData;
-    int at = (int)::SendMessageA(hList, LVM_INSERTITEMA, 0, (LPARAM)&item);
+    int at = static_cast<int>(::SendMessageA(hList, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
     if (at >= 0) SetItemText(hList, at, 1, pSetting ? pSetting : "");
 }
 
@@ -110,8 +115,8 @@ public:
     // Parameters: the dialog window, the folder count (progress positions).
     int Run() override
     {
-        HWND hDlg = (HWND)m_pParam1;
-        int nFolders = (int)(INT_PTR)m_pParam2;
+        HWND hDlg = static_cast<HWND>(m_pParam1);
+        int nFolders = static_cast<int>(reinterpret_cast<INT_PTR>(m_pParam2));
         CSafeConnection connection;
         for (int j = FIRST_PORT; j <= LAST_PORT; ++j)
         {
@@ -128,7 +133,7 @@ public:
 void CFillTesterThread::ProbePorts(CTesterData* pData, HWND hDlg, HWND hList, int nFolders)
 {
     CPortProbeThread probe;
-    probe.SetParam(hDlg, (void*)(INT_PTR)nFolders, NULL, NULL);
+    probe.SetParam(hDlg, reinterpret_cast<void*>(static_cast<INT_PTR>(nFolders)), nullptr, nullptr);
     if (!probe.StartThread(0)) return;
     // The dialog's thread keeps serving the progress messages meanwhile; the
     // probe ends after at most 15 type queries.
@@ -143,7 +148,7 @@ void CFillTesterThread::ProbePorts(CTesterData* pData, HWND hDlg, HWND hList, in
         pData->StorePortName(type, port);
         // The first library that reported this tester ID (version 7) names
         // the fixture; its text was taken during the walk over the libraries.
-        const FixtureName* known = NULL;
+        const FixtureName* known = nullptr;
         for (int k = 0; k < m_nFixtureNames; ++k)
         {
             if (m_FixtureNames[k].nID == type)
@@ -155,7 +160,8 @@ void CFillTesterThread::ProbePorts(CTesterData* pData, HWND hDlg, HWND hList, in
         if (!known) continue;
         const char* name = known->bExtern ? known->sText.GetString() : pData->GetTesterName(type);
         if (!m_sScratch.Format("%s [COM%d]", name ? name : "", j)) continue;
-        AddItem(hList, m_sScratch.GetString(), ((LPARAM)j << 16) | type, pData->GetMessageText(5));
+        AddItem(hList, m_sScratch.GetString(), (static_cast<LPARAM>(j) << 16) | type,
+                pData->GetMessageText(MSG_NO_CUSTOMIZATION));
     }
 }
 
@@ -169,45 +175,32 @@ void CFillTesterThread::NoteFixtureName(CTesterLibraries& libraries, unsigned sh
     FixtureName& f = m_FixtureNames[m_nFixtureNames++];
     f.nID = nID;
     PFN_GET_EXTERN_TESTER_DESCRIPTION pExtern =
-        (PFN_GET_EXTERN_TESTER_DESCRIPTION)libraries.LookUp("GetExternTesterDescription");
-    f.bExtern = pExtern != NULL;
-    const char* text = pExtern ? pExtern(0) : NULL;
+        libraries.LookUpAs<PFN_GET_EXTERN_TESTER_DESCRIPTION>("GetExternTesterDescription");
+    f.bExtern = pExtern != nullptr;
+    const char* text = pExtern ? pExtern(0) : nullptr;
     f.sText.InitBuffer(text ? text : "");
 }
 
-int CFillTesterThread::Run()
+void CFillTesterThread::PrepareList(HWND hDlg, HWND hList, int nFolders)
 {
-    CTesterData* pData = (CTesterData*)m_pParam1;
-    HWND hDlg = (HWND)m_pParam2;
-    int bFromMenu = m_pParam3 != NULL;
-    HWND hList = hDlg ? GetDlgItem(hDlg, IDC_SEL_LIST) : NULL;
-    if (!pData || !hList)
-    {
-        if (hDlg) EnableWindow(GetDlgItem(hDlg, IDCANCEL), TRUE);
-        return -1;
-    }
-    CTesterLibraries& libraries = pData->GetLibraries();
-    CMyIniFile* pSettings = pData->GetTesterSettings();
-
-    pData->ReleaseAll();
-    int n = libraries.CountFolders();
     EnableWindow(hList, FALSE);
     ::SendMessageA(hList, LVM_DELETEALLITEMS, 0, 0);
     HWND hProgress = GetDlgItem(hDlg, IDC_SEL_PROGRESS);
-    ::SendMessageA(hProgress, PBM_SETRANGE32, 0, n + 18);
+    ::SendMessageA(hProgress, PBM_SETRANGE32, 0, nFolders + PROGRESS_STEPS_BEYOND_FOLDERS);
     SetProgress(hDlg, 1);
     ShowWindow(hProgress, SW_SHOW);
+}
 
-    libraries.Scan();
-    SetProgress(hDlg, 2);
-    pData->WriteTesterLanguage();
-
+void CFillTesterThread::ListTesters(CTesterData* pData, HWND hDlg, HWND hList)
+{
+    CTesterLibraries& libraries = pData->GetLibraries();
+    CMyIniFile* pSettings = pData->GetTesterSettings();
     int items = 0;
     m_nFixtureNames = 0;
     for (int ok = libraries.First(); ok; ok = libraries.Next(1))
     {
         unsigned short id = 0;
-        const char* desc = NULL;
+        const char* desc = nullptr;
         if (!QueryTesterIdentity(libraries, pSettings, &id, &desc)) continue;
         // A fixture found on a port later is named by the first library of
         // its type.  The names are taken now: under Wine, a thread that has
@@ -217,21 +210,24 @@ int CFillTesterThread::Run()
         if (!desc) continue;
         // Copy at once: the text belongs to the library.
         if (!m_sScratch.Format("%s [%s]", desc, libraries.GetCurrentFileName())) continue;
-        PFN_GET_TESTER_SETTING pSetting = (PFN_GET_TESTER_SETTING)libraries.LookUp("GetTesterSetting");
-        const char* setting = pSetting ? pSetting(pSettings) : NULL;
+        PFN_GET_TESTER_SETTING pSetting = libraries.LookUpAs<PFN_GET_TESTER_SETTING>("GetTesterSetting");
+        const char* setting = pSetting ? pSetting(pSettings) : nullptr;
         CDynString settingCopy;
         settingCopy.InitBuffer(CTesterSelectionDialog::SettingText(pData, pSettings, id, setting));
         AddItem(hList, m_sScratch.GetString(), id, settingCopy.GetString());
         ++items;
         SetProgress(hDlg, items + 2);
     }
-    SetProgress(hDlg, n + 2);
-    ProbePorts(pData, hDlg, hList, n);
+}
 
-    int count = (int)::SendMessageA(hList, LVM_GETITEMCOUNT, 0, 0);
+void CFillTesterThread::SelectLastTester(CTesterData* pData, HWND hList)
+{
+    int count = static_cast<int>(::SendMessageA(hList, LVM_GETITEMCOUNT, 0, 0));
+    if (count <= 0) return;
+    // The item whose text begins with the stored choice, else the first.
     int sel = 0;
     const char* last = pData->Read("TESTER", "Last");
-    if (last && count > 0)
+    if (last)
     {
         LVFINDINFOA find;
         memset(&find, 0, sizeof(find));
@@ -239,32 +235,63 @@ int CFillTesterThread::Run()
         CDynString lastCopy;
         lastCopy.InitBuffer(last);
         find.psz = lastCopy.GetString();
-        int at = (int)::SendMessageA(hList, LVM_FINDITEMA, (WPARAM)-1, (LPARAM)&find);
+        int at = static_cast<int>(
+            ::SendMessageA(hList, LVM_FINDITEMA, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)));
         if (at >= 0) sel = at;
     }
-    if (count > 0)
-    {
-        LVITEMA item;
-        memset(&item, 0, sizeof(item));
-        item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-        item.state = LVIS_SELECTED | LVIS_FOCUSED;
-        ::SendMessageA(hList, LVM_SETITEMSTATE, sel, (LPARAM)&item);
-        ::SendMessageA(hList, LVM_ENSUREVISIBLE, sel, FALSE);
-    }
-    FitColumn(hList, 0, 10);
-    FitColumn(hList, 1, 1);
+    LVITEMA item;
+    memset(&item, 0, sizeof(item));
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    item.state = LVIS_SELECTED | LVIS_FOCUSED;
+    ::SendMessageA(hList, LVM_SETITEMSTATE, sel, reinterpret_cast<LPARAM>(&item));
+    ::SendMessageA(hList, LVM_ENSUREVISIBLE, sel, FALSE);
+}
 
+void CFillTesterThread::ReleaseDialog(CTesterData* pData, HWND hDlg, HWND hList, int bFromMenu)
+{
+    int count = static_cast<int>(::SendMessageA(hList, LVM_GETITEMCOUNT, 0, 0));
     EnableWindow(GetDlgItem(hDlg, IDOK), count > 0 ? TRUE : FALSE);
+    // From the menu the dialog can only be left with a tester or by quitting.
     EnableWindow(GetDlgItem(hDlg, IDCANCEL), bFromMenu ? FALSE : TRUE);
     EnableWindow(GetDlgItem(hDlg, IDC_SEL_LANG), TRUE);
     EnableWindow(GetDlgItem(hDlg, IDC_SEL_UPDATE), TRUE);
     EnableWindow(GetDlgItem(hDlg, IDC_SEL_SETTING), TRUE);
     SetProgress(hDlg, 0);
     EnableWindow(hList, TRUE);
+    // The close box comes back with the system menu.
     LONG style = GetWindowLongA(hDlg, GWL_STYLE);
     SetWindowLongA(hDlg, GWL_STYLE, style | WS_SYSMENU);
     SetWindowTextA(hDlg, pData->GetDialogName(IDD_TESTER_SELECTION));
-    SetWindowPos(hDlg, NULL, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    SetWindowPos(hDlg, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+int CFillTesterThread::Run()
+{
+    CTesterData* pData = static_cast<CTesterData*>(m_pParam1);
+    HWND hDlg = static_cast<HWND>(m_pParam2);
+    int bFromMenu = m_pParam3 != nullptr;
+    HWND hList = hDlg ? GetDlgItem(hDlg, IDC_SEL_LIST) : nullptr;
+    if (!pData || !hList)
+    {
+        if (hDlg) EnableWindow(GetDlgItem(hDlg, IDCANCEL), TRUE);
+        return -1;
+    }
+    pData->ReleaseAll();
+    int nFolders = pData->GetLibraries().CountFolders();
+    PrepareList(hDlg, hList, nFolders);
+
+    pData->GetLibraries().Scan();
+    SetProgress(hDlg, 2);
+    // Every library's GetTesterID picks the language up from "tester.ini".
+    pData->WriteTesterLanguage();
+    ListTesters(pData, hDlg, hList);
+    SetProgress(hDlg, nFolders + 2);
+    ProbePorts(pData, hDlg, hList, nFolders);
+
+    SelectLastTester(pData, hList);
+    FitColumn(hList, 0, 10);
+    FitColumn(hList, 1, 1);
+    ReleaseDialog(pData, hDlg, hList, bFromMenu);
     return 1;
 }
 
@@ -272,12 +299,12 @@ int CFillTesterThread::Run()
 // CTesterSelectionDialog
 
 CTesterSelectionDialog::CTesterSelectionDialog(void* hInstance, CTesterData* pData, int bFromMenu)
-    : CMyDialog(IDD_TESTER_SELECTION, NULL, NULL),
+    : CMyDialog(IDD_TESTER_SELECTION, nullptr, nullptr),
       m_pData(pData),
       m_nSelected(-1),
       m_hProgramInstance(hInstance),
       m_bFromMenu(bFromMenu),
-      m_hList(NULL)
+      m_hList(nullptr)
 {
     m_sScratch.InitBuffer(MAX_PATH);
 }
@@ -313,28 +340,29 @@ void CTesterSelectionDialog::SetTexts()
 
 void CTesterSelectionDialog::FillLanguageBox()
 {
-    m_pData->GetLanguage().FillLanguageBox(::GetDlgItem((HWND)m_hWnd, IDC_SEL_LANG));
+    m_pData->GetLanguage().FillLanguageBox(::GetDlgItem(static_cast<HWND>(m_hWnd), IDC_SEL_LANG));
 }
 
 void CTesterSelectionDialog::StartDiscovery()
 {
-    HWND hDlg = (HWND)m_hWnd;
+    HWND hDlg = static_cast<HWND>(m_hWnd);
     LONG style = GetWindowLongA(hDlg, GWL_STYLE);
     SetWindowLongA(hDlg, GWL_STYLE, style & ~WS_SYSMENU);
-    SetWindowTextA(m_pData->GetMessageText(0));
-    ::SetWindowPos(hDlg, NULL, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    SetWindowTextA(m_pData->GetMessageText(MSG_LOOKING_FOR_TESTERS));
+    ::SetWindowPos(hDlg, nullptr, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     static const unsigned int controls[] = {IDOK, IDCANCEL, IDC_SEL_UPDATE, IDC_SEL_SETTING, IDC_SEL_LANG};
     for (unsigned int id : controls) ::EnableWindow(::GetDlgItem(hDlg, id), FALSE);
-    m_Thread.SetParam(m_pData, hDlg, m_bFromMenu ? (void*)1 : NULL, NULL);
+    m_Thread.SetParam(m_pData, hDlg, m_bFromMenu ? reinterpret_cast<void*>(1) : nullptr, nullptr);
     m_Thread.StartThread(0);
     m_nSelected = 0;
 }
 
 int CTesterSelectionDialog::OnInitDialog()
 {
-    HWND hDlg = (HWND)m_hWnd;
-    HICON hIcon = ::LoadIconA((HINSTANCE)m_hProgramInstance, MAKEINTRESOURCEA(IDI_TESTER));
-    if (hIcon) ::SendMessageA(hDlg, WM_SETICON, ICON_BIG, (LPARAM)hIcon);
+    HWND hDlg = static_cast<HWND>(m_hWnd);
+    HICON hIcon = ::LoadIconA(static_cast<HINSTANCE>(m_hProgramInstance), MAKEINTRESOURCEA(IDI_TESTER));
+    if (hIcon) ::SendMessageA(hDlg, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(hIcon));
     RECT rcDesk;
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcDesk, 0);
     RECT rc;
@@ -345,7 +373,8 @@ int CTesterSelectionDialog::OnInitDialog()
     m_hList = CreateWindowExA(
         WS_EX_CLIENTEDGE, WC_LISTVIEWA, "",
         WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_SORTASCENDING | LVS_SHOWSELALWAYS | LVS_REPORT | LVS_SINGLESEL, 0, 0,
-        100, 100, hDlg, (HMENU)(UINT_PTR)IDC_SEL_LIST, (HINSTANCE)m_hProgramInstance, NULL);
+        100, 100, hDlg, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(IDC_SEL_LIST)),
+        static_cast<HINSTANCE>(m_hProgramInstance), nullptr);
     if (m_hList)
     {
         ::SendMessageA(m_hList, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
@@ -353,11 +382,11 @@ int CTesterSelectionDialog::OnInitDialog()
         memset(&col, 0, sizeof(col));
         col.mask = LVCF_WIDTH | LVCF_TEXT;
         col.cx = 400;
-        col.pszText = (char*)m_pData->GetColumnTitle(IDD_TESTER_SELECTION, IDC_SEL_LIST, 0);
-        ::SendMessageA(m_hList, LVM_INSERTCOLUMNA, 0, (LPARAM)&col);
+        col.pszText = const_cast<char*>(m_pData->GetColumnTitle(IDD_TESTER_SELECTION, IDC_SEL_LIST, 0));
+        ::SendMessageA(m_hList, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&col));
         col.cx = 250;
-        col.pszText = (char*)m_pData->GetColumnTitle(IDD_TESTER_SELECTION, IDC_SEL_LIST, 1);
-        ::SendMessageA(m_hList, LVM_INSERTCOLUMNA, 1, (LPARAM)&col);
+        col.pszText = const_cast<char*>(m_pData->GetColumnTitle(IDD_TESTER_SELECTION, IDC_SEL_LIST, 1));
+        ::SendMessageA(m_hList, LVM_INSERTCOLUMNA, 1, reinterpret_cast<LPARAM>(&col));
     }
     SetTexts();
     SetDialogButtonIcon(IDC_SEL_HELP, IDI_HELP_BUTTON, m_hProgramInstance);
@@ -371,17 +400,17 @@ int CTesterSelectionDialog::OnInitDialog()
 
 void CTesterSelectionDialog::Confirm()
 {
-    HWND hDlg = (HWND)m_hWnd;
+    HWND hDlg = static_cast<HWND>(m_hWnd);
     char text[512];
     LPARAM data = 0;
-    int sel = (int)::SendMessageA(m_hList, LVM_GETNEXTITEM, (WPARAM)-1, LVNI_SELECTED);
+    int sel = static_cast<int>(::SendMessageA(m_hList, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
     if (sel < 0) sel = m_nSelected;
     if (sel < 0 || !GetItemData(m_hList, sel, &data) || !GetItemText(m_hList, sel, 0, text, sizeof(text)))
     {
-        ::MessageBoxA(hDlg, m_pData->GetMessageText(1), "Tester", MB_OK);
+        ::MessageBoxA(hDlg, m_pData->GetMessageText(MSG_CONNECTION_FAILED), "Tester", MB_OK);
         return;
     }
-    m_pData->ChooseTester((unsigned short)LOWORD(data), text);
+    m_pData->ChooseTester(static_cast<unsigned short> LOWORD(data), text);
     char* bracket = strchr(text, '[');
     if (bracket) *bracket = 0;
     m_pData->Write("TESTER", "Last", text);
@@ -393,26 +422,26 @@ void CTesterSelectionDialog::Confirm()
 
 void CTesterSelectionDialog::ChangeSetting()
 {
-    HWND hDlg = (HWND)m_hWnd;
-    int sel = (int)::SendMessageA(m_hList, LVM_GETNEXTITEM, (WPARAM)-1, LVNI_SELECTED);
+    HWND hDlg = static_cast<HWND>(m_hWnd);
+    int sel = static_cast<int>(::SendMessageA(m_hList, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
     LPARAM data = 0;
     int called = 0;
     int last = 0;
     if (sel >= 0 && GetItemData(m_hList, sel, &data))
     {
-        unsigned short t = (unsigned short)LOWORD(data);
+        unsigned short t = static_cast<unsigned short> LOWORD(data);
         CTesterLibraries& libraries = m_pData->GetLibraries();
         CMyIniFile* pSettings = m_pData->GetTesterSettings();
         for (int ok = libraries.First(); ok; ok = libraries.Next(1))
         {
             unsigned short id = 0;
             if (!QueryTesterID(libraries, pSettings, &id) || id != t) continue;
-            PFN_EDIT_TESTER_SETTING pEdit = (PFN_EDIT_TESTER_SETTING)libraries.LookUp("EditTesterSetting");
+            PFN_EDIT_TESTER_SETTING pEdit = libraries.LookUpAs<PFN_EDIT_TESTER_SETTING>("EditTesterSetting");
             if (!pEdit) continue;
             last = pEdit(pSettings);
             called = 1;
-            PFN_GET_TESTER_SETTING pSetting = (PFN_GET_TESTER_SETTING)libraries.LookUp("GetTesterSetting");
-            const char* setting = pSetting ? pSetting(pSettings) : NULL;
+            PFN_GET_TESTER_SETTING pSetting = libraries.LookUpAs<PFN_GET_TESTER_SETTING>("GetTesterSetting");
+            const char* setting = pSetting ? pSetting(pSettings) : nullptr;
             CDynString copy;
             copy.InitBuffer(SettingText(m_pData, pSettings, t, setting));
             SetItemText(m_hList, sel, 1, copy.GetString());
@@ -420,14 +449,14 @@ void CTesterSelectionDialog::ChangeSetting()
     }
     if (!called || last == 0)
     {
-        ::MessageBoxA(hDlg, m_pData->GetMessageText(2), "Tester", MB_OK | MB_ICONINFORMATION);
+        ::MessageBoxA(hDlg, m_pData->GetMessageText(MSG_NO_SETTING), "Tester", MB_OK | MB_ICONINFORMATION);
     }
 }
 
 void CTesterSelectionDialog::ShowHelp()
 {
-    if (!m_sScratch.Format("%s\\Tester.hlp", m_pData->GetStartFolder())) return;
-    ::WinHelpA((HWND)m_hWnd, m_sScratch.GetString(), HELP_CONTEXT, 30);
+    if (!JoinPath(m_sScratch, m_pData->GetStartFolder(), "Tester.hlp")) return;
+    ::WinHelpA(static_cast<HWND>(m_hWnd), m_sScratch.GetString(), HELP_CONTEXT, 30);
 }
 
 int CTesterSelectionDialog::OnHelp(tagHELPINFO* pHelp)
@@ -446,7 +475,7 @@ int CTesterSelectionDialog::OnCommand(unsigned int wParam, long lParam)
             // OK is enabled only by the discovery's last step, after its last
             // walk; the thread may still be leaving then, so its enabled state,
             // not the running flag, tells whether a choice can be made.
-            if (::IsWindowEnabled(::GetDlgItem((HWND)m_hWnd, IDOK))) Confirm();
+            if (::IsWindowEnabled(::GetDlgItem(static_cast<HWND>(m_hWnd), IDOK))) Confirm();
             return 1;
         case IDCANCEL:
             if (!m_Thread.IsRunning() && !m_bFromMenu) EndDialog(-1);
@@ -462,7 +491,8 @@ int CTesterSelectionDialog::OnCommand(unsigned int wParam, long lParam)
             if (HIWORD(wParam) == CBN_SELCHANGE && !m_Thread.IsRunning())
             {
                 CTesterLanguage& language = m_pData->GetLanguage();
-                language.Change(CTesterLanguage::GetBoxSelection(::GetDlgItem((HWND)m_hWnd, IDC_SEL_LANG)));
+                language.Change(
+                    CTesterLanguage::GetBoxSelection(::GetDlgItem(static_cast<HWND>(m_hWnd), IDC_SEL_LANG)));
                 SetTexts();
                 StartDiscovery();
             }
@@ -473,31 +503,33 @@ int CTesterSelectionDialog::OnCommand(unsigned int wParam, long lParam)
 
 int CTesterSelectionDialog::OnNotify(unsigned int wParam, long lParam)
 {
-    NMHDR* hdr = (NMHDR*)lParam;
+    NMHDR* hdr = reinterpret_cast<NMHDR*>(lParam);
     if (!hdr || wParam != IDC_SEL_LIST) return 0;
     if (hdr->code == LVN_ITEMCHANGED)
     {
-        NMLISTVIEW* lv = (NMLISTVIEW*)lParam;
+        NMLISTVIEW* lv = reinterpret_cast<NMLISTVIEW*>(lParam);
         if ((lv->uNewState & LVIS_SELECTED) && !(lv->uOldState & LVIS_SELECTED)) m_nSelected = lv->iItem;
     }
     else if (hdr->code == LVN_ITEMACTIVATE)
     {
-        if (::IsWindowEnabled(::GetDlgItem((HWND)m_hWnd, IDOK))) Confirm();
+        if (::IsWindowEnabled(::GetDlgItem(static_cast<HWND>(m_hWnd), IDOK))) Confirm();
     }
     return 0;
 }
 
 int CTesterSelectionDialog::OnClose()
 {
-    HWND hDlg = (HWND)m_hWnd;
+    HWND hDlg = static_cast<HWND>(m_hWnd);
     if (m_Thread.IsRunning())
     {
-        ::MessageBoxA(hDlg, m_pData->GetMessageText(3), "Tester", MB_OK | MB_ICONEXCLAMATION);
+        ::MessageBoxA(hDlg, m_pData->GetMessageText(MSG_CANNOT_CLOSE_NOW), "Tester", MB_OK | MB_ICONEXCLAMATION);
         return 1;
     }
     if (m_bFromMenu)
     {
-        if (::MessageBoxA(hDlg, m_pData->GetMessageText(4), "Tester", MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return 1;
+        if (::MessageBoxA(hDlg, m_pData->GetMessageText(MSG_REALLY_QUIT), "Tester", MB_OKCANCEL | MB_ICONQUESTION) !=
+            IDOK)
+            return 1;
         PostQuitMessage(0);
     }
     EndDialog(2);
@@ -506,7 +538,7 @@ int CTesterSelectionDialog::OnClose()
 
 int CTesterSelectionDialog::OnSizing(unsigned int nEdge, long lParam)
 {
-    RECT* rc = (RECT*)lParam;
+    RECT* rc = reinterpret_cast<RECT*>(lParam);
     if (!rc) return 0;
     if (rc->right - rc->left < 570)
     {
@@ -534,7 +566,7 @@ int CTesterSelectionDialog::OnSize(unsigned long nType, unsigned short cx, unsig
 
 void CTesterSelectionDialog::PlaceControls(int cx, int cy)
 {
-    HWND hDlg = (HWND)m_hWnd;
+    HWND hDlg = static_cast<HWND>(m_hWnd);
     struct Item
     {
         HWND h;
@@ -551,7 +583,7 @@ void CTesterSelectionDialog::PlaceControls(int cx, int cy)
         return it;
     };
     auto place = [](const Item& it, int x, int y, int w, int h) {
-        if (it.h) ::SetWindowPos(it.h, NULL, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (it.h) ::SetWindowPos(it.h, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
     };
     Item cancel = get(IDCANCEL), ok = get(IDOK), update = get(IDC_SEL_UPDATE), help = get(IDC_SEL_HELP);
     Item setting = get(IDC_SEL_SETTING), progress = get(IDC_SEL_PROGRESS), lang = get(IDC_SEL_LANG);
@@ -579,6 +611,6 @@ void CTesterSelectionDialog::PlaceControls(int cx, int cy)
     place(label, 5, 5, label.w, label.hgt);
     int listTop = 5 + label.hgt + 2;
     if (m_hList)
-        ::SetWindowPos(m_hList, NULL, 5, listTop, cx - 10, progressTop - listTop, SWP_NOZORDER | SWP_NOACTIVATE);
-    ::InvalidateRect(hDlg, NULL, TRUE);
+        ::SetWindowPos(m_hList, nullptr, 5, listTop, cx - 10, progressTop - listTop, SWP_NOZORDER | SWP_NOACTIVATE);
+    ::InvalidateRect(hDlg, nullptr, TRUE);
 }

@@ -39,8 +39,14 @@ private:
         CDynString sText;  // its answer, copied
     };
 
-    void AddItem(HWND hList, const char* pText, LPARAM nData, const char* pSetting);
+    // The steps of a discovery, in order.
+    void PrepareList(HWND hDlg, HWND hList, int nFolders);
+    void ListTesters(CTesterData* pData, HWND hDlg, HWND hList);
     void ProbePorts(CTesterData* pData, HWND hDlg, HWND hList, int nFolders);
+    void SelectLastTester(CTesterData* pData, HWND hList);
+    void ReleaseDialog(CTesterData* pData, HWND hDlg, HWND hList, int bFromMenu);
+
+    void AddItem(HWND hList, const char* pText, LPARAM nData, const char* pSetting);
     void NoteFixtureName(CTesterLibraries& libraries, unsigned short nID);
     CDynString m_sScratch;
     FixtureName m_FixtureNames[MAX_FIXTURE_NAMES];

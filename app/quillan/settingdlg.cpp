@@ -5,7 +5,7 @@
 #include "app/quillan/testerdata.h"
 
 CSettingDialog::CSettingDialog(HWND hOwner, CTesterData* pData)
-    : CMyDialog(IDD_SETTINGS, NULL, hOwner), m_pData(pData), m_nOldLanguage(CTesterData::LANGUAGE_ENGLISH)
+    : CMyDialog(IDD_SETTINGS, nullptr, hOwner), m_pData(pData), m_nOldLanguage(CTesterData::LANGUAGE_ENGLISH)
 {}
 
 CSettingDialog::~CSettingDialog() { DetachAndDestroy(); }
@@ -21,7 +21,7 @@ int CSettingDialog::OnInitDialog()
 {
     m_nOldLanguage = m_pData->GetLanguageID();
     SetTexts();
-    m_pData->GetLanguage().FillLanguageBox((HWND)GetDlgItem(IDC_SET_LANG));
+    m_pData->GetLanguage().FillLanguageBox(static_cast<HWND>(GetDlgItem(IDC_SET_LANG)));
     return 1;
 }
 
@@ -53,7 +53,7 @@ int CSettingDialog::OnCommand(unsigned int wParam, long lParam)
             return 1;
         case IDC_SET_LANG:
             if (HIWORD(wParam) == CBN_SELCHANGE)
-                ApplyLanguage(CTesterLanguage::GetBoxSelection((HWND)GetDlgItem(IDC_SET_LANG)));
+                ApplyLanguage(CTesterLanguage::GetBoxSelection(static_cast<HWND>(GetDlgItem(IDC_SET_LANG))));
             return 1;
     }
     return 0;

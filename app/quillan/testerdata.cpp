@@ -1,5 +1,6 @@
 #include "app/quillan/testerdata.h"
 
+#include "app/quillan/pathjoin.h"
 #include "app/quillan/settingsfile.h"
 #include "app/quillan/texts.h"
 
@@ -9,7 +10,7 @@ const RECT kSelectionStart = {200, 200, 770, 500};
 
 }  // namespace
 
-CTesterData::CTesterData() : m_Language(&m_sStartFolder), m_nFlags(0), m_nTesterID(0), m_hResultsFile(NULL)
+CTesterData::CTesterData() : m_Language(&m_sStartFolder), m_nFlags(0), m_nTesterID(0), m_hResultsFile(nullptr)
 {
     m_sScratch.InitBuffer(MAX_PATH);
     m_sStartFolder.InitBuffer(MAX_PATH);
@@ -28,13 +29,13 @@ CTesterData::~CTesterData()
 
 int CTesterData::Locate(unsigned short nClearBits)
 {
-    m_nFlags &= (unsigned short)~nClearBits;
+    m_nFlags &= static_cast<unsigned short>(~nClearBits);
     if (!(m_nFlags & FLAG_START_FOLDER))
     {
         char dir[MAX_PATH + 1];
         DWORD n = GetCurrentDirectoryA(MAX_PATH, dir);
         if (n == 0 || n >= MAX_PATH) return -1;
-        if (!m_sStartFolder.SetString(dir, (int)n)) return -1;
+        if (!m_sStartFolder.SetString(dir, static_cast<int>(n))) return -1;
         if (!m_Libraries.SetStartFolder(dir)) return -1;
         m_nFlags |= FLAG_START_FOLDER;
     }
@@ -45,13 +46,13 @@ int CTesterData::Locate(unsigned short nClearBits)
     }
     if (!(m_nFlags & FLAG_SETTING_INI))
     {
-        if (!m_sScratch.Format("%s\\setting.ini", m_sSettingsFolder.GetString())) return -1;
+        if (!JoinPath(m_sScratch, m_sSettingsFolder.GetString(), "setting.ini")) return -1;
         if (!m_AppSettings.SetFileName(m_sScratch.GetString())) return -5;
         m_nFlags |= FLAG_SETTING_INI;
     }
     if (!(m_nFlags & FLAG_TESTER_INI))
     {
-        if (!m_sScratch.Format("%s\\tester.ini", m_sSettingsFolder.GetString())) return -1;
+        if (!JoinPath(m_sScratch, m_sSettingsFolder.GetString(), "tester.ini")) return -1;
         if (m_TesterSettings.SetFileName(m_sScratch.GetString())) m_nFlags |= FLAG_TESTER_INI;
     }
     return 1;
@@ -62,7 +63,7 @@ int CTesterData::Locate(unsigned short nClearBits)
 
 const char* CTesterData::Read(const char* pSection, const char* pKey)
 {
-    if (!m_AppSettings.ReadKey(pSection, pKey)) return NULL;
+    if (!m_AppSettings.ReadKey(pSection, pKey)) return nullptr;
     return m_AppSettings.GetValue();
 }
 
@@ -128,13 +129,13 @@ void CTesterData::StoreSelectionRect(const RECT& rc) { StoreWindowRect(m_AppSett
 const char* CTesterData::ReadTester(unsigned short nID, const char* pKey, CDynString& sCopy)
 {
     char section[8];
-    wsprintfA(section, "%u", (unsigned int)nID);
-    if (!m_TesterSettings.ReadKey(section, pKey)) return NULL;
+    wsprintfA(section, "%u", static_cast<unsigned int>(nID));
+    if (!m_TesterSettings.ReadKey(section, pKey)) return nullptr;
     const char* v = m_TesterSettings.GetValue();
-    if (!v || !*v) return NULL;
+    if (!v || !*v) return nullptr;
     // The settings object is lent to the plug-ins, which read through it
     // too: keep a copy of our own.
-    if (!sCopy.InitBuffer(v)) return NULL;
+    if (!sCopy.InitBuffer(v)) return nullptr;
     return sCopy.GetString();
 }
 
@@ -182,7 +183,7 @@ void CTesterData::CloseResultsFile()
     if (m_hResultsFile)
     {
         CloseHandle(m_hResultsFile);
-        m_hResultsFile = NULL;
+        m_hResultsFile = nullptr;
     }
 }
 
@@ -190,8 +191,8 @@ int CTesterData::OpenResultsFile(const char* pPath)
 {
     CloseResultsFile();
     if (!pPath || !*pPath) return 0;
-    HANDLE h = CreateFileA(pPath, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, CREATE_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL, NULL);
+    HANDLE h = CreateFileA(pPath, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return 0;
     m_hResultsFile = h;
     return 1;

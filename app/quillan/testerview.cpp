@@ -11,6 +11,9 @@ namespace {
 const char kLineSample[] = "WČyW123456789012345678901234567890123456789012345678901234567890";
 const char kDigits80[] = "12345678901234567890123456789012345678901234567890123456789012345678901234567890";
 
+// One horizontal scroll step moves the text this far, whatever the font.
+const int kHScrollStepPx = 20;
+
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 }  // namespace
@@ -29,14 +32,14 @@ CMyResidentFont& GetPrintFont()
 
 CTesterView::CTesterView()
     : CMyWindow("TesterView"),
-      m_hWindowDC(NULL),
-      m_hBackDC(NULL),
-      m_hBackBitmap(NULL),
-      m_hOldBackBitmap(NULL),
-      m_hLogoDC(NULL),
-      m_hLogoBitmap(NULL),
-      m_hOldLogoBitmap(NULL),
-      m_pBuffer(NULL),
+      m_hWindowDC(nullptr),
+      m_hBackDC(nullptr),
+      m_hBackBitmap(nullptr),
+      m_hOldBackBitmap(nullptr),
+      m_hLogoDC(nullptr),
+      m_hLogoBitmap(nullptr),
+      m_hOldLogoBitmap(nullptr),
+      m_pBuffer(nullptr),
       m_nLineHeight(15),
       m_nTimer(0),
       m_bFontHeld(0),
@@ -55,20 +58,20 @@ void CTesterView::ReleaseGdi()
     {
         if (m_hOldBackBitmap) SelectObject(m_hBackDC, m_hOldBackBitmap);
         DeleteDC(m_hBackDC);
-        m_hBackDC = NULL;
+        m_hBackDC = nullptr;
     }
     if (m_hBackBitmap) DeleteObject(m_hBackBitmap);
-    m_hBackBitmap = NULL;
-    m_hOldBackBitmap = NULL;
+    m_hBackBitmap = nullptr;
+    m_hOldBackBitmap = nullptr;
     if (m_hLogoDC)
     {
         if (m_hOldLogoBitmap) SelectObject(m_hLogoDC, m_hOldLogoBitmap);
         DeleteDC(m_hLogoDC);
-        m_hLogoDC = NULL;
+        m_hLogoDC = nullptr;
     }
     if (m_hLogoBitmap) DeleteObject(m_hLogoBitmap);
-    m_hLogoBitmap = NULL;
-    m_hOldLogoBitmap = NULL;
+    m_hLogoBitmap = nullptr;
+    m_hOldLogoBitmap = nullptr;
     if (m_bFontHeld)
     {
         GetLogFont().ReleaseReference();
@@ -79,7 +82,7 @@ void CTesterView::ReleaseGdi()
 int CTesterView::OnCreate(tagCREATESTRUCTA* pCreate)
 {
     (void)pCreate;
-    HWND hWnd = (HWND)m_hWnd;
+    HWND hWnd = static_cast<HWND>(m_hWnd);
     m_hWindowDC = ::GetDC(hWnd);
     if (m_hWindowDC)
     {
@@ -89,24 +92,24 @@ int CTesterView::OnCreate(tagCREATESTRUCTA* pCreate)
         m_hBackBitmap = CreateCompatibleBitmap(m_hWindowDC, rcDesk.right - rcDesk.left, rcDesk.bottom - rcDesk.top);
         if (m_hBackDC && m_hBackBitmap)
         {
-            m_hOldBackBitmap = (HBITMAP)SelectObject(m_hBackDC, m_hBackBitmap);
+            m_hOldBackBitmap = static_cast<HBITMAP>(SelectObject(m_hBackDC, m_hBackBitmap));
         }
         else
         {
             if (m_hBackDC) DeleteDC(m_hBackDC);
             if (m_hBackBitmap) DeleteObject(m_hBackBitmap);
-            m_hBackDC = NULL;
-            m_hBackBitmap = NULL;
+            m_hBackDC = nullptr;
+            m_hBackBitmap = nullptr;
         }
         m_hLogoDC = CreateCompatibleDC(m_hWindowDC);
-        m_hLogoBitmap = LoadBitmapA((HINSTANCE)GetSafeInstance(), MAKEINTRESOURCEA(IDB_VIEW_LOGO));
-        if (m_hLogoDC && m_hLogoBitmap) m_hOldLogoBitmap = (HBITMAP)SelectObject(m_hLogoDC, m_hLogoBitmap);
+        m_hLogoBitmap = LoadBitmapA(static_cast<HINSTANCE>(GetSafeInstance()), MAKEINTRESOURCEA(IDB_VIEW_LOGO));
+        if (m_hLogoDC && m_hLogoBitmap) m_hOldLogoBitmap = static_cast<HBITMAP>(SelectObject(m_hLogoDC, m_hLogoBitmap));
         ::ReleaseDC(hWnd, m_hWindowDC);
-        m_hWindowDC = NULL;
+        m_hWindowDC = nullptr;
     }
     m_bFontHeld = GetLogFont().AddReference() ? 1 : 0;
-    m_nTimer = 1 + (unsigned int)(rand() % 9998);
-    ::SetTimer(hWnd, m_nTimer, 120, NULL);
+    m_nTimer = 1 + static_cast<unsigned int>(rand() % 9998);
+    ::SetTimer(hWnd, m_nTimer, 120, nullptr);
     ::SetScrollRange(hWnd, SB_VERT, 0, ROWS, FALSE);
     ::SetScrollRange(hWnd, SB_HORZ, 0, COLUMNS, FALSE);
     return 0;
@@ -114,7 +117,7 @@ int CTesterView::OnCreate(tagCREATESTRUCTA* pCreate)
 
 int CTesterView::OnDestroy()
 {
-    if (m_nTimer) ::KillTimer((HWND)m_hWnd, m_nTimer);
+    if (m_nTimer) ::KillTimer(static_cast<HWND>(m_hWnd), m_nTimer);
     m_nTimer = 0;
     if (m_bFontHeld)
     {
@@ -138,7 +141,7 @@ int CTesterView::OnTimer(unsigned int nId, void* pTimerProc)
     if (m_bScrollMoved)
     {
         m_bScrollMoved = 0;
-        HWND hWnd = (HWND)m_hWnd;
+        HWND hWnd = static_cast<HWND>(m_hWnd);
         ::SetScrollPos(hWnd, SB_VERT, ::GetScrollPos(hWnd, SB_VERT), TRUE);
     }
     if (m_pBuffer && m_pBuffer->IsBufferChanged(1)) InvalidateWindow(0);
@@ -150,7 +153,7 @@ void CTesterView::SetVPos(int nPos)
     // The scroll bar is drawn again at the next timer tick: a burst of result
     // lines moves the position once per line, and drawing the bar each time
     // would cost more than writing the lines.
-    ::SetScrollPos((HWND)m_hWnd, SB_VERT, Clamp(nPos, 0, ROWS), FALSE);
+    ::SetScrollPos(static_cast<HWND>(m_hWnd), SB_VERT, Clamp(nPos, 0, ROWS), FALSE);
     m_bScrollMoved = 1;
     InvalidateWindow(0);
 }
@@ -158,7 +161,7 @@ void CTesterView::SetVPos(int nPos)
 int CTesterView::OnVScroll(unsigned short nCode, unsigned short nPos, void* hScrollBar)
 {
     (void)hScrollBar;
-    HWND hWnd = (HWND)m_hWnd;
+    HWND hWnd = static_cast<HWND>(m_hWnd);
     int p = ::GetScrollPos(hWnd, SB_VERT);
     switch (nCode)
     {
@@ -187,7 +190,7 @@ int CTesterView::OnVScroll(unsigned short nCode, unsigned short nPos, void* hScr
 int CTesterView::OnHScroll(unsigned short nCode, unsigned short nPos, void* hScrollBar)
 {
     (void)hScrollBar;
-    HWND hWnd = (HWND)m_hWnd;
+    HWND hWnd = static_cast<HWND>(m_hWnd);
     int p = ::GetScrollPos(hWnd, SB_HORZ);
     switch (nCode)
     {
@@ -211,20 +214,21 @@ int CTesterView::OnMouseWheel(unsigned short nKeys, int nDelta, int x, int y)
     (void)y;
     int notches = nDelta / WHEEL_DELTA;
     if (notches == 0) return 0;
-    int p = ::GetScrollPos((HWND)m_hWnd, SB_VERT);
+    int p = ::GetScrollPos(static_cast<HWND>(m_hWnd), SB_VERT);
     SetVPos(p - 2 * notches);  // towards the operator (negative delta) moves down
     return 0;
 }
 
 int CTesterView::OnPaint(void* hDC)
 {
-    HDC hdc = (HDC)hDC;
+    HDC hdc = static_cast<HDC>(hDC);
     if (!m_pBuffer || !hdc || !m_hBackDC) return 0;
-    HWND hWnd = (HWND)m_hWnd;
+    HWND hWnd = static_cast<HWND>(m_hWnd);
     RECT rc;
     ::GetClientRect(hWnd, &rc);
-    HGDIOBJ hOldFont = NULL;
-    if (GetLogFont().GetSafeHandle()) hOldFont = SelectObject(m_hBackDC, (HFONT)GetLogFont().GetSafeHandle());
+    HGDIOBJ hOldFont = nullptr;
+    if (GetLogFont().GetSafeHandle())
+        hOldFont = SelectObject(m_hBackDC, static_cast<HFONT>(GetLogFont().GetSafeHandle()));
 
     RECT rcSample = {0, 0, 0, 0};
     DrawTextA(m_hBackDC, kLineSample, -1, &rcSample, DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
@@ -236,7 +240,7 @@ int CTesterView::OnPaint(void* hDC)
     int firstCol = ::GetScrollPos(hWnd, SB_HORZ);
     if (firstCol > COLUMNS - 1) firstCol = COLUMNS - 1;
 
-    FillRect(m_hBackDC, &rc, (HBRUSH)GetStockObject(WHITE_BRUSH));
+    FillRect(m_hBackDC, &rc, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     if (m_hLogoDC && m_hLogoBitmap)
     {
         BitBlt(m_hBackDC, (rc.right - 160) / 2, (rc.bottom - 82) / 2, 160, 82, m_hLogoDC, 0, 0, SRCCOPY);
@@ -246,7 +250,7 @@ int CTesterView::OnPaint(void* hDC)
     GetTextExtentPoint32A(m_hBackDC, kDigits80, 80, &digits);
     int cell = digits.cx / 80;
     if (cell <= 0) cell = 8;
-    int x0 = rc.left - firstCol * cell;
+    int x0 = rc.left - firstCol * kHScrollStepPx;
 
     int rows = (rc.bottom - rc.top) / m_nLineHeight + 1;
     if (firstRow + rows > ROWS) rows = ROWS - firstRow;

@@ -2,7 +2,16 @@
 
 #include <string.h>
 
+#include "app/quillan/resource.h"
+
 namespace {
+
+// IDOK and IDCANCEL, without <windows.h>.
+enum
+{
+    BUTTON_OK = 1,
+    BUTTON_CANCEL = 2
+};
 
 struct IdText
 {
@@ -18,63 +27,63 @@ struct ControlText
 };
 
 const IdText kMessages[] = {
-    {0, "Looking for available testers..."},
-    {1, "Tester connection failed!"},
-    {2, "Tester has not parametr setting."},
-    {3, "It is not possible close application within looking for available tester!"},
-    {4, "Do you really want to quit the application?"},
-    {5, "(no customization)"},
-    {10, "Product identification failed!"},
-    {11, "This test is not supported for %s"},
-    {12, "Any available library does not support test of %s"},
+    {MSG_LOOKING_FOR_TESTERS, "Looking for available testers..."},
+    {MSG_CONNECTION_FAILED, "Tester connection failed!"},
+    {MSG_NO_SETTING, "Tester has not parametr setting."},
+    {MSG_CANNOT_CLOSE_NOW, "It is not possible close application within looking for available tester!"},
+    {MSG_REALLY_QUIT, "Do you really want to quit the application?"},
+    {MSG_NO_CUSTOMIZATION, "(no customization)"},
+    {MSG_IDENTIFICATION_FAILED, "Product identification failed!"},
+    {MSG_NOT_SUPPORTED, "This test is not supported for %s"},
+    {MSG_NO_LIBRARY_SUPPORTS, "Any available library does not support test of %s"},
 };
 
 const IdText kDialogs[] = {
-    {1005, "About program"},
-    {1008, "Tester selection (F1 - help)"},
-    {1009, "Test library selection"},
-    {1015, "Application settings"},
+    {IDD_ABOUT, "About program"},
+    {IDD_TESTER_SELECTION, "Tester selection (F1 - help)"},
+    {IDD_SELECT_DLL, "Test library selection"},
+    {IDD_SETTINGS, "Application settings"},
 };
 
 const ControlText kControls[] = {
-    {1008, 1, "OK"},
-    {1008, 2, "Cancel"},
-    {1008, 32790, "Available testers:"},
-    {1008, 32792, "Update list"},
-    {1008, 33793, "Change selected tester setting"},
-    {1008, 33796, "Language:"},
-    {1009, 1, "OK"},
-    {1009, 2, "Cancel"},
-    {1009, 33800,
+    {IDD_TESTER_SELECTION, BUTTON_OK, "OK"},
+    {IDD_TESTER_SELECTION, BUTTON_CANCEL, "Cancel"},
+    {IDD_TESTER_SELECTION, IDC_SEL_LABEL, "Available testers:"},
+    {IDD_TESTER_SELECTION, IDC_SEL_UPDATE, "Update list"},
+    {IDD_TESTER_SELECTION, IDC_SEL_SETTING, "Change selected tester setting"},
+    {IDD_TESTER_SELECTION, IDC_SEL_LANG_LABEL, "Language:"},
+    {IDD_SELECT_DLL, BUTTON_OK, "OK"},
+    {IDD_SELECT_DLL, BUTTON_CANCEL, "Cancel"},
+    {IDD_SELECT_DLL, IDC_DLL_INFO,
      "Selected test is specific for every module type.\n\nIt has not been possible detect type "
      "from EEPROM, please choose it yourself.\n\n(Basic library 'Základní testy ...' does not "
      "contain this test.)"},
-    {1009, 33801, "Available libraries:"},
-    {1010, 33810, "Save only rows:"},
-    {1010, 33811, "Black - informations about tests"},
-    {1010, 33812, "Green - tests results"},
-    {1010, 33813, "Blue - configurations a parameters"},
-    {1010, 33814, "Red - errors etc."},
-    {1010, 33815, "Others"},
-    {1015, 1, "OK"},
-    {1015, 2, "Cancel"},
-    {1015, 33820, "Language:"},
+    {IDD_SELECT_DLL, IDC_DLL_LABEL, "Available libraries:"},
+    {IDD_SAVE_AS, IDC_SAVE_GROUP, "Save only rows:"},
+    {IDD_SAVE_AS, IDC_SAVE_BLACK, "Black - informations about tests"},
+    {IDD_SAVE_AS, IDC_SAVE_GREEN, "Green - tests results"},
+    {IDD_SAVE_AS, IDC_SAVE_BLUE, "Blue - configurations a parameters"},
+    {IDD_SAVE_AS, IDC_SAVE_RED, "Red - errors etc."},
+    {IDD_SAVE_AS, IDC_SAVE_OTHERS, "Others"},
+    {IDD_SETTINGS, BUTTON_OK, "OK"},
+    {IDD_SETTINGS, BUTTON_CANCEL, "Cancel"},
+    {IDD_SETTINGS, IDC_SET_LANG_LABEL, "Language:"},
 };
 
 const IdText kMenu[] = {
-    {1105, "Save results"},
-    {1106, "Save results as..."},
-    {1107, "Print results..."},
-    {1108, "Clear results"},
-    {1101, "Exit\tAlt-F4"},
-    {1104, "Toolbar"},
-    {1103, "Statusbar"},
-    {1109, "Tester selection"},
-    {1112, "Tester libraries version..."},
-    {1113, "Settings"},
-    {1110, "Application help...\tF1"},
-    {1111, "Tester help..."},
-    {1102, "About application..."},
+    {ID_SAVE_RESULTS, "Save results"},
+    {ID_SAVE_RESULTS_AS, "Save results as..."},
+    {ID_PRINT_RESULTS, "Print results..."},
+    {ID_CLEAR_RESULTS, "Clear results"},
+    {ID_EXIT, "Exit\tAlt-F4"},
+    {ID_TOOLBAR, "Toolbar"},
+    {ID_STATUSBAR, "Statusbar"},
+    {ID_TESTER_SELECTION, "Tester selection"},
+    {ID_VERSION, "Tester libraries version..."},
+    {ID_SETTINGS, "Settings"},
+    {ID_APP_HELP, "Application help...\tF1"},
+    {ID_TESTER_HELP, "Tester help..."},
+    {ID_ABOUT, "About application..."},
 };
 
 const char* const kPopups[] = {"File", "Tests", "View", "Tools", "Help"};
@@ -106,7 +115,7 @@ const char* BuiltInControlText(unsigned int nDialog, unsigned int nControl)
 
 const char* BuiltInColumnTitle(unsigned int nDialog, unsigned int nControl, unsigned int nColumn)
 {
-    if (nDialog != 1008 || nControl != 32791) return "";
+    if (nDialog != IDD_TESTER_SELECTION || nControl != IDC_SEL_LIST) return "";
     if (nColumn == 0) return "Tester";
     if (nColumn == 1) return "Settings";
     return "";
@@ -133,8 +142,8 @@ int SubstituteFirst(CDynString& sOut, const char* pText, const char* pValue)
     if (!pText) pText = "";
     if (!pValue) pValue = "";
     const char* at = strstr(pText, "%s");
-    if (!at) return sOut.SetString(pText, (int)strlen(pText)) ? 1 : 0;
-    if (!sOut.SetString(pText, (int)(at - pText))) return 0;
+    if (!at) return sOut.SetString(pText, static_cast<int>(strlen(pText))) ? 1 : 0;
+    if (!sOut.SetString(pText, (at - pText))) return 0;
     if (*pValue && !sOut.Append(pValue)) return 0;
     if (at[2] && !sOut.Append(at + 2)) return 0;
     return 1;

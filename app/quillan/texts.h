@@ -6,6 +6,21 @@
 
 #include "window/dynstring/dynstring.h"
 
+// The message numbers of Quillan's texts (the "Message" items of a language
+// file).
+enum
+{
+    MSG_LOOKING_FOR_TESTERS = 0,
+    MSG_CONNECTION_FAILED = 1,
+    MSG_NO_SETTING = 2,
+    MSG_CANNOT_CLOSE_NOW = 3,
+    MSG_REALLY_QUIT = 4,
+    MSG_NO_CUSTOMIZATION = 5,
+    MSG_IDENTIFICATION_FAILED = 10,
+    MSG_NOT_SUPPORTED = 11,
+    MSG_NO_LIBRARY_SUPPORTS = 12
+};
+
 // Message texts (ids 0 to 5 and 10 to 12); any other id gives "".
 const char* BuiltInMessage(unsigned int nID);
 // Dialog titles 1005, 1008, 1009 and 1015; any other gives "".

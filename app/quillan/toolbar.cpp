@@ -25,7 +25,7 @@ void CTesterToolbar::SetBitmap(const void* pRecord)
 
 void CTesterToolbar::SetButtonCount(unsigned int nCount)
 {
-    m_nButtonCount = nCount > MAX_BUTTONS ? MAX_BUTTONS : (int)nCount;
+    m_nButtonCount = nCount > MAX_BUTTONS ? MAX_BUTTONS : static_cast<int>(nCount);
 }
 
 int CTesterToolbar::CreateBarWindow()
@@ -39,16 +39,16 @@ int CTesterToolbar::CreateBarWindow()
         m_Buttons[i].dwData = 0;
         m_Buttons[i].iString = 0;
     }
-    HWND hParent = (HWND)m_hBarParent;
-    HINSTANCE hInstance = (HINSTANCE)GetWindowLongPtrA(hParent, GWLP_HINSTANCE);
+    HWND hParent = static_cast<HWND>(m_hBarParent);
+    HINSTANCE hInstance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(hParent, GWLP_HINSTANCE));
     HWND h = CreateWindowExA(0, TOOLBARCLASSNAMEA, "", WS_CHILD | TBSTYLE_TOOLTIPS, 0, 0, 0, 0, hParent,
-                             (HMENU)(UINT_PTR)IDC_TOOLBAR, hInstance, NULL);
+                             reinterpret_cast<HMENU>(static_cast<UINT_PTR>(IDC_TOOLBAR)), hInstance, nullptr);
     if (!h) return 0;
     SendMessageA(h, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
     if (m_nButtonCount > 0)
     {
-        if (SendMessageA(h, TB_ADDBITMAP, m_nButtonCount, (LPARAM)&m_Bitmap) == -1 ||
-            !SendMessageA(h, TB_ADDBUTTONSA, m_nButtonCount, (LPARAM)m_Buttons))
+        if (SendMessageA(h, TB_ADDBITMAP, m_nButtonCount, reinterpret_cast<LPARAM>(&m_Bitmap)) == -1 ||
+            !SendMessageA(h, TB_ADDBUTTONSA, m_nButtonCount, reinterpret_cast<LPARAM>(m_Buttons)))
         {
             DestroyWindow(h);
             return 0;
@@ -67,8 +67,9 @@ int CTesterToolbar::ResizeBar()
 {
     if (!m_hBarWnd || !m_hBarParent) return 0;
     RECT rc;
-    GetClientRect((HWND)m_hBarParent, &rc);
-    SetWindowPos((HWND)m_hBarWnd, NULL, 0, 0, rc.right - rc.left, m_nBarHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    GetClientRect(static_cast<HWND>(m_hBarParent), &rc);
+    SetWindowPos(static_cast<HWND>(m_hBarWnd), nullptr, 0, 0, rc.right - rc.left, m_nBarHeight,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     return 1;
 }
 
@@ -81,17 +82,17 @@ CTesterStatusbar::~CTesterStatusbar() {}
 
 int CTesterStatusbar::CreateBarWindow()
 {
-    HWND hParent = (HWND)m_hBarParent;
-    HINSTANCE hInstance = (HINSTANCE)GetWindowLongPtrA(hParent, GWLP_HINSTANCE);
+    HWND hParent = static_cast<HWND>(m_hBarParent);
+    HINSTANCE hInstance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(hParent, GWLP_HINSTANCE));
     HWND h = CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, hParent,
-                             (HMENU)(UINT_PTR)IDC_STATUSBAR, hInstance, NULL);
+                             reinterpret_cast<HMENU>(static_cast<UINT_PTR>(IDC_STATUSBAR)), hInstance, nullptr);
     if (!h) return 0;
     int parts[3] = {300, 450, -1};
-    SendMessageA(h, SB_SETPARTS, 3, (LPARAM)parts);
+    SendMessageA(h, SB_SETPARTS, 3, reinterpret_cast<LPARAM>(parts));
     m_hBarWnd = h;
     for (int i = 0; i < 3; ++i)
     {
-        if (m_sParts[i].GetString()) SendMessageA(h, SB_SETTEXTA, i, (LPARAM)m_sParts[i].GetString());
+        if (m_sParts[i].GetString()) SendMessageA(h, SB_SETTEXTA, i, reinterpret_cast<LPARAM>(m_sParts[i].GetString()));
     }
     RECT rc;
     GetWindowRect(h, &rc);
@@ -103,9 +104,10 @@ int CTesterStatusbar::ResizeBar()
 {
     if (!m_hBarWnd || !m_hBarParent) return 0;
     RECT rc;
-    GetClientRect((HWND)m_hBarParent, &rc);
+    GetClientRect(static_cast<HWND>(m_hBarParent), &rc);
     int h = m_nBarHeight;
-    SetWindowPos((HWND)m_hBarWnd, NULL, 0, rc.bottom - h, rc.right - rc.left, h, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(static_cast<HWND>(m_hBarWnd), nullptr, 0, rc.bottom - h, rc.right - rc.left, h,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     return 1;
 }
 
@@ -114,5 +116,8 @@ int CTesterStatusbar::SetText(int nPart, const char* pText)
     if (nPart < 0 || nPart > 2) return 0;
     if (!m_sParts[nPart].InitBuffer(pText ? pText : "")) return 0;
     if (!m_hBarWnd) return 1;
-    return SendMessageA((HWND)m_hBarWnd, SB_SETTEXTA, nPart, (LPARAM)m_sParts[nPart].GetString()) ? 1 : 0;
+    return SendMessageA(static_cast<HWND>(m_hBarWnd), SB_SETTEXTA, nPart,
+                        reinterpret_cast<LPARAM>(m_sParts[nPart].GetString()))
+               ? 1
+               : 0;
 }

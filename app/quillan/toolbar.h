@@ -16,7 +16,7 @@ public:
         MAX_BUTTONS = 64
     };
 
-    explicit CTesterToolbar(void* hParent = NULL);
+    explicit CTesterToolbar(void* hParent = nullptr);
     ~CTesterToolbar() override;
 
     int ResizeBar() override;
@@ -28,7 +28,7 @@ public:
     void SetButtonCount(unsigned int nCount);
     int GetButtonCount() const { return m_nButtonCount; }
     int GetHeight() const { return m_nBarHeight; }
-    HWND GetWindow() const { return (HWND)m_hBarWnd; }
+    HWND GetWindow() const { return static_cast<HWND>(m_hBarWnd); }
     void SetParentWindow(void* hParent) { m_hBarParent = hParent; }
 
 private:
@@ -40,7 +40,7 @@ private:
 class CTesterStatusbar : public CMyBar
 {
 public:
-    explicit CTesterStatusbar(void* hParent = NULL);
+    explicit CTesterStatusbar(void* hParent = nullptr);
     ~CTesterStatusbar() override;
 
     int ResizeBar() override;
@@ -49,7 +49,7 @@ public:
     // Parts 0 to 2; the text is copied first.
     int SetText(int nPart, const char* pText);
     int GetHeight() const { return m_nBarHeight; }
-    HWND GetWindow() const { return (HWND)m_hBarWnd; }
+    HWND GetWindow() const { return static_cast<HWND>(m_hBarWnd); }
     void SetParentWindow(void* hParent) { m_hBarParent = hParent; }
 
 private:

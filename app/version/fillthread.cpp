@@ -20,10 +20,10 @@ enum
 // whatever version it reports.
 int CallTesterID(CTesterLibraries& libraries, CMyIniFile* pSettings, unsigned short* pID, int* pVersion)
 {
-    PFN_GET_TESTER_ID pGetID = (PFN_GET_TESTER_ID)libraries.LookUp("GetTesterID");
+    PFN_GET_TESTER_ID pGetID = libraries.LookUpAs<PFN_GET_TESTER_ID>("GetTesterID");
     if (!pGetID) return 0;
     int version = 1;
-    *pID = (unsigned short)pGetID(&version, pSettings);
+    *pID = static_cast<unsigned short>(pGetID(&version, pSettings));
     *pVersion = version;
     return 1;
 }
@@ -63,9 +63,9 @@ HTREEITEM CFillTesterThread::InsertItem(HWND hTree, HTREEITEM hParent, const cha
     ins.hParent = hParent;
     ins.hInsertAfter = TVI_SORT;
     ins.item.mask = TVIF_TEXT | TVIF_PARAM;
-    ins.item.pszText = (char*)pText;
+    ins.item.pszText = const_cast<char*>(pText);
     ins.item.lParam = nData;
-    return (HTREEITEM)SendMessageA(hTree, TVM_INSERTITEMA, 0, (LPARAM)&ins);
+    return reinterpret_cast<HTREEITEM>(SendMessageA(hTree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&ins)));
 }
 
 void CFillTesterThread::ListTesters(CTesterData* pData, HWND hTree, HTREEITEM hRoot)
@@ -77,8 +77,8 @@ void CFillTesterThread::ListTesters(CTesterData* pData, HWND hTree, HTREEITEM hR
         unsigned short id = 0;
         int version = 1;
         if (!CallTesterID(libraries, pSettings, &id, &version)) continue;
-        PFN_GET_TESTER_DESCRIPTION pDesc = (PFN_GET_TESTER_DESCRIPTION)libraries.LookUp("GetTesterDescription");
-        const char* desc = pDesc ? pDesc(0) : NULL;
+        PFN_GET_TESTER_DESCRIPTION pDesc = libraries.LookUpAs<PFN_GET_TESTER_DESCRIPTION>("GetTesterDescription");
+        const char* desc = pDesc ? pDesc(0) : nullptr;
         if (!desc) continue;
         CDynString description;
         CDynString file;
@@ -115,7 +115,7 @@ void CFillTesterThread::ProbePorts(CTesterData* pData, HWND hTree, HTREEITEM hRo
             int version = 1;
             if (!CallTesterID(libraries, pSettings, &id, &version) || id != type) continue;
             if (!m_sScratch.Format("%s [COM%d]", libraries.GetCurrentFileName(), j)) break;
-            PFN_GET_TESTER_DESCRIPTION pDesc = (PFN_GET_TESTER_DESCRIPTION)libraries.LookUp("GetTesterDescription");
+            PFN_GET_TESTER_DESCRIPTION pDesc = libraries.LookUpAs<PFN_GET_TESTER_DESCRIPTION>("GetTesterDescription");
             if (pDesc)
             {
                 CDynString description;
@@ -134,20 +134,20 @@ void CFillTesterThread::ListTestLibraries(CTesterData* pData, HWND hTree, HTREEI
     CTesterLibraries& libraries = pData->GetLibraries();
     for (int ok = libraries.First(); ok && !m_bStop; ok = libraries.Next(1))
     {
-        PFN_GET_TEST_INSTANCE_ID pID = (PFN_GET_TEST_INSTANCE_ID)libraries.LookUp("GetTestInstanceID");
+        PFN_GET_TEST_INSTANCE_ID pID = libraries.LookUpAs<PFN_GET_TEST_INSTANCE_ID>("GetTestInstanceID");
         if (!pID) continue;
-        unsigned short id = (unsigned short)pID(0);
+        unsigned short id = static_cast<unsigned short>(pID(0));
         CDynString file;
         Copy(file, libraries.GetCurrentFileName());
-        PFN_GET_TEST_INSTANCE pInstance = (PFN_GET_TEST_INSTANCE)libraries.LookUp("GetTestInstance");
-        CTest* pTest = pInstance ? pInstance(0) : NULL;
+        PFN_GET_TEST_INSTANCE pInstance = libraries.LookUpAs<PFN_GET_TEST_INSTANCE>("GetTestInstance");
+        CTest* pTest = pInstance ? pInstance(0) : nullptr;
         if (pTest)
         {
             // The object belongs to its library and is never deleted here;
             // its texts are copied before the next call into it.
             CDynString module;
             Copy(module, pTest->GetModuleName());
-            _TEST_INFO* pInfo = NULL;
+            _TEST_INFO* pInfo = nullptr;
             {
                 CRecordLock lock(pData);
                 pInfo = CTesterInfoList::AddTestLibrary(pData->GetRecords().FindTester(id), file.GetString(),
@@ -159,7 +159,7 @@ void CFillTesterThread::ListTestLibraries(CTesterData* pData, HWND hTree, HTREEI
                 for (int i = 0; i < count; ++i)
                 {
                     CDynString name;
-                    Copy(name, pTest->GetSupportedTest((unsigned int)i));
+                    Copy(name, pTest->GetSupportedTest(static_cast<unsigned int>(i)));
                     CRecordLock lock(pData);
                     CTesterInfoList::AddSupported(pInfo, name.GetString());
                 }
@@ -168,8 +168,8 @@ void CFillTesterThread::ListTestLibraries(CTesterData* pData, HWND hTree, HTREEI
                 {
                     CDynString name;
                     CDynString value;
-                    Copy(name, pTest->GetExtendedInfoName((unsigned int)k));
-                    Copy(value, pTest->GetExtendedInfo((unsigned int)k));
+                    Copy(name, pTest->GetExtendedInfoName(static_cast<unsigned int>(k)));
+                    Copy(value, pTest->GetExtendedInfo(static_cast<unsigned int>(k)));
                     CRecordLock lock(pData);
                     CTesterInfoList::AddExtended(pInfo, name.GetString(), value.GetString());
                 }
@@ -177,31 +177,34 @@ void CFillTesterThread::ListTestLibraries(CTesterData* pData, HWND hTree, HTREEI
         }
         // Under the first tester item of that ID, whether or not an object
         // was given; a library whose tester is not listed gets no item.
-        HTREEITEM hItem = (HTREEITEM)SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_CHILD, (LPARAM)hRoot);
+        HTREEITEM hItem = reinterpret_cast<HTREEITEM>(
+            SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(hRoot)));
         while (hItem)
         {
             TVITEMA item;
             memset(&item, 0, sizeof(item));
             item.mask = TVIF_PARAM;
             item.hItem = hItem;
-            if (SendMessageA(hTree, TVM_GETITEMA, 0, (LPARAM)&item) && (unsigned short)item.lParam == id)
+            if (SendMessageA(hTree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)) &&
+                static_cast<unsigned short>(item.lParam) == id)
             {
                 InsertItem(hTree, hItem, file.GetString(), id);
                 break;
             }
-            hItem = (HTREEITEM)SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_NEXT, (LPARAM)hItem);
+            hItem = reinterpret_cast<HTREEITEM>(
+                SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(hItem)));
         }
     }
 }
 
 int CFillTesterThread::Run()
 {
-    CTesterData* pData = (CTesterData*)m_pParam1;
-    HWND hTree = (HWND)m_pParam2;
+    CTesterData* pData = static_cast<CTesterData*>(m_pParam1);
+    HWND hTree = static_cast<HWND>(m_pParam2);
     if (!pData || !hTree) return -1;
     m_bStop = 0;
 
-    SendMessageA(hTree, TVM_DELETEITEM, 0, (LPARAM)TVI_ROOT);
+    SendMessageA(hTree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
     {
         CRecordLock lock(pData);
         pData->GetRecords().Clear();
@@ -215,9 +218,9 @@ int CFillTesterThread::Run()
 
     if (hRoot)
     {
-        SendMessageA(hTree, TVM_SELECTITEM, TVGN_FIRSTVISIBLE, (LPARAM)hRoot);
-        SendMessageA(hTree, TVM_EXPAND, TVE_COLLAPSE, (LPARAM)hRoot);
-        SendMessageA(hTree, TVM_EXPAND, TVE_EXPAND, (LPARAM)hRoot);
+        SendMessageA(hTree, TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(hRoot));
+        SendMessageA(hTree, TVM_EXPAND, TVE_COLLAPSE, reinterpret_cast<LPARAM>(hRoot));
+        SendMessageA(hTree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(hRoot));
     }
     UpdateWindow(hTree);
     return 1;

@@ -26,9 +26,9 @@ public:
     ~CTesterApp() override
     {
         delete m_pMainView;
-        m_pMainView = NULL;
+        m_pMainView = nullptr;
         delete m_pTesterData;
-        m_pTesterData = NULL;
+        m_pTesterData = nullptr;
         ControlUnsubclass(m_hAppInstance);
     }
 
@@ -37,14 +37,14 @@ public:
         if (!m_pMainView) return 0;
         ControlSubclass(m_hAppInstance);
         RECT rc = {100, 100, 500, 400};
-        if (!m_pMainView->Create(kTitle, 0x10CF0000, NULL, 0, IDI_TESTER, IDI_TESTER_SMALL, &rc)) return 0;
+        if (!m_pMainView->Create(kTitle, 0x10CF0000, nullptr, 0, IDI_TESTER, IDI_TESTER_SMALL, &rc)) return 0;
         m_pMainView->Show(SW_SHOW);
         return 1;
     }
     CMyData* InitData() override { return m_pTesterData; }
     CMyWindow* InitWindow() override
     {
-        if (!m_pMainView) return NULL;
+        if (!m_pMainView) return nullptr;
         m_pMainView->SetData(m_pTesterData);
         return m_pMainView;
     }
@@ -78,7 +78,7 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR pCmdLine,
     }
     if (!g_App.CreateMainWindow()) return -2;
 
-    int code = RunMessageLoop(hInstance, IDR_ACCELERATORS, (HWND)g_App.GetSaveWindow()->GetSafeHandle());
+    int code = RunMessageLoop(hInstance, IDR_ACCELERATORS, static_cast<HWND>(g_App.GetSaveWindow()->GetSafeHandle()));
     g_App.ControlUnsubclass(hInstance);
     return code;
 }

@@ -1,6 +1,7 @@
 #include "app/version/mainview.h"
 
 #include "app/quillan/about.h"
+#include "app/quillan/pathjoin.h"
 #include "app/version/resource.h"
 #include "app/version/versiondata.h"
 
@@ -10,7 +11,7 @@ const char kTitle[] = "T-versi.o0";
 
 }  // namespace
 
-CMainView::CMainView() : CMyWindow("MainViewClass"), m_pData(NULL) {}
+CMainView::CMainView() : CViewHostWindow("MainViewClass", &m_View), m_pData(nullptr) {}
 
 CMainView::~CMainView() { DetachAndDestroy(); }
 
@@ -18,7 +19,7 @@ int CMainView::OnCreate(tagCREATESTRUCTA* pCreate)
 {
     (void)pCreate;
     if (!m_pData) return -1;
-    HWND hWnd = (HWND)m_hWnd;
+    HWND hWnd = static_cast<HWND>(m_hWnd);
     m_View.SetData(m_pData);
     RECT rcDesk;
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcDesk, 0);
@@ -26,7 +27,7 @@ int CMainView::OnCreate(tagCREATESTRUCTA* pCreate)
     m_pData->GetMainWindowRect(rcDesk, &rc);
     RECT rcView = rc;
     if (!m_View.CreateEx("", 0x50000000, WS_EX_CLIENTEDGE, hWnd, 0, 0, 0, &rcView)) return -2;
-    ::SetWindowPos(hWnd, NULL, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, SWP_NOZORDER);
+    ::SetWindowPos(hWnd, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, SWP_NOZORDER);
     LayOut();
     ::SetWindowTextA(hWnd, kTitle);
     ::SetFocus(hWnd);
@@ -36,9 +37,10 @@ int CMainView::OnCreate(tagCREATESTRUCTA* pCreate)
 void CMainView::LayOut()
 {
     RECT rc;
-    ::GetClientRect((HWND)m_hWnd, &rc);
-    HWND hView = (HWND)m_View.GetSafeHandle();
-    if (hView) ::SetWindowPos(hView, NULL, 0, 0, rc.right - rc.left, rc.bottom - rc.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    ::GetClientRect(static_cast<HWND>(m_hWnd), &rc);
+    HWND hView = static_cast<HWND>(m_View.GetSafeHandle());
+    if (hView)
+        ::SetWindowPos(hView, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int CMainView::OnSize(unsigned long nType, unsigned short cx, unsigned short cy)
@@ -53,8 +55,8 @@ int CMainView::OnSize(unsigned long nType, unsigned short cx, unsigned short cy)
 int CMainView::OnClose()
 {
     RECT rc;
-    if (::GetWindowRect((HWND)m_hWnd, &rc)) m_pData->StoreMainWindowRect(rc);
-    ::DestroyWindow((HWND)m_hWnd);
+    if (::GetWindowRect(static_cast<HWND>(m_hWnd), &rc)) m_pData->StoreMainWindowRect(rc);
+    ::DestroyWindow(static_cast<HWND>(m_hWnd));
     return 0;
 }
 
@@ -70,22 +72,6 @@ int CMainView::OnEraseBkgnd(void* hDC)
     return 1;
 }
 
-int CMainView::OnHScroll(unsigned short nCode, unsigned short nPos, void* hScrollBar)
-{
-    return (int)::SendMessageA((HWND)m_View.GetSafeHandle(), WM_HSCROLL, MAKEWPARAM(nCode, nPos), (LPARAM)hScrollBar);
-}
-
-int CMainView::OnVScroll(unsigned short nCode, unsigned short nPos, void* hScrollBar)
-{
-    return (int)::SendMessageA((HWND)m_View.GetSafeHandle(), WM_VSCROLL, MAKEWPARAM(nCode, nPos), (LPARAM)hScrollBar);
-}
-
-int CMainView::OnMouseWheel(unsigned short nKeys, int nDelta, int x, int y)
-{
-    return (int)::SendMessageA((HWND)m_View.GetSafeHandle(), WM_MOUSEWHEEL, MAKEWPARAM(nKeys, (short)nDelta),
-                               MAKELPARAM((short)x, (short)y));
-}
-
 int CMainView::OnCommand(unsigned int wParam, long lParam)
 {
     (void)lParam;
@@ -94,15 +80,15 @@ int CMainView::OnCommand(unsigned int wParam, long lParam)
         case ID_ABOUT:
         {
             // Version's title is fixed, not taken from a language file.
-            CAboutDialog about((HWND)m_hWnd, "O programu", "Tester - verze 1.1", m_pData->GetSettings());
+            CAboutDialog about(static_cast<HWND>(m_hWnd), "O programu", "Tester - verze 1.1", m_pData->GetSettings());
             about.ShowModalDialog();
             break;
         }
         case ID_APP_HELP:
         {
             CDynString path;
-            if (path.Format("%s\\Tester.hlp", m_pData->GetStartFolder()))
-                ::WinHelpA((HWND)m_hWnd, path.GetString(), HELP_CONTENTS, 0);
+            if (JoinPath(path, m_pData->GetStartFolder(), "Tester.hlp"))
+                ::WinHelpA(static_cast<HWND>(m_hWnd), path.GetString(), HELP_CONTENTS, 0);
             break;
         }
         default:

@@ -5,28 +5,26 @@
 
 #include <windows.h>
 
+#include "app/quillan/viewhost.h"
 #include "app/version/testerview.h"
-#include "window/mywindow/mywindow.h"
 
 class CTesterData;
 
-class CMainView : public CMyWindow
+class CMainView : public CViewHostWindow
 {
 public:
     CMainView();
     ~CMainView() override;
 
     void SetData(CTesterData* pData) { m_pData = pData; }
+    CTesterView& GetView() { return m_View; }
 
     int OnClose() override;
     int OnCommand(unsigned int wParam, long lParam) override;
     int OnCreate(tagCREATESTRUCTA* pCreate) override;
     int OnDestroy() override;
     int OnEraseBkgnd(void* hDC) override;
-    int OnHScroll(unsigned short nCode, unsigned short nPos, void* hScrollBar) override;
-    int OnMouseWheel(unsigned short nKeys, int nDelta, int x, int y) override;
     int OnSize(unsigned long nType, unsigned short cx, unsigned short cy) override;
-    int OnVScroll(unsigned short nCode, unsigned short nPos, void* hScrollBar) override;
 
 private:
     void LayOut();

@@ -15,7 +15,7 @@ const unsigned int kMaxItemText = 256;
 int SetText(CDynString& s, const char* p)
 {
     if (!p) p = "";
-    return s.SetString(p, (int)strlen(p)) ? 1 : 0;
+    return s.SetString(p, static_cast<int>(strlen(p))) ? 1 : 0;
 }
 
 const char* Text(const CDynString& s)
@@ -26,9 +26,9 @@ const char* Text(const CDynString& s)
 
 void InitTest(_TEST_INFO* p)
 {
-    p->pExtended = NULL;
-    p->pSupported = NULL;
-    p->pNext = NULL;
+    p->pExtended = nullptr;
+    p->pSupported = nullptr;
+    p->pNext = nullptr;
 }
 
 void InitTester(_TESTER_INFO* p)
@@ -37,7 +37,7 @@ void InitTester(_TESTER_INFO* p)
     p->nVersion = 0;
     InitTest(&p->FirstTest);
     p->bHasTest = 0;
-    p->pNext = NULL;
+    p->pNext = nullptr;
 }
 
 void SectionHeader(CDetailRows& rows, const char* pTitle)
@@ -81,13 +81,13 @@ _TESTER_INFO* CTesterInfoList::AddTester(unsigned short nID, int nVersion, const
     if (m_bHasFirst)
     {
         p = new (std::nothrow) _TESTER_INFO;
-        if (!p) return NULL;
+        if (!p) return nullptr;
         InitTester(p);
     }
     if (!SetText(p->sConnection, pConnection) || !SetText(p->sDescription, pDescription))
     {
         if (p != &m_First) delete p;
-        return NULL;
+        return nullptr;
     }
     p->nID = nID;
     p->nVersion = nVersion;
@@ -106,12 +106,12 @@ _TESTER_INFO* CTesterInfoList::AddTester(unsigned short nID, int nVersion, const
 
 _TESTER_INFO* CTesterInfoList::FindTester(unsigned short nID)
 {
-    if (!m_bHasFirst) return NULL;
+    if (!m_bHasFirst) return nullptr;
     for (_TESTER_INFO* p = &m_First; p; p = p->pNext)
     {
         if (p->nID == nID) return p;
     }
-    return NULL;
+    return nullptr;
 }
 
 int CTesterInfoList::GetTesterCount() const
@@ -124,18 +124,18 @@ int CTesterInfoList::GetTesterCount() const
 
 _TEST_INFO* CTesterInfoList::AddTestLibrary(_TESTER_INFO* pTester, const char* pFileName, const char* pModuleName)
 {
-    if (!pTester) return NULL;
+    if (!pTester) return nullptr;
     _TEST_INFO* p = &pTester->FirstTest;
     if (pTester->bHasTest)
     {
         p = new (std::nothrow) _TEST_INFO;
-        if (!p) return NULL;
+        if (!p) return nullptr;
         InitTest(p);
     }
     if (!SetText(p->sFileName, pFileName) || !SetText(p->sModuleName, pModuleName))
     {
         if (p != &pTester->FirstTest) delete p;
-        return NULL;
+        return nullptr;
     }
     if (p == &pTester->FirstTest)
     {
@@ -155,7 +155,7 @@ int CTesterInfoList::AddSupported(_TEST_INFO* pTest, const char* pName)
     if (!pTest) return 0;
     _TEST_SUPORTED* p = new (std::nothrow) _TEST_SUPORTED;
     if (!p) return 0;
-    p->pNext = NULL;
+    p->pNext = nullptr;
     if (!SetText(p->sName, pName))
     {
         delete p;
@@ -172,7 +172,7 @@ int CTesterInfoList::AddExtended(_TEST_INFO* pTest, const char* pName, const cha
     if (!pTest) return 0;
     _TEST_EXTENDED_INFO* p = new (std::nothrow) _TEST_EXTENDED_INFO;
     if (!p) return 0;
-    p->pNext = NULL;
+    p->pNext = nullptr;
     if (!SetText(p->sName, pName) || !SetText(p->sValue, pValue))
     {
         delete p;
@@ -186,12 +186,12 @@ int CTesterInfoList::AddExtended(_TEST_INFO* pTest, const char* pName, const cha
 
 _TEST_INFO* CTesterInfoList::FindTestLibrary(_TESTER_INFO* pTester, const char* pFileName)
 {
-    if (!pTester || !pTester->bHasTest || !pFileName) return NULL;
+    if (!pTester || !pTester->bHasTest || !pFileName) return nullptr;
     for (_TEST_INFO* p = &pTester->FirstTest; p; p = p->pNext)
     {
         if (strncmp(Text(p->sFileName), pFileName, kMaxItemText) == 0) return p;
     }
-    return NULL;
+    return nullptr;
 }
 
 void CTesterInfoList::BuildDetails(unsigned short nID, const char* pText, CDetailRows& rows)
@@ -200,7 +200,7 @@ void CTesterInfoList::BuildDetails(unsigned short nID, const char* pText, CDetai
     if (!tester) return;
     char number[16];
     SectionHeader(rows, "Informace o testeru");
-    snprintf(number, sizeof(number), "%u", (unsigned int)tester->nID);
+    snprintf(number, sizeof(number), "%u", static_cast<unsigned int>(tester->nID));
     rows.AddRow("ID testeru", number);
     snprintf(number, sizeof(number), "%d", tester->nVersion);
     rows.AddRow("Verze", number);

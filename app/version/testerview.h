@@ -24,6 +24,8 @@ public:
     ~CTesterView() override;
 
     void SetData(CTesterData* pData) { m_pData = pData; }
+    // 1 while the discovery thread fills the tree.
+    int IsDiscoveryRunning() { return m_Thread.IsRunning(); }
 
     int OnCreate(tagCREATESTRUCTA* pCreate) override;
     int OnDestroy() override;

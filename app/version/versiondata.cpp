@@ -1,5 +1,6 @@
 #include "app/version/versiondata.h"
 
+#include "app/quillan/pathjoin.h"
 #include "app/quillan/settingsfile.h"
 
 CTesterData::CTesterData() : m_bStartFolderRead(0), m_bSettingsNamed(0)
@@ -29,7 +30,7 @@ int CTesterData::Locate()
         char dir[MAX_PATH + 1];
         DWORD n = GetCurrentDirectoryA(MAX_PATH, dir);
         if (n == 0 || n >= MAX_PATH) return -1;
-        if (!m_sStartFolder.SetString(dir, (int)n)) return -1;
+        if (!m_sStartFolder.SetString(dir, static_cast<int>(n))) return -1;
         if (!m_Libraries.SetStartFolder(dir)) return -1;
         m_bStartFolderRead = 1;
     }
@@ -38,7 +39,7 @@ int CTesterData::Locate()
         CDynString folder;
         int r = BuildSettingsFolder(GetStartFolder(), folder);
         if (r != 1) return r;
-        if (!m_sScratch.Format("%s\\version.ini", folder.GetString())) return -1;
+        if (!JoinPath(m_sScratch, folder.GetString(), "version.ini")) return -1;
         if (!m_Settings.SetFileName(m_sScratch.GetString())) return -5;
         m_bSettingsNamed = 1;
     }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "tests/host/pluginhost.h"
+#include "tests/support/simclient.h"
 
 namespace {
 
@@ -29,14 +30,6 @@ const double kByteMs = 10 * 1000.0 / 2400.0;
 const double kStartPausesMs = 4 * 200.0 + 200.0;
 const double kStorePauseMs = 250.0;
 const int kScriptChars = 249;
-
-double NowMs()
-{
-    LARGE_INTEGER f, c;
-    QueryPerformanceFrequency(&f);
-    QueryPerformanceCounter(&c);
-    return 1000.0 * static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
-}
 
 std::string BinDir()
 {
@@ -73,8 +66,8 @@ BOOL CALLBACK FindOpenProc(HWND h, LPARAM l)
 // The operator's choice of the file in the open dialog: the time of the OK.
 void ChooseFile(const std::string& path, std::atomic<double>& chosenAt)
 {
-    const double start = NowMs();
-    while (NowMs() - start < 20000)
+    const double start = bench::NowMs();
+    while (bench::NowMs() - start < 20000)
     {
         FindOpen f = {nullptr};
         EnumWindows(FindOpenProc, reinterpret_cast<LPARAM>(&f));
@@ -82,7 +75,7 @@ void ChooseFile(const std::string& path, std::atomic<double>& chosenAt)
         {
             HWND name = GetDlgItem(f.found, 0x47C) ? GetDlgItem(f.found, 0x47C) : GetDlgItem(f.found, 0x480);
             SendMessageA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
-            chosenAt = NowMs();
+            chosenAt = bench::NowMs();
             PostMessageA(f.found, WM_COMMAND, IDOK, 0);
             return;
         }
@@ -128,9 +121,9 @@ int main(int argc, char** argv)
     std::vector<double> identify;
     for (int i = 0; i < runs; ++i)
     {
-        const double t0 = NowMs();
+        const double t0 = bench::NowMs();
         const char* name = kit->GetProductName(hWnd, const_cast<char*>(kPort), 1);
-        identify.push_back(NowMs() - t0);
+        identify.push_back(bench::NowMs() - t0);
         if (!name || lstrcmpA(name, "VORK-01")) ++failures;
     }
     const double identifyWire = (4 + 4 + 2 + (sizeof kIdentification - 1)) * kByteMs;
@@ -152,7 +145,7 @@ int main(int argc, char** argv)
         std::atomic<double> chosenAt{0};
         std::thread operatorHand(ChooseFile, path, std::ref(chosenAt));
         kit->Test(5, hWnd, 0, nullptr);
-        const double done = NowMs();
+        const double done = bench::NowMs();
         operatorHand.join();
         upload.push_back(done - chosenAt);
         if (window.m_aLines.empty() || window.m_aLines.back().sText != "upload configuration finished") ++failures;

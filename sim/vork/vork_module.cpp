@@ -213,23 +213,27 @@ void Module::ServiceByte(uint8_t b)
 
 void Module::Store()
 {
+    std::string answer = "!\r", what;
     if (m_upload.empty())
     {
         m_script.clear();
-        Answer("!\r");
-        Leave("script cleared");
+        what = "script cleared";
     }
     else if (m_upload.size() > kScriptCapacity)
     {
-        Answer("\r");
-        Leave("upload of " + std::to_string(m_upload.size()) + " bytes refused, nothing stored");
+        answer = "\r";
+        what = "upload of " + std::to_string(m_upload.size()) + " bytes refused, nothing stored";
     }
     else
     {
         m_script = m_upload;
-        Answer("!\r");
-        Leave("script stored (" + std::to_string(m_script.size()) + " bytes)");
+        what = "script stored (" + std::to_string(m_script.size()) + " bytes)";
     }
+    if (m_storeAnswer)
+        Answer(answer);
+    else
+        what += ", no answer";
+    Leave(what);
     RunScript();
 }
 
@@ -428,6 +432,7 @@ bool Module::Control(const std::vector<std::string>& w, long nowMs, std::string&
         return onOff(m_loopback);
     }
     if (c == "noend") return onOff(m_noEnd);
+    if (c == "storeanswer") return onOff(m_storeAnswer);
     if (c == "qmark") return onOff(m_queryMark);
     if (c == "script" || c == "script?") return ControlScript(w, reply);
     if (c == "ident")

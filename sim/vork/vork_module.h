@@ -107,8 +107,9 @@ private:
     bool m_alwaysWaiting = false;
     long m_windowEndMs = -1;  // -1: no waiting window
     bool m_loopback = false;
-    int m_loopbackReads = 0;  // > 0: only that many more reads come back
-    bool m_noEnd = false;     // "??" answers without its "!" CR
+    int m_loopbackReads = 0;    // > 0: only that many more reads come back
+    bool m_noEnd = false;       // "??" answers without its "!" CR
+    bool m_storeAnswer = true;  // "!" is answered (off: stored, not answered)
     bool m_queryMark = true;
     bool m_pendingQuery = false;
     long m_ignoredBaud = -1;  // last baud rate whose bytes were ignored (noted once)

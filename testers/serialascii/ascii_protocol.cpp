@@ -87,6 +87,13 @@ char* AsciiProductName(CDynString& sWork, const char* pIdentification, char cLet
     return p ? p + 1 : g_EmptyName;
 }
 
+int AsciiAppendRead(CDynString& sText, const unsigned char* p, int n)
+{
+    for (int i = 0; p && i < n; ++i)
+        if (p[i] && !sText.Append(static_cast<char>(p[i]))) return 0;
+    return 1;
+}
+
 void AsciiDropLeading(CDynString& sText, char c)
 {
     char* p = sText.GetString();

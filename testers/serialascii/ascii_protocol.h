@@ -71,6 +71,11 @@ void AsciiReplaceSegments(CDynString* pText);
 // "/", else an empty text (a static one, never NULL).
 char* AsciiProductName(CDynString& sWork, const char* pIdentification, char cLetter);
 
+// Appends the n bytes of one read to a text answer; zero bytes (line
+// noise) are dropped, so that they do not cut off what follows them.
+// 1, or 0 when memory ran out.
+int AsciiAppendRead(CDynString& sText, const unsigned char* p, int n);
+
 // Removes every c at the start of the text.
 void AsciiDropLeading(CDynString& sText, char c);
 

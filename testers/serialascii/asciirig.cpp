@@ -144,7 +144,7 @@ void CSerialAsciiRig::Collect(CDynString& sInto, const char* pCommand, const cha
     {
         if (n > 0)
         {
-            sInto.Append(reinterpret_cast<const char*>(m_cReceive));
+            AsciiAppendRead(sInto, m_cReceive, n);
             total += n;
             empty = 0;
         }
@@ -194,7 +194,7 @@ const char* CSerialAsciiRig::SendCommand(const char* pCommand, int bWait, const 
         if (GetTickCount() - start >= kAnswerMs) break;
         if (n > 0)
         {
-            m_sAnswer.Append(reinterpret_cast<const char*>(m_cReceive));
+            AsciiAppendRead(m_sAnswer, m_cReceive, n);
             empty = 0;
             if (pEnd && m_sAnswer.GetLength() > 0 && strstr(m_sAnswer.GetString(), pEnd)) break;
         }
@@ -274,6 +274,13 @@ void CSerialAsciiRig::LeaveServiceMode() { SendCommand(ASCII_LEAVE, 1, ASCII_CR_
 
 // ---------------------------------------------------------------- the script tests
 
+int CSerialAsciiRig::ChooseFile(CMyFileDialog& files)
+{
+    files.SetFilter(GetAsciiTable().pFileFilter, 1);
+    files.SetDefaultExt(GetAsciiTable().pDefaultExt);
+    return files.ShowModalDialog() == 1;
+}
+
 int CSerialAsciiRig::ReadFileText(const char* pPath, int* pBytes)
 {
     // -1 the file does not open, 0 it cannot be read, 1 read (*pBytes bytes,
@@ -308,18 +315,15 @@ int CSerialAsciiRig::UploadFile(void* hWnd)
     TitleLine(hWnd, GetMessageA(m.nUploadTitle));
 
     CMyFileDialog files(hWnd, 0, -1, nullptr);
-    files.SetFilter(t.pFileFilter, 1);
-    files.SetDefaultExt(t.pDefaultExt);
     unsigned int nRefusal = 0;  // the line of a refused upload
     int nBytes = 0;
     int read = 1;
-    const int bCancelled = files.ShowModalDialog() != 1;
+    const int bCancelled = !ChooseFile(files);
     if (bCancelled)
         nRefusal = m.nUserBreak;
     else if ((read = ReadFileText(files.GetFileName(), &nBytes)) < 0)
     {
         ShowBox(hWnd, m.nOpenError, MB_OK | MB_ICONSTOP);
-        if (t.nSleepBeforeLeave) Sleep(t.nSleepBeforeLeave);
         LeaveServiceMode();
         return -1;
     }
@@ -380,9 +384,7 @@ int CSerialAsciiRig::DownloadFile(void* hWnd)
     TitleLine(hWnd, GetMessageA(m.nDownloadTitle));
 
     CMyFileDialog files(hWnd, 1, -1, nullptr);
-    files.SetFilter(t.pFileFilter, 1);
-    files.SetDefaultExt(t.pDefaultExt);
-    if (files.ShowModalDialog() != 1)
+    if (!ChooseFile(files))
         TextLine(hWnd, GetMessageA(m.nUserBreak), RESULT_ERROR);
     else if (!AsciiScriptComplete(GetEEPROM()))
         // The read did not bring the script's end: an existing file is not

@@ -32,6 +32,8 @@
 #include "testers/serialascii/asciirig_api.h"
 #include "window/dynstring/dynstring.h"
 
+class CMyFileDialog;
+
 // The message numbers of the three tests on the stored script.
 struct _ASCII_FILE_TEXTS
 {
@@ -64,7 +66,7 @@ struct _ASCII_RIG_TABLE
     const char* pRecordLeads;         // characters that start a record of the script
     const char* pFreeLeads;           // further leads of a line that is no record
     int bLengthOfFile;                // the length rule counts the file's bytes, not the text
-    unsigned long nSleepBeforeLeave;  // before "*" after a cancelled dialog or a download
+    unsigned long nSleepBeforeLeave;  // before "*" after a cancelled upload dialog or a download
     _ASCII_FILE_TEXTS sTexts;
     // The model's walk of a script for the upload's check (1 every record
     // accepted).
@@ -164,4 +166,6 @@ private:
     // One read request; what came is m_cReceive[0..n-1] and a zero byte.
     int ReadOnce(const char* pSend);
     int ReadFileText(const char* pPath, int* pBytes);
+    // The family's file dialog: 1 when the operator chose a file.
+    int ChooseFile(CMyFileDialog& files);
 };

@@ -8,25 +8,9 @@
 
 #include "app/kitbase/ctest.h"
 #include "tests/abi/probe.h"
+#include "tests/abi/slot.h"
 
 namespace {
-
-// Under the Itanium ABI that MinGW's g++ uses, a pointer to a virtual member
-// holds 1 + the byte offset of its slot; the two destructor entries come
-// first, so operation n sits in slot n.
-template <typename M>
-int SlotOf(M member)
-{
-    struct
-    {
-        unsigned long ptr;
-        long adj;
-    } raw;
-    static_assert(sizeof(raw) == sizeof(member), "unexpected member pointer size");
-    memcpy(&raw, &member, sizeof raw);
-    if ((raw.ptr & 1) == 0) return -1;  // not virtual
-    return static_cast<int>((raw.ptr - 1) / sizeof(void*));
-}
 
 TEST(Abi, HeaderOrder)
 {

@@ -11,6 +11,8 @@
 
 #include "app/kitbase/ctest.h"
 #include "tests/quillan_e2e/quillan_session.h"
+#include "tests/support/badplugins.h"
+#include "tests/support/debugchannel.h"
 
 using namespace e2e;
 
@@ -167,20 +169,31 @@ TEST(QuillanDiscovery, FixtureOnAPortNamesItsTesterPort)
     EXPECT_FALSE(Contains(out, "[COM6]")) << out;
 }
 
-TEST(QuillanDiscovery, AFileThatIsNoLibraryEndsTheWalk)
+TEST(QuillanDiscovery, FilesThatAreNoLibraryArePassedOverAndNamedOnTheDebugChannel)
 {
     ResetSettings();
     StartFolder f("notalib");
-    ASSERT_TRUE(f.AddProbe("NotALibrary.test"));  // sorts before the probe tester
+    // Each sorts before the libraries of its folder.
+    ASSERT_TRUE(f.AddProbe("NotALibrary.test"));  // a text file
     ASSERT_TRUE(f.AddProbe("ProbeRig.test"));
+    ASSERT_TRUE(f.AddProbe("ProbeInfo.test", "sub"));
+    const std::string cut = f.File("sub\\Cut copy.test");
+    ASSERT_TRUE(bench::WriteCutCopy(ProbeDir() + "\\ProbeInfo.test", cut));
+    // Quillan's debug lines, as a debug viewer on the station shows them.
+    bench::DebugMonitor debug;
+    ASSERT_TRUE(debug.Start());
     Quillan q;
     ASSERT_TRUE(q.Start(f));
     std::string out;
-    // Only the fixture on COM3 can be listed: its tester library is never
-    // reached, so nothing is; OK stays disabled.
-    EXPECT_EQ(0, q.Robot({kSelection, "expect-enabled 2", "expect-disabled 1", "items 32791", "click 2"}, &out)) << out;
-    EXPECT_FALSE(Contains(out, "[ProbeRig.test]")) << out;
+    // Both testers and the fixture on COM3 are listed.
+    EXPECT_EQ(0, q.Robot({kSelection, "expect-enabled 1", "items 32791", "click 2"}, &out)) << out;
     EXPECT_EQ(-2, q.WaitExit());
+    EXPECT_TRUE(Contains(out, "[ProbeRig.test]\"")) << out;
+    EXPECT_TRUE(Contains(out, "[ProbeInfo.test]\"")) << out;
+    EXPECT_TRUE(Contains(out, " [COM3]\"")) << out;
+    std::vector<std::string> lines = debug.Lines(q.Pid());
+    debug.Stop();
+    for (const std::string& bad : {f.File("NotALibrary.test"), cut}) EXPECT_TRUE(bench::AnyLineHas(lines, bad)) << bad;
 }
 
 TEST(QuillanRun, MainRoadFromMenuKeysAndRequestsToTheSavedLog)
@@ -331,9 +344,11 @@ TEST(QuillanPrint, PrintsTheLogToTheDefaultPrinter)
     Quillan q;
     ASSERT_TRUE(q.Start(f));
     std::vector<std::string> lines = ChooseProbeTester();
-    // The bench runs Wine in the Czech locale: the print dialog is "Tisk".
-    for (const char* l :
-         {"command 1500", "command 1107", "wait dialog \"Tisk\"", "click 1", "use window \"Tester\"", "close"})
+    // The print-setup form of the common dialog; the bench runs Wine in the
+    // Czech locale, so it is "Nastavení tisku", its printer box (1136) on
+    // the bench's PDF queue.
+    for (const char* l : {"command 1500", "command 1107", "wait dialog \"Nastavení tisku\"", "expect 1136 \"PDF\"",
+                          "click 1", "use window \"Tester\"", "close"})
         lines.push_back(l);
     std::string out;
     ASSERT_EQ(0, q.Robot(lines, &out)) << out;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/quillan/logtext.h"
+#include "app/quillan/pathjoin.h"
 #include "app/quillan/texts.h"
 
 namespace {
@@ -47,6 +48,27 @@ TEST(QuillanTexts, BuiltInTextsOfTheRoad)
     EXPECT_STREQ("", BuiltInControlText(1010, 1));
     EXPECT_STREQ("Settings", BuiltInColumnTitle(1008, 32791, 1));
     EXPECT_STREQ("", BuiltInColumnTitle(1008, 32791, 2));
+}
+
+TEST(QuillanPaths, OneBackslashBetweenFolderAndName)
+{
+    const SubstituteCase cases[] = {
+        {"C:\\Station", "Tester.hlp", "C:\\Station\\Tester.hlp"},
+        {"C:\\", "Tester.hlp", "C:\\Tester.hlp"},  // the start folder at a drive root
+        {"\\\\server\\share\\", "Version.exe", "\\\\server\\share\\Version.exe"},
+        {"Z:/work/", "setting.ini", "Z:/work/setting.ini"},
+        {"C:\\Station", "*.test", "C:\\Station\\*.test"},
+        {"", "Tester.hlp", "Tester.hlp"},
+    };
+    for (const SubstituteCase& c : cases)
+    {
+        CDynString out;
+        ASSERT_EQ(1, JoinPath(out, c.text, c.value)) << c.text;
+        EXPECT_STREQ(c.expected, out.GetString()) << c.text;
+    }
+    CDynString out;
+    EXPECT_EQ(0, JoinPath(out, nullptr, "x"));
+    EXPECT_EQ(0, JoinPath(out, "C:\\", nullptr));
 }
 
 TEST(QuillanLog, RowClasses)

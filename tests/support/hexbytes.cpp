@@ -48,4 +48,16 @@ std::string Hex(const unsigned char* p, size_t n)
     return s;
 }
 
+std::string HexWord(const std::string& bytes)
+{
+    std::string s;
+    char h[3];
+    for (unsigned char c : bytes)
+    {
+        snprintf(h, sizeof h, "%02X", c);
+        s += h;
+    }
+    return s;
+}
+
 }  // namespace bench

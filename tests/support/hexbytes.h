@@ -15,5 +15,7 @@ using Bytes = std::vector<unsigned char>;
 bool ParseHex(const std::string& text, std::vector<unsigned char>& out);
 // Bytes -> "AA BB".
 std::string Hex(const unsigned char* p, size_t n);
+// A text's bytes as one word of a control line: "AABB".
+std::string HexWord(const std::string& bytes);
 
 }  // namespace bench

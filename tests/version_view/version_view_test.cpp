@@ -1,9 +1,10 @@
-// Version's window in-process: discovery over the probe plug-ins (and the
-// terminal tester with its test library, when built) in a start folder whose
+// Version's window in-process: discovery over the probe plug-ins and the
+// terminal tester with its test library in a start folder whose
 // path has blanks, with simulated fixtures of the terminal tester on COM4
 // and of the probe tester on COM5 (started by the ctest entry), the tree it fills, the details of each selection, the
 // start of Quillan (a stand-in that records its command line) on each
-// selection, and the keys of "version.ini".
+// selection, and the keys of "version.ini".  Files that are no loadable
+// library lie among the plug-ins.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -18,6 +19,9 @@
 #include "app/version/mainview.h"
 #include "app/version/resource.h"
 #include "app/version/versiondata.h"
+#include "tests/support/badplugins.h"
+#include "tests/support/debugchannel.h"
+#include "tests/support/threadreport.h"
 #include "tests/window_support/testapp.h"
 #include "window/gdi/mygdiobject.h"
 
@@ -172,11 +176,19 @@ TEST(VersionView, DiscoveryTreeDetailsAndQuillanStarts)
 {
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);
-    std::string base = std::string(temp) + "version view " + std::to_string(GetCurrentProcessId());
+    // Wine hands out process ids again, so a repeated run in one prefix
+    // takes the next free name.
+    std::string base;
+    for (int n = 0; base.empty() && n < 1000; ++n)
+    {
+        std::string name =
+            std::string(temp) + "version view " + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(n);
+        if (CreateDirectoryA(name.c_str(), nullptr)) base = name;
+    }
+    ASSERT_FALSE(base.empty());
     std::string start = base + "\\Start folder";
     std::string sub = start + "\\sub folder";
     std::string deeper = sub + "\\deeper folder";
-    ASSERT_TRUE(CreateDirectoryA(base.c_str(), nullptr));
     ASSERT_TRUE(CreateDirectoryA(start.c_str(), nullptr));
     ASSERT_TRUE(CreateDirectoryA(sub.c_str(), nullptr));
     ASSERT_TRUE(CreateDirectoryA(deeper.c_str(), nullptr));
@@ -187,12 +199,19 @@ TEST(VersionView, DiscoveryTreeDetailsAndQuillanStarts)
     for (const char* f : {"ProbeV1.test", "ProbeNoDesc.test"}) ASSERT_TRUE(Copy(probes + f, sub + "\\" + f)) << f;
     ASSERT_TRUE(Copy(probes + "ProbeInfo.test", deeper + "\\ProbeInfo.test"));
     ASSERT_TRUE(Copy(ExeFolder() + "\\version_standin.exe", start + "\\Quillan.exe"));
-#ifdef VERSION_VIEW_WITH_PANEL
     std::string terminal = start + "\\terminal tests";
     ASSERT_TRUE(CreateDirectoryA(terminal.c_str(), nullptr));
     for (const char* f : {"PanelRig.test", "Pryme11Kit.test"})
         ASSERT_TRUE(Copy(ExeFolder() + "\\panel\\" + f, terminal + "\\" + f)) << f;
-#endif
+    // Files that are no loadable library, each sorted before the libraries of
+    // its folder: every walk passes over them, and the debug channel names
+    // each one.
+    bench::DebugStrings debug;
+    const std::string unloadable[] = {start + "\\AAA not a library.test", sub + "\\Cut copy.test",
+                                      terminal + "\\64-bit copy.test"};
+    ASSERT_TRUE(bench::WriteTextPlugin(unloadable[0]));
+    ASSERT_TRUE(bench::WriteCutCopy(probes + "ProbeRig.test", unloadable[1]));
+    ASSERT_TRUE(bench::WriteForeignMachineCopy(ExeFolder() + "\\panel\\PanelRig.test", unloadable[2]));
 
     // Version keeps its own settings: "tester.ini" is not touched.
     std::string testerIni = SettingsFolder() + "\\tester.ini";
@@ -214,15 +233,13 @@ TEST(VersionView, DiscoveryTreeDetailsAndQuillanStarts)
     ASSERT_NE(hTree, nullptr);
     ASSERT_NE(hList, nullptr);
 
-    // Discovery ends by collapsing and expanding the root.
-    auto done = [&] {
-        HTREEITEM root = (HTREEITEM)SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
-        return root && (SendMessageA(hTree, TVM_GETITEMSTATE, (WPARAM)root, TVIS_EXPANDED) & TVIS_EXPANDED);
-    };
-    if (!PumpUntil(done, 120000))
+    // Discovery ends when its thread has; whatever tree it left is checked
+    // below, so a walk that stopped early shows as a wrong tree, and only a
+    // discovery that hangs as one that did not end.
+    if (!PumpUntil([&] { return !main.GetView().IsDiscoveryRunning(); }, 120000))
     {
         // A discovery that hangs would hang the window's destructor too:
-        // show how far it came and end here.
+        // show how far it came, which thread is stuck or spins, and end here.
         std::string got;
         HTREEITEM r = (HTREEITEM)SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
         if (r)
@@ -235,10 +252,16 @@ TEST(VersionView, DiscoveryTreeDetailsAndQuillanStarts)
                 got += "]";
             }
         }
-        ADD_FAILURE() << "discovery did not end; the tree holds:" << got;
+        ADD_FAILURE() << "discovery did not end; the tree holds:" << got << "\n" << bench::ThreadReport();
         fflush(stdout);
         TerminateProcess(GetCurrentProcess(), 3);
     }
+    HTREEITEM hRoot = (HTREEITEM)SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
+    ASSERT_NE(hRoot, nullptr);
+    // Its last step expands the root.
+    EXPECT_TRUE(SendMessageA(hTree, TVM_GETITEMSTATE, (WPARAM)hRoot, TVIS_EXPANDED) & TVIS_EXPANDED);
+
+    for (const std::string& f : unloadable) EXPECT_TRUE(bench::AnyLineHas(debug.Lines(), f)) << f;
 
     TreeItem root = ReadItem(hTree, (HTREEITEM)SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
     EXPECT_EQ(root.text, "Testery");
@@ -248,11 +271,9 @@ TEST(VersionView, DiscoveryTreeDetailsAndQuillanStarts)
     // are not listed; the fixture's item names the library and the port.
     std::vector<std::pair<std::string, unsigned short>> want = {
         {"ProbeRig.test", kProbeID}, {"ProbeRig.test [COM5]", kProbeID}, {"ProbeV1.test", kProbeV1ID}};
-    size_t probeAt = 0;
-#ifdef VERSION_VIEW_WITH_PANEL
+    // The terminal tester's items sort first.
     want.insert(want.begin(), {{"PanelRig.test", kPanelID}, {"PanelRig.test [COM4]", kPanelID}});
-    probeAt = 2;
-#endif
+    const size_t probeAt = 2;
     EXPECT_EQ(top, want);
     ASSERT_EQ(root.children.size(), want.size());
     std::vector<std::string> kits;
@@ -261,7 +282,6 @@ TEST(VersionView, DiscoveryTreeDetailsAndQuillanStarts)
     // whose tester is not listed, gets no item.
     EXPECT_EQ(kits, (std::vector<std::string>{"ProbeKitA.test", "ProbeKitB.test"}));
     EXPECT_TRUE(root.children[probeAt + 1].children.empty());
-#ifdef VERSION_VIEW_WITH_PANEL
     // PanelRig exports the test-library ID but hands out no object: it still
     // gets its item under its own tester, beside its test library.
     std::vector<std::string> terminalKits;
@@ -269,7 +289,6 @@ TEST(VersionView, DiscoveryTreeDetailsAndQuillanStarts)
     EXPECT_EQ(terminalKits, (std::vector<std::string>{"PanelRig.test", "Pryme11Kit.test"}));
     ASSERT_TRUE(data.GetSettings()->ReadKey(std::to_string(kPanelID).c_str(), "PORT_NAME"));
     EXPECT_STREQ(data.GetSettings()->GetValue(), "COM4");
-#endif
 
     // "version.ini": each fixture's port in the section of its type.
     ASSERT_TRUE(data.GetSettings()->ReadKey(std::to_string(kProbeID).c_str(), "PORT_NAME"));
@@ -312,12 +331,10 @@ TEST(VersionView, DiscoveryTreeDetailsAndQuillanStarts)
     EXPECT_GE(SendMessageA(hList, LVM_GETCOLUMNWIDTH, 1, 0),
               SendMessageA(hList, LVM_GETSTRINGWIDTHA, 0, (LPARAM) "knihovna sondy PROBE-A") + 10);
 
-#ifdef VERSION_VIEW_WITH_PANEL
     rows = select("Pryme11Kit.test");
     EXPECT_EQ(Value(rows, "ID testeru"), "21072");
     EXPECT_EQ(Value(rows, "Název testu"), "Pryme11Kit.test");
     EXPECT_NE(Value(rows, "Podporované testy"), "(none)");
-#endif
 
     rows = select("ProbeRig.test");  // a tester library: no library part
     EXPECT_EQ(Value(rows, "Verze"), "7");

@@ -12,18 +12,18 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
-#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/abi/slot.h"
+#include "tests/support/hexbytes.h"
 #include "tests/vork_host/vork_session.h"
 #include "testers/vork/vorkrig/vorkrig.h"
 #include "window/inifile/myinifile.h"
 
 namespace {
 
-using vorktest::HexWord;
 using vorktest::kPort;
 using vorktest::kStartDialog;
 using vorktest::Line;
@@ -31,9 +31,6 @@ using vorktest::VorkDir;
 const char kProbe[] = "VORK-PROBE";
 const unsigned char INFO = 0x70, ERR = 0x71, OK = 0x72, DATA = 0x75;
 const char kIdentification[] = "1.00/VORK-PROBE*20250101\r";
-// Captions of the boxes (CP1250, as the robot reads a script file).
-const char kCaption[] = "Základní testy pro moduly VORK";
-
 
 std::string TempPath(const char* pName)
 {
@@ -75,65 +72,6 @@ std::string AfterIdentify(const std::string& received, int* pEscapes = nullptr)
     if (n < 4 || received.compare(n, 2, "?/") != 0) return "(no identification: " + received + ")";
     return received.substr(n + 2);
 }
-
-// Under the Itanium ABI of MinGW's g++ a pointer to a virtual member holds
-// 1 + the byte offset of its slot.
-template <typename M>
-int SlotOf(M member)
-{
-    struct
-    {
-        unsigned long ptr;
-        long adj;
-    } raw;
-    static_assert(sizeof(raw) == sizeof(member), "unexpected member pointer size");
-    memcpy(&raw, &member, sizeof raw);
-    return (raw.ptr & 1) ? static_cast<int>((raw.ptr - 1) / sizeof(void*)) : -1;
-}
-
-struct FindDialog
-{
-    const char* pCaptionStart;
-    HWND hFound;
-};
-
-BOOL CALLBACK FindDialogProc(HWND h, LPARAM l)
-{
-    FindDialog* f = reinterpret_cast<FindDialog*>(l);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(h, &pid);
-    char cls[16] = "", title[256] = "";
-    GetClassNameA(h, cls, sizeof cls);
-    GetWindowTextA(h, title, sizeof title);
-    if (pid != GetCurrentProcessId() || !IsWindowVisible(h) || strcmp(cls, "#32770") != 0) return TRUE;
-    if (strncmp(title, f->pCaptionStart, strlen(f->pCaptionStart)) != 0) return TRUE;
-    f->hFound = h;
-    return FALSE;
-}
-
-// A visible dialog or box of this process whose caption starts so.
-HWND FindOwnDialog(const char* pCaptionStart)
-{
-    FindDialog f = {pCaptionStart, nullptr};
-    EnumWindows(FindDialogProc, reinterpret_cast<LPARAM>(&f));
-    return f.hFound;
-}
-
-// Runs fn on a thread of its own once a dialog of that caption shows (the
-// module's switches are set while the test waits in its dialogs).
-class WhenDialog
-{
-public:
-    WhenDialog(const char* pCaptionStart, std::function<void()> fn)
-        : m_thread([pCaptionStart, fn] {
-              if (bench::WaitFor([pCaptionStart] { return FindOwnDialog(pCaptionStart) != nullptr; }, 30000)) fn();
-          })
-    {}
-    ~WhenDialog() { m_thread.join(); }
-
-private:
-    std::thread m_thread;
-};
 
 }  // namespace
 
@@ -346,7 +284,8 @@ TEST_F(VorkPlugins, FullTestBaseOperationsAndExchanges)
 
     SetUp();
     Script(script);
-    Module({"reply " + HexWord("$00B") + " 41FF102030", "reply " + HexWord("#010") + " " + HexWord(">+123.4\r")});
+    Module({"reply " + bench::HexWord("$00B") + " 41FF102030",
+            "reply " + bench::HexWord("#010") + " " + bench::HexWord(">+123.4\r")});
     EXPECT_EQ(VORK_DONE, Run(VORK_TEST_MANUAL, Started({})));
     EXPECT_EQ((std::vector<std::string>{Line(DATA, "frame", "102030"), Line(DATA, "frame 33", "refused"),
                                         Line(DATA, "line", "9600"), Line(DATA, "reading", ">+123.4\r")}),
@@ -416,7 +355,7 @@ TEST_F(VorkPlugins, StartDialogLoopBackAndCancel)
 // chatters without ever ending them does not hold the test.
 TEST_F(VorkPlugins, ChatteringLine)
 {
-    Module({"ident " + HexWord("1.00/VORK-PROBE*2025"), "noend on", "chatter 30"});
+    Module({"ident " + bench::HexWord("1.00/VORK-PROBE*2025"), "noend on", "chatter 30"});
     const DWORD start = GetTickCount();
     EXPECT_EQ(VORK_SETUP_DONE, Run(VORK_TEST_SETUP, Started({})));
     const DWORD took = GetTickCount() - start;
@@ -569,9 +508,7 @@ TEST_F(VorkPlugins, FileTestsThatDoNotSucceed)
         unsigned int test;
         std::vector<std::string> module;
         std::vector<std::string> script;
-        bool lock;          // the file is held open by someone else
-        const char* armOn;  // a switch set once this dialog shows ...
-        const char* arm;    // ... this one
+        bool lock;  // the file is held open by someone else
         int result;
         std::string line;
         std::string sent;
@@ -582,8 +519,6 @@ TEST_F(VorkPlugins, FileTestsThatDoNotSucceed)
          {},
          {kOpen, "click 2"},
          false,
-         nullptr,
-         nullptr,
          VORK_DONE,
          Line(ERR, "", "user break"),
          "*"},
@@ -592,18 +527,14 @@ TEST_F(VorkPlugins, FileTestsThatDoNotSucceed)
          {},
          {kOpen, "filename \"" + path + "\"", "answer ok \"File open error!\""},
          true,
-         nullptr,
-         nullptr,
          VORK_FILE_ERROR,
          Line(INFO, "Upload configuration from file to VORK", ""),
          "*"},
         {"upload not confirmed",
          VORK_TEST_UPLOAD,
-         {},
+         {"storeanswer off"},
          {kOpen, "filename \"" + path + "\""},
          false,
-         "Otev",
-         "fault silence",
          VORK_DONE,
          Line(ERR, "", "configuration upload error"),
          "^kept\r!*"},
@@ -612,8 +543,6 @@ TEST_F(VorkPlugins, FileTestsThatDoNotSucceed)
          {},
          {kSave, "click 2"},
          false,
-         nullptr,
-         nullptr,
          VORK_DONE,
          Line(ERR, "", "user break"),
          "??*"},
@@ -622,8 +551,6 @@ TEST_F(VorkPlugins, FileTestsThatDoNotSucceed)
          {},
          {kSave, "filename \"" + path + "\"", "answer yes \"*\"", "answer ok \"File open or/and create error!\""},
          true,
-         nullptr,
-         nullptr,
          VORK_FILE_ERROR,
          Line(INFO, "Download configuration from display to file", ""),
          "??"},
@@ -632,8 +559,6 @@ TEST_F(VorkPlugins, FileTestsThatDoNotSucceed)
          {"noend on"},
          {kSave, "filename \"" + path + "\"", "answer yes \"*\""},
          false,
-         nullptr,
-         nullptr,
          VORK_DONE,
          Line(ERR, "", "configuration download error"),
          "??*"},
@@ -642,18 +567,14 @@ TEST_F(VorkPlugins, FileTestsThatDoNotSucceed)
          {},
          {"answer cancel \"Do you really want to clear*\""},
          false,
-         nullptr,
-         nullptr,
          VORK_DONE,
          Line(ERR, "", "user break"),
          "*"},
         {"clearing not confirmed",
          VORK_TEST_CLEAR,
-         {},
+         {"storeanswer off"},
          {"answer ok \"Do you really want to clear*\""},
          false,
-         kCaption,
-         "fault silence",
          VORK_DONE,
          Line(ERR, "", "configuration upload error"),
          "!*"},
@@ -662,8 +583,6 @@ TEST_F(VorkPlugins, FileTestsThatDoNotSucceed)
          {},
          {"answer ok \"Do you really want to clear*\""},
          false,
-         nullptr,
-         nullptr,
          VORK_DONE,
          Line(INFO, "", "configuration has been cleareed"),
          "!"},
@@ -676,12 +595,7 @@ TEST_F(VorkPlugins, FileTestsThatDoNotSucceed)
         HANDLE lock = c.lock ? CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)
                              : INVALID_HANDLE_VALUE;
         std::vector<std::string> script = Started(c.script);
-        int r;
-        {
-            std::unique_ptr<WhenDialog> when;
-            if (c.armOn) when.reset(new WhenDialog(c.armOn, [&c] { s_pModule->Ok(c.arm); }));
-            r = Run(c.test, script);
-        }
+        const int r = Run(c.test, script);
         if (lock != INVALID_HANDLE_VALUE) CloseHandle(lock);
         EXPECT_EQ(c.result, r) << c.name;
         ASSERT_FALSE(Lines().empty()) << c.name;

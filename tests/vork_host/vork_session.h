@@ -19,6 +19,7 @@
 
 #include "tests/host/pluginhost.h"
 #include "tests/robot/robot_client.h"
+#include "tests/support/hexbytes.h"
 #include "tests/support/simclient.h"
 
 namespace vorktest {
@@ -41,18 +42,6 @@ inline std::string Line(unsigned char nColour, const std::string& sTitle, const 
     char b[8];
     snprintf(b, sizeof b, "%02X", nColour);
     return std::string(b) + " " + sTitle + "|" + sText;
-}
-
-inline std::string HexWord(const std::string& s)
-{
-    std::string h;
-    char b[3];
-    for (unsigned char c : s)
-    {
-        snprintf(b, sizeof b, "%02X", c);
-        h += b;
-    }
-    return h;
 }
 
 inline BOOL CALLBACK CancelOwnDialog(HWND h, LPARAM)
@@ -122,7 +111,7 @@ public:
         return out;
     }
 
-    void Script(const std::string& text) { Control({text.empty() ? "script" : "script " + HexWord(text)}); }
+    void Script(const std::string& text) { Control({text.empty() ? "script" : "script " + bench::HexWord(text)}); }
     std::string StoredScript()
     {
         bench::Bytes b;

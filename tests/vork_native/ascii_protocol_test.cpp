@@ -68,6 +68,15 @@ TEST(AsciiProtocol, ProductName)
     CDynString work(32);
     for (const auto& c : cases) EXPECT_STREQ(c.name, AsciiProductName(work, c.ident, 'V')) << c.ident;
     EXPECT_STREQ("QUELD-12A", AsciiProductName(work, "2/QUELD-12A*2024\r", 'Q'));
+    CDynString noisy(4);
+    const unsigned char read[] = {0x55, 0x00, '1', '/', 'V', 0x00, 'X', '\r'};
+    EXPECT_EQ(1, AsciiAppendRead(noisy, read, 8));
+    EXPECT_EQ(1, AsciiAppendRead(noisy, read + 2, 2));
+    EXPECT_STREQ(
+        "\x55"
+        "1/VX\r1/",
+        noisy.GetString())
+        << "zero bytes do not cut the read off";
     CDynString late("::1.00/VORK-01*2024\r");
     AsciiDropLeading(late, ':');
     EXPECT_STREQ("1.00/VORK-01*2024\r", late.GetString());

@@ -1,5 +1,6 @@
 // What the unit sends back is outside input: an identification, segment
-// texts of a display, the binary frame, the start thread's reads.
+// texts of a display, the binary frame, the start thread's reads, a text
+// answer collected read by read.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -32,6 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         }
     }
+    CDynString text(4);
+    for (size_t at = 0; at < size; at += 5)
+        AsciiAppendRead(text, data + at, static_cast<int>(size - at < 5 ? size - at : 5));
+    if (text.GetLength() > static_cast<int>(size) || (size && !text.GetString())) __builtin_trap();
     const int a = AsciiStartAnswer(data, static_cast<int>(size));
     if (a < ASCII_START_NOTHING || a > ASCII_START_LOOPBACK) __builtin_trap();
     return 0;

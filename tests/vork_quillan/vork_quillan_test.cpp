@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/quillan_e2e/quillan_session.h"
+#include "tests/support/hexbytes.h"
 #include "tests/support/simclient.h"
 
 using namespace e2e;
@@ -26,18 +27,6 @@ const char kScript[] = "%0001000600\r$01F\r@01A\r";
 
 std::string Quote(const std::string& s) { return "\"" + s + "\""; }
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::string HexWord(const std::string& s)
-{
-    std::string h;
-    char b[3];
-    for (unsigned char c : s)
-    {
-        snprintf(b, sizeof b, "%02X", c);
-        h += b;
-    }
-    return h;
-}
 
 // A Tests-menu command that identifies the module: the start dialog ends
 // by itself (the module always waits).
@@ -58,7 +47,7 @@ TEST(VorkQuillan, TestsMenuOnASimulatedModule)
     ASSERT_TRUE(module.Open(kPort));
     for (const std::string& l :
          {std::string("reset"), std::string("waiting on"), std::string("ident 1.00 VORK-PROBE 20250101"),
-          "script " + HexWord(kScript), std::string("clear")})
+          "script " + bench::HexWord(kScript), std::string("clear")})
         ASSERT_TRUE(module.Ok(l)) << l;
 
     ResetSettings();

@@ -102,6 +102,11 @@ TEST(VorkModule, StoredScript)
     l.EnterService();
     EXPECT_EQ("\r", l.Send("^" + std::string(255, 'x') + "!")) << "256 bytes are refused";
     EXPECT_EQ(kScript.size(), l.m.Script().size());
+    l.Do("storeanswer off");
+    l.EnterService();
+    EXPECT_EQ("", l.Send("^new\r!")) << "stored without an answer";
+    EXPECT_EQ(5u, l.m.Script().size());
+    l.Do("storeanswer on");
     l.EnterService();
     EXPECT_EQ("!\r", l.Send("!"));
     EXPECT_TRUE(l.m.Script().empty()) << "\"!\" alone clears";

@@ -1,0 +1,30 @@
+#include "app/quillan/viewhost.h"
+
+#include <windows.h>
+
+namespace {
+
+int Forward(CMyWindow* pView, UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    HWND hView = pView ? static_cast<HWND>(pView->GetSafeHandle()) : nullptr;
+    if (!hView) return 0;
+    return static_cast<int>(::SendMessageA(hView, nMsg, wParam, lParam));
+}
+
+}  // namespace
+
+int CViewHostWindow::OnHScroll(unsigned short nCode, unsigned short nPos, void* hScrollBar)
+{
+    return Forward(m_pView, WM_HSCROLL, MAKEWPARAM(nCode, nPos), reinterpret_cast<LPARAM>(hScrollBar));
+}
+
+int CViewHostWindow::OnVScroll(unsigned short nCode, unsigned short nPos, void* hScrollBar)
+{
+    return Forward(m_pView, WM_VSCROLL, MAKEWPARAM(nCode, nPos), reinterpret_cast<LPARAM>(hScrollBar));
+}
+
+int CViewHostWindow::OnMouseWheel(unsigned short nKeys, int nDelta, int x, int y)
+{
+    return Forward(m_pView, WM_MOUSEWHEEL, MAKEWPARAM(nKeys, static_cast<short>(nDelta)),
+                   MAKELPARAM(static_cast<short>(x), static_cast<short>(y)));
+}
