@@ -10,6 +10,7 @@ PKGS=(
   wine wine32:i386 wine64 xvfb xauth x11-utils imagemagick
   cups printer-driver-cups-pdf libcups2:i386 poppler-utils
   libmodbus-dev socat mbpoll
+  srecord
 )
 
 SUDO=

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# tests/kapro_host/make-images.sh DIR
+# The S-record images of the KAPRO download tests, made by srec_cat (Debian's
+# srecord) as an outside peer, from fixed binary chunks (written beside them
+# as *.bin, so that the tests can compare the unit's memory with them):
+#   edges.s24   a full page at 000000 (an "s" record), two runs in the page
+#               700100 (an "n" record), a record across 700200, and the end
+#               record inside the last page;
+#   noend.s24   the same without the end record;
+#   s1.s24      16-bit S1 records, which the download refuses;
+#   bench.s24   32 KiB at 700000 (the benchmark).
+set -euo pipefail
+dir=$1
+mkdir -p "$dir"
+chunk() {  # NAME SIZE SEED
+  python3 -c "import sys; sys.stdout.buffer.write(bytes((i * 37 + $3) & 0xFF for i in range($2)))" >"$dir/$1.bin"
+}
+chunk page0 128 1
+chunk run1 16 50
+chunk run2 16 90
+chunk cross 48 120
+chunk bench 32768 7
+parts=("$dir/page0.bin" -binary -offset 0x000000 "$dir/run1.bin" -binary -offset 0x700100
+       "$dir/run2.bin" -binary -offset 0x700120 "$dir/cross.bin" -binary -offset 0x7001F0)
+srec_cat "${parts[@]}" -o "$dir/edges.s24" -motorola -address-length=3 -execution-start-address=0x700200
+srec_cat "${parts[@]}" -o "$dir/noend.s24" -motorola -address-length=3
+srec_cat "$dir/run1.bin" -binary -offset 0x7000 -o "$dir/s1.s24" -motorola -address-length=2 \
+  -execution-start-address=0x7000
+srec_cat "$dir/bench.bin" -binary -offset 0x700000 -o "$dir/bench.s24" -motorola -address-length=3 \
+  -execution-start-address=0x700000
