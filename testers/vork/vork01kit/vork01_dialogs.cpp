@@ -423,15 +423,29 @@ int CSetupVORKDialog::OnClose()
     return 1;
 }
 
-COldRangeDialog::COldRangeDialog(CVork01Kit* pKit, void* hOwner) : CVork01Dialog(IDD_VORK01_OLD_RANGE, pKit, hOwner) {}
-COldRangeDialog::~COldRangeDialog() = default;
+CVork01RangeDialog::CVork01RangeDialog(unsigned int nTemplate, CVork01Kit* pKit, void* hOwner)
+    : CVork01Dialog(nTemplate, pKit, hOwner)
+{}
+CVork01RangeDialog::~CVork01RangeDialog() = default;
 
-void COldRangeDialog::SetParams(unsigned address, bool bChecksum, const std::string& ranges)
+void CVork01RangeDialog::SetParams(unsigned address, bool bChecksum, const std::string& ranges)
 {
     m_nAddress = address & 0xFF;
     m_bChecksum = bChecksum;
     m_sRanges = ranges;
 }
+
+void CVork01RangeDialog::Refuse(unsigned int nMessage, unsigned int nField)
+{
+    ::MessageBoxA(static_cast<HWND>(m_hWnd), m_pKit->GetMessageA(nMessage), kBoxCaption, MB_OK | MB_ICONEXCLAMATION);
+    SetDialogItemFocus(nField);
+    SendDlgItemMessageA(static_cast<HWND>(m_hWnd), nField, EM_SETSEL, 0, -1);
+}
+
+COldRangeDialog::COldRangeDialog(CVork01Kit* pKit, void* hOwner)
+    : CVork01RangeDialog(IDD_VORK01_OLD_RANGE, pKit, hOwner)
+{}
+COldRangeDialog::~COldRangeDialog() = default;
 
 int COldRangeDialog::OnInitDialog()
 {
@@ -469,12 +483,7 @@ bool COldRangeDialog::CheckValues()
             vork01::CheckOldRange(WindowText(static_cast<HWND>(GetDlgItem(lower))),
                                   WindowText(static_cast<HWND>(GetDlgItem(lower + 1))), &m_aRanges[n], &focusUpper);
         if (!fault) continue;
-        const unsigned field = focusUpper ? lower + 1 : lower;
-        ::MessageBoxA(static_cast<HWND>(m_hWnd),
-                      m_pKit->GetMessageA(VORK01_MSG_LIMIT_FIRST + 4 * n + static_cast<unsigned>(fault - 1)),
-                      kBoxCaption, MB_OK | MB_ICONEXCLAMATION);
-        SetDialogItemFocus(field);
-        SendDlgItemMessageA(static_cast<HWND>(m_hWnd), field, EM_SETSEL, 0, -1);
+        Refuse(VORK01_MSG_LIMIT_FIRST + 4 * n + static_cast<unsigned>(fault - 1), focusUpper ? lower + 1 : lower);
         return false;
     }
     return true;
@@ -501,15 +510,10 @@ int COldRangeDialog::OnCommand(unsigned int wParam, long)
     return 1;
 }
 
-CNewRangeDialog::CNewRangeDialog(CVork01Kit* pKit, void* hOwner) : CVork01Dialog(IDD_VORK01_NEW_RANGE, pKit, hOwner) {}
+CNewRangeDialog::CNewRangeDialog(CVork01Kit* pKit, void* hOwner)
+    : CVork01RangeDialog(IDD_VORK01_NEW_RANGE, pKit, hOwner)
+{}
 CNewRangeDialog::~CNewRangeDialog() = default;
-
-void CNewRangeDialog::SetParams(unsigned address, bool bChecksum, const std::string& ranges)
-{
-    m_nAddress = address & 0xFF;
-    m_bChecksum = bChecksum;
-    m_sRanges = ranges;
-}
 
 std::string CNewRangeDialog::Text(unsigned int nId) { return WindowText(static_cast<HWND>(GetDlgItem(nId))); }
 
@@ -596,13 +600,6 @@ void CNewRangeDialog::UpdateOkButton()
     for (unsigned id = IDC_NEW_CONSTANT_FIRST; id <= IDC_NEW_CONSTANT_LAST; ++id)
         all = all && GetDialogItemTextLength(id) > 0;
     EnableDialogItem(IDC_NEW_OK, all);
-}
-
-void CNewRangeDialog::Refuse(unsigned int nMessage, unsigned int nField)
-{
-    ::MessageBoxA(static_cast<HWND>(m_hWnd), m_pKit->GetMessageA(nMessage), kBoxCaption, MB_OK | MB_ICONEXCLAMATION);
-    SetDialogItemFocus(nField);
-    SendDlgItemMessageA(static_cast<HWND>(m_hWnd), nField, EM_SETSEL, 0, -1);
 }
 
 // This form does not compare the two limits (a falling range is allowed).

@@ -59,17 +59,36 @@ protected:
     vork01::ScriptSettings m_Settings;
 };
 
+// What both forms of the range editor share: the address and checksum the
+// commands are built for, the range text handed in and the one built, and
+// the box of a refused field.
+class CVork01RangeDialog : public CVork01Dialog
+{
+public:
+    CVork01RangeDialog(unsigned int nTemplate, CVork01Kit* pKit, void* hOwner);
+    ~CVork01RangeDialog() override;
+
+    void SetParams(unsigned address, bool bChecksum, const std::string& ranges);
+    const std::string& GetCommand() const { return m_sCommand; }
+
+protected:
+    // The message box of message nMessage; the field gets the focus, its
+    // text selected.
+    void Refuse(unsigned int nMessage, unsigned int nField);
+
+    unsigned m_nAddress = 0;
+    bool m_bChecksum = false;
+    std::string m_sRanges, m_sCommand;
+};
+
 // The limits form of the range editor (template 2032, firmware up to
 // 20041004): the four inputs' linear ranges; result 1 with the commands
 // built, 2 cancelled.
-class COldRangeDialog : public CVork01Dialog
+class COldRangeDialog : public CVork01RangeDialog
 {
 public:
     COldRangeDialog(CVork01Kit* pKit, void* hOwner);
     ~COldRangeDialog() override;
-
-    void SetParams(unsigned address, bool bChecksum, const std::string& ranges);
-    const std::string& GetCommand() const { return m_sCommand; }
 
     int OnInitDialog() override;
     int OnCommand(unsigned int wParam, long lParam) override;
@@ -78,23 +97,17 @@ private:
     void UpdateOkButton();
     bool CheckValues();
 
-    unsigned m_nAddress = 0;
-    bool m_bChecksum = false;
-    std::string m_sRanges, m_sCommand;
     vork01::Range m_aRanges[vork01::kInputCount];
 };
 
 // The adapter form of the range editor (template 2031, later firmware): a
 // socket per input, its variant, limits and constants; the model of each
 // input is vork01's, the controls only show it.  Results as the limits form.
-class CNewRangeDialog : public CVork01Dialog
+class CNewRangeDialog : public CVork01RangeDialog
 {
 public:
     CNewRangeDialog(CVork01Kit* pKit, void* hOwner);
     ~CNewRangeDialog() override;
-
-    void SetParams(unsigned address, bool bChecksum, const std::string& ranges);
-    const std::string& GetCommand() const { return m_sCommand; }
 
     int OnInitDialog() override;
     int OnCommand(unsigned int wParam, long lParam) override;
@@ -104,12 +117,8 @@ private:
     void ReadFields(int n);
     void UpdateOkButton();
     bool CheckValues();
-    void Refuse(unsigned int nMessage, unsigned int nField);
     std::string Text(unsigned int nId);
 
-    unsigned m_nAddress = 0;
-    bool m_bChecksum = false;
-    std::string m_sRanges, m_sCommand;
     vork01::InputSetting m_aInputs[vork01::kInputCount];
     vork01::Range m_aRanges[vork01::kInputCount];
 };
