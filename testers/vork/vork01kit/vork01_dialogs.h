@@ -41,15 +41,28 @@ public:
     int OnClose() override;
 
 protected:
+    CSetupVORKDialog(unsigned int nTemplate, CVork01Kit* pKit, void* hOwner);
+
+    void FillLists();
     // The fields of the held script (the model's defaults without one).
     void ReadModuleScript();
+    // The fields of a script text; the records no field writes go to the
+    // other initialisation and the after-watchdog state.
+    void ReadScript(const char* pText);
     void FillControls();
     // The settings the fields hold; false (focus on the faulty field, its
     // box shown) when one of them is out of its range.
     bool CheckValues(vork01::ScriptSettings* s);
     // The composed script record by record, then "!": the dialog's result.
     void WriteScript(const std::string& script);
+    // The checked fields composed into the whole script; false (its box
+    // shown, nothing written anywhere) when a check, the composition or the
+    // length fails.
+    bool PrepareScript(vork01::ScriptSettings* s, std::string* script);
     void OnSet();
+    // The range editor's form: the adapter form unless the module has the
+    // old firmware.
+    virtual bool UsesAdapterForm();
     // The range editor of the module's firmware on the range field.
     void EditRange();
     void OnCancel();
@@ -149,12 +162,4 @@ class CManualDialog : public CVork01Dialog
 public:
     CManualDialog(CVork01Kit* pKit, void* hOwner);
     ~CManualDialog() override;
-};
-
-// The offline editor of ".vork" files (template 2037).
-class COfflineVORKDialog : public CVork01Dialog
-{
-public:
-    COfflineVORKDialog(CVork01Kit* pKit, void* hOwner);
-    ~COfflineVORKDialog() override;
 };
