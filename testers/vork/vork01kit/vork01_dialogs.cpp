@@ -736,9 +736,3 @@ int CShowConfigureDialog::OnClose()
     EndDialog(IDCANCEL);
     return 1;
 }
-
-CTestDialog::CTestDialog(CVork01Kit* pKit, void* hOwner) : CVork01Dialog(IDD_VORK01_TEST, pKit, hOwner) {}
-CTestDialog::~CTestDialog() = default;
-
-CManualDialog::CManualDialog(CVork01Kit* pKit, void* hOwner) : CVork01Dialog(IDD_VORK01_MANUAL, pKit, hOwner) {}
-CManualDialog::~CManualDialog() = default;

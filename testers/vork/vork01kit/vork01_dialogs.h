@@ -147,19 +147,3 @@ public:
     int OnCommand(unsigned int wParam, long lParam) override;
     int OnClose() override;
 };
-
-// The module test (template 2036): results 1 passed, 7 failed, 2 stopped.
-class CTestDialog : public CVork01Dialog
-{
-public:
-    CTestDialog(CVork01Kit* pKit, void* hOwner);
-    ~CTestDialog() override;
-};
-
-// The manual reading of the four inputs (template 2035).
-class CManualDialog : public CVork01Dialog
-{
-public:
-    CManualDialog(CVork01Kit* pKit, void* hOwner);
-    ~CManualDialog() override;
-};

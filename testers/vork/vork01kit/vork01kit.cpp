@@ -4,6 +4,7 @@
 #include "testers/frame/frametext.h"
 #include "testers/vork/vork01kit/vork01_dialogs.h"
 #include "testers/vork/vork01kit/vork01_offline.h"
+#include "testers/vork/vork01kit/vork01_reading.h"
 #include "testers/vork/vork01kit/vork01_text.h"
 
 namespace {
