@@ -222,6 +222,15 @@ TEST(Vork01Builder, LinesWithoutCutLengthStayWhole)
     EXPECT_EQ(once, l.Collect());  // no second "<CR>" or checksum piles up
 }
 
+// A family's counter-mode text becomes one line per command; a rest after
+// the last mark is no command.
+TEST(Vork01Builder, CounterModeLines)
+{
+    EXPECT_EQ((std::vector<std::string>{"@01M1012FF<CR>", "@01M2034EE<CR>"}),
+              CounterModeLines("@01M1012FF<CR>@01M2034EE<CR>@01M3"));
+    EXPECT_TRUE(CounterModeLines("").empty());
+}
+
 TEST(Vork01SubCommands, Forms)
 {
     EXPECT_EQ("%0105FF064041<CR>", ParamCommand(1, true, 5, 255, 6, 0x40));

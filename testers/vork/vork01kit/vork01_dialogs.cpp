@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "testers/vork/vork01kit/command_dialog.h"
 #include "testers/vork/vork01kit/resource.h"
 #include "testers/vork/vork01kit/vork01kit.h"
 #include "testers/vork/vorkrig/vork_eeprom.h"
@@ -25,7 +26,9 @@ enum
     IDC_SETUP_ADDRESS = 32779,
     IDC_SETUP_SET = 32780,
     IDC_SETUP_AFTER_WATCHDOG = 32781,
+    IDC_SETUP_EDIT_AFTER_WATCHDOG = 32782,
     IDC_SETUP_INIT = 32783,
+    IDC_SETUP_EDIT_INIT = 32784,
     IDC_SETUP_RANGES = 32785,
     IDC_SETUP_EDIT_RANGES = 32786,
 };
@@ -84,11 +87,29 @@ const char kBadWatchdog[] =
 const char kBadRanges[] =
     "Nastavení linearizace a/nebo domečků obsahuje chyby.\n\nNyní se otevře dialog pro nastavení linearizace/domečků, "
     "kterou stačí potvrdit (úpravy proběhnou automaticky).\t";
+const char kBadInit[] =
+    "Dodatečná inicializace obsahuje chyby.\n\nNyní se otevře dialog pro dodatečnou inicializací, kterou stačí "
+    "potvrdit (úpravy proběhnou automaticky).\t";
+const char kBadWatchdogState[] =
+    "Konfigurace stavu po Watch-Dogu obsahuje chyby.\n\nNyní se otevře dialog pro konfigurací stavu po Watch-Dogu, "
+    "kterou statčí potvrdit (úpravy proběhnou automaticky).\t";
 const char kBadScript[] = "Konfiguraci se nepodařilo zapsat!";
 const char kViewNoAnswer[] = "neodpovídat";
 
 // Numbers are read as unsigned decimals; a text that is no number reads 0.
 unsigned long ReadNumber(const std::string& text) { return strtoul(text.c_str(), nullptr, 10); }
+
+// A field's commands walked on the model from the state it holds; an empty
+// field has no record to fail.
+bool ParsesOn(CVORK_EEPROM& model, const std::string& field)
+{
+    if (field.empty()) return true;
+    model.SaveEEPROM(vork01::MarkToCr(field).c_str());
+    return model.Parse(1) != 0;
+}
+
+// The address field as the builder takes it: 0 when out of its range.
+unsigned BuilderAddress(unsigned long address) { return address > kMaxAddress ? 0 : static_cast<unsigned>(address); }
 
 void SplitConstants(const char* p, std::string k[3])
 {
@@ -343,6 +364,22 @@ bool CSetupVORKDialog::CheckValues(vork01::ScriptSettings* s)
         EditRange();
         return false;
     }
+    // The further initialisation starts again from the fields; the state
+    // after a watchdog reset goes on from where it leaves the module.  The
+    // builder, confirmed, re-derives either text's commands.
+    model.SetInitParam(static_cast<unsigned char>(s->address), (s->config & vork01::kConfigChecksum) != 0);
+    if (!ParsesOn(model, s->init))
+    {
+        Warn(kBadInit, 0, MB_ICONEXCLAMATION);
+        EditInitCommands();
+        return false;
+    }
+    if (!ParsesOn(model, s->watchdogState))
+    {
+        Warn(kBadWatchdogState, 0, MB_ICONEXCLAMATION);
+        EditWatchdogCommands();
+        return false;
+    }
     return true;
 }
 
@@ -416,6 +453,32 @@ void CSetupVORKDialog::EditRange()
     if (dlg.Show(-1) == VORK01_DIALOG_OK) SetDlgItemTextA(IDC_SETUP_RANGES, dlg.GetCommand().c_str());
 }
 
+void CSetupVORKDialog::EditCommands(unsigned int nField, unsigned address, bool bChecksum)
+{
+    CCommandDialog dlg(g_Vork01CommandBuilder, m_hWnd, m_pKit->GetKitInstance());
+    dlg.SetParams(FieldText(nField), static_cast<unsigned char>(address), bChecksum, m_pKit);
+    if (dlg.Show(-1) == VORK01_DIALOG_OK) SetDlgItemTextA(nField, dlg.GetCommand());
+}
+
+void CSetupVORKDialog::EditInitCommands()
+{
+    EditCommands(IDC_SETUP_INIT, BuilderAddress(ReadNumber(FieldText(IDC_SETUP_ADDRESS))),
+                 IsDlgButtonChecked(IDC_SETUP_CHECKSUM) == BST_CHECKED);
+}
+
+void CSetupVORKDialog::EditWatchdogCommands()
+{
+    // What the further initialisation leaves set is what the commands after
+    // a watchdog reset must be built for.
+    CVORK_EEPROM model;
+    model.Reset();
+    model.SetInitParam(static_cast<unsigned char>(BuilderAddress(ReadNumber(FieldText(IDC_SETUP_ADDRESS)))),
+                       IsDlgButtonChecked(IDC_SETUP_CHECKSUM) == BST_CHECKED);
+    ParsesOn(model, FieldText(IDC_SETUP_INIT));
+    EditCommands(IDC_SETUP_AFTER_WATCHDOG, static_cast<unsigned>(model.GetAddress()) & 0xFF,
+                 (model.GetConfig() & vork01::kConfigChecksum) != 0);
+}
+
 void CSetupVORKDialog::OnCancel()
 {
     m_pKit->SendCommand("*", 1, "\r");
@@ -434,6 +497,8 @@ int CSetupVORKDialog::OnCommand(unsigned int wParam, long)
             break;
         case IDC_SETUP_SET: OnSet(); break;
         case IDC_SETUP_EDIT_RANGES: EditRange(); break;
+        case IDC_SETUP_EDIT_INIT: EditInitCommands(); break;
+        case IDC_SETUP_EDIT_AFTER_WATCHDOG: EditWatchdogCommands(); break;
         case IDCANCEL: OnCancel(); break;
         default: return 0;
     }

@@ -65,6 +65,13 @@ protected:
     virtual bool UsesAdapterForm();
     // The range editor of the module's firmware on the range field.
     void EditRange();
+    // The command builder on the further initialisation, and on the state
+    // after a watchdog reset (for the address and checksum the further
+    // initialisation leaves).
+    void EditInitCommands();
+    void EditWatchdogCommands();
+    // The builder on a command field for the state at its start.
+    void EditCommands(unsigned int nField, unsigned address, bool bChecksum);
     void OnCancel();
     void Warn(const char* pText, unsigned int nField, unsigned int nIcon);
     std::string FieldText(unsigned int nId);

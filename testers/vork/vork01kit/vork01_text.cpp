@@ -627,6 +627,18 @@ std::string CommandList::Collect() const
     return s;
 }
 
+std::vector<std::string> CounterModeLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (size_t at = 0, mark = text.find(kCrMark); mark != std::string::npos; mark = text.find(kCrMark, at))
+    {
+        const size_t next = text.find('@', at + 1);
+        lines.push_back(text.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        at = mark + kCrMarkLength;
+    }
+    return lines;
+}
+
 std::string ParamCommand(unsigned address, bool bChecksum, unsigned newAddress, unsigned delay, int speedCode,
                          unsigned flags)
 {

@@ -191,6 +191,10 @@ private:
     bool m_checksum = false;
 };
 
+// The lines of a family's counter-mode commands: each runs from its start to
+// the next "@" (or the text's end), for as long as a mark follows.
+std::vector<std::string> CounterModeLines(const std::string& text);
+
 // The sub-dialogs' commands, each with checksum (when due) and "<CR>".
 std::string ParamCommand(unsigned address, bool bChecksum, unsigned newAddress, unsigned delay, int speedCode,
                          unsigned flags);
