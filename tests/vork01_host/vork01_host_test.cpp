@@ -9,15 +9,14 @@
 #include <vector>
 
 #include "testers/vork/vork01kit/vork01kit.h"
+#include "tests/vork01_host/vork01_fixture.h"
 #include "tests/vork_host/vork_session.h"
 
 namespace {
 
-using vorktest::kPort;
 using vorktest::kStartDialog;
 using vorktest::Line;
 using vorktest::VorkDir;
-const char kModule[] = "VORK-01";
 const unsigned char INFO = 0x70, ERR = 0x71;
 
 }  // namespace
@@ -47,45 +46,8 @@ TEST(Vork01Library, ConstantsAndTexts)
     EXPECT_STREQ("Parity:", p->GetDialogControlName(2001, 32774));
 }
 
-class Vork01Plugin : public ::testing::Test
-{
-protected:
-    static vorktest::VorkSession* s_pBench;
-
-    static void SetUpTestSuite() { s_pBench = new vorktest::VorkSession("Vork01Kit.test", 19286); }
-    static void TearDownTestSuite()
-    {
-        delete s_pBench;
-        s_pBench = nullptr;
-    }
-
-    void SetUp() override
-    {
-        if (!bench::HaveBench()) GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
-        ASSERT_EQ(1u, s_pBench->Session().m_aObjects.size());
-        ASSERT_TRUE(s_pBench->Module().IsOpen());
-        Module({"fault off", "reset", "chatter off", "ident 1.00 VORK-01 20240115", "waiting on", "clear"});
-        s_pBench->Window().m_aLines.clear();
-    }
-
-    void Module(std::initializer_list<std::string> lines) { s_pBench->Control(lines); }
-    int Run(unsigned int nTest, const std::vector<std::string>& script)
-    {
-        return s_pBench->Run(nTest, script, kPort, kModule);
-    }
-    std::vector<std::string> Lines() const { return s_pBench->Lines(); }
-    void Script(const std::string& text) { s_pBench->Script(text); }
-    std::string StoredScript() { return s_pBench->StoredScript(); }
-    // What the module received after the identification road and the "??".
-    std::string ReceivedAfterRead()
-    {
-        const std::string r = s_pBench->Received();
-        const size_t at = r.find("??");
-        return at == std::string::npos ? "(no read: " + r + ")" : r.substr(at + 2);
-    }
-};
-
-vorktest::VorkSession* Vork01Plugin::s_pBench = nullptr;
+class Vork01Plugin : public Vork01Bench
+{};
 
 // Old firmware (up to 20041004, or no date at all) has no module test.
 TEST_F(Vork01Plugin, ModuleTestOnOldFirmware)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "testers/vork/vork01kit/vork01kit.h"
+#include "tests/vork01_host/vork01_fixture.h"
 #include "tests/vork_host/vork_session.h"
 
 namespace {
@@ -40,27 +41,10 @@ std::string Saving(const std::string& path) { return "filename \"" + path + "\""
 }  // namespace
 
 // Its own session: the library freshly loaded holds no script yet.
-class Vork01Offline : public ::testing::Test
+class Vork01Offline : public Vork01Bench
 {
 protected:
-    static vorktest::VorkSession* s_pBench;
-
-    static void SetUpTestSuite() { s_pBench = new vorktest::VorkSession("Vork01Kit.test", 19286); }
-    static void TearDownTestSuite()
-    {
-        delete s_pBench;
-        s_pBench = nullptr;
-    }
-    void SetUp() override
-    {
-        if (!bench::HaveBench()) GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
-        s_pBench->Control({"fault off", "reset", "waiting on", "clear"});
-        s_pBench->Window().m_aLines.clear();
-    }
-    int Run(const std::vector<std::string>& script)
-    {
-        return s_pBench->Run(VORK_TEST_OFFLINE, script, vorktest::kPort, "VORK-01");
-    }
+    int Run(const std::vector<std::string>& script) { return Vork01Bench::Run(VORK_TEST_OFFLINE, script); }
     std::string Path(const char* pName)
     {
         const std::string p = TempPath(pName);
@@ -74,8 +58,6 @@ protected:
     }
     std::vector<std::string> m_aFiles;
 };
-
-vorktest::VorkSession* Vork01Offline::s_pBench = nullptr;
 
 // The defaults saved; a downloaded file loaded (its further records kept)
 // and saved; that file loaded and saved again unchanged, byte for byte.
@@ -155,13 +137,13 @@ TEST_F(Vork01Offline, FilesSavedLoadedAndRefused)
     const std::string saved = std::string(kDownloaded).substr(0, sizeof kDownloaded - 2);
     EXPECT_EQ(saved, ReadBytes(first)) << "the download's records, \"!\" without CR";
     EXPECT_EQ(saved, ReadBytes(third)) << "loaded and saved unchanged";
-    EXPECT_EQ("", s_pBench->Received());
+    EXPECT_EQ("", Received());
     EXPECT_EQ((std::vector<std::string>{Line(INFO, "Offline module VORK-01 configuration", ""),
                                         Line(INFO, "", "user break")}),
-              s_pBench->Lines());
+              Lines());
 
     // The last save is the held script the editor opens with next.
     s_pBench->Window().m_aLines.clear();
     EXPECT_EQ(VORK_DONE, Run({kEditor, "expect 32779 5", "expect 32781 $05X<CR>", "close", "wait-gone"}));
-    EXPECT_EQ("", s_pBench->Received());
+    EXPECT_EQ("", Received());
 }

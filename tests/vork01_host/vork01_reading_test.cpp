@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "testers/vork/vork01kit/vork01kit.h"
+#include "tests/vork01_host/vork01_fixture.h"
 #include "tests/vork_host/vork_session.h"
 
 namespace {
@@ -24,38 +25,8 @@ const int kColumnFirst = 32997;  // the stage table's column group boxes
 
 }  // namespace
 
-class Vork01Reading : public ::testing::Test
-{
-protected:
-    static vorktest::VorkSession* s_pBench;
-
-    static void SetUpTestSuite() { s_pBench = new vorktest::VorkSession("Vork01Kit.test", 19286); }
-    static void TearDownTestSuite()
-    {
-        delete s_pBench;
-        s_pBench = nullptr;
-    }
-    void SetUp() override
-    {
-        if (!bench::HaveBench()) GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
-        Module({"fault off", "reset", "chatter off", "ident 1.00 VORK-01 20240115", "waiting on", "clear"});
-        s_pBench->Window().m_aLines.clear();
-    }
-    void Module(std::initializer_list<std::string> lines) { s_pBench->Control(lines); }
-    int Run(unsigned int nTest, const std::vector<std::string>& script)
-    {
-        return s_pBench->Run(nTest, script, vorktest::kPort, "VORK-01");
-    }
-    // What the module received after the identification road and "??".
-    std::string AfterRead()
-    {
-        const std::string r = s_pBench->Received();
-        const size_t at = r.find("??");
-        return at == std::string::npos ? "(no read: " + r + ")" : r.substr(at + 2);
-    }
-};
-
-vorktest::VorkSession* Vork01Reading::s_pBench = nullptr;
+class Vork01Reading : public Vork01Bench
+{};
 
 // Address 5 in checksum mode: the readings go out as "#05" n and their
 // checksum, and the replies' checksums are not part of the values.  The
@@ -63,7 +34,7 @@ vorktest::VorkSession* Vork01Reading::s_pBench = nullptr;
 // one; the test passes.
 TEST_F(Vork01Reading, ModuleTestPasses)
 {
-    s_pBench->Script("%00050A0640\r");
+    Script("%00050A0640\r");
     Module({"stage 1"});
     std::atomic<bool> done{false};
     std::thread stages([&] {
@@ -87,8 +58,8 @@ TEST_F(Vork01Reading, ModuleTestPasses)
     stages.join();
     EXPECT_EQ(
         (std::vector<std::string>{Line(INFO, "VORK test", ""), Line(OK, "", "test has been succesfully finished")}),
-        s_pBench->Lines());
-    const std::string received = AfterRead();
+        Lines());
+    const std::string received = ReceivedAfterRead();
     EXPECT_EQ(0u, received.find("*")) << received;
     EXPECT_NE(std::string::npos, received.find("#053BB\r")) << "A3 at address 5 with its checksum";
 }
@@ -97,7 +68,7 @@ TEST_F(Vork01Reading, ModuleTestPasses)
 // user break; the help names the icons and ignores Esc.
 TEST_F(Vork01Reading, ModuleTestStopped)
 {
-    s_pBench->Script("%00000A0600\r");
+    Script("%00000A0600\r");
     Module({"stage 1", "value 2 +0.500"});
     EXPECT_EQ(VORK_DONE, Run(VORK_TEST_MODULE, {kStartDialog,
                                                 "wait-gone",
@@ -123,20 +94,20 @@ TEST_F(Vork01Reading, ModuleTestStopped)
                                                 "expect 1 Close",
                                                 "click 1",
                                                 "wait-gone"}));
-    EXPECT_EQ((std::vector<std::string>{Line(INFO, "VORK test", ""), Line(ERR, "", "user break")}), s_pBench->Lines());
+    EXPECT_EQ((std::vector<std::string>{Line(INFO, "VORK test", ""), Line(ERR, "", "user break")}), Lines());
 }
 
 // The manual reading shows each input's value, stops ("End" becomes
 // "Close"), reads again, and stops when its window is closed.
 TEST_F(Vork01Reading, ManualReading)
 {
-    s_pBench->Script("%00000A0600\r");
+    Script("%00000A0600\r");
     Module({"value 0 +1.003", "value 3 -0.250"});
     EXPECT_EQ(VORK_DONE, Run(VORK_TEST_MANUAL,
                              {kStartDialog, "wait-gone", "wait dialog \"Manual measurement\"", "expect 32957 1.003",
                               "expect 32951 -0.250", "expect 1 End", "click 1", "expect 1 Close", "click 6",
                               "expect 1 End", "close", "expect 1 Close", "click 1", "wait-gone"}));
-    EXPECT_TRUE(s_pBench->Lines().empty());
-    const std::string received = AfterRead();
+    EXPECT_TRUE(Lines().empty());
+    const std::string received = ReceivedAfterRead();
     EXPECT_EQ(0u, received.find("*#003\r#002\r#001\r#000\r")) << received;
 }
