@@ -6,9 +6,9 @@ import importlib.util
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("vorkimages", os.path.join(HERE, "../../vorkrig/res/make-images.py"))
-img = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(img)
+found = importlib.util.spec_from_file_location("vorkimages", os.path.join(HERE, "../../vorkrig/res/make-images.py"))
+img = importlib.util.module_from_spec(found)
+found.loader.exec_module(img)
 
 
 def disc(colour, mark):
