@@ -18,9 +18,12 @@
 #include <string>
 #include <thread>
 
+#include "bench/kapro/press_ok.h"
 #include "tests/host/pluginhost.h"
 #include "tests/support/simclient.h"
 #include "window/inifile/myinifile.h"
+
+using kapro_bench::BinDir;
 
 namespace {
 
@@ -28,29 +31,6 @@ const char kPort[] = "COM8";
 const unsigned kBaud = 38400;
 const unsigned kBitsPerByte = 10;
 const unsigned int kOk = 32923;
-
-std::string BinDir()
-{
-    char path[MAX_PATH];
-    const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string s(path, n);
-    return s.substr(0, s.find_last_of("\\/") + 1);
-}
-
-// Waits for the download dialog's OK, notes when it came, presses it.
-void PressOk(double* pEnd, bool* pFound)
-{
-    *pFound = bench::WaitFor(
-        [&] {
-            HWND h = FindWindowA("#32770", "Dravlin project downloading");
-            HWND ok = h ? GetDlgItem(h, kOk) : nullptr;
-            if (!ok || !IsWindowEnabled(ok)) return false;
-            *pEnd = bench::NowMs();
-            PostMessageA(ok, BM_CLICK, 0, 0);
-            return true;
-        },
-        120000);
-}
 
 }  // namespace
 
@@ -95,7 +75,7 @@ int main(int argc, char** argv)
         unit.Ok("clear");
         double end = 0;
         bool found = false;
-        std::thread presser(PressOk, &end, &found);
+        std::thread presser(kapro_bench::PressOk, "Dravlin project downloading", kOk, &end, &found);
         const double start = bench::NowMs();
         const int r = product ? rig->Test(1, window.Handle(), 0, nullptr) : -100;
         presser.join();

@@ -191,8 +191,40 @@ struct Sim::Impl
     Bytes rx, tx;  // since "clear"
     unsigned long probes = 0, hangups = 0, answers = 0;
     bool quit = false;
+    // The second serial line of a model that asks for one.
+    struct SecondLine
+    {
+        std::string link, tag;
+        int master = -1, slave = -1;
+        long baud = 0;
+        Bytes outQueue;
+        FILE* log = nullptr;
+    } second;
+    // Descriptors of the model's own (a listening socket, its peers).
+    struct Watch
+    {
+        int fd;
+        short events;
+        std::function<void(short)> on;
+        unsigned long id;
+    };
+    std::vector<Watch> watches;
+    unsigned long watchSeq = 0;
+    // A handler may end another watch (and its descriptor's number be taken
+    // again): what poll reported for it is then not run.
+    bool Watching(unsigned long id) const
+    {
+        for (const auto& w : watches)
+            if (w.id == id) return true;
+        return false;
+    }
 
     bool OpenPty(std::string& error);
+    bool OpenSecond(std::string& error);
+    void SecondLog(const std::string& line);
+    void CheckSecondBaud();
+    void ReadSecond();
+    void FlushSecond();
     void ClosePty();
     void Hangup();
     bool OpenControl(std::string& error);
@@ -253,22 +285,27 @@ void Sim::Impl::CheckBaud()
     }
 }
 
-bool Sim::Impl::OpenPty(std::string& error)
+namespace {
+
+// A raw pty in packet mode whose slave is linked to link.  Packet mode with
+// EXTPROC on the slave: every change of the line settings by the PC wakes
+// the master at once (TIOCPKT_IOCTL), so the baud rate is logged and the
+// parity check cleared without delay.  The link is replaced atomically, so
+// that a reader never sees it missing while a stale one is swapped.
+bool OpenLinkedPty(const std::string& link, int& master, int& slave, std::string& name, std::string& error)
 {
-    char name[256];
+    char buf[256];
     struct termios raw;
     memset(&raw, 0, sizeof raw);
     cfmakeraw(&raw);
     cfsetspeed(&raw, B9600);
-    if (openpty(&master, &slave, name, &raw, nullptr) != 0)
+    if (openpty(&master, &slave, buf, &raw, nullptr) != 0)
     {
         error = std::string("openpty: ") + strerror(errno);
         return false;
     }
+    name = buf;
     fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
-    // Packet mode with EXTPROC on the slave: every change of the line
-    // settings by the PC wakes the master at once (TIOCPKT_IOCTL), so the
-    // baud rate is logged and the parity check cleared without delay.
     struct termios st;
     if (tcgetattr(slave, &st) == 0)
     {
@@ -279,19 +316,86 @@ bool Sim::Impl::OpenPty(std::string& error)
     ioctl(master, TIOCPKT, &on);
     fcntl(master, F_SETFD, FD_CLOEXEC);
     fcntl(slave, F_SETFD, FD_CLOEXEC);
-    // Replace the link atomically, so that a reader never sees it missing
-    // while a stale one is swapped for the new pty.
     std::string tmp = link + ".new";
     unlink(tmp.c_str());
-    if (symlink(name, tmp.c_str()) != 0 || rename(tmp.c_str(), link.c_str()) != 0)
+    if (symlink(buf, tmp.c_str()) != 0 || rename(tmp.c_str(), link.c_str()) != 0)
     {
         error = "cannot link " + link + ": " + strerror(errno);
         return false;
     }
+    return true;
+}
+
+long MasterBaud(int master)
+{
+    struct termios t;
+    if (master < 0 || tcgetattr(master, &t) != 0) return -1;
+    return BaudOf(cfgetospeed(&t));
+}
+
+}  // namespace
+
+bool Sim::Impl::OpenPty(std::string& error)
+{
+    std::string name;
+    if (!OpenLinkedPty(link, master, slave, name, error)) return false;
     self->m_baud = 0;
-    Log(std::string("open ") + name + " as " + link);
+    Log("open " + name + " as " + link);
     CheckBaud();
     return true;
+}
+
+bool Sim::Impl::OpenSecond(std::string& error)
+{
+    std::string name;
+    if (!OpenLinkedPty(second.link, second.master, second.slave, name, error)) return false;
+    second.log = fopen((second.link + ".log").c_str(), "a");
+    SecondLog("open " + name + " as " + second.link);
+    return true;
+}
+
+// The second line's events go to its own transcript and, tagged, to the
+// first one's, so that one "transcript" shows their order.
+void Sim::Impl::SecondLog(const std::string& line)
+{
+    Log(second.tag + " " + line);
+    if (second.log)
+    {
+        fprintf(second.log, "%s %s\n", WallStamp().c_str(), line.c_str());
+        fflush(second.log);
+    }
+}
+
+void Sim::Impl::CheckSecondBaud()
+{
+    const long b = MasterBaud(second.master);
+    if (b < 0 || b == second.baud) return;
+    second.baud = b;
+    SecondLog("line " + std::to_string(b) + " baud");
+}
+
+void Sim::Impl::ReadSecond()
+{
+    uint8_t packet[4097];
+    for (;;)
+    {
+        ssize_t got = read(second.master, packet, sizeof packet);
+        if (got <= 0) return;
+        CheckSecondBaud();
+        if (packet[0] != TIOCPKT_DATA || got == 1) continue;
+        SecondLog("pc> " + ToHex(packet + 1, static_cast<size_t>(got - 1)));
+        model->OnSecondBytes(*self, packet + 1, static_cast<size_t>(got - 1));
+    }
+}
+
+void Sim::Impl::FlushSecond()
+{
+    while (!second.outQueue.empty() && second.master >= 0)
+    {
+        ssize_t n = write(second.master, second.outQueue.data(), second.outQueue.size());
+        if (n <= 0) return;
+        second.outQueue.erase(second.outQueue.begin(), second.outQueue.begin() + n);
+    }
 }
 
 void Sim::Impl::ClosePty()
@@ -592,6 +696,11 @@ int Sim::Impl::Loop()
         fds.push_back({listener, POLLIN, 0});
         for (const auto& c : clients)
             fds.push_back({c.fd, static_cast<short>(POLLIN | (c.out.empty() ? 0 : POLLOUT)), 0});
+        const size_t nFirstExtra = fds.size();
+        if (second.master >= 0)
+            fds.push_back({second.master, static_cast<short>(POLLIN | (second.outQueue.empty() ? 0 : POLLOUT)), 0});
+        const std::vector<Watch> watching = watches;  // a handler may change the list
+        for (const auto& w : watching) fds.push_back({w.fd, w.events, 0});
         int r = poll(fds.data(), fds.size(), NextTimeoutMs());
         if (r < 0 && errno != EINTR) return 1;
         if (r > 0)
@@ -610,7 +719,19 @@ int Sim::Impl::Loop()
             }
             // Control clients: the vector may not change while we walk it, so
             // new clients (appended above) are simply polled next round.
-            for (size_t i = 0; i < clients.size() && i + 2 < fds.size(); ++i)
+            size_t k = nFirstExtra;
+            if (second.master >= 0)
+            {
+                if (fds[k].revents & POLLIN) ReadSecond();
+                if (fds[k].revents & POLLOUT) FlushSecond();
+                ++k;
+            }
+            for (const auto& w : watching)
+            {
+                const short re = fds[k++].revents;
+                if (re && Watching(w.id)) w.on(re);
+            }
+            for (size_t i = 0; i < clients.size() && i + 2 < nFirstExtra; ++i)
             {
                 Client& c = clients[i];
                 short re = fds[i + 2].revents;
@@ -656,6 +777,7 @@ int Sim::Impl::Loop()
         }
         RunTimers();
         FlushOut();
+        FlushSecond();
         ClearParityCheck();
     }
     // Answer a pending "quit" before leaving.
@@ -701,6 +823,48 @@ void Sim::Send(const Bytes& bytes, long delayMs)
         if (impl->hangups == gen) impl->Deliver(bytes);
     });
 }
+
+void Sim::SendSecond(const Bytes& bytes, long delayMs)
+{
+    Impl* impl = m_impl;
+    auto deliver = [impl, bytes] {
+        if (impl->second.master < 0 || bytes.empty()) return;
+        impl->CheckSecondBaud();
+        impl->SecondLog("sim> " + ToHex(bytes));
+        impl->second.outQueue.insert(impl->second.outQueue.end(), bytes.begin(), bytes.end());
+        impl->FlushSecond();
+    };
+    if (delayMs <= 0)
+        deliver();
+    else
+        After(delayMs, deliver);
+}
+
+long Sim::SecondBaud() const
+{
+    m_impl->CheckSecondBaud();
+    return m_impl->second.baud;
+}
+
+void Sim::SecondNote(const std::string& text) { m_impl->SecondLog("note " + text); }
+
+void Sim::Watch(int fd, short events, std::function<void(short revents)> on)
+{
+    Unwatch(fd);
+    m_impl->watches.push_back({fd, events, std::move(on), ++m_impl->watchSeq});
+}
+
+void Sim::Unwatch(int fd)
+{
+    auto& w = m_impl->watches;
+    for (size_t i = 0; i < w.size();)
+        if (w[i].fd == fd)
+            w.erase(w.begin() + static_cast<long>(i));
+        else
+            ++i;
+}
+
+std::string Sim::LinkPath() const { return m_impl->link; }
 
 void Sim::Answer(const std::function<Bytes(bool badCheck)>& build)
 {
@@ -782,11 +946,15 @@ int Sim::Main(int argc, char** argv, SimModel& model)
     d.self = &s;
     d.model = &model;
     std::vector<std::string> rest;
+    const std::string secondOption = model.SecondLineOption();
+    d.second.tag = model.SecondLineTag();
     for (int i = 1; i < argc; ++i)
     {
         std::string a = argv[i];
         if (a == "--link" && i + 1 < argc)
             d.link = argv[++i];
+        else if (!secondOption.empty() && a == secondOption && i + 1 < argc)
+            d.second.link = argv[++i];
         else if (a.rfind("--link=", 0) == 0)
             d.link = a.substr(7);
         else
@@ -811,9 +979,15 @@ int Sim::Main(int argc, char** argv, SimModel& model)
     sigaction(SIGINT, &sa, nullptr);
     sigaction(SIGHUP, &sa, nullptr);
 
+    // A bare name for the second line lies in the folder of the first.
+    if (!d.second.link.empty() && d.second.link.find('/') == std::string::npos)
+    {
+        const size_t slash = d.link.find_last_of('/');
+        if (slash != std::string::npos) d.second.link = d.link.substr(0, slash + 1) + d.second.link;
+    }
     d.log = fopen((d.link + ".log").c_str(), "a");
     int rc = 2;
-    if (!d.OpenPty(err) || !d.OpenControl(err))
+    if (!d.OpenPty(err) || (!d.second.link.empty() && !d.OpenSecond(err)) || !d.OpenControl(err))
     {
         fprintf(stderr, "%s: %s\n", argv[0], err.c_str());
     }
@@ -826,6 +1000,10 @@ int Sim::Main(int argc, char** argv, SimModel& model)
     unlink(d.link.c_str());
     unlink((d.link + ".ctl").c_str());
     d.ClosePty();
+    if (!d.second.link.empty()) unlink(d.second.link.c_str());
+    if (d.second.master >= 0) close(d.second.master);
+    if (d.second.slave >= 0) close(d.second.slave);
+    if (d.second.log) fclose(d.second.log);
     if (d.listener >= 0) close(d.listener);
     if (d.log) fclose(d.log);
     return rc;

@@ -104,6 +104,13 @@ public:
     virtual void OnHangup() {}
     // One line for "status".
     virtual std::string Status() const { return ""; }
+    // A model with a second serial line (a unit's USB port seen as another
+    // COM port) names its option ("--usb-link PATH"; a bare name lies beside
+    // --link) and the tag of its lines in the transcript.  The second line
+    // has no faults and no probe filter; it has its own transcript PATH.log.
+    virtual std::string SecondLineOption() const { return ""; }
+    virtual std::string SecondLineTag() const { return "line2"; }
+    virtual void OnSecondBytes(Sim&, const uint8_t*, size_t) {}
 };
 
 class Sim
@@ -126,6 +133,18 @@ public:
     long Baud() const { return m_baud; }
     // Time since start, ms.
     long NowMs() const;
+    // The second line: bytes sent after delayMs, the baud rate the PC set
+    // there, a line in its transcript.
+    void SendSecond(const Bytes& bytes, long delayMs = 0);
+    long SecondBaud() const;
+    void SecondNote(const std::string& text);
+    // A descriptor of the model's own, polled with the line: on(revents) runs
+    // on the loop thread when poll reports one of events.  Unwatch before
+    // closing it.
+    void Watch(int fd, short events, std::function<void(short revents)> on);
+    void Unwatch(int fd);
+    // The --link path (a model derives its own per-bench names from it).
+    std::string LinkPath() const;
 
     // Implementation (public for the loop's helpers in sim.cpp).
     struct Impl;

@@ -1,6 +1,7 @@
 // kapro_unit: a simulated KAPRO or VELTO unit's monitor on a pty.
 //
 //   kapro_unit --link PATH [--unit KAPRO-03|KAPRO-02|VELTO-01] [--autoboot MS] [--pace]
+//              [--usb-link PATH]
 //
 // The unit takes the monitor's request frames, answers them in reply
 // frames, prints its boot banner as raw text, and keeps a memory into which
@@ -8,20 +9,42 @@
 // sim/kapro/README.md.  --pace makes every reply leave only when the request
 // and the reply would have crossed a real line at the baud rate the PC set
 // (10 bits a byte), so that a download takes its physical time.
+// --usb-link links a second pty, the unit's USB port: while the user program
+// runs, the USB test's 53-byte block there is answered with N bytes.
+// The unit's web page is served on port 80 of a loopback address of the
+// simulator's own ("http?" names it).
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "common/sim.h"
 #include "common/unit.h"
+#include "kapro/http_server.h"
+#include "kapro/kapro03_devices.h"
 #include "kapro/monitor_model.h"
 
 namespace {
 
 const long kBitsPerByte = 10;
 
+// The block the USB test sends; the user program answers it.
+const uint8_t kUsbBlock[] = {0xE1, 0x5C, 0x0F, 0x31, 0x59, 0x00, 0x0F, 0x00, 0x51, 0x71, 0x00, 0x00, 0x01, 0x9B,
+                             0x01, 0x04, 0x9B, 0x02, 0x04, 0x9B, 0x03, 0x04, 0x9B, 0x04, 0x04, 0x00, 0x00, 0x04,
+                             0x00, 0x00, 0x05, 0x00, 0x00, 0x06, 0x00, 0x00, 0x07, 0x00, 0x00, 0x08, 0x00, 0x00,
+                             0x09, 0x00, 0x00, 0x0A, 0x00, 0x00, 0x0B, 0x00, 0x00, 0x02, 0x4F};
+const size_t kUsbAnswerDefault = 67;
+
+bool ParseCount(const std::string& v, long& out)
+{
+    char* end = nullptr;
+    out = std::strtol(v.c_str(), &end, 10);
+    return !v.empty() && !*end && out >= 0;
+}
+
 class KaproSim : public sim::SimModel
 {
 public:
-    KaproSim() : m_unit(*kapro_sim::FindUnit("KAPRO-03")) {}
+    KaproSim() : m_unit(*kapro_sim::FindUnit("KAPRO-03")) { m_unit.SetDevices(&m_devices); }
 
     std::vector<sim::Option> Options() override
     {
@@ -30,6 +53,7 @@ public:
                      const kapro_sim::UnitType* u = kapro_sim::FindUnit(v);
                      if (!u) return false;
                      m_unit = kapro_sim::Monitor(*u);
+                     m_unit.SetDevices(&m_devices);
                      return true;
                  }},
                 {"--autoboot", true,
@@ -50,6 +74,7 @@ public:
 
     void OnBytes(sim::Sim& s, const uint8_t* data, size_t n) override
     {
+        m_http.Start(s);
         for (size_t i = 0; i < n; ++i)
         {
             switch (m_reader.Feed(data[i]))
@@ -68,12 +93,51 @@ public:
         }
     }
 
+    std::string SecondLineOption() const override { return "--usb-link"; }
+    std::string SecondLineTag() const override { return "usb"; }
+
+    // The user program answers only a whole block; bytes before it, or
+    // while the monitor runs, are dropped.
+    void OnSecondBytes(sim::Sim& s, const uint8_t* data, size_t n) override
+    {
+        m_usbRx.insert(m_usbRx.end(), data, data + n);
+        if (!m_unit.UserProgramRuns())
+        {
+            s.SecondNote("user program does not run: dropped");
+            m_usbPending.clear();
+            return;
+        }
+        m_usbPending.insert(m_usbPending.end(), data, data + n);
+        if (m_usbPending.size() < sizeof kUsbBlock) return;
+        const bool block = std::equal(std::begin(kUsbBlock), std::end(kUsbBlock), m_usbPending.begin());
+        m_usbPending.clear();
+        if (!block)
+        {
+            s.SecondNote("not the test block: no answer");
+            return;
+        }
+        ++m_usbBlocks;
+        sim::Bytes answer;
+        for (long i = 0; i < m_usbAnswer; ++i) answer.push_back(static_cast<uint8_t>(0x30 + i % 10));
+        const long parts = m_usbParts < 1 ? 1 : m_usbParts;
+        const size_t step =
+            answer.empty() ? 1 : (answer.size() + static_cast<size_t>(parts) - 1) / static_cast<size_t>(parts);
+        long t = m_usbLateMs;
+        for (size_t pos = 0; pos < answer.size(); pos += step, t += m_usbGapMs)
+            s.SendSecond(sim::Bytes(answer.begin() + static_cast<long>(pos),
+                                    answer.begin() + static_cast<long>(std::min(answer.size(), pos + step))),
+                         t);
+    }
+
     bool Idle() const override { return m_reader.Idle(); }
     void OnHangup() override { m_reader.Clear(); }
 
     bool Command(sim::Sim& s, const std::vector<std::string>& words, std::string& reply) override
     {
+        m_http.Start(s);
         if (m_requests.Command(words, reply)) return true;
+        if (m_http.Command(s, words, reply)) return true;
+        if (UsbCommand(s, words, reply)) return true;
         if (!words.empty() && words[0] == "pace" && words.size() == 2 && (words[1] == "on" || words[1] == "off"))
         {
             m_pace = words[1] == "on";
@@ -88,6 +152,43 @@ public:
     std::string Status() const override { return m_unit.Status() + (m_pace ? " pace=on" : " pace=off"); }
 
 private:
+    //   usb answer N [split PARTS GAPMS] [late MS]   what answers the next blocks
+    //   usb?                                        what came, at which rate
+    bool UsbCommand(sim::Sim& s, const std::vector<std::string>& w, std::string& reply)
+    {
+        if (w.empty()) return false;
+        if (w[0] == "usb?" && w.size() == 1)
+        {
+            reply = "ok rx=" + sim::ToHex(m_usbRx) + " baud=" + std::to_string(s.SecondBaud()) +
+                    " blocks=" + std::to_string(m_usbBlocks);
+            return true;
+        }
+        if (w[0] != "usb") return false;
+        long n = 0, parts = 1, gap = 0, late = 0;
+        bool ok = w.size() >= 3 && w[1] == "answer" && ParseCount(w[2], n);
+        for (size_t i = 3; ok && i < w.size();)
+        {
+            if (w[i] == "split" && i + 2 < w.size() && ParseCount(w[i + 1], parts) && ParseCount(w[i + 2], gap))
+                i += 3;
+            else if (w[i] == "late" && i + 1 < w.size() && ParseCount(w[i + 1], late))
+                i += 2;
+            else
+                ok = false;
+        }
+        if (!ok)
+        {
+            reply = "err usb answer N [split PARTS GAPMS] [late MS]";
+            return true;
+        }
+        m_usbAnswer = n;
+        m_usbParts = parts;
+        m_usbGapMs = gap;
+        m_usbLateMs = late;
+        m_usbRx.clear();
+        reply = "ok";
+        return true;
+    }
+
     // The time n bytes take on the line at the baud rate the PC set.
     long LineMs(sim::Sim& s, size_t n) const
     {
@@ -123,10 +224,18 @@ private:
         }
     }
 
+    kapro_sim::Kapro03Devices m_devices;
+    kapro_sim::HttpServer m_http;
     kapro_sim::Monitor m_unit;
     kapro_sim::RequestReader m_reader;
     sim::RequestLog m_requests;
     bool m_pace = false;
+    // The USB port.
+    sim::Bytes m_usbRx;       // since the last "usb answer"
+    sim::Bytes m_usbPending;  // of the block being received
+    long m_usbAnswer = static_cast<long>(kUsbAnswerDefault);
+    long m_usbParts = 1, m_usbGapMs = 0, m_usbLateMs = 0;
+    unsigned long m_usbBlocks = 0;
 };
 
 }  // namespace

@@ -224,7 +224,7 @@ std::string Monitor::Status() const
     std::snprintf(b, sizeof b, "unit=%s state=%s pages=%d stored=%d badpages=%d loaded=%d started=%d badframes=%lu",
                   m_unit->name, kStates[static_cast<int>(m_state)], m_pages, m_pageRecords, m_badPages,
                   m_loaded ? 1 : 0, m_started ? 1 : 0, m_badFrames);
-    return b;
+    return m_devices ? b + (" " + m_devices->Status()) : std::string(b);
 }
 
 void Monitor::Reply(const std::string& text, long delayMs)
@@ -397,7 +397,11 @@ void Monitor::OnWrite(const std::string& cmd)
         }
         data.push_back(static_cast<uint8_t>(b));
     }
-    for (size_t i = 0; i < data.size(); ++i) m_memory[(address + i) & (kMemorySize - 1)] = data[i];
+    for (size_t i = 0; i < data.size(); ++i)
+    {
+        m_memory[(address + i) & (kMemorySize - 1)] = data[i];
+        if (m_devices) m_devices->Wrote((address + i) & (kMemorySize - 1), data[i]);
+    }
     Reply(kOk, m_extraDelayMs);
 }
 
@@ -416,7 +420,8 @@ void Monitor::OnRead(const std::string& cmd)
     for (uint32_t i = 0; i < count; ++i)
     {
         const uint32_t a = (address + i) & (kMemorySize - 1);
-        const uint8_t b = a == kSwitchAddress ? SwitchByte(m_dip) : m_memory[a];
+        uint8_t b = a == kSwitchAddress ? SwitchByte(m_dip) : m_memory[a];
+        if (m_devices) m_devices->Read(a, &b);
         char h[4];
         std::snprintf(h, sizeof h, "%02X", b);
         text += h;
@@ -435,7 +440,10 @@ void Monitor::OnCall(const std::string& cmd, long nowMs)
         return;
     }
     const std::string args = cmd.substr(1, colon - 1);
-    if (address == 0xFF0040)
+    std::string answer;
+    if (m_devices && m_devices->Call(address, args, m_memory, answer))
+        Reply(answer, m_extraDelayMs);
+    else if (address == 0xFF0040)
     {
         Reply(SetClock(args, nowMs) ? kBiosDone : kUnknown, m_extraDelayMs);
     }
@@ -572,7 +580,7 @@ bool Monitor::Control(const std::vector<std::string>& w, long nowMs, std::string
     m_nowMs = nowMs;
     if (w.empty()) return false;
     return ControlBoot(w, reply) || ControlIdent(w, reply) || ControlReplies(w, reply) || ControlMemory(w, reply) ||
-           ControlTests(w, reply);
+           ControlTests(w, reply) || (m_devices && m_devices->Control(w, reply));
 }
 
 bool Monitor::ControlBoot(const std::vector<std::string>& w, std::string& reply)
@@ -625,8 +633,10 @@ bool Monitor::ControlBoot(const std::vector<std::string>& w, std::string& reply)
         const UnitType* u = FindUnit(w[1]);
         if (!u) return reply = "err unit KAPRO-03|KAPRO-02|VELTO-01", true;
         const long autoboot = m_autobootMs;  // the line's setting, not the unit's
+        Devices* devices = m_devices;        // the simulator's, not the unit's
         *this = Monitor(*u);
         m_autobootMs = autoboot;
+        m_devices = devices;
         reply = "ok";
     }
     else
@@ -706,6 +716,12 @@ bool Monitor::ControlMemory(const std::vector<std::string>& w, std::string& repl
     if (c == "dip" && w.size() == 2 && ParseNumber(w[1], &v) && v >= 0 && v <= 15)
     {
         m_dip = static_cast<int>(v);
+        reply = "ok";
+    }
+    else if (c == "program" && w.size() == 2 && (w[1] == "loaded" || w[1] == "none"))
+    {
+        // As after a load (or none): G:FF0000 starts it, or is only done.
+        m_loaded = w[1] == "loaded";
         reply = "ok";
     }
     else if (c == "mem" && w.size() == 3)

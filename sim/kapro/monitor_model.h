@@ -39,6 +39,24 @@ struct Output
     bool answer = false;
 };
 
+// The unit's devices beyond the monitor (the KAPRO-03 channels, converter,
+// M-Bus supply and I/O controller: kapro03_devices.h).  Each hook returns
+// false when the address is not the device's, and the monitor goes on as
+// without it.
+class Devices
+{
+public:
+    virtual ~Devices() = default;
+    // A BIOS call; reply gets the routine's answer.
+    virtual bool Call(uint32_t address, const std::string& args, std::vector<uint8_t>& memory, std::string& reply) = 0;
+    // A byte written by the monitor's W command (the memory is written too).
+    virtual void Wrote(uint32_t address, uint8_t value) = 0;
+    // A byte read by the R command.
+    virtual bool Read(uint32_t address, uint8_t* value) = 0;
+    virtual bool Control(const std::vector<std::string>& words, std::string& reply) = 0;
+    virtual std::string Status() const = 0;
+};
+
 class Monitor
 {
 public:
@@ -60,7 +78,10 @@ public:
     std::string Status() const;
 
     uint8_t Byte5() const { return m_byte5; }
+    void SetDevices(Devices* p) { m_devices = p; }
     void SetAutoboot(long ms) { m_autobootMs = ms; }
+    // The loaded program was started and runs (until the next reset).
+    bool UserProgramRuns() const { return m_state == State::kUserProg; }
     uint8_t Peek(uint32_t address) const { return m_memory[address & (kMemorySize - 1)]; }
 
 private:
@@ -110,6 +131,7 @@ private:
     bool ControlTests(const std::vector<std::string>& w, std::string& reply);
 
     const UnitType* m_unit;
+    Devices* m_devices = nullptr;
     State m_state = State::kRunning;
     std::vector<uint8_t> m_memory;
     uint8_t m_byte5 = 0x00;

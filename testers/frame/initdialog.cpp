@@ -70,7 +70,53 @@ CInitDialog::CInitDialog(CTesterFrame* pTester, CMyIniFile* pSettings, void* hOw
     SetRectEmpty(&m_rcWindow);
 }
 
+CInitDialog::CInitDialog(CTesterFrame* pTester, const _TESTER_PORT_DIALOG& port, void* hModule, unsigned int nTitle,
+                         void* hOwner)
+    : CMyDialog(port.nTemplate, nullptr, hOwner),
+      m_pSettings(nullptr),
+      m_hModule(hModule),
+      m_sWork(16),
+      m_pTester(pTester),
+      m_pPort(&port),
+      m_nTitle(nTitle),
+      m_sChosen(16)
+{
+    SetRectEmpty(&m_rcWindow);
+}
+
 CInitDialog::~CInitDialog() { m_Port.Disconnect(0); }
+
+const char* CInitDialog::GetChosenPort() const
+{
+    const char* p = m_sChosen.GetString();
+    return p && *p ? p : nullptr;
+}
+
+void CInitDialog::SubclassPortList()
+{
+    HWND hList = static_cast<HWND>(GetDlgItem(Id(kPortList)));
+    if (!hList) return;
+    ::SetPropA(hList, "CInitDialog", this);
+    m_pListProc = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrA(hList, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CInitDialog::PortListProc)));
+}
+
+// Enter or Space released in the port list chooses the port, as OK does.
+LRESULT CALLBACK CInitDialog::PortListProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    CInitDialog* self = static_cast<CInitDialog*>(::GetPropA(hWnd, "CInitDialog"));
+    if (!self || !self->m_pListProc) return ::DefWindowProcA(hWnd, nMsg, wParam, lParam);
+    if (nMsg == WM_KEYUP && (wParam == VK_RETURN || wParam == VK_SPACE))
+        ::SendMessageA(::GetParent(hWnd), WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
+    if (nMsg == WM_NCDESTROY)
+    {
+        WNDPROC old = self->m_pListProc;
+        ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(old));
+        ::RemovePropA(hWnd, "CInitDialog");
+        return ::CallWindowProcA(old, hWnd, nMsg, wParam, lParam);
+    }
+    return ::CallWindowProcA(self->m_pListProc, hWnd, nMsg, wParam, lParam);
+}
 
 void CInitDialog::OpenProbe(const char* pName)
 {
@@ -88,6 +134,11 @@ int CInitDialog::OnInitDialog()
     const unsigned int kTexts[] = {Id(kPortLabel), Id(kByteSizeLabel), Id(kBaudLabel), Id(kParityLabel),
                                    Id(kOK),        Id(kCancel)};
     FrameSetDialogTexts(*this, m_pTester, nTemplate, kTexts, FrameCount(kTexts));
+    if (m_nTitle)
+    {
+        SetWindowTextA(m_pTester->GetDialogName(m_nTitle));
+        SubclassPortList();
+    }
     SetDialogButtonIcon(Id(kInfo), m_pPort->nIcon, m_hModule);
     SetDialogButtonFocusedIcon(Id(kInfo), m_pPort->nFocusedIcon, m_hModule);
 
@@ -101,7 +152,7 @@ int CInitDialog::OnInitDialog()
     snprintf(sSection, sizeof(sSection), "%u", static_cast<unsigned int>(m_pTester->GetFrameTable().nTesterID));
     const char* pPort = nullptr;
     if (m_pSettings && m_pSettings->ReadKey(sSection, "PORT_NAME")) pPort = m_pSettings->GetValue();
-    OpenProbe(pPort ? pPort : "COM1");
+    OpenProbe(pPort && !m_nTitle ? pPort : "COM1");
     return FillPortLists() ? 1 : -1;
 }
 
@@ -188,7 +239,13 @@ int CInitDialog::OnCommand(unsigned int wParam, long)
     if (nId == Id(kOK) || nId == IDOK)
     {
         if (!::IsWindowEnabled(static_cast<HWND>(GetDlgItem(Id(kOK))))) return 1;  // Enter while OK is disabled
-        if (SavePortSetting())
+        if (m_nTitle)
+        {
+            m_sChosen.InitBuffer(m_sWork.GetString() ? m_sWork.GetString() : "");
+            m_Port.Disconnect(0);
+            EndDialog(1);
+        }
+        else if (SavePortSetting())
             EndDialog(1);
         else
             ErrorBox(m_pPort->nSaveErrorMessage, MB_ICONEXCLAMATION);

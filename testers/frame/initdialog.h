@@ -6,6 +6,12 @@
 // pixels the window grows by.  The line itself is the library's fixed one and
 // is only shown.  OK writes the open port's name as PORT_NAME of the
 // tester's section.  The probe port is closed when the dialog goes.
+//
+// The chooser form serves a test that needs a second port of its own (a
+// unit's USB port seen as a COM port): its template, title and icons come
+// from the test library, it starts on COM1 and writes no setting; OK keeps
+// the name (GetChosenPort), and Enter or Space released in the port list is
+// OK.
 #pragma once
 
 #include "comm/connect/comm.h"
@@ -17,7 +23,14 @@ class CInitDialog : public CMyDialog
 {
 public:
     CInitDialog(CTesterFrame* pTester, CMyIniFile* pSettings, void* hOwner);
+    // The chooser form: port gives the template and its constants, nTitle
+    // the dialog name of the title.
+    CInitDialog(CTesterFrame* pTester, const _TESTER_PORT_DIALOG& port, void* hModule, unsigned int nTitle,
+                void* hOwner);
     ~CInitDialog() override;
+
+    // The port chosen with OK (chooser form); NULL when none was.
+    const char* GetChosenPort() const;
 
     int ShowModalDialog() override { return ShowModalFromModule(m_hModule); }
     int OnInitDialog() override;
@@ -36,6 +49,8 @@ private:
     // Opens the named port in the probe port, when the name is a port name.
     void OpenProbe(const char* pName);
     int ErrorBox(unsigned int nMessage, unsigned int nIcon);
+    void SubclassPortList();
+    static LRESULT CALLBACK PortListProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
     CComm m_Port;              // the probe port, opened not overlapped
     CMyColoredText m_Warning;  // control B+11
@@ -45,4 +60,7 @@ private:
     CDynString m_sWork;        // the port name asked for last
     CTesterFrame* m_pTester;   // source of the texts
     const _TESTER_PORT_DIALOG* m_pPort;
+    unsigned int m_nTitle = 0;  // chooser form: the dialog name of the title; 0: the settings form
+    CDynString m_sChosen;
+    WNDPROC m_pListProc = nullptr;  // the port list's own procedure
 };

@@ -27,21 +27,6 @@ const char kUnknownPort[] = "COM77";  // Wine knows no such port: it never opens
 const char kStart[] = "wait dialog \"Test initialization\"";
 const unsigned char INFO = 0x70, ERR = 0x71, OK = 0x72, DATA = 0x75;
 
-std::string Line(unsigned char nColour, const std::string& sTitle, const std::string& sText)
-{
-    char b[8];
-    snprintf(b, sizeof b, "%02X", nColour);
-    return std::string(b) + " " + sTitle + "|" + sText;
-}
-
-using Lines = std::vector<std::string>;
-
-// The lines of a test dialog that ends with text.
-Lines DialogLines(const char* pTitle, unsigned char nColour, const char* pText)
-{
-    return {Line(INFO, pTitle, ""), Line(nColour, "", pText)};
-}
-
 // Sets the unit's address switch while the address dialog's rows wait for
 // it: for each row, once the row shows that it waits ("current address"),
 // the switch goes to the row's address (first to 3 and back, for the row

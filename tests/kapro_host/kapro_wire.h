@@ -60,4 +60,23 @@ inline Bytes ReadBytes(const std::string& path)
     return b;
 }
 
+// A result line of the test host's window as the tests compare it:
+// "CC title|text" with the colour in hex.
+inline std::string Line(unsigned char nColour, const std::string& sTitle, const std::string& sText)
+{
+    char b[8];
+    snprintf(b, sizeof b, "%02X", nColour);
+    return std::string(b) + " " + sTitle + "|" + sText;
+}
+
+using Lines = std::vector<std::string>;
+
+const unsigned char KAPRO_LINE_INFO = 0x70;
+
+// The lines of a test dialog that ends with text.
+inline Lines DialogLines(const char* pTitle, unsigned char nColour, const char* pText)
+{
+    return {Line(KAPRO_LINE_INFO, pTitle, ""), Line(nColour, "", pText)};
+}
+
 }  // namespace kapro_test

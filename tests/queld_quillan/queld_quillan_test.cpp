@@ -123,7 +123,7 @@ TEST(QueldQuillan, DisplayTestsAndTheMessageTool)
     s = RunAs(3);
     Append(s, {"wait dialog \"Manual text setting\"",
                "expect 32786 \" 05 10 00 00 00 09 12 00 0A 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 ?? ??\"",
-               "use control 4000", "post-click 7", "use dialog \"Manual text setting\"",
+               "use control 4000", "mouse-click 7", "use dialog \"Manual text setting\"",
                "expect 32786 \" 05 10 00 00 00 09 12 00 0A 80 00 *\"",
                // QueldModbusRig's popup menu on the second digit: the digit 8.
                "use control 4001", "mouse-rclick 6", "wait-popup", "key 0 up", "key 0 up", "key 0 enter",

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/mouseinput.h"
 #include "tests/window_support/testapp.h"
 #include "window/app/myapplication.h"
 
@@ -165,12 +166,18 @@ TEST_F(SkinTest, RealMouseClick)
     parent.commands.clear();
     RECT rc;
     ::GetWindowRect(a, &rc);
-    ::SetCursorPos((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-    PumpFor(100);
-    INPUT in[2] = {};
-    in[0].type = in[1].type = INPUT_MOUSE;
-    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    POINT at = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    // The click is made once the pointer is there and the system routes it
+    // to the button; the press and the release carry the position too.
+    INPUT move = bench::MouseAt(at, 0);
+    ASSERT_EQ(::SendInput(1, &move, sizeof move), 1u);
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            POINT now = {};
+            return ::GetCursorPos(&now) && now.x == at.x && now.y == at.y && ::WindowFromPoint(at) == a;
+        },
+        5000));
+    INPUT in[2] = {bench::MouseAt(at, MOUSEEVENTF_LEFTDOWN), bench::MouseAt(at, MOUSEEVENTF_LEFTUP)};
     ASSERT_EQ(::SendInput(2, in, sizeof(INPUT)), 2u);
     EXPECT_TRUE(PumpUntil([&] { return parent.Clicks(101) == 1; }, 5000));
     EXPECT_EQ(parent.Clicks(102), 0);

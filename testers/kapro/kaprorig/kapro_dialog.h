@@ -134,7 +134,7 @@ protected:
     // A failed step: message nMessage with nNumber for its "%d", the failed icon.
     void RowFailed(unsigned int nRow, unsigned int nIcon, unsigned int nMessage, long nNumber);
     // The buttons back to the operator, OK focused as the default button.
-    void HandBack();
+    virtual void HandBack();
 
     // CMonitorLink: the test object's Query and the tick count.
     int Query(const unsigned char* pCommand, int nLength, unsigned char* pAnswer, int nMax, int nRead) override;

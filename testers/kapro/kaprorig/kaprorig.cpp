@@ -329,12 +329,17 @@ int CKaproRig::ReadRTCTest(void* hWnd, unsigned short, int)
 
 int CKaproRig::InfoTest(void*, unsigned short, int) { return KAPRO_PASSED; }
 
-int CKaproRig::GetImagePath(const char* pKey, const char* pDefault, CDynString& sPath)
+const char* CKaproRig::GetSetting(const char* pKey)
 {
     CMyIniFile* settings = GetFrame().m_pSettings;
     char section[8];
     std::snprintf(section, sizeof section, "%u", static_cast<unsigned>(KAPRO_TESTER_ID));
-    const char* value = settings && settings->ReadKey(section, pKey) == 1 ? settings->GetValue() : nullptr;
+    return settings && settings->ReadKey(section, pKey) == 1 ? settings->GetValue() : nullptr;
+}
+
+int CKaproRig::GetImagePath(const char* pKey, const char* pDefault, CDynString& sPath)
+{
+    const char* value = GetSetting(pKey);
     int ok;
     if (value && *value)
         ok = sPath.InitBuffer(value);

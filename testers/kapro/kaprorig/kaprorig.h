@@ -200,6 +200,9 @@ public:
     // of tester.ini, else pDefault in the library's folder.  1 with the path
     // in sPath, 0 when it does not fit a path.
     int GetImagePath(const char* pKey, const char* pDefault, CDynString& sPath);
+    // The value under pKey in section [20555] of tester.ini; nullptr when
+    // there is none (or no settings were lent).
+    const char* GetSetting(const char* pKey);
 
     // One test dialog between its title line and its result line: title
     // message nTitle; the dialog gets the port server, this object and the

@@ -1,0 +1,36 @@
+// What the family's benchmarks share: the folder of the running program and
+// the helper thread that waits for a test dialog's OK to be enabled, notes
+// when, and presses it (the end of a measured run).
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "tests/support/simclient.h"
+
+namespace kapro_bench {
+
+inline std::string BinDir()
+{
+    char path[MAX_PATH];
+    const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string s(path, n);
+    return s.substr(0, s.find_last_of("\\/") + 1);
+}
+
+inline void PressOk(const char* pDialog, unsigned int nOk, double* pEnd, bool* pFound)
+{
+    *pFound = bench::WaitFor(
+        [&] {
+            HWND h = FindWindowA("#32770", pDialog);
+            HWND ok = h ? GetDlgItem(h, nOk) : nullptr;
+            if (!ok || !IsWindowEnabled(ok)) return false;
+            *pEnd = bench::NowMs();
+            PostMessageA(ok, BM_CLICK, 0, 0);
+            return true;
+        },
+        120000);
+}
+
+}  // namespace kapro_bench
