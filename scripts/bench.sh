@@ -33,17 +33,24 @@ fi
 export BENCH_SIM_DIR
 
 # ---- the prefix template, made once per build tree ----
+# The marker holds the version of the preparation: a tree whose template was
+# made by an older one makes it anew.  Raise it whenever the steps change.
+template_version="template 2: wine fonts with the CP1250 Fixedsys"
 template="$root/wine-template"
-if [ ! -f "$template/.ready" ]; then
+template_ready() { [ "$(cat "$template/.ready" 2>/dev/null)" = "$template_version" ]; }
+if ! template_ready; then
   lock="$root/.wine-template.lock"
   exec 9>"$lock"
   flock 9
-  if [ ! -f "$template/.ready" ]; then
+  if ! template_ready; then
     rm -rf "$template"
     echo "bench: preparing the Wine prefix (once per build tree)"
     WINEPREFIX="$template" wineboot -i >/dev/null 2>&1 || true
     WINEPREFIX="$template" wineserver -w
-    touch "$template/.ready"
+    # Wine's own faces (Marlett for the caption buttons, the bitmap System,
+    # Fixedsys and MS Sans Serif) are only found in the prefix's folder.
+    "$here/scripts/wine-fonts" "$template/drive_c/windows/Fonts"
+    printf '%s\n' "$template_version" >"$template/.ready"
   fi
   flock -u 9
   exec 9>&-

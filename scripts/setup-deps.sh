@@ -7,7 +7,7 @@ PKGS=(
   cmake ninja-build make python3 locales
   g++-mingw-w64-i686 binutils-mingw-w64-i686
   clang libclang-rt-14-dev googletest
-  wine wine32:i386 wine64 xvfb xauth x11-utils imagemagick
+  wine wine32:i386 wine64 fonts-wine xvfb xauth x11-utils imagemagick
   cups printer-driver-cups-pdf libcups2:i386 poppler-utils
   libmodbus-dev socat mbpoll
   srecord

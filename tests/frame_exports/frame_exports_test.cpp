@@ -269,7 +269,7 @@ TEST(FrameExports, ResultLinesKeepColourAndTexts)
     b.window.m_aLines.clear();
     int data = 0;
     EXPECT_EQ(b.session->m_aObjects[0]->Test(8, b.window.Handle(), 0x1234, &data), 1);
-    ASSERT_EQ(b.window.m_aLines.size(), 10u);
+    ASSERT_EQ(b.window.m_aLines.size(), 11u);
     const unsigned char colours[] = {0x70, 0x71, 0x72, 0x74, 0x75, 0x13};
     for (int i = 0; i < 6; ++i)
     {
@@ -280,6 +280,7 @@ TEST(FrameExports, ResultLinesKeepColourAndTexts)
     EXPECT_EQ(b.window.m_aLines[7].sText, "");
     EXPECT_EQ(b.window.m_aLines[8].sTitle, "");
     EXPECT_EQ(b.window.m_aLines[9].sText, "value %s%d%n stays as it is");
+    EXPECT_EQ(b.window.m_aLines[10].sText, "Příliš žluťoučký kůň úpěl ďábelské ódy; ŠŤŽ ĎĚŇŘ");  // code page 1250 bytes
 }
 
 TEST(FrameExports, EveryLoadStartsFromFreshStatics)

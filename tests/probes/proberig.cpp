@@ -187,6 +187,8 @@ int CProbeRig::SendColours(void* hWnd)
     SendTestResult(hWnd, "Title only", "", 1, RESULT_INFO, 0);      // empty text
     SendTestResult(hWnd, nullptr, "text only", 1, RESULT_INFO, 0);  // no title
     SendTestResult(hWnd, "Literal", GetMessageA(7), 1, RESULT_DATA, 0);
+    // The letters of code page 1250 that code page 1252 lacks, for the look of the log.
+    SendTestResult(hWnd, "Znaky", "Příliš žluťoučký kůň úpěl ďábelské ódy; ŠŤŽ ĎĚŇŘ", 1, RESULT_CONFIG, 0);
     return 1;
 }
 

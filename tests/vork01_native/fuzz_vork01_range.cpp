@@ -1,10 +1,12 @@
 // A range field's text comes from a module's stored script or a file: any
 // bytes.  Both editors' readers must stay inside the text and give limits
-// and sockets in range; the builder's list must read and re-derive it.
+// and sockets in range; the builder's list must read and re-derive it; a
+// file the offline editor accepts is a whole script.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "testers/vork/vork01kit/vork01_file.h"
 #include "testers/vork/vork01kit/vork01_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -30,5 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string value;
     vork01::ReplyValueText(text, true, &value);
     vork01::CleanLimitText(text);
+    std::string script;
+    if (vork01::CheckFileText(text, &script) == vork01::kFileScript &&
+        (script.size() > static_cast<size_t>(vork01::kFileLimit) || script.find('!') == std::string::npos))
+        __builtin_trap();
     return 0;
 }

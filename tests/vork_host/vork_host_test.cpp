@@ -27,39 +27,13 @@ namespace {
 using vorktest::kPort;
 using vorktest::kStartDialog;
 using vorktest::Line;
+using vorktest::ReadBytes;
+using vorktest::TempPath;
 using vorktest::VorkDir;
+using vorktest::WriteBytes;
 const char kProbe[] = "VORK-PROBE";
 const unsigned char INFO = 0x70, ERR = 0x71, OK = 0x72, DATA = 0x75;
 const char kIdentification[] = "1.00/VORK-PROBE*20250101\r";
-
-std::string TempPath(const char* pName)
-{
-    char dir[MAX_PATH];
-    GetTempPathA(MAX_PATH, dir);
-    return std::string(dir) + pName;
-}
-
-bool WriteBytes(const std::string& path, const std::string& bytes)
-{
-    HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    DWORD n = 0;
-    const BOOL ok = WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &n, nullptr);
-    CloseHandle(h);
-    return ok && n == bytes.size();
-}
-
-std::string ReadBytes(const std::string& path)
-{
-    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return "(missing)";
-    std::string s(65536, '\0');
-    DWORD n = 0;
-    ReadFile(h, &s[0], static_cast<DWORD>(s.size()), &n, nullptr);
-    CloseHandle(h);
-    s.resize(n);
-    return s;
-}
 
 // The bytes of the identification road: ESC until four ":" (a read may
 // bring two answers and count them once, so there may be more), then "?/".

@@ -36,6 +36,37 @@ inline std::string VorkDir()
     return s.substr(0, s.find_last_of("\\/") + 1) + "vork\\";
 }
 
+// Files of the tests in the temporary folder, written and read whole
+// ("(missing)" for a file that does not open).
+inline std::string TempPath(const char* pName)
+{
+    char dir[MAX_PATH];
+    GetTempPathA(MAX_PATH, dir);
+    return std::string(dir) + pName;
+}
+
+inline bool WriteBytes(const std::string& path, const std::string& bytes)
+{
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    DWORD n = 0;
+    const BOOL ok = WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &n, nullptr);
+    CloseHandle(h);
+    return ok && n == bytes.size();
+}
+
+inline std::string ReadBytes(const std::string& path)
+{
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return "(missing)";
+    std::string s(65536, '\0');
+    DWORD n = 0;
+    ReadFile(h, &s[0], static_cast<DWORD>(s.size()), &n, nullptr);
+    CloseHandle(h);
+    s.resize(n);
+    return s;
+}
+
 // A result line as the host window keeps it: colour, title and text.
 inline std::string Line(unsigned char nColour, const std::string& sTitle, const std::string& sText)
 {

@@ -208,15 +208,24 @@ int CVork01Dialog::OnInitDialog()
 
 CSetupVORKDialog::CSetupVORKDialog(CVork01Kit* pKit, void* hOwner) : CVork01Dialog(IDD_VORK01_SETUP, pKit, hOwner) {}
 
+CSetupVORKDialog::CSetupVORKDialog(unsigned int nTemplate, CVork01Kit* pKit, void* hOwner)
+    : CVork01Dialog(nTemplate, pKit, hOwner)
+{}
+
 CSetupVORKDialog::~CSetupVORKDialog() = default;
 
-int CSetupVORKDialog::OnInitDialog()
+void CSetupVORKDialog::FillLists()
 {
-    CVork01Dialog::OnInitDialog();
     for (const char* b : kBauds)
         SendDlgItemMessageA(static_cast<HWND>(m_hWnd), IDC_SETUP_BAUD, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(b));
     for (const char* p : kParities)
         SendDlgItemMessageA(static_cast<HWND>(m_hWnd), IDC_SETUP_PARITY, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(p));
+}
+
+int CSetupVORKDialog::OnInitDialog()
+{
+    CVork01Dialog::OnInitDialog();
+    FillLists();
     const std::string ident = m_pKit->GetTypeVersion() ? m_pKit->GetTypeVersion() : "";
     const size_t slash = ident.find('/'), star = ident.find('*');
     if (slash != std::string::npos)
@@ -227,11 +236,12 @@ int CSetupVORKDialog::OnInitDialog()
     return 1;
 }
 
-void CSetupVORKDialog::ReadModuleScript()
+void CSetupVORKDialog::ReadModuleScript() { ReadScript(m_pKit->GetEEPROM()); }
+
+void CSetupVORKDialog::ReadScript(const char* pHeld)
 {
     CVORK_EEPROM model;
     model.Reset();
-    const char* pHeld = m_pKit->GetEEPROM();
     model.SaveEEPROM(pHeld ? pHeld : "");
     model.Parse(1);  // a script with faults shows what was parsed
     m_Settings.address = static_cast<unsigned>(model.GetAddress()) & 0xFF;
@@ -392,24 +402,37 @@ void CSetupVORKDialog::WriteScript(const std::string& script)
     EndDialog(pAnswer && strchr(pAnswer, '!') ? VORK01_DIALOG_OK : VORK01_DIALOG_FAILED);
 }
 
-void CSetupVORKDialog::OnSet()
+bool CSetupVORKDialog::PrepareScript(vork01::ScriptSettings* s, std::string* script)
 {
-    vork01::ScriptSettings s;
-    if (!CheckValues(&s)) return;
+    if (!CheckValues(s)) return false;
     // The whole script is composed and checked before the first record goes
-    // out: a fault or a length the module cannot store sends nothing.
+    // out (or the file is created): a fault or a length the module cannot
+    // store writes nothing.
     bool error = false;
-    const std::string script = vork01::ComposeScript(s, &error);
+    *script = vork01::ComposeScript(*s, &error);
     if (error)
     {
         Warn(kBadScript, 0, MB_ICONSTOP);
-        return;
+        return false;
     }
-    if (vork01::ScriptLength(script) >= vork01::kScriptLimit)
+    if (vork01::ScriptLength(*script) >= vork01::kScriptLimit)
     {
         Warn(kTooLong, 0, MB_ICONSTOP);
-        return;
+        return false;
     }
+    return true;
+}
+
+bool CSetupVORKDialog::UsesAdapterForm()
+{
+    return vork01::FirmwareDate(m_pKit->GetTypeVersion()) > vork01::kOldFirmwareLast;
+}
+
+void CSetupVORKDialog::OnSet()
+{
+    vork01::ScriptSettings s;
+    std::string script;
+    if (!PrepareScript(&s, &script)) return;
     m_Settings = s;
     WriteScript(script);
 }
@@ -418,7 +441,7 @@ void CSetupVORKDialog::EditRange()
 {
     const unsigned address = static_cast<unsigned>(ReadNumber(FieldText(IDC_SETUP_ADDRESS)));
     const bool chk = IsDlgButtonChecked(IDC_SETUP_CHECKSUM) == BST_CHECKED;
-    if (vork01::FirmwareDate(m_pKit->GetTypeVersion()) > vork01::kOldFirmwareLast)
+    if (UsesAdapterForm())
     {
         CNewRangeDialog dlg(m_pKit, m_hWnd);
         dlg.SetParams(address, chk, FieldText(IDC_SETUP_RANGES));
@@ -778,13 +801,3 @@ int CShowConfigureDialog::OnClose()
     EndDialog(IDCANCEL);
     return 1;
 }
-
-CTestDialog::CTestDialog(CVork01Kit* pKit, void* hOwner) : CVork01Dialog(IDD_VORK01_TEST, pKit, hOwner) {}
-CTestDialog::~CTestDialog() = default;
-
-CManualDialog::CManualDialog(CVork01Kit* pKit, void* hOwner) : CVork01Dialog(IDD_VORK01_MANUAL, pKit, hOwner) {}
-CManualDialog::~CManualDialog() = default;
-
-COfflineVORKDialog::COfflineVORKDialog(CVork01Kit* pKit, void* hOwner) : CVork01Dialog(IDD_VORK01_OFFLINE, pKit, hOwner)
-{}
-COfflineVORKDialog::~COfflineVORKDialog() = default;

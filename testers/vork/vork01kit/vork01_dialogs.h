@@ -41,15 +41,28 @@ public:
     int OnClose() override;
 
 protected:
+    CSetupVORKDialog(unsigned int nTemplate, CVork01Kit* pKit, void* hOwner);
+
+    void FillLists();
     // The fields of the held script (the model's defaults without one).
     void ReadModuleScript();
+    // The fields of a script text; the records no field writes go to the
+    // other initialisation and the after-watchdog state.
+    void ReadScript(const char* pText);
     void FillControls();
     // The settings the fields hold; false (focus on the faulty field, its
     // box shown) when one of them is out of its range.
     bool CheckValues(vork01::ScriptSettings* s);
     // The composed script record by record, then "!": the dialog's result.
     void WriteScript(const std::string& script);
+    // The checked fields composed into the whole script; false (its box
+    // shown, nothing written anywhere) when a check, the composition or the
+    // length fails.
+    bool PrepareScript(vork01::ScriptSettings* s, std::string* script);
     void OnSet();
+    // The range editor's form: the adapter form unless the module has the
+    // old firmware.
+    virtual bool UsesAdapterForm();
     // The range editor of the module's firmware on the range field.
     void EditRange();
     // The command builder on the further initialisation, and on the state
@@ -140,28 +153,4 @@ public:
     int OnInitDialog() override;
     int OnCommand(unsigned int wParam, long lParam) override;
     int OnClose() override;
-};
-
-// The module test (template 2036): results 1 passed, 7 failed, 2 stopped.
-class CTestDialog : public CVork01Dialog
-{
-public:
-    CTestDialog(CVork01Kit* pKit, void* hOwner);
-    ~CTestDialog() override;
-};
-
-// The manual reading of the four inputs (template 2035).
-class CManualDialog : public CVork01Dialog
-{
-public:
-    CManualDialog(CVork01Kit* pKit, void* hOwner);
-    ~CManualDialog() override;
-};
-
-// The offline editor of ".vork" files (template 2037).
-class COfflineVORKDialog : public CVork01Dialog
-{
-public:
-    COfflineVORKDialog(CVork01Kit* pKit, void* hOwner);
-    ~COfflineVORKDialog() override;
 };

@@ -3,6 +3,8 @@
 #include "testers/frame/frameexports.h"
 #include "testers/frame/frametext.h"
 #include "testers/vork/vork01kit/vork01_dialogs.h"
+#include "testers/vork/vork01kit/vork01_offline.h"
+#include "testers/vork/vork01kit/vork01_reading.h"
 #include "testers/vork/vork01kit/vork01_text.h"
 
 namespace {
