@@ -68,6 +68,7 @@ protected:
     // The model's own control commands, as SimModel::Command.
     virtual bool UnitCommand(Sim& s, const std::vector<std::string>& words, std::string& reply);
     uint8_t Address() const { return m_address; }
+    void SetAddress(uint8_t address) { m_address = address; }
     // A request for this unit: counted and kept for "lastreq".
     void Took(const Bytes& request) { m_requests.Take(request); }
 

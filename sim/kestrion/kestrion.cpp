@@ -19,10 +19,39 @@
 //   raw HEX              answer the next request with these bytes as they are
 //   requests             ok N: valid requests for this station
 //   lastreq              ok HEX
+//
+// With --unit helda or --unit zable the model is a HELDA thermometer or a
+// ZABLE counter input (thermo_unit.h): connect is answered by a short frame,
+// ident by "n ? ? ? name", Readn and Writen reach its memories 0 (EEPROM), 1
+// (configuration) and 2 (measured values).  It answers only at the baud of
+// its configuration, after its answer delay (255: never), and with --pace
+// also after the bytes' time on the line (11 bits a byte).  After a stored
+// configuration it restarts by itself (a pty shows no DTR/RTS).  Commands:
+//   next [SERIAL]        a fresh unit at station 1 (blank EEPROM, factory
+//                        configuration; SERIAL at EEPROM 80)
+//   faults KIND N [MS]   the next N answers: silent, late (MS), badfcs,
+//                        wronglen (one data byte short), e5 (E5 instead of
+//                        the frame)
+//   --eeprom FILE / load FILE / save FILE   the EEPROM from / as a dump
+//   eeprom ADDR HEX, eeprom? ADDR N, seal, config?, name TEXT, tag ABCD,
+//   temp T, counters HEX (38 bytes)
+//
+// A line of several units: --unit KIND@STATION repeated (the first unit may
+// leave out @STATION and takes --station), all at the line's speed.  Unit
+// commands go to the unit chosen by "unit N" (1 = the first given); a frame
+// goes to the unit whose station in force it names, and a frame that comes
+// from that same station is ignored (no unit answers its own address).
+// With --line a stored configuration waits for the "restart [N]" command,
+// as units on an RS-485 line do (their testers pulse no reset).  Commands:
+//   unit N               the unit the following unit commands reach
+//   off [N], on [N]      switch a unit off (silent) and on again
+//   restart [N]          the unit restarts: its stored configuration in force
 #include "common/unit.h"
+#include "kestrion/thermo_unit.h"
 
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,9 +83,53 @@ public:
     // Bytes that have not made a frame after 300 ms of quiet are dropped.
     KestrionUnit() : AddressedUnit("station", 1, 300) {}
 
-protected:
-    bool UnitCommand(sim::Sim&, const std::vector<std::string>& w, std::string& reply) override
+    std::vector<sim::Option> Options() override
     {
+        std::vector<sim::Option> o = AddressedUnit::Options();
+        o.push_back({"--unit", true, [this](const std::string& v) { return AddUnit(v); }});
+        o.push_back({"--eeprom", true, [this](const std::string& v) {
+                         m_eepromFile = v;
+                         return true;
+                     }});
+        o.push_back(sim::Flag("--pace", m_pace));
+        o.push_back(sim::Flag("--line", m_line));
+        return o;
+    }
+    bool Configure(const std::vector<std::string>& args, std::string& error) override
+    {
+        if (!AddressedUnit::Configure(args, error)) return false;
+        for (size_t i = 0; i < m_units.size(); ++i)
+        {
+            Slot& u = m_units[i];
+            if (u.station < 0 && i > 0)
+            {
+                error = "--unit KIND@STATION: every unit after the first needs its station";
+                return false;
+            }
+            u.unit->SetStation(u.station < 0 ? Address() : static_cast<uint8_t>(u.station));
+        }
+        if (!m_units.empty()) SetAddress(m_units[0].unit->Station());
+        if (!m_eepromFile.empty())
+        {
+            std::string reply;
+            if (m_units.empty() || !m_units[0].unit->Command({"load", m_eepromFile}, reply) || reply != "ok")
+            {
+                error = "--eeprom needs --unit first and a dump file: " + m_eepromFile;
+                return false;
+            }
+        }
+        return true;
+    }
+    std::string BadArgument(const std::string& arg) const override
+    {
+        return "usage: [--station N] [--unit helda|zable[@STATION]]... [--eeprom DUMP] [--pace] [--line] (at " + arg +
+               ")";
+    }
+
+protected:
+    bool UnitCommand(sim::Sim& s, const std::vector<std::string>& w, std::string& reply) override
+    {
+        if (!m_units.empty() && LineCommand(s, w, reply)) return true;
         const std::string& c = w[0];
         if (c == "mem" && w.size() == 4)
         {
@@ -91,8 +164,19 @@ protected:
             else
                 reply = "ok";
         }
+        else if (!m_units.empty() && c == "faults" && (w.size() == 3 || w.size() == 4))
+        {
+            static const char* const kKinds[] = {"silent", "late", "badfcs", "wronglen", "e5"};
+            m_faultKind = -1;
+            for (int k = 0; k < 5; ++k)
+                if (w[1] == kKinds[k]) m_faultKind = k;
+            m_faultCount = std::atol(w[2].c_str());
+            m_faultMs = w.size() == 4 ? std::atol(w[3].c_str()) : 4000;
+            reply =
+                m_faultKind < 0 || m_faultCount < 0 ? "err usage: faults silent|late|badfcs|wronglen|e5 N [MS]" : "ok";
+        }
         else
-            return false;
+            return !m_units.empty() && Current().Command(w, reply);
         return true;
     }
 
@@ -136,6 +220,169 @@ protected:
     }
 
 private:
+    enum
+    {
+        FaultSilent,
+        FaultLate,
+        FaultBadFcs,
+        FaultWrongLength,
+        FaultAck
+    };
+
+    // A request for the HELDA or ZABLE unit.
+    void UnitRequest(sim::Sim& s, sim::ThermoUnit& u, size_t requestBytes, uint8_t sa, uint8_t fc, const Bytes& du)
+    {
+        if (s.Baud() != 0 && s.Baud() != u.Baud())
+        {
+            s.Note("request at " + std::to_string(s.Baud()) + " baud ignored: the unit listens at " +
+                   std::to_string(u.Baud()));
+            return;
+        }
+        if (u.Delay() == 255)
+        {
+            s.Note("answer delay 255: the unit does not answer");
+            return;
+        }
+        Bytes data;
+        int kind = 2;  // 0 E5, 1 short frame, 2 variable frame; -1 no answer
+        if (fc == 105)
+            kind = 1;
+        else if (fc == 110)
+            data = u.IdentData();
+        else if (fc == 108 && !du.empty() && du[0] == 11)
+        {
+            for (size_t i = 1; i + 3 < du.size(); i += 4)
+            {
+                Bytes part;
+                u.Read(du[i], du[i + 1] | du[i + 2] << 8, du[i + 3], part, s.NowMs());
+                data.insert(data.end(), part.begin(), part.end());
+            }
+        }
+        else if (fc == 108 && !du.empty() && du[0] == 12)
+        {
+            kind = 0;
+            size_t i = 1;
+            while (i + 3 < du.size() && kind == 0)
+            {
+                const uint8_t n = du[i + 3];
+                if (i + 4 + n > du.size()) break;
+                std::string note;
+                if (!u.Write(du[i], du[i + 1] | du[i + 2] << 8, Bytes(du.begin() + i + 4, du.begin() + i + 4 + n),
+                             note))
+                    kind = -1;
+                if (!note.empty()) s.Note(note);
+                i += 4u + n;
+            }
+        }
+        else
+            kind = -1;
+        if (kind < 0)
+        {
+            s.Note("request refused by the unit");
+            return;
+        }
+        const uint8_t me = u.Station();
+        Bytes answer;
+        if (kind == 0)
+            answer = {0xE5};
+        else if (kind == 1)
+        {
+            answer = {0x10, sa, me, 0x08, 0, 0x16};
+            answer[4] = Sum(answer.data() + 1, 3);
+        }
+        long delay = u.Delay();
+        bool badFcs = false;
+        if (m_faultCount > 0)
+        {
+            --m_faultCount;
+            switch (m_faultKind)
+            {
+                case FaultSilent: s.Note("fault: silent"); return;
+                case FaultLate: delay += m_faultMs; break;
+                case FaultBadFcs: badFcs = true; break;
+                case FaultWrongLength:
+                    if (!data.empty()) data.pop_back();
+                    break;
+                case FaultAck: kind = 0, answer = {0xE5}; break;
+            }
+        }
+        if (kind == 2) answer = Variable(sa, me, 0x08, data, badFcs);
+        if (badFcs && kind == 1) answer[4] ^= 0x5A;
+        if (m_pace && u.Baud() > 0) delay += static_cast<long>((requestBytes + answer.size()) * 11000 / u.Baud());
+        const bool restart = u.RestartPending() && !m_line;
+        sim::ThermoUnit* pUnit = &u;
+        s.After(delay, [this, &s, answer, restart, pUnit] {
+            s.Answer([answer](bool) { return answer; });
+            if (restart) Restart(s, *pUnit);
+        });
+    }
+
+    void Restart(sim::Sim& s, sim::ThermoUnit& u)
+    {
+        u.Restart();
+        SetAddress(m_units[0].unit->Station());
+        s.Note("unit restarted: station " + std::to_string(u.Station()) + ", " + std::to_string(u.Baud()) + " baud");
+    }
+
+    bool AddUnit(const std::string& v)
+    {
+        const size_t at = v.find('@');
+        const std::string kind = v.substr(0, at);
+        if (kind != "helda" && kind != "zable") return false;
+        Slot slot;
+        if (at != std::string::npos)
+        {
+            char* end = nullptr;
+            const long n = std::strtol(v.c_str() + at + 1, &end, 10);
+            if (*end != '\0' || n < 0 || n > 255 || end == v.c_str() + at + 1) return false;
+            slot.station = static_cast<int>(n);
+        }
+        slot.unit.reset(new sim::ThermoUnit(kind == "helda" ? sim::ThermoUnit::Helda : sim::ThermoUnit::Zable));
+        m_units.push_back(std::move(slot));
+        return true;
+    }
+
+    sim::ThermoUnit& Current() { return *m_units[m_current].unit; }
+
+    // unit N, off [N], on [N], restart [N], next [SERIAL]: N counts the units
+    // from 1 as given; without it the current unit.
+    bool LineCommand(sim::Sim& s, const std::vector<std::string>& w, std::string& reply)
+    {
+        const std::string& c = w[0];
+        if (c == "next" && w.size() <= 2)
+        {
+            Current().Fresh(w.size() == 2 ? w[1] : "");
+            SetAddress(m_units[0].unit->Station());
+            reply = "ok";
+            return true;
+        }
+        if (c != "unit" && c != "off" && c != "on" && c != "restart") return false;
+        size_t i = m_current;
+        if (w.size() == 2)
+        {
+            const long n = std::atol(w[1].c_str());
+            if (n < 1 || static_cast<size_t>(n) > m_units.size())
+            {
+                reply = "err no unit " + w[1];
+                return true;
+            }
+            i = static_cast<size_t>(n - 1);
+        }
+        else if (w.size() != 1 || c == "unit")
+        {
+            reply = "err usage: " + c + " N";
+            return true;
+        }
+        if (c == "unit")
+            m_current = i;
+        else if (c == "restart")
+            Restart(s, *m_units[i].unit);
+        else
+            m_units[i].on = c == "on";
+        reply = "ok";
+        return true;
+    }
+
     Bytes& Mem(uint8_t type)
     {
         Bytes& m = m_mem[type];
@@ -145,6 +392,11 @@ private:
 
     void Request(sim::Sim& s, const Bytes& f, uint8_t da, uint8_t sa, uint8_t fc, const Bytes& du)
     {
+        if (!m_units.empty() && m_raw.empty())
+        {
+            LineRequest(s, f, da, sa, fc, du);
+            return;
+        }
         if (da != Address())
         {
             s.Note("frame for another station ignored");
@@ -217,6 +469,25 @@ private:
             s.Answer([sa, me, data](bool bad) { return Variable(sa, me, 0x08, data, bad); });
     }
 
+    void LineRequest(sim::Sim& s, const Bytes& f, uint8_t da, uint8_t sa, uint8_t fc, const Bytes& du)
+    {
+        for (Slot& u : m_units)
+        {
+            if (u.unit->Station() != da) continue;
+            if (!u.on)
+                s.Note("unit at station " + std::to_string(da) + " switched off");
+            else if (sa == da)
+                s.Note("frame from the unit's own station ignored");
+            else
+            {
+                Took(f);
+                UnitRequest(s, *u.unit, f.size(), sa, fc, du);
+            }
+            return;
+        }
+        s.Note("frame for another station ignored");
+    }
+
     void Read(uint8_t type, unsigned addr, uint8_t n, Bytes& out)
     {
         for (unsigned k = 0; k < n; ++k) out.push_back(Mem(type)[(addr + k) & 0xFFFF]);
@@ -224,6 +495,19 @@ private:
 
     uint8_t m_cw[2] = {0, 0};
     Bytes m_raw;
+    struct Slot
+    {
+        std::unique_ptr<sim::ThermoUnit> unit;
+        int station = -1;  // from --unit KIND@STATION
+        bool on = true;
+    };
+    std::vector<Slot> m_units;
+    size_t m_current = 0;
+    bool m_line = false;
+    std::string m_eepromFile;
+    bool m_pace = false;
+    int m_faultKind = -1;
+    long m_faultCount = 0, m_faultMs = 4000;
     std::map<uint8_t, Bytes> m_mem;
 };
 

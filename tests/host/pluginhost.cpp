@@ -247,6 +247,20 @@ static void Put(char (&field)[N], const std::string& s)
     field[n] = '\0';
 }
 
+// Copies a database text into a type or value field.  A text as long as
+// the field or longer fills it whole, with no NUL: the bad answer of a
+// database that does not terminate what it sends.
+static void Fill(char* pField, size_t nField, const std::string& s)
+{
+    if (s.size() >= nField)
+    {
+        memcpy(pField, s.data(), nField);
+        return;
+    }
+    memcpy(pField, s.data(), s.size());
+    pField[s.size()] = '\0';
+}
+
 template <size_t N>
 static std::string Get(const char (&field)[N])
 {
@@ -271,9 +285,7 @@ int CProductDb::Answer(unsigned int nID, unsigned int nCode, void* pRecord, std:
             if (nID == ID_DB_FIRST_TYPE) m_nNextType = 0;
             char* p = static_cast<char*>(pRecord);
             std::string s = m_nNextType < m_aTypes.size() ? m_aTypes[m_nNextType++] : std::string();
-            size_t n = s.size() < DB_TYPE_BUFFER - 1 ? s.size() : DB_TYPE_BUFFER - 1;
-            memcpy(p, s.data(), n);
-            p[n] = '\0';
+            Fill(p, DB_TYPE_BUFFER, s);
             sSummary = "type " + s;
             break;
         }
@@ -281,19 +293,25 @@ int CProductDb::Answer(unsigned int nID, unsigned int nCode, void* pRecord, std:
         case ID_DB_NEXT_PARAM:
         {
             _DB_PARAM_STRUCT* p = static_cast<_DB_PARAM_STRUCT*>(pRecord);
+            // A first request with an address preset (the type filter asks
+            // for address 24) is answered by the type's record at that address.
+            int nWanted = -1;
             if (nID == ID_DB_FIRST_PARAM)
             {
                 m_sParamType = Get(p->sValue);
                 m_nNextParam = 0;
+                nWanted = p->nAddress;
             }
-            while (m_nNextParam < m_aParams.size() && m_aParams[m_nNextParam].sType != m_sParamType) ++m_nNextParam;
+            while (m_nNextParam < m_aParams.size() && (m_aParams[m_nNextParam].sType != m_sParamType ||
+                                                       (nWanted >= 0 && m_aParams[m_nNextParam].nAddress != nWanted)))
+                ++m_nNextParam;
             if (m_nNextParam < m_aParams.size())
             {
                 const Param& q = m_aParams[m_nNextParam++];
                 p->nAddress = q.nAddress;
                 p->nLength = q.nLength;
                 p->nType = q.nKind;
-                Put(p->sValue, q.sValue);
+                Fill(p->sValue, sizeof p->sValue, q.sValue);
                 sSummary = "param " + m_sParamType + " " + std::to_string(q.nAddress);
             }
             else

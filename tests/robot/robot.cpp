@@ -150,6 +150,16 @@ std::wstring ClassOf(HWND h)
 
 std::wstring TextOf(HWND h)
 {
+    // A progress bar has no text: its position and range stand for it.
+    if (!_wcsicmp(ClassOf(h).c_str(), PROGRESS_CLASSW))
+    {
+        DWORD_PTR pos = 0, low = 0, high = 0;
+        Send(h, PBM_GETPOS, 0, 0, &pos);
+        Send(h, PBM_GETRANGE, TRUE, 0, &low);
+        Send(h, PBM_GETRANGE, FALSE, 0, &high);
+        return std::to_wstring(static_cast<int>(pos)) + L" of " + std::to_wstring(static_cast<int>(low)) + L".." +
+               std::to_wstring(static_cast<int>(high));
+    }
     DWORD_PTR len = 0;
     if (!Send(h, WM_GETTEXTLENGTH, 0, 0, &len)) return std::wstring();
     std::vector<wchar_t> buf(len + 2, L'\0');
@@ -174,7 +184,8 @@ BOOL CALLBACK MessageBoxChildProc(HWND h, LPARAM l)
     const int id = ::GetDlgCtrlID(h);
     const std::wstring cls = ClassOf(h);
     bool standard = false;
-    if (_wcsicmp(cls.c_str(), L"Static") == 0) standard = true;
+    if (_wcsicmp(cls.c_str(), L"Static") == 0)
+        standard = true;
     else if (_wcsicmp(cls.c_str(), L"Button") == 0)
     {
         const LONG style = ::GetWindowLongW(h, GWL_STYLE) & BS_TYPEMASK;
@@ -388,8 +399,8 @@ std::wstring ListViewItemText(HWND list, int index, int column)
     return text;
 }
 
-// The items of a list box, combo box, list view or tree view.
-bool Items(HWND h, std::vector<std::wstring>* out)
+// The items of a list box, combo box, list view (its column) or tree view.
+bool Items(HWND h, std::vector<std::wstring>* out, int column = 0)
 {
     std::wstring cls = ClassOf(h);
     DWORD_PTR count = 0;
@@ -410,7 +421,7 @@ bool Items(HWND h, std::vector<std::wstring>* out)
     if (cls == WC_LISTVIEWW)
     {
         if (!Send(h, LVM_GETITEMCOUNT, 0, 0, &count)) return false;
-        for (int i = 0; i < static_cast<int>(count); ++i) out->push_back(ListViewItemText(h, i, 0));
+        for (int i = 0; i < static_cast<int>(count); ++i) out->push_back(ListViewItemText(h, i, column));
         return true;
     }
     if (cls == WC_TREEVIEWW)
@@ -421,6 +432,56 @@ bool Items(HWND h, std::vector<std::wstring>* out)
         return true;
     }
     return false;
+}
+
+// The index of the list-view item that ITEM names (an index or a pattern of
+// its first column); -1 with the error set when there is none.
+long ListViewIndex(Robot& r, HWND h, const std::wstring& what)
+{
+    std::vector<std::wstring> items;
+    if (ClassOf(h) != WC_LISTVIEWW || !Items(h, &items))
+    {
+        r.sError = L"control is no list view";
+        return -1;
+    }
+    long index = -1;
+    if (ParseInt(what, &index))
+    {
+        if (index >= 0 && index < static_cast<long>(items.size())) return index;
+        r.sError = L"list view has no item " + what;
+        return -1;
+    }
+    for (size_t i = 0; i < items.size(); ++i)
+        if (Match(what.c_str(), items[i].c_str())) return static_cast<long>(i);
+    r.sError = L"no item matches \"" + what + L"\"";
+    return -1;
+}
+
+// Ticks or clears the check box of a list-view item (state image 2 or 1),
+// as a click on the box does; the parent gets LVN_ITEMCHANGED from the list.
+bool CheckListItem(Robot& r, HWND h, const std::wstring& what, bool on)
+{
+    const long index = ListViewIndex(r, h, what);
+    if (index < 0) return false;
+    Remote mem(h, sizeof(LVITEMW));
+    if (!mem.Ok())
+    {
+        r.sError = L"no access to the list view";
+        return false;
+    }
+    LVITEMW lv = {};
+    lv.stateMask = LVIS_STATEIMAGEMASK;
+    lv.state = INDEXTOSTATEIMAGEMASK(on ? 2 : 1);
+    mem.Write(0, &lv, sizeof lv);
+    DWORD_PTR got = 0, state = 0;
+    Send(h, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(mem.Base()), &got);
+    Send(h, LVM_GETITEMSTATE, static_cast<WPARAM>(index), LVIS_STATEIMAGEMASK, &state);
+    if ((((state & LVIS_STATEIMAGEMASK) >> 12) == 2) != on)
+    {
+        r.sError = L"the check box of item " + std::to_wstring(index) + L" did not change";
+        return false;
+    }
+    return true;
 }
 
 void NotifyParent(HWND control, WORD code)
@@ -967,6 +1028,7 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
         if (!NeedArgs(r, a, 1) || !IdArg(r, a[1], &id)) return false;
         HWND h = Control(r, id);
         if (!h) return false;
+        if (a.size() > 2) return WaitUsable(r, h) && CheckListItem(r, h, a[2], cmd == L"check");
         DWORD_PTR state = 0;
         Send(h, BM_GETCHECK, 0, 0, &state);
         bool want = cmd == L"check";
@@ -994,7 +1056,13 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
             return true;
         }
         std::vector<std::wstring> items;
-        if (!Items(h, &items))
+        long column = 0;
+        if (a.size() > 2 && !ParseInt(a[2], &column))
+        {
+            r.sError = L"column " + a[2] + L" is no number";
+            return false;
+        }
+        if (!Items(h, &items, static_cast<int>(column)))
         {
             r.sError = L"control is no list, combo, list view or tree view";
             return false;
@@ -1032,6 +1100,34 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
         if (!ok)
         {
             r.sError = L"no item of " + a[1] + L" matches \"" + a[2] + L"\"";
+            return false;
+        }
+        return true;
+    }
+    if (cmd == L"expect-cell")
+    {
+        // expect-cell ID ROW COLUMN "pattern": waits until the list-view cell matches.
+        long row = 0, column = 0;
+        if (!NeedArgs(r, a, 4) || !IdArg(r, a[1], &id)) return false;
+        if (!ParseInt(a[2], &row) || !ParseInt(a[3], &column))
+        {
+            r.sError = L"row and column are numbers";
+            return false;
+        }
+        HWND h = Control(r, id);
+        if (!h) return false;
+        if (ClassOf(h) != WC_LISTVIEWW)
+        {
+            r.sError = L"control is no list view";
+            return false;
+        }
+        std::wstring text;
+        if (!WaitFor(r, [&] {
+                return Match(a[4].c_str(),
+                             (text = ListViewItemText(h, static_cast<int>(row), static_cast<int>(column))).c_str());
+            }))
+        {
+            r.sError = L"cell " + a[2] + L"," + a[3] + L" is \"" + text + L"\", expected \"" + a[4] + L"\"";
             return false;
         }
         return true;

@@ -1,0 +1,148 @@
+// CKestrionRig: what the tester classes CHeldaRig (thermometers) and
+// CZableRig (counter inputs) share, with their differences in one table
+// (_KESTRION_RIG_TABLE) that each tester library fills.
+//
+// Every request goes through the library's one Kestrion port server: the
+// request is built with the object's CKestrionComm, handed to Query, and
+// its answer checked with CheckMessage for the station asked.  The PC is
+// station 2 (1 while it asks a unit whose own address is 2); the unit is
+// station 1 unless the caller names another.
+//
+// The nine test operations appended after CTest's are declared here, in
+// their binary order, so both classes have the same table.
+//
+// Threads: the tests run on the user-interface thread; the check,
+// measuring and new-setting dialogs call the page reads, TestCRC,
+// Reconnect, MeasureValue, IdentTest and Disconnect from their workers while
+// the user-interface thread waits in the modal dialog, so one thread at a
+// time uses the object.  The port server serialises the requests.
+#pragma once
+
+#include "comm/kestrionlinkhost/kestrion.h"
+#include "comm/kestrionlinkhost/kestrioncommportthread.h"
+#include "testers/frame/testerframe.h"
+#include "testers/helda/common/config_target.h"
+#include "testers/helda/common/eeprom_cache.h"
+#include "testers/helda/common/helda_api.h"
+#include "testers/helda/common/unit_answer.h"
+
+enum
+{
+    KESTRION_RIG_HELDA = 0,
+    KESTRION_RIG_ZABLE = 1,
+};
+
+// One record of the type filter of the EEPROM write dialog.
+struct _TYPE_FILTER_STRUCT
+{
+    CDynString sType;
+    _TYPE_FILTER_STRUCT* pNext;
+};
+
+struct _KESTRION_RIG_TABLE
+{
+    int nKind;                            // KESTRION_RIG_*
+    const char* pBaseText;                // module name and caption of the message boxes
+    const char* pClearPattern;            // the 16 characters that ClearEEPROM writes
+    unsigned char nMinorVersion;          // EEPROM byte 3 of a new description
+    int nConnectRounds;                   // identification: rounds of connects,
+    int nConnectsPerRound;                //  the first of each with the reset pulse
+    int bPauseBeforeLine;                 // 100 ms before the line check of GetProductName
+    int nConfigSize;                      // the configuration record at EEPROM 384
+    int nMeasureSize;                     // memory 2 read by MeasureValue
+    int nFirstMeasureFailure;             // failure counter after ResetMeasure
+    const char* pTypeFilterCaption;       // caption of the type filter
+    const _TESTER_TEXT_TABLE* pOwnTexts;  // texts that differ from the common ones (null: none)
+};
+
+class HELDA_FAMILY_API CKestrionRig : public CTesterFrame, public CConfigTarget
+{
+public:
+    CKestrionRig(void* hInstance, CTesterFrameState& state, const _KESTRION_RIG_TABLE& table,
+                 CKestrionCommPortThread* pPortThread);
+    ~CKestrionRig() override;
+
+    // ---- overrides of CTest ----
+    char* GetProductName(void* hWnd, void* pPortName, unsigned int nTest) override;
+    char* GetModuleName() override;
+    int Test(unsigned int nTest, void* hWnd, unsigned short wTestMode, void* pData) override;
+    const char* GetMessageA(unsigned int nID) override;
+    const char* GetDialogName(unsigned int nID) override;
+    const char* GetDialogControlName(unsigned int nDialog, unsigned int nControl) override;
+
+    // ---- the nine test operations, in this order ----
+    virtual int AutoTest(void* hWnd, unsigned short wTestMode);
+    virtual int CheckEEPROM(void* hWnd, unsigned short wTestMode, int bReset);
+    virtual int ShowEEPROM(void* hWnd, unsigned short wTestMode, int bReset);
+    virtual int SaveEEPROMToFile(void* hWnd, unsigned short wTestMode);
+    virtual int ClearEEPROM(void* hWnd, unsigned short wTestMode);
+    virtual int ConfigureThermometer(void* hWnd, unsigned short wTestMode, int bReset);
+    virtual int WriteEEPROM(void* hWnd, int bFirstWrite, unsigned short wTestMode);
+    virtual int ShowConfigure(void* hWnd, unsigned short wTestMode);
+    virtual int MeasureTest(void* hWnd, unsigned short wTestMode);
+
+    // ---- operations for the dialogs and the test libraries ----
+    int ReadEEPROMBasic(int bReset);
+    int ReadEEPROMBasicEx(int bReset);
+    int ReadEEPROMAlter(int bReset);
+    int ReadEEPROMAlterEx(int bReset);
+    unsigned char* ReadEEPROMRandom(unsigned short nAddress);
+    int TestCRC();
+    int WriteCacheEEPROMText(unsigned short nAddress, unsigned short nLength, const char* pText, int bLineEnd);
+    int WriteCacheEEPROMNumber(unsigned short nAddress, unsigned short nLength, int nValue);
+    // The single of the decimal text at the address, in the half that holds
+    // it; 0 for a null text or a range that leaves the half.
+    int WriteCacheEEPROMFloat(unsigned short nAddress, unsigned short nLength, const char* pText);
+    void ResetCacheEEPROM();
+    int WriteEEPROM();
+    unsigned char* ReadUserConfig() override;
+    unsigned char* ReadDefaultConfig(unsigned char nWhich) override;
+    int WriteConfig(unsigned short nAddress, unsigned char* pData, unsigned char nCount) override;
+    int Reconnect(int nBaud, unsigned char nParity) override;
+    int IdentTest(unsigned char nStation) override;
+    void ResetMeasure();
+
+    // The measurement of either kind: the thermometer's two singles or the
+    // counter block (1 read, 0 not), with the failure handling of the kind.
+    int MeasureThermometer(unsigned char nStation, float* pTemperature, float* pSecond);
+    int MeasureCounters(unsigned char nStation, _ZABLE_COUNTERS* pCounters);
+    void DisconnectPort();
+
+    const _KESTRION_RIG_TABLE& GetRigTable() const { return *m_pRig; }
+    CEEPROMCache& GetCache() { return m_Cache; }
+    // The tester.ini key WRITE_TAG of the tester's section, else the
+    // family's default: the four letters that let a unit store a
+    // configuration block.
+    void GetWriteTag(unsigned char* pTag4) override;
+    CTesterFrame* TextFrame() override { return this; }
+
+    // A result line to the window (title and text may be null).
+    void ResultLine(void* hWnd, const char* pTitle, const char* pText, unsigned char nColour) override;
+    // A message box under the family's caption.
+    int Box(void* hWnd, const char* pText, unsigned int nStyle);
+
+    // The type filter of the write dialog (one per library).
+    virtual int* GetFilterFlag() = 0;
+    virtual _TYPE_FILTER_STRUCT* GetFilterList() = 0;
+
+protected:
+    // A request already built in m_Comm (nLength bytes): the Query result
+    // checked for the station; 1 accepted.
+    int Exchange(int nLength, unsigned char nStation, int bReset);
+    int ReadPage(unsigned short nAddress, int bReset);
+    // The line of every identification and EEPROM request: 38400 Bd, even.
+    int LineCheck(DWORD nBefore, DWORD nAfter);
+    // Reads memory 2 of the station (own address 1 for station 2): the data
+    // unit of an accepted answer, or null.
+    unsigned char* ReadMeasureBlock(unsigned char nStation, int* pLength);
+
+    CKestrionCommPortThread* m_pPortThread;
+    CKestrionComm m_Comm;
+    CEEPROMCache m_Cache;
+    int m_nMeasure;  // HELDA: a measurement succeeded; ZABLE: failed requests in a row
+    const _KESTRION_RIG_TABLE* m_pRig;
+    char m_szProduct[40];
+
+public:
+    static int m_bStart;  // (per library) GetProductName started the port server
+};

@@ -1,0 +1,123 @@
+#include "testers/helda/common/series.h"
+
+#include <windows.h>
+
+#include <cstring>
+
+#include "testers/frame/frametext.h"
+#include "testers/helda/common/helda_res.h"
+#include "testers/helda/common/kestrion_rig.h"
+
+namespace {
+
+const char* ParityOrEven(unsigned char n)
+{
+    const char* p = ParityText(n);
+    return p ? p : "sudá (EVEN)";
+}
+
+// Message nID with its first "%s" and "%d" markers replaced in order by the
+// given values, literally (the text may come from a language file).
+void Fill(CDynString& out, const char* pText, const char* const* pStrings, int nStrings, const long* pNumbers,
+          int nNumbers)
+{
+    char sz[512];
+    int k = 0, s = 0, d = 0;
+    for (const char* p = pText; *p && k < static_cast<int>(sizeof sz) - 24; ++p)
+    {
+        if (p[0] == '%' && p[1] == 's' && s < nStrings)
+        {
+            k += wsprintfA(sz + k, "%.200s", pStrings[s++]);
+            ++p;
+        }
+        else if (p[0] == '%' && p[1] == 'd' && d < nNumbers)
+        {
+            k += wsprintfA(sz + k, "%ld", pNumbers[d++]);
+            ++p;
+        }
+        else
+            sz[k++] = *p;
+    }
+    sz[k] = '\0';
+    out.InitBuffer(sz);
+}
+
+}  // namespace
+
+int RunSeries(CKestrionRig* pT, const _SERIES_TABLE& t, CUnitConfigForm& form, CConfigList& list, void* hWnd,
+              unsigned short wMode, int bReset)
+{
+    CTestConfigDialog test(hWnd, pT->GetFrameDLLInstance(), t);
+    CConfirmDialog confirm(hWnd, pT->GetFrameDLLInstance(), t);
+    confirm.SetTester(pT);
+    CDynString sLine;
+    int nResult = 2;
+    for (;;)
+    {
+        pT->ResultLine(hWnd, pT->GetMessageA(t.nTitle), nullptr, RESULT_INFO);
+        if (pT->CheckEEPROM(hWnd, wMode, bReset) != 1) break;
+        bReset = 1;
+        char szType[24];
+        ReadModuleType(pT->ReadEEPROMRandom(40), szType, sizeof szType);
+        if (!IsModuleTypeOf(szType, t.pTypes, t.nTypes))
+        {
+            FrameSubstitute(sLine, pT->GetMessageA(t.nForType), szType);
+            CDynString sText;
+            sText.InitBuffer(sLine.GetString());
+            sLine.InitBuffer(lstrlenA(sText.GetString()) + lstrlenA(pT->GetMessageA(t.nNoConfig)) + 2);
+            wsprintfA(const_cast<char*>(sLine.GetString()), "%s %s", sText.GetString(), pT->GetMessageA(t.nNoConfig));
+            pT->ResultLine(hWnd, nullptr, sLine.GetString(), RESULT_ERROR);
+            break;
+        }
+        const int nSerial = ReadSerialNumber(pT->ReadEEPROMRandom(80));
+        if (list.FindUnit(nSerial) && MessageBoxA(static_cast<HWND>(hWnd), pT->GetMessageA(t.nAlready), t.pCaption,
+                                                  MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+        {
+            if (confirm.ShowModalDialog() == IDOK) continue;
+            pT->ResultLine(hWnd, nullptr, pT->GetMessageA(t.nConfirmCancelled), RESULT_ERROR);
+            break;
+        }
+        pT->ResultLine(hWnd, nullptr, pT->GetMessageA(t.nBeforeForm), RESULT_INFO);
+        form.Prepare(pT, 0, szType);
+        if (form.ShowModalDialog() != 1)
+        {
+            pT->ResultLine(hWnd, nullptr, pT->GetMessageA(t.nFormCancelled), RESULT_ERROR);
+            break;
+        }
+        pT->ResultLine(hWnd, nullptr, pT->GetMessageA(t.nBeforeTest), RESULT_INFO);
+        const unsigned char* w = form.GetWritten();
+        const long nBaud = SpeedCodeBaud(w[CONFIG_SPEED], LINE_BAUD);
+        test.SetLine(pT, w[CONFIG_ADDRESS], nBaud, w[CONFIG_PARITY]);
+        if (test.ShowModalDialog() != 1)
+        {
+            pT->ResultLine(hWnd, nullptr, pT->GetMessageA(t.nTestFailed), RESULT_ERROR);
+            continue;
+        }
+        char szSerial[16];
+        const unsigned char* pSerial = pT->ReadEEPROMRandom(80);
+        int n = 0;
+        for (; n < 8 && pSerial[n] != 0; ++n) szSerial[n] = static_cast<char>(pSerial[n]);
+        szSerial[n] = '\0';
+        const char* aStrings[2] = {szSerial, ParityOrEven(w[CONFIG_PARITY])};
+        const long aNumbers[2] = {w[CONFIG_ADDRESS], nBaud};
+        Fill(sLine, pT->GetMessageA(t.nUnitData), aStrings, 2, aNumbers, 2);
+        pT->ResultLine(hWnd, nullptr, sLine.GetString(), RESULT_DATA);
+        pT->ResultLine(hWnd, nullptr, pT->GetMessageA(t.nSuccess), RESULT_SUCCESS);
+        if (!form.IsSeries())
+        {
+            nResult = 1;
+            break;
+        }
+        if (confirm.ShowModalDialog() != IDOK)
+        {
+            pT->ResultLine(hWnd, nullptr, pT->GetMessageA(t.nSeriesCancelled), RESULT_ERROR);
+            break;
+        }
+        list.SetUnit(nSerial, w[CONFIG_ADDRESS]);
+        unsigned char* pTemplate = form.GetTemplate();
+        if (!NextSeriesAddress(&pTemplate[CONFIG_ADDRESS]))
+            MessageBoxA(static_cast<HWND>(hWnd), pT->GetMessageA(t.nWrap), t.pCaption, MB_OK | MB_ICONWARNING);
+    }
+    list.RemoveAll();
+    return nResult;
+}

@@ -1,0 +1,106 @@
+// The series configuration of the test libraries Helda01Kit and Zable01Kit:
+// for each unit the EEPROM check, the module-type check, the configuration
+// form, the write, the test of the new setting at the new address and line,
+// and in series mode the next unit.  The libraries differ in the form (a
+// CUnitConfigForm of their own), the accepted types and the numbers of
+// their texts (_SERIES_TABLE).
+#pragma once
+
+#include "testers/helda/common/config_list.h"
+#include "testers/helda/common/config_target.h"
+#include "testers/helda/common/helda_dialog.h"
+#include "testers/helda/common/unit_config.h"
+
+// The configuration form of a test library (template 2020).
+class CUnitConfigForm : public CHeldaDialog
+{
+public:
+    CUnitConfigForm(void* hParent, void* hInstance)
+        : CHeldaDialog(IDD_CONFIG_FORM_ID, hParent, hInstance, nullptr), m_pTarget(nullptr), m_bSeries(0), m_nOption(0)
+    {
+        for (unsigned char& b : m_aBlock) b = 0;
+        for (unsigned char& b : m_aTemplate) b = 0;
+        m_szType[0] = '\0';
+    }
+    enum
+    {
+        IDD_CONFIG_FORM_ID = 2020
+    };
+    void Prepare(CConfigTarget* pTarget, int nOption, const char* pType)
+    {
+        m_pTarget = pTarget;
+        m_nOption = nOption;
+        lstrcpynA(m_szType, pType ? pType : "", sizeof m_szType);
+    }
+    // The block last written (the series template): address, speed, parity.
+    const unsigned char* GetWritten() const { return m_aTemplate; }
+    unsigned char* GetTemplate() { return m_aTemplate; }
+    int IsSeries() const { return m_bSeries; }
+
+protected:
+    CTesterFrame* Texts() override { return m_pTarget ? m_pTarget->TextFrame() : nullptr; }
+    const char* Message(unsigned int nId);
+    CConfigTarget* m_pTarget;
+    unsigned char m_aBlock[HELDA_CONFIG_SIZE];
+    unsigned char m_aTemplate[HELDA_CONFIG_SIZE];  // address 0: none yet
+    int m_bSeries;
+    int m_nOption;
+    char m_szType[20];
+};
+
+struct _SERIES_TABLE
+{
+    const char* const* pTypes;
+    int nTypes;
+    const char* pCaption;  // of the library's message boxes
+    unsigned int nTitle, nAlready, nConfirmCancelled, nBeforeForm, nFormCancelled, nBeforeTest, nTestFailed;
+    unsigned int nUnitData, nSuccess, nSeriesCancelled, nForType, nNoConfig, nWrap;
+    unsigned int nTestStatus;  // the test dialog's status text
+    unsigned int nTestText;
+    unsigned int nConfirmPrompt;
+    int bConfirmButtonTexts;  // the confirmation dialog takes its button texts from the tester
+};
+
+// One run of the series loop: 1 one unit configured, 2 ended by the
+// operator or an error.
+int RunSeries(CKestrionRig* pTester, const _SERIES_TABLE& table, CUnitConfigForm& form, CConfigList& list, void* hWnd,
+              unsigned short wMode, int bReset);
+
+class CTestConfigDialog : public CHeldaDialog
+{
+public:
+    CTestConfigDialog(void* hParent, void* hInstance, const _SERIES_TABLE& table);
+    ~CTestConfigDialog() override;
+    void SetLine(CConfigTarget* pTarget, unsigned char nAddress, long nBaud, unsigned char nParity);
+    int OnInitDialog() override;
+    int OnCommand(unsigned int wParam, long lParam) override;
+    int OnClose() override;
+    int OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORED_TEXT_STRUCT* pParam) override;
+
+private:
+    CTesterFrame* Texts() override { return m_pTarget ? m_pTarget->TextFrame() : nullptr; }
+    static DWORD WINAPI Worker(void* p);
+    void Stop();
+    const _SERIES_TABLE& m_Table;
+    CConfigTarget* m_pTarget;
+    HANDLE m_hThread;
+    CMyColoredText m_Status;
+    unsigned char m_nAddress;
+    long m_nBaud;
+    unsigned char m_nParity;
+    volatile LONG m_bRun;
+};
+
+class CConfirmDialog : public CHeldaDialog
+{
+public:
+    CConfirmDialog(void* hParent, void* hInstance, const _SERIES_TABLE& table);
+    void SetTester(CKestrionRig* pTester) { m_pTester = pTester; }
+    int OnInitDialog() override;
+    int OnCommand(unsigned int wParam, long lParam) override;
+    int OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORED_TEXT_STRUCT* pParam) override;
+
+private:
+    const _SERIES_TABLE& m_Table;
+    CMyColoredText m_Prompt;
+};

@@ -1,0 +1,110 @@
+// Helda01Kit: the test library of the HELDA-01 thermometers.  Its test
+// class replaces the thermometer configuration (test 5, also the first step
+// of the full test) by the family's series configuration; every
+// GetTestInstance call makes a new object.
+#include <new>
+
+#include "testers/frame/frameexports.h"
+#include "testers/frame/testframe.h"
+#include "testers/helda/common/helda_res.h"
+#include "testers/helda/common/series.h"
+#include "testers/helda/helda01kit/thermometer_form.h"
+#include "testers/helda/heldarig/helda_rig.h"
+
+extern const _TEST_FRAME_TABLE g_Helda01KitTable;
+
+class CHelda01Kit : public CTestFrame<CHeldaRig, g_Helda01KitTable>
+{
+public:
+    explicit CHelda01Kit(void* hInstance) : CTestFrame(hInstance) {}
+    int ConfigureThermometer(void* hWnd, unsigned short wMode, int bReset) override;
+
+private:
+    CConfigList m_List;
+};
+
+namespace {
+
+const char* const kSupported[] = {"HELDA-01", "HELDA-01", "HELDA-01A", "HELDA-01B"};
+const char* const kTypes[] = {"TQ3804.00", "TQ3804.10"};
+
+const _TESTER_TEXT kMessages[] = {
+    {20, "Module address can not be greater than 125!\nNext unit will have initialize address #1."},
+    {21, "Communication address:\n\n     expected value is from 1 to 125"},
+    {22, "Answer delay:\n\n     expected value is from 0 to 254"},
+    {23, "Lower measurement limit:\n\n     expected value is float number"},
+    {24, "Upper measurement limit:\n\n     expected value is float number"},
+    {25, "Filter time constant:\n\n      expected value is from 0 to 65535"},
+    {26, "Filter time constant:\n\n      expected value is from 0 to 65535"},
+    {27, "configuration has been succesfully written to EEPROM"},
+    {28, "write configuration to EEPROM error!"},
+    {29, "Write configuration to EEPROM error!"},
+    {30, "Thermometer configuration"},
+    {31,
+     "Unit with this serial number already has been configured!\n\nDo you really want to configure this unit "
+     "again?\t"},
+    {32, "unit series configuration user break"},
+    {33, "configuration dialog is displayed"},
+    {34, "new setting test is displayed"},
+    {35, "configuration for %s: address %d; %d Bd, parity %s"},
+    {36, "thermometer configuration has been succesfully finished"},
+    {37, "unit series configuration user break"},
+    {38, "new setting test error"},
+    {39, "configuration user break"},
+    {40, "for type %s"},
+    {41, "there is no configuration"},
+};
+const _TESTER_TEXT kDialogs[] = {
+    {IDD_CONFIG_FORM, "Thermometer configuration"},
+    {IDD_CONFIG_TEST, "Thermometer configuration test"},
+    {IDD_CONFIG_CONFIRM, "Next unit configuration ..."},
+};
+const _TESTER_CONTROL_TEXT kControls[] = {
+    {2020, 2, "Cancel"},
+    {2020, 32783, "without response"},
+    {2020, 32785, "Write and test"},
+    {2020, 32786, "configuration of unit series"},
+    {2020, 32790, "Address:"},
+    {2020, 32791, "Answer delay [ms]:"},
+    {2020, 32792, "Baud rate [Bd]:"},
+    {2020, 32793, "Parity:"},
+    {2020, 32794, "Lower measurement limit [°C]:"},
+    {2020, 32795, "Upper measurement limit [°C]:"},
+    {2020, 32796, "Filter time constans [ms]:"},
+    {2020, 32797, "Constants of polynom:"},
+    {2021, 2, "Back to module configuration"},
+    {2021, 32805, "Test of new thermometer configuration"},
+    {2021, 32806, "Test is proceeding now. Dialog will close by succesfully test.\n\nTest remains no longer than 10s."},
+    {2022, 1, "OK"},
+    {2022, 2, "Cancel"},
+    {2022, 32800, "Connect next unit for configuration"},
+};
+
+const _SERIES_TABLE kSeries = {
+    kTypes, 2, "HELDA-01", 30, 31, 32, 33, 39, 34, 38, 35, 36, 37, 40, 41, 20, 32805, 32806, 32800, 0,
+};
+
+}  // namespace
+
+extern const _TEST_FRAME_TABLE g_Helda01KitTable = {
+    "HELDA-01",
+    TEST_CHECK_TABLE,
+    kSupported,
+    4,
+    nullptr,
+    20,
+    41,
+    IDD_CONFIG_FORM,
+    IDD_CONFIG_CONFIRM,
+    {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), nullptr, 0},
+};
+
+int CHelda01Kit::ConfigureThermometer(void* hWnd, unsigned short wMode, int bReset)
+{
+    CThermometerConfigDialog form(hWnd, GetTestLibraryInstance());
+    return RunSeries(this, kSeries, form, m_List, hWnd, wMode, bReset);
+}
+
+// A new object per call; the host keeps the one it asked for.
+extern const _TEST_LIBRARY g_TestLibrary = {17480, nullptr,
+                                            [](void* h) -> CTest* { return new (std::nothrow) CHelda01Kit(h); }};

@@ -1,0 +1,37 @@
+// CHeldaRig485 and CZableRig485: the tester classes of HeldaRig485 and
+// ZableRig485, CKestrionRig485 with their library's statics and the
+// measurement of their kind.
+#pragma once
+
+#include "testers/helda/rig485/rig485.h"
+
+class HELDA_FAMILY_API CHeldaRig485 : public CKestrionRig485
+{
+public:
+    explicit CHeldaRig485(void* hInstance);
+    static CTesterFrameState& Frame();
+    static void SaveHELDADLLInstance(void* hInstance) { Frame().m_hInstanceDLL = hInstance; }
+    static void* GetHELDADLLInstance() { return Frame().m_hInstanceDLL; }
+    int MeasureValue(unsigned char nStation, float* pFirst, float* pSecond)
+    {
+        return MeasureThermometer(nStation, pFirst, pSecond);
+    }
+
+    static CKestrionCommPortThread m_hPortThread;
+    static unsigned char m_nAddress;
+};
+
+class HELDA_FAMILY_API CZableRig485 : public CKestrionRig485
+{
+public:
+    explicit CZableRig485(void* hInstance);
+    static CTesterFrameState& Frame();
+    static void SaveZABLEDLLInstance(void* hInstance) { Frame().m_hInstanceDLL = hInstance; }
+    static void* GetZABLEDLLInstance() { return Frame().m_hInstanceDLL; }
+    int MeasureValue(unsigned char nStation, unsigned short* pSupply, unsigned long* pTime, unsigned long* pC0,
+                     unsigned long* pC1, unsigned long* pC2, unsigned long* pC3, unsigned long* pP0, unsigned long* pP1,
+                     unsigned long* pP2, unsigned long* pP3);
+
+    static CKestrionCommPortThread m_hPortThread;
+    static unsigned char m_nAddress;
+};

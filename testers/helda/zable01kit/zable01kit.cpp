@@ -1,0 +1,121 @@
+// Zable01Kit: the test library of the ZABLE-01 counter inputs.  Its test
+// class replaces the counter configuration (test 5, also the first step
+// of the full test) by the family's series configuration; the library
+// hands out one static object.
+#include <new>
+
+#include "testers/frame/frameexports.h"
+#include "testers/frame/testframe.h"
+#include "testers/helda/common/helda_res.h"
+#include "testers/helda/common/series.h"
+#include "testers/helda/zable01kit/counter_form.h"
+#include "testers/helda/zablerig/zable_rig.h"
+
+extern const _TEST_FRAME_TABLE g_Zable01KitTable;
+
+class CZable01Kit : public CTestFrame<CZableRig, g_Zable01KitTable>
+{
+public:
+    explicit CZable01Kit(void* hInstance) : CTestFrame(hInstance) {}
+    int ConfigureThermometer(void* hWnd, unsigned short wMode, int bReset) override;
+
+private:
+    CConfigList m_List;
+};
+
+namespace {
+
+const char* const kSupported[] = {"ZABLE-01", "ZABLE-01"};
+const char* const kTypes[] = {"TQ3815.00"};
+
+const _TESTER_TEXT kMessages[] = {
+    {20, "Module address can not be greater than 125!\nNext unit will have initialize address as 1."},
+    {21, "Communication address:\n\n     expected value is from 1 to 125"},
+    {22, "Answer delay:\n\n     expected value is from 0 to 254"},
+    {23, "Minimal pulse length of input I0:\n\n     expected value is from 0 to 637.5ms\t"},
+    {24, "Minimal pulse length of input I1:\n\n     expected value is from 0 to 637.5ms\t"},
+    {25, "Minimal pulse length of input I2:\n\n     expected value is from 0 to 637.5ms\t"},
+    {26, "Minimal pulse length of input I3:\n\n     expected value is from 0 to 637.5ms\t"},
+    {27, "Maximal pulse length of input I0:\n\n     expected value is from minimal to 637.5ms\t"},
+    {28, "Maximal pulse length of input I1:\n\n     expected value is from minimal to 637.5ms\t"},
+    {29, "Maximal pulse length of input I2:\n\n     expected value is from minimal to 637.5ms\t"},
+    {30, "Maximal pulse length of input I3:\n\n     expected value is from minimal to 637.5ms\t"},
+    {31, "configuration has been succesfully written to EEPROM"},
+    {32, "EEPROM configuration write error!"},
+    {33, "EEPROM configuration write error!"},
+    {34, "Counter configuration"},
+    {35,
+     "Unit with this serial number already has been configured.!\t\n\nDo you really want to configure this unit "
+     "again?\t"},
+    {36, "unit series configuration user break"},
+    {37, "configuration dialog is displayed"},
+    {38, "dialog for new setting test is displayed"},
+    {39, "configuration for %s: address %d; %d Bd, parity %s"},
+    {40, "counter configuration has been succesfully finished"},
+    {41, "unit series configuration user break"},
+    {42, "new setting test error"},
+    {43, "configuration user break"},
+    {44, "for type %s"},
+    {45, "there is no configuration"},
+};
+const _TESTER_TEXT kDialogs[] = {
+    {IDD_CONFIG_FORM, "Counter configuration"},
+    {IDD_CONFIG_TEST, "Counter configuration test"},
+    {IDD_CONFIG_CONFIRM, "Configuration of next unit ..."},
+};
+const _TESTER_CONTROL_TEXT kControls[] = {
+    {2020, 2, "Cancel"},
+    {2020, 32786, "without response"},
+    {2020, 32788, "Write and test"},
+    {2020, 32789, "configuration unit series"},
+    {2020, 32815, "Address:"},
+    {2020, 32816, "Answer delay [ms]:"},
+    {2020, 32817, "Baud rate [Bd]:"},
+    {2020, 32818, "Parity:"},
+    {2020, 32819, "Quadrature input:"},
+    {2020, 32820, "Active input current I0 a I1:"},
+    {2020, 32821, "Active input current I2 a I3:"},
+    {2020, 32822, "minimum"},
+    {2020, 32823, "maximum"},
+    {2020, 32824, "I0 - time between pulses [ms]:"},
+    {2020, 32825, "I1 - time between pulses [ms]:"},
+    {2020, 32826, "I2 - time between pulses [ms]:"},
+    {2020, 32827, "I3 - time between pulses [ms]:"},
+    {2021, 2, "Back to module configuration"},
+    {2021, 32800, "Test of new counter configuration"},
+    {2021, 32801, "Test is proceeding now. Dialog will close by succesfully test.\n\nTest remains no longer than 10s."},
+    {2022, 1, "OK"},
+    {2022, 2, "Cancel"},
+    {2022, 32795, "Connect next unit for configration"},
+};
+
+const _SERIES_TABLE kSeries = {
+    kTypes, 1, "ZABLE-01", 34, 35, 36, 37, 43, 38, 42, 39, 40, 41, 44, 45, 20, 32800, 32801, 32795, 1,
+};
+
+}  // namespace
+
+extern const _TEST_FRAME_TABLE g_Zable01KitTable = {
+    "HELDA-01",
+    TEST_CHECK_TABLE,
+    kSupported,
+    4,
+    nullptr,
+    20,
+    41,
+    IDD_CONFIG_FORM,
+    IDD_CONFIG_CONFIRM,
+    {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), nullptr, 0},
+};
+
+int CZable01Kit::ConfigureThermometer(void* hWnd, unsigned short wMode, int bReset)
+{
+    CConfigDialog form(hWnd, GetTestLibraryInstance());
+    return RunSeries(this, kSeries, form, m_List, hWnd, wMode, bReset);
+}
+
+namespace {
+CZable01Kit g_Test(nullptr);
+}  // namespace
+
+extern const _TEST_LIBRARY g_TestLibrary = {16986, &g_Test, nullptr};

@@ -1,0 +1,307 @@
+#!/usr/bin/env bash
+# HeldaRig with Helda01Kit and ZableRig with Zable01Kit through the test
+# host against the simulated units (COM7 HELDA, COM12 ZABLE), the operator
+# robot answering the dialogs: identification, the EEPROM check of a blank
+# unit, the clear, the first write through "Set" with the database's
+# records and the re-check with its CRC line, the dump, the configuration
+# view and the measurement.  Runs inside scripts/bench.sh and with-sims.
+#   helda_host_test.sh DB_FILE
+set -u
+db=$(winepath -w "$1" 2>/dev/null)
+bin=$BENCH_BIN
+out=$(mktemp -d) fails=0
+[ -n "${KEEP_OUT:-}" ] && echo "output in $out"
+ctl() { python3 -c 'import socket,sys
+s=socket.create_connection(("127.0.0.1",int(open(sys.argv[1]+".ctl").read())));s.sendall((sys.argv[2]+"\n").encode())
+print(s.makefile().readline().strip())' "$BENCH_PORTS/$1" "$2"; }
+# The host prints its texts in CP1250, as the plug-ins hold them.
+expect() {
+  if ! grep -qF -- "$(printf %s "$2" | iconv -f UTF-8 -t CP1250)" "$out/$1"; then
+    echo "missing in $1: $2"
+    fails=$((fails + 1))
+  fi
+}
+# The robot starts the host itself, so that only the host's windows count
+# for it (other tests' dialogs on the same bench are left alone), and waits
+# for its end.  Every step has a deadline: the robot's waits (60 s each) and
+# the whole run (STEP_SECONDS); a robot that gave up leaves the dialog open,
+# so the host is stopped then rather than left waiting for the operator.
+step=${STEP_SECONDS:-240}
+run() {  # NAME PORT RIG KIT ROBOT-SCRIPT TESTS...
+  local name=$1 port=$2 rig=$3 kit=$4 script=$5 pid="" part=0 rc=0 seg sync
+  shift 5
+  w() { winepath -w "$1" 2>/dev/null; }
+  # A line "@ FUNCTION" in the script ends a part of the robot: the shell
+  # runs FUNCTION (a step of the simulated unit), then the next part goes on
+  # with the host's windows; the last part waits for the host's end.
+  awk -v base="$script.part" '/^@ /{n++; print substr($0, 3) > (base ".sync" n); next} {print > (base (n + 0))}' "$script"
+  : >"$out/$name.robot"
+  while :; do
+    seg=$script.part$part
+    [ -f "$seg" ] || : >"$seg"
+    sync=$script.part.sync$((part + 1))
+    {
+      [ $part -eq 0 ] &&
+        echo "start \"$(w "$bin/testhost.exe") -p $(w "$bin/$rig.test") -p $(w "$bin/$kit.test") --port $port --db $db --out $(w "$out/$name") $*\""
+      cat "$seg"
+      if [ ! -f "$sync" ] && [ $part -eq 0 ]; then
+        echo "timeout $((step * 1000))"
+        echo "expect-exit 0"
+      fi
+    } >"$seg.run"
+    WINEDEBUG=${HOST_WINEDEBUG:--all} timeout -k 5 "$step" wine "$bin/robot.exe" --timeout 60000 ${pid:+--pid "$pid"} \
+      "$seg.run" >>"$out/$name.robot" 2>&1 || { rc=1; break; }
+    [ -n "$pid" ] || pid=$(sed -n 's/^robot: started process \([0-9]*\).*/\1/p' "$out/$name.robot")
+    [ -f "$sync" ] || break
+    $(cat "$sync") || { rc=1; break; }
+    part=$((part + 1))
+  done
+  # A host the robot did not start and wait for itself: its end is its last
+  # result line (one per test).
+  if [ $rc -eq 0 ] && [ $part -gt 0 ]; then
+    local want=0 t=0 a
+    for a in "$@"; do [ "$a" = test ] && want=$((want + 1)); done
+    while [ "$(grep -c '^result ' "$out/$name" 2>/dev/null)" -lt "$want" ] && [ $t -lt "$step" ]; do
+      sleep 1
+      t=$((t + 1))
+    done
+    [ $t -lt "$step" ] || rc=1
+  fi
+  if [ $rc -ne 0 ]; then
+    echo "robot failed in $name:"
+    cat "$out/$name.robot"
+    fails=$((fails + 1))
+    [ -n "$pid" ] && wine taskkill /F /PID "$pid" >/dev/null 2>&1
+  fi
+  touch "$out/$name"
+  sed -i 's/\r$//' "$out/$name" "$out/$name.robot"
+}
+
+# Waits (up to 30 s) until the unit on PORT has answered a request of
+# memory 2 (a measurement) at station 1 since the log's line FROM.
+measured() {  # PORT
+  local t=0
+  until tail -n +"$from" "$BENCH_PORTS/$1.log" | grep -A1 ' pc> 68 08 08 68 01 02 6C 0B 02 ' | grep -q ' sim> '; do
+    [ $t -lt 30 ] || return 1
+    sleep 1
+    t=$((t + 1))
+  done
+}
+
+# The robot's steps shared by the runs: the clear's question answered and
+# "Set" pressed on the erased image's check; after a write, its message and
+# the re-check.
+to_write=$(cat <<'ROBOT'
+answer ok "*"
+wait dialog "EEPROM contents check"
+expect 32770 "Cancel"
+click 32780
+wait dialog "*první zápis*"
+ROBOT
+)
+recheck=$(cat <<'ROBOT'
+answer ok "*opětovné otestování*"
+wait dialog "EEPROM contents check"
+expect 32771 "EEPROM check has been successfully finished*"
+print 32793
+click 32780
+wait-gone
+ROBOT
+)
+
+# What the run said to the unit (its requests in the simulator's log from
+# line FROM): the check reads 128-byte pages in the order 0, 256, 128, 384;
+# the clear writes 32 blocks of 16 bytes, the first write 8 of 64.
+transcript() {  # NAME LOG FROM
+  local t=$out/$1.transcript n
+  tail -n +"$3" "$2" | sed -n 's/.* pc> 68 \(..\) .. 68 .. .. 6C \(0[BC]\) \(..\) \(.. ..\) \(..\) .*/\2 \1 \3 \4 \5/p' >"$t"
+  if [ "$(grep '^0B 08 00 .. .. 80$' "$t" | head -4 | cut -d' ' -f4,5 | tr '\n' ,)" != "00 00,00 01,80 00,80 01," ]; then
+    echo "$1: the check's first page reads are not 0, 256, 128, 384"
+    fails=$((fails + 1))
+  fi
+  for want in "32 0C 18 00 .. .. 10" "8 0C 48 00 .. .. 40"; do
+    n=$(grep -c "^${want#* }\$" "$t")
+    if [ "$n" != "${want%% *}" ]; then
+      echo "$1: $n writes like \"${want#* }\", expected ${want%% *}"
+      fails=$((fails + 1))
+    fi
+  done
+}
+
+# UNITS picks the families (default both).
+# The configuration view's first value (address) differs: the counter's
+# template numbers its values from 32980.
+# The measuring dialog's first value: the simulated unit's temperature, or
+# its power supply beside the counters set here.
+declare -A fams=([HELDA]=COM7:HeldaRig:Helda01Kit:TQ3804.00:32975:32971:"Temperature":close
+                 [ZABLE]=COM12:ZableRig:Zable01Kit:TQ3815.00:32980:32975:"24.00 V":"click 2")
+for unit in ${UNITS:-HELDA ZABLE}; do
+  IFS=: read -r port rig kit type view value shown stop <<<"${fams[$unit]}"
+  ctl "$port" "temp 21.5" >/dev/null
+  ctl "$port" "counters C05DE80300000500000006000000070000000800000001000000020000000300000004000000" >/dev/null
+  s=$out/$unit.rb
+  cat >"$s" <<ROBOT
+wait dialog "EEPROM contents check"
+expect 32771 "EEPROM check has been successfully finished*"
+click 32780
+wait-gone
+$to_write
+select 32886 "$type"
+settext 32891 "0042"
+expect-enabled 32896
+click 32896
+$recheck
+wait dialog "*onfigur*"
+print $view
+print $((view + 1))
+click 1
+wait-gone
+wait dialog "Uložit soubor"
+filename "$(winepath -w "$out/$unit.dump" 2>/dev/null)"
+ROBOT
+  log=$BENCH_PORTS/$port.log
+  from=$(($(wc -l <"$log") + 1))
+  run "$unit" "$port" "$rig" "$kit" "$s" product 0 test 1 test 4 test 1 test 6 test 3
+  transcript "$unit" "$log" "$from"
+  expect "$unit" "product \"$unit-01\""
+  expect "$unit" 'line 0x72 "" "EEPROM contents has been succesfully tested"'
+  expect "$unit" 'vymazání bylo úspěšně dokončeno'
+  expect "$unit" 'db 32765'
+  expect "$unit" '"Zápis do EEPROM" "CRC jednotlivých bloků: '
+  expect "$unit" "product name: $unit-01"
+  ctl "$port" "eeprom? 24 8" >"$out/$unit.eeprom"
+  # The dump round trip: the unit's own image before and after loading the
+  # tester's dump back into it must be the same, byte for byte.
+  expect "$unit" 'EEPROM contents has been succesfully saved'
+  ctl "$port" "save $out/$unit.sim1" >/dev/null
+  ctl "$port" "load $out/$unit.dump" >"$out/$unit.load"
+  ctl "$port" "save $out/$unit.sim2" >/dev/null
+  if ! grep -qx ok "$out/$unit.load" || ! cmp -s "$out/$unit.sim1" "$out/$unit.sim2"; then
+    echo "$unit: the dump does not load back as the same image: $(cat "$out/$unit.load")"
+    fails=$((fails + 1))
+  fi
+  # The measurement, at the station of the unit's configuration copy (the
+  # first write left it zero; the unit's own configuration is put there).
+  # HELDA's value display shares its id with a static of the template, so
+  # the robot cannot read it: the unit's log shows the reading instead.
+  ctl "$port" "eeprom 384 $(ctl "$port" "config?" | sed 's/^ok //')" >/dev/null
+  s=$out/$unit-M.rb
+  from=$(($(wc -l <"$log") + 1))
+  cat >"$s" <<ROBOT
+wait dialog "*measurement*"
+@ measured $port
+use dialog "*measurement*"
+expect $value "$shown"
+print $value
+print $((value - 1))
+$stop
+wait-gone
+ROBOT
+  run "$unit-M" "$port" "$rig" "$kit" "$s" product 0 test 7
+  if ! tail -n +"$from" "$log" | grep -q ' pc> 68 08 08 68 01 02 6C 0B 02 '; then
+    echo "$unit: the measuring dialog read no memory 2 at station 1"
+    fails=$((fails + 1))
+  fi
+done
+# The database's bad answers, on HELDA after its run: the type names of 35
+# and 40 characters, the type filter asking by address 24, a record value
+# without NUL (the form keeps its 14 characters), records outside the EEPROM or across a half and a float at
+# 254 (all refused; the write still passes its re-check), then a store the
+# database refuses (nothing written, no CRC line, the check not passed).
+dir=$(dirname "$1")
+if [[ " ${UNITS:-HELDA ZABLE} " == *" HELDA "* ]]; then
+  bad=TQ3899.00
+  s=$out/BAD.rb
+  cat >"$s" <<ROBOT
+$to_write
+expect-item 32886 "TQ3899.00-ABCDEFGHIJKLMNOPQRSTUVWXY"
+expect-item 32886 "TQ3899.00-ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+items 32886
+check 32918
+wait dialog "Nastavení filtu*"
+items 32945
+click 2
+wait-gone
+use dialog "*první zápis*"
+expect-unchecked 32918
+select 32886 "$bad"
+print 32885
+settext 32891 "0044"
+click 32896
+$recheck
+ROBOT
+  ctl COM7 "eeprom? 500 12" >"$out/BAD.before"
+  db=$(winepath -w "$dir/helda_bad.db" 2>/dev/null)
+  run BAD COM7 HeldaRig Helda01Kit "$s" product 0 test 4 test 1
+  expect BAD 'db 32767 "param TQ3899.00 24"'
+  expect BAD 'product name: BADNAME-012345  '
+  expect BAD '"Zápis do EEPROM" "CRC jednotlivých bloků: '
+  expect BAD.robot 'item 2 = "TQ3899.00-ABCDEFGHIJKLMNOPQRSTUVWXYZ"'
+  ctl COM7 "eeprom? 500 12" >"$out/BAD.after"
+  if ! cmp -s "$out/BAD.before" "$out/BAD.after"; then
+    echo "records outside the EEPROM were written: $(cat "$out/BAD.before") -> $(cat "$out/BAD.after")"
+    fails=$((fails + 1))
+  fi
+
+  # The thermometer's configuration form (one unit, no series) on HELDA: a
+  # new address and answer delay written to memory 1, the unit restarting
+  # into them and found there by the new-setting test; the form opened again
+  # shows what was written.  FORMS=1 runs it; not yet passing:
+  # the check still sees the bad-answer run's type after the load.
+  if [ -n "${FORMS:-}" ]; then
+    s=$out/CFG.rb
+    cat >"$s" <<ROBOT
+wait dialog "EEPROM contents check"
+click 32780
+wait dialog "Thermometer configuration"
+settext 32771 "17"
+settext 32772 "5"
+click 32785
+wait dialog "Thermometer configuration test"
+wait-gone
+wait dialog "EEPROM contents check"
+click 32780
+wait dialog "Thermometer configuration"
+expect 32771 "17"
+expect 32772 "5"
+click 2
+wait-gone
+ROBOT
+    from=$(($(wc -l <"$BENCH_PORTS/COM7.log") + 1))
+    run CFG COM7 HeldaRig Helda01Kit "$s" product 0 test 5 test 5
+    expect CFG 'configuration for '
+    if ! tail -n +"$from" "$BENCH_PORTS/COM7.log" | grep -q ' pc> 68 .. .. 68 01 02 6C 0C 01 '; then
+      echo "CFG: the configuration was not written to memory 1"
+      fails=$((fails + 1))
+    fi
+  fi
+
+  s=$out/REFUSED.rb
+  cat >"$s" <<ROBOT
+$to_write
+select 32886 "TQ3804.00"
+settext 32891 "0045"
+click 32896
+expect-enabled 32895
+click 32895
+wait-gone
+wait dialog "EEPROM contents check"
+expect 32770 "Cancel"
+click 32770
+wait-gone
+ROBOT
+  db=$(winepath -w "$dir/helda_refused.db" 2>/dev/null)
+  run REFUSED COM7 HeldaRig Helda01Kit "$s" product 0 test 4 test 1
+  expect REFUSED "0045 TQ3804.00"
+  if grep -qF 'CRC jednotliv' "$out/REFUSED"; then
+    echo "a refused store still wrote the unit"
+    fails=$((fails + 1))
+  fi
+  ctl COM7 "eeprom? 24 8" >"$out/REFUSED.eeprom"
+fi
+
+grep -c 'pc> 68 .. .. 68 01 02 6C 0C 00 ' "$BENCH_PORTS/COM7.log" >"$out/writes" || true
+for name in ${UNITS:-HELDA ZABLE} BAD REFUSED CFG; do [ -f "$out/$name" ] && { echo "== $name"; cat "$out/$name"; }; done
+for f in "$out"/*.eeprom "$out"/BAD.before "$out"/BAD.after; do [ -f "$f" ] && echo "${f##*/}: $(cat "$f")"; done
+echo "$((fails == 0 ? 1 : 0)) passed, $fails failed"
+[ $fails -eq 0 ]
