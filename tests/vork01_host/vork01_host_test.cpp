@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -229,4 +230,173 @@ TEST_F(Vork01Plugin, SetupWithTheAdapterForm)
         "%00000A0400\r%00W0000\r%00R0+0000.+4095.\r%00R1+000.0+100.0\r#00L1(1.5:0.2:0)\r#00S2VADB-01B\r"
         "%00R3+0000.+4095.\r",
         StoredScript());
+}
+
+namespace {
+const char kBuilder[] = "wait dialog \"Manual command entry\"";
+const char kUseBuilder[] = "use dialog \"Manual command entry\"";
+// The module's checksum digits of a command.
+std::string Chk(const std::string& command)
+{
+    unsigned sum = 0;
+    for (unsigned char c : command) sum += c;
+    char b[3];
+    snprintf(b, sizeof b, "%02X", sum & 0xFF);
+    return command + b + "<CR>";
+}
+}  // namespace
+
+// The builder on the further initialisation: a parameter command changes
+// the address and checksum of every command after it; moving and deleting
+// re-derive the lines; up, down and delete follow the selection, OK never;
+// OK puts the composed text into the setup's field.
+TEST_F(Vork01Plugin, BuilderComposesTheFurtherInitialisation)
+{
+    Script("%00010A0400\r%01W0000\r%01R0+0000.+4095.\r%01R1+0000.+4095.\r%01R2+0000.+4095.\r%01R3+0000.+4095.\r");
+    const std::string composed = "$01W0A<CR>%0105FF0640<CR>$05XE1<CR>%05W01F4BC<CR>" + Chk("#05T0AF") + ">ABC<CR>";
+    EXPECT_EQ(VORK_DONE, Run(VORK_TEST_SETUP, {kStartDialog,
+                                               "wait-gone",
+                                               kSetup,
+                                               "click 32784",
+                                               kBuilder,
+                                               "expect-disabled 32827",
+                                               "expect-disabled 32828",
+                                               "expect-disabled 32831",
+                                               "expect-enabled 32830",
+                                               "click 32821",
+                                               "wait dialog \"VORK-01's parameters settings\"",
+                                               "expect 32840 2400",
+                                               "settext 32842 \"256\"",
+                                               "click 32846",
+                                               "answer ok \"Adresa modulu VORK-01:*\"",
+                                               "settext 32842 \"5\"",
+                                               "check 32844",
+                                               "expect-disabled 32843",
+                                               "select 32840 5",
+                                               "check 32845",
+                                               "click 32846",
+                                               "wait-gone",
+                                               kUseBuilder,
+                                               "expect-item 32820 \"%0105FF0640<CR>\"",
+                                               "click 32823",
+                                               "wait dialog \"Activity delay\"",
+                                               "settext 32855 \"0\"",
+                                               "click 32856",
+                                               "answer ok \"Prodleva*\"",
+                                               "settext 32855 \"10\"",
+                                               "click 32856",
+                                               "wait-gone",
+                                               kUseBuilder,
+                                               "expect-item 32820 \"$05W0A51<CR>\"",
+                                               "click 32824",
+                                               "expect-item 32820 \"$05XE1<CR>\"",
+                                               "click 32822",
+                                               "wait dialog \"Watchdog time\"",
+                                               "settext 32851 \"500\"",
+                                               "click 32852",
+                                               "wait-gone",
+                                               kUseBuilder,
+                                               "expect-item 32820 \"%05W01F4BC<CR>\"",
+                                               "click 32826",
+                                               "wait dialog \"Active value sending\"",
+                                               "settext 32944 \"255\"",
+                                               "click 1",
+                                               "answer ok \"Adresa c*\"",
+                                               "settext 32944 \"10\"",
+                                               "select 32940 3",
+                                               "check 32941",
+                                               "click 32942",
+                                               "click 1",
+                                               "wait-gone",
+                                               kUseBuilder,
+                                               "expect-item 32820 \"" + Chk("#05T0AF") + "\"",
+                                               "click 32832",
+                                               "wait dialog \"Text to send\"",
+                                               "click 2",
+                                               "wait-gone",
+                                               kUseBuilder,
+                                               "click 32832",
+                                               "wait dialog \"Text to send\"",
+                                               "settext 32865 \"ABC\"",
+                                               "click 32866",
+                                               "wait-gone",
+                                               kUseBuilder,
+                                               "expect-item 32820 \">ABC<CR>\"",
+                                               "click 32825",
+                                               "expect-item 32820 \"" + Chk("$05S") + "\"",
+                                               "select 32820 0",
+                                               "expect-disabled 32827",
+                                               "expect-enabled 32828",
+                                               "expect-enabled 32831",
+                                               "click 32828",
+                                               "expect-item 32820 \"$01W0A<CR>\"",
+                                               "expect-enabled 32827",
+                                               "select 32820 6",
+                                               "expect-disabled 32828",
+                                               "click 32831",
+                                               "expect-enabled 32827",
+                                               "expect-enabled 32831",
+                                               "expect-disabled 32828",
+                                               "expect-enabled 32830",
+                                               "click 32830",
+                                               "wait-gone",
+                                               kSetup,
+                                               "expect 32783 \"" + composed + "\"",
+                                               "click 2",
+                                               "wait-gone"}));
+}
+
+// A further initialisation or after-watchdog text that does not hold for
+// the fields opens the builder, which re-derives it; confirmed, the next
+// "Set" writes it.  The after-watchdog builder works for the state the
+// further initialisation leaves; its Cancel keeps the field.
+TEST_F(Vork01Plugin, FaultyCommandTextsOpenTheBuilder)
+{
+    const std::string script = std::string("%00000A0400\r%00W0000\r") + kRanges;
+    Script(script);
+    EXPECT_EQ(VORK_SETUP_DONE, Run(VORK_TEST_SETUP, {kStartDialog,
+                                                     "wait-gone",
+                                                     kSetup,
+                                                     "settext 32783 \"%0003FF0640<CR>\"",
+                                                     "settext 32781 \"$05X<CR>\"",
+                                                     "click 32782",
+                                                     kBuilder,
+                                                     "expect-item 32820 \"$03XDF<CR>\"",
+                                                     "click 2",
+                                                     "wait-gone",
+                                                     kSetup,
+                                                     "expect 32781 \"$05X<CR>\"",
+                                                     "settext 32783 \"$01W0A<CR>\"",
+                                                     "click 32780",
+                                                     "answer ok \"Dodate*\"",
+                                                     kBuilder,
+                                                     "expect-item 32820 \"$00W0A<CR>\"",
+                                                     "click 32830",
+                                                     "wait-gone",
+                                                     kSetup,
+                                                     "expect 32783 \"$00W0A<CR>\"",
+                                                     "click 32780",
+                                                     "answer ok \"Konfigurace stavu po Watch-Dogu*\"",
+                                                     kBuilder,
+                                                     "expect-item 32820 \"$00X<CR>\"",
+                                                     "click 32830",
+                                                     "wait-gone",
+                                                     kSetup,
+                                                     "expect 32781 \"$00X<CR>\"",
+                                                     "click 32780",
+                                                     "wait-gone"}));
+    EXPECT_EQ(script + "$00W0A\r$00E\r$00X\r", StoredScript());
+}
+
+// Lines of no kind the builder knows stay whole commands wherever they
+// move (no second "<CR>" or checksum); known lines are re-addressed.
+TEST_F(Vork01Plugin, BuilderKeepsLinesOfNoKnownKindWhole)
+{
+    Script(std::string("%00000A0400\r%00W0000\r") + kRanges);
+    EXPECT_EQ(VORK_DONE, Run(VORK_TEST_SETUP,
+                             {kStartDialog, "wait-gone", kSetup, "settext 32783 \"$00Q12<CR>^00AB<CR>$07W0A<CR>\"",
+                              "click 32784", kBuilder, "expect-item 32820 \"$00Q12<CR>\"",
+                              "expect-item 32820 \"^00AB<CR>\"", "expect-item 32820 \"$00W0A<CR>\"", "select 32820 0",
+                              "click 32828", "select 32820 2", "click 32827", "click 32830", "wait-gone", kSetup,
+                              "expect 32783 \"^00AB<CR>$00W0A<CR>$00Q12<CR>\"", "click 2", "wait-gone"}));
 }

@@ -14,6 +14,16 @@ LPARAM ItemData(const vork01::BuilderLine& l)
                                (l.address & 0xFF));
 }
 
+// A small dialog for the state before its command; false when cancelled.
+template <class TDialog>
+bool Ask(TDialog& dlg, unsigned char address, bool bChecksum, CTesterFrame* pTester, std::string* pCommand)
+{
+    dlg.SetParams(address, bChecksum, pTester);
+    if (dlg.Show(-1) != IDOK) return false;
+    *pCommand = dlg.GetCommand();
+    return true;
+}
+
 }  // namespace
 
 CBuilderDialog::CBuilderDialog(const CommandBuilderTable& table, const BuilderTemplate& dialog, void* hParent,
@@ -29,6 +39,13 @@ int CBuilderDialog::OnInitDialog()
 {
     FrameSetDialogTexts(*this, m_pTester, m_Dialog.nTemplate, m_Dialog.pTextIds, m_Dialog.nTextIds);
     return 1;
+}
+
+void CBuilderDialog::SetParams(unsigned char address, int bChecksum, CTesterFrame* pTester)
+{
+    m_nAddress = address;
+    m_bChecksum = bChecksum != 0;
+    m_pTester = pTester;
 }
 
 int CBuilderDialog::OnClose() { return EndDialog(IDCANCEL); }
@@ -116,9 +133,7 @@ void CCommandDialog::Add(CommandAdd eAdd)
         case kAddParameters:
         {
             CParamDialog dlg(m_Table, m_hWnd, m_hModule);
-            dlg.SetParams(a8, chk, m_pTester);
-            if (dlg.Show(-1) != IDOK) return;
-            command = dlg.GetCommand();
+            if (!Ask(dlg, a8, chk, m_pTester, &command)) return;
             newAddress = dlg.GetNewAddress();
             newChecksum = dlg.GetNewConfig() != 0;
             break;
@@ -126,33 +141,26 @@ void CCommandDialog::Add(CommandAdd eAdd)
         case kAddWatchdog:
         {
             CWatchdogDialog dlg(m_Table, m_hWnd, m_hModule);
-            dlg.SetParams(a8, chk, m_pTester);
-            if (dlg.Show(-1) != IDOK) return;
-            command = dlg.GetCommand();
+            if (!Ask(dlg, a8, chk, m_pTester, &command)) return;
             break;
         }
         case kAddPause:
         {
             CPauseDialog dlg(m_Table, m_hWnd, m_hModule);
-            dlg.SetParams(a8, chk, m_pTester);
-            if (dlg.Show(-1) != IDOK) return;
-            command = dlg.GetCommand();
+            if (!Ask(dlg, a8, chk, m_pTester, &command)) return;
             break;
         }
         case kAddValueSending:
         {
             CSendValueDialog dlg(m_Table, m_hWnd, m_hModule);
-            dlg.SetParams(a8, chk, m_pTester);
-            if (dlg.Show(-1) != IDOK) return;
-            command = dlg.GetCommand();
+            if (!Ask(dlg, a8, chk, m_pTester, &command)) return;
             break;
         }
         case kAddFreeText:
         {
+            // The free text has neither address nor checksum.
             CSendTextDialog dlg(m_Table, m_hWnd, m_hModule);
-            dlg.SetParams(m_pTester);
-            if (dlg.Show(-1) != IDOK) return;
-            command = dlg.GetCommand();
+            if (!Ask(dlg, 0, false, m_pTester, &command)) return;
             break;
         }
         case kAddRestart: command = vork01::RestartCommand(a, chk, 'X'); break;
@@ -163,7 +171,12 @@ void CCommandDialog::Add(CommandAdd eAdd)
     m_List.Append(command, m_List.Recognise(command));
     // Only a parameter command changes what the next command is built for.
     if (eAdd == kAddParameters) m_List.SetState(newAddress, newChecksum);
-    UpdateCommands(sel);
+    ShowAppended(sel);
+}
+
+void CCommandDialog::ShowAppended(int nSelect)
+{
+    UpdateCommands(nSelect);
     SendDlgItemMessageA(Handle(), m_Table.nList, LB_SETTOPINDEX, m_List.Lines().size() - 1, 0);
 }
 
@@ -174,8 +187,7 @@ void CCommandDialog::AddCounterModes()
     if (text.empty()) return;
     const int sel = Selection();
     for (const std::string& line : vork01::CounterModeLines(text)) m_List.Append(line, vork01::kKindCounterMode);
-    UpdateCommands(sel);
-    SendDlgItemMessageA(Handle(), m_Table.nList, LB_SETTOPINDEX, m_List.Lines().size() - 1, 0);
+    ShowAppended(sel);
 }
 
 void CCommandDialog::DeleteCommand()

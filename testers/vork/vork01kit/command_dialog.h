@@ -85,6 +85,8 @@ public:
     int OnInitDialog() override;
     int OnClose() override;
 
+    // The address and checksum in force before the command, and the tester.
+    void SetParams(unsigned char address, int bChecksum, CTesterFrame* pTester);
     const char* GetCommand() const { return m_sCommand.c_str(); }
     void* GetModule() const { return m_hModule; }
     CTesterFrame* GetTester() const { return m_pTester; }
@@ -128,6 +130,8 @@ private:
     void DeleteCommand();
     void MoveCommand(int nUpper, int nSelect);
     void UpdateCommands(int nSelect);
+    // After lines were appended: the selection kept, the last line on top.
+    void ShowAppended(int nSelect);
     void UpdateButtons();
     int Selection();
 
@@ -142,7 +146,6 @@ public:
     CParamDialog(const CommandBuilderTable& table, void* hParent, void* hModule);
     ~CParamDialog() override;
 
-    void SetParams(unsigned char address, int bChecksum, CTesterFrame* pTester);
     unsigned char GetNewAddress() const { return m_nNewAddress; }
     int GetNewConfig() const { return m_bNewChecksum ? 1 : 0; }
 
@@ -164,7 +167,6 @@ public:
     CWatchdogDialog(const CommandBuilderTable& table, void* hParent, void* hModule);
     ~CWatchdogDialog() override;
 
-    void SetParams(unsigned char address, int bChecksum, CTesterFrame* pTester);
     int OnCommand(unsigned int wParam, long lParam) override;
 };
 
@@ -175,7 +177,6 @@ public:
     CPauseDialog(const CommandBuilderTable& table, void* hParent, void* hModule);
     ~CPauseDialog() override;
 
-    void SetParams(unsigned char address, int bChecksum, CTesterFrame* pTester);
     int OnCommand(unsigned int wParam, long lParam) override;
 };
 
@@ -186,6 +187,7 @@ public:
     CSendTextDialog(const CommandBuilderTable& table, void* hParent, void* hModule);
     ~CSendTextDialog() override;
 
+    using CBuilderDialog::SetParams;
     void SetParams(CTesterFrame* pTester);
     int OnCommand(unsigned int wParam, long lParam) override;
 };
@@ -197,7 +199,6 @@ public:
     CSendValueDialog(const CommandBuilderTable& table, void* hParent, void* hModule);
     ~CSendValueDialog() override;
 
-    void SetParams(unsigned char address, int bChecksum, CTesterFrame* pTester);
     int OnInitDialog() override;
     int OnCommand(unsigned int wParam, long lParam) override;
 };

@@ -56,13 +56,6 @@ CParamDialog::CParamDialog(const CommandBuilderTable& table, void* hParent, void
 {}
 CParamDialog::~CParamDialog() = default;
 
-void CParamDialog::SetParams(unsigned char address, int bChecksum, CTesterFrame* pTester)
-{
-    m_nAddress = address;
-    m_bChecksum = bChecksum != 0;
-    m_pTester = pTester;
-}
-
 int CParamDialog::OnInitDialog()
 {
     CBuilderDialog::OnInitDialog();
@@ -131,13 +124,6 @@ CWatchdogDialog::CWatchdogDialog(const CommandBuilderTable& table, void* hParent
 {}
 CWatchdogDialog::~CWatchdogDialog() = default;
 
-void CWatchdogDialog::SetParams(unsigned char address, int bChecksum, CTesterFrame* pTester)
-{
-    m_nAddress = address;
-    m_bChecksum = bChecksum != 0;
-    m_pTester = pTester;
-}
-
 int CWatchdogDialog::OnCommand(unsigned int wParam, long)
 {
     const bool off = IsDlgButtonChecked(IDC_WATCHDOG_OFF) == BST_CHECKED;
@@ -166,13 +152,6 @@ CPauseDialog::CPauseDialog(const CommandBuilderTable& table, void* hParent, void
     : CBuilderDialog(table, table.sPause, hParent, hModule)
 {}
 CPauseDialog::~CPauseDialog() = default;
-
-void CPauseDialog::SetParams(unsigned char address, int bChecksum, CTesterFrame* pTester)
-{
-    m_nAddress = address;
-    m_bChecksum = bChecksum != 0;
-    m_pTester = pTester;
-}
 
 int CPauseDialog::OnCommand(unsigned int wParam, long)
 {
@@ -221,13 +200,6 @@ CSendValueDialog::CSendValueDialog(const CommandBuilderTable& table, void* hPare
     : CBuilderDialog(table, table.sValue, hParent, hModule)
 {}
 CSendValueDialog::~CSendValueDialog() = default;
-
-void CSendValueDialog::SetParams(unsigned char address, int bChecksum, CTesterFrame* pTester)
-{
-    m_nAddress = address;
-    m_bChecksum = bChecksum != 0;
-    m_pTester = pTester;
-}
 
 int CSendValueDialog::OnInitDialog()
 {
