@@ -251,6 +251,9 @@ expect() {
 }
 for fam in HELDA:HeldaRig485:helda ZABLE:ZableRig485:zable; do
   IFS=: read -r unit rig kind <<<"$fam"
+  # The simulator appends to the port's transcript: start from an empty one,
+  # so the checks below see only this run's requests.
+  rm -f "$BENCH_PORTS/COM12.log"
   "$with_sims" "kestrion:COM12:--unit,$kind,--station,5,--pace" -- bash "$0" --one "$out" "$unit" "$rig"
   echo "== $unit"; cat "$out/$unit" "$out/$unit.robot"
   [ -s "$out/$unit.fail" ] && { cat "$out/$unit.fail"; fails=$((fails + 1)); }
@@ -271,6 +274,7 @@ done
 for fam in "HELDA:HeldaRig485:Helda01Kit485:Thermometer:32785:36 36:2E" \
   "ZABLE:ZableRig485:Zable01Kit485:Counter:32787:1C 1C:14"; do
   IFS=: read -r unit rig kit what write len n <<<"$fam"
+  rm -f "$BENCH_PORTS/COM12.log"
   "$with_sims" "kestrion:COM12:--unit,${unit,,}@5,--line,--pace" -- bash "$0" --kit "$out" "$unit" "$rig" "$kit" \
     "$what configuration" "$what configuration test" "$write"
   o=${unit}kit
@@ -289,6 +293,7 @@ for fam in "HELDA:HeldaRig485:Helda01Kit485:Thermometer:32785:36 36:2E" \
       { echo "$o: no write \"$w\" with the tag"; fails=$((fails + 1)); }
   done
 done
+rm -f "$BENCH_PORTS/COM12.log"
 "$with_sims" "kestrion:COM12:--unit,helda@1,--unit,helda@2,--unit,helda@3,--unit,helda@5,--line,--pace" -- \
   bash "$0" --line "$out"
 echo "== line"; cat "$out/line" "$out/line.robot"
