@@ -251,7 +251,7 @@ TEST(QueldLibraries, StartInProgressIsNotRestarted)
     EXPECT_TRUE(bench::AnswerMessageBox("COM77", 3000, &text));
     EXPECT_EQ("Nepodařilo se připojit na zvolený port!", text);
     auto boxShown = [] {
-        HWND box = FindWindowA("#32770", "COM77");
+        HWND box = bench::FindOwnWindow("#32770", "COM77");
         return box != nullptr && IsWindowVisible(box);
     };
     EXPECT_TRUE(bench::WaitFor([&] { return !boxShown(); }, 3000));
