@@ -8,34 +8,35 @@ namespace bench {
 
 namespace {
 
-struct OwnWindowSearch
+struct WindowSearch
 {
+    DWORD pid;
     const char* className;
     const char* caption;
     HWND found;
 };
 
-BOOL CALLBACK MatchOwnWindow(HWND hWnd, LPARAM lParam)
+BOOL CALLBACK MatchWindow(HWND hWnd, LPARAM lParam)
 {
-    OwnWindowSearch* s = reinterpret_cast<OwnWindowSearch*>(lParam);
+    WindowSearch* s = reinterpret_cast<WindowSearch*>(lParam);
     DWORD pid = 0;
     GetWindowThreadProcessId(hWnd, &pid);
-    if (pid != GetCurrentProcessId()) return TRUE;
+    if (pid != s->pid || !IsWindowVisible(hWnd)) return TRUE;
     char text[256] = "";
-    if (GetClassNameA(hWnd, text, sizeof text) == 0 || std::strcmp(text, s->className) != 0) return TRUE;
+    if (s->className && (GetClassNameA(hWnd, text, sizeof text) == 0 || std::strcmp(text, s->className) != 0))
+        return TRUE;
     text[0] = 0;
-    GetWindowTextA(hWnd, text, sizeof text);
-    if (std::strcmp(text, s->caption) != 0) return TRUE;
+    if (s->caption && (GetWindowTextA(hWnd, text, sizeof text), std::strcmp(text, s->caption) != 0)) return TRUE;
     s->found = hWnd;
     return FALSE;
 }
 
 }  // namespace
 
-HWND FindOwnWindow(const char* className, const char* caption)
+HWND FindVisibleWindow(DWORD pid, const char* className, const char* caption)
 {
-    OwnWindowSearch s = {className, caption, NULL};
-    EnumWindows(&MatchOwnWindow, reinterpret_cast<LPARAM>(&s));
+    WindowSearch s = {pid, className, caption, NULL};
+    EnumWindows(&MatchWindow, reinterpret_cast<LPARAM>(&s));
     return s.found;
 }
 
@@ -44,8 +45,8 @@ bool AnswerMessageBox(const std::string& caption, int timeoutMs, std::string* te
     HWND box = NULL;
     bool shown = WaitFor(
         [&] {
-            box = FindOwnWindow("#32770", caption.c_str());
-            return box != NULL && IsWindowVisible(box);
+            box = FindVisibleWindow(GetCurrentProcessId(), "#32770", caption.c_str());
+            return box != NULL;
         },
         timeoutMs);
     if (!shown) return false;
