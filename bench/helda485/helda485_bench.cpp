@@ -15,8 +15,9 @@
 // such a round lasts about 13 minutes, nearly all of it in the silent
 // stations' reads, which do not depend on the rate.  A round runs from one
 // request to station 1 to the next, as the simulator's transcript stamps
-// them; the first round after the rows are checked is left out.  Exit code 0
-// when every round was measured.
+// them.  The start dialog's station 1 is checked when the dialog opens, so
+// the first request to it after the other rows are checked begins a whole
+// round.  Exit code 0 when every round was measured.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -159,7 +160,7 @@ void Rounds(const CRun& run, CTranscript* pLog, int* pFailed)
     HWND list = GetDlgItem(h, kMultiList);
     for (int i = 0; i < run.nRows; ++i) ListView_SetCheckState(list, i, TRUE);
     pLog->SkipToEnd();
-    const size_t need = static_cast<size_t>(run.nRounds) + 2;
+    const size_t need = static_cast<size_t>(run.nRounds) + 1;
     const double deadline = bench::NowMs() + kRoundTimeoutMs * (run.nRounds + 1);
     while (pLog->Starts() < need && bench::NowMs() < deadline)
     {
@@ -168,14 +169,15 @@ void Rounds(const CRun& run, CTranscript* pLog, int* pFailed)
     }
     PostMessageA(h, WM_CLOSE, 0, 0);
     const int nSilent = run.nRows - kUnits;
-    for (int r = 1; r + 1 < static_cast<int>(pLog->Starts()) && r <= run.nRounds; ++r)
+    for (int r = 0; r + 1 < static_cast<int>(pLog->Starts()) && r < run.nRounds; ++r)
     {
         const double wire = pLog->RoundBytes(r) * kBitsPerByte * 1000.0 / run.nBaud;
         const double floor = wire + nSilent * kSilentReadsMs;
-        std::printf("%6ld %5d %4d %10.1f %10.1f %8.1f %6ld %7.3f\n", run.nBaud, run.nRows, r, pLog->RoundMs(r), floor,
-                    wire, pLog->RoundBytes(r), pLog->RoundMs(r) / floor);
+        std::printf("%6ld %5d %4d %10.1f %10.1f %8.1f %6ld %7.3f\n", run.nBaud, run.nRows, r + 1, pLog->RoundMs(r),
+                    floor, wire, pLog->RoundBytes(r), pLog->RoundMs(r) / floor);
+        std::fflush(stdout);
     }
-    const int measured = static_cast<int>(pLog->Starts()) - 2;
+    const int measured = static_cast<int>(pLog->Starts()) - 1;
     if (measured < run.nRounds) *pFailed += run.nRounds - (measured > 0 ? measured : 0);
 }
 
@@ -216,7 +218,7 @@ int main(int argc, char** argv)
     CTest* rig = session.m_aObjects[0];
     CTranscript log(bench::PortFile(kPort, ".log"));
 
-    const CRun runs[] = {{38400, kUnits, rounds}, {38400, kStations, fullRounds}, {9600, kUnits, rounds}};
+    const CRun runs[] = {{38400, kUnits, rounds}, {9600, kUnits, rounds}, {38400, kStations, fullRounds}};
     std::printf("multi-measure rounds of HeldaRig485, %d answering units at stations 1-%d; times in ms\n", kUnits,
                 kUnits);
     std::printf("%6s %5s %4s %10s %10s %8s %6s %7s\n", "baud", "rows", "rnd", "measured", "floor", "wire", "bytes",
@@ -226,23 +228,22 @@ int main(int argc, char** argv)
     for (const CRun& run : runs)
     {
         if (run.nRounds <= 0) continue;
-        if (run.nBaud != baud)
+        if (run.nBaud != baud && !SetUnits(sim, run.nBaud == 9600 ? 9 : 38))
         {
-            if (!SetUnits(sim, run.nBaud == 9600 ? 9 : 38))
-            {
-                std::printf("the units did not take the line's settings\n");
-                return 2;
-            }
-            const std::string b = std::to_string(run.nBaud);
-            std::thread answer(AnswerStart, b.c_str());
-            const char* product = rig->GetProductName(window.Handle(), const_cast<char*>(kPort), kTestMulti);
-            answer.join();
-            if (!product || !*product)
-            {
-                std::printf("no identification at %ld Bd\n", run.nBaud);
-                return 1;
-            }
-            baud = run.nBaud;
+            std::printf("the units did not take the line's settings\n");
+            return 2;
+        }
+        baud = run.nBaud;
+        // Every test ends with the port server disconnected: each one is
+        // started, as Quillan does, through the start dialog.
+        const std::string b = std::to_string(run.nBaud);
+        std::thread answer(AnswerStart, b.c_str());
+        const char* product = rig->GetProductName(window.Handle(), const_cast<char*>(kPort), kTestMulti);
+        answer.join();
+        if (!product || !*product)
+        {
+            std::printf("no identification at %ld Bd\n", run.nBaud);
+            return 1;
         }
         std::thread watch(Rounds, std::cref(run), &log, &failed);
         rig->Test(kTestMulti, window.Handle(), 0, nullptr);
