@@ -70,7 +70,7 @@ ThermoUnit::ThermoUnit(Kind kind) : m_kind(kind), m_tag(kDefaultTag), m_name(kin
     Fresh("");
 }
 
-long ThermoUnit::Baud() const { return BaudOfCode(m_config[2]); }
+long ThermoUnit::Baud() const { return m_service ? 38400 : BaudOfCode(m_config[2]); }
 
 void ThermoUnit::StoreConfigCopy() { std::memcpy(m_eeprom + kConfigAt, m_stored.data(), m_stored.size()); }
 
@@ -83,6 +83,7 @@ void ThermoUnit::Fresh(const std::string& serial)
     m_stored = m_config;
     StoreConfigCopy();
     m_restartPending = false;
+    m_service = false;
     if (!serial.empty())
     {
         std::memset(m_eeprom + kSerialAt, ' ', 8);
@@ -104,6 +105,7 @@ void ThermoUnit::Restart()
 {
     m_config = m_stored;
     m_restartPending = false;
+    m_service = false;
 }
 
 Bytes ThermoUnit::IdentData() const

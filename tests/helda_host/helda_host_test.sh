@@ -243,39 +243,6 @@ ROBOT
     fails=$((fails + 1))
   fi
 
-  # The thermometer's configuration form (one unit, no series) on HELDA: a
-  # new address and answer delay written to memory 1, the unit restarting
-  # into them and found there by the new-setting test; the form opened again
-  # shows what was written.  FORMS=1 runs it; not yet passing:
-  # the check still sees the bad-answer run's type after the load.
-  if [ -n "${FORMS:-}" ]; then
-    s=$out/CFG.rb
-    cat >"$s" <<ROBOT
-wait dialog "EEPROM contents check"
-click 32780
-wait dialog "Thermometer configuration"
-settext 32771 "17"
-settext 32772 "5"
-click 32785
-wait dialog "Thermometer configuration test"
-wait-gone
-wait dialog "EEPROM contents check"
-click 32780
-wait dialog "Thermometer configuration"
-expect 32771 "17"
-expect 32772 "5"
-click 2
-wait-gone
-ROBOT
-    from=$(($(wc -l <"$BENCH_PORTS/COM7.log") + 1))
-    run CFG COM7 HeldaRig Helda01Kit "$s" product 0 test 5 test 5
-    expect CFG 'configuration for '
-    if ! tail -n +"$from" "$BENCH_PORTS/COM7.log" | grep -q ' pc> 68 .. .. 68 01 02 6C 0C 01 '; then
-      echo "CFG: the configuration was not written to memory 1"
-      fails=$((fails + 1))
-    fi
-  fi
-
   s=$out/REFUSED.rb
   cat >"$s" <<ROBOT
 $to_write
@@ -300,8 +267,53 @@ ROBOT
   ctl COM7 "eeprom? 24 8" >"$out/REFUSED.eeprom"
 fi
 
+# The configuration form of each unit (one unit, no series), on the image
+# of its first write: a new address and answer delay written to memory 1,
+# the unit restarting into them and found there by the new-setting test;
+# after the reset pulse (here the simulator's service step) the unit
+# answers at station 1 again and the form opened again shows what was
+# written.
+declare -A forms=([HELDA]="Thermometer configuration":32785 [ZABLE]="Counter configuration":32788)
+db=$(winepath -w "$1" 2>/dev/null)
+for unit in ${UNITS:-HELDA ZABLE}; do
+  IFS=: read -r port rig kit _ <<<"${fams[$unit]}"
+  IFS=: read -r caption write <<<"${forms[$unit]}"
+  s=$out/$unit-CFG.rb
+  cat >"$s" <<ROBOT
+wait dialog "EEPROM contents check"
+click 32780
+wait dialog "$caption"
+settext 32771 "17"
+settext 32772 "5"
+click $write
+wait-gone
+@ ctl $port service
+wait dialog "EEPROM contents check"
+click 32780
+wait dialog "$caption"
+expect 32771 "17"
+expect 32772 "5"
+click 2
+wait-gone
+ROBOT
+  ctl "$port" "load $out/$unit.sim1" >/dev/null
+  log=$BENCH_PORTS/$port.log
+  from=$(($(wc -l <"$log") + 1))
+  run "$unit-CFG" "$port" "$rig" "$kit" "$s" product 0 test 5 test 5
+  expect "$unit-CFG" 'configuration for '
+  expect "$unit-CFG" 'address 17; 38400 Bd'
+  if ! tail -n +"$from" "$log" | grep -q ' pc> 68 .. .. 68 01 02 6C 0C 01 '; then
+    echo "$unit: the configuration was not written to memory 1"
+    fails=$((fails + 1))
+  fi
+  if ! tail -n +"$from" "$log" | grep -q ' pc> 10 11 02 69 7C 16'; then
+    echo "$unit: the new-setting test did not find the unit at station 17"
+    fails=$((fails + 1))
+  fi
+done
+
 grep -c 'pc> 68 .. .. 68 01 02 6C 0C 00 ' "$BENCH_PORTS/COM7.log" >"$out/writes" || true
-for name in ${UNITS:-HELDA ZABLE} BAD REFUSED CFG; do [ -f "$out/$name" ] && { echo "== $name"; cat "$out/$name"; }; done
+for name in ${UNITS:-HELDA ZABLE} BAD REFUSED HELDA-CFG ZABLE-CFG; do [ -f "$out/$name" ] && { echo "== $name"; cat "$out/$name"; }; done
 for f in "$out"/*.eeprom "$out"/BAD.before "$out"/BAD.after; do [ -f "$f" ] && echo "${f##*/}: $(cat "$f")"; done
 echo "$((fails == 0 ? 1 : 0)) passed, $fails failed"
 [ $fails -eq 0 ]
