@@ -4,7 +4,8 @@
 # robot answering the dialogs: identification, the EEPROM check of a blank
 # unit, the clear, the first write through "Set" with the database's
 # records and the re-check with its CRC line, the dump, the configuration
-# view and the measurement.  Runs inside scripts/bench.sh and with-sims.
+# view, the measurement, the configuration forms and a series of units.
+# Runs inside scripts/bench.sh and with-sims.
 #   helda_host_test.sh DB_FILE
 set -u
 db=$(winepath -w "$1" 2>/dev/null)
@@ -312,8 +313,77 @@ ROBOT
   fi
 done
 
+
+# A series of units on HELDA through the kit's series loop: the first unit
+# at address 125, so the next address passes 125 (message, back to 1); the
+# first unit connected again (the list knows its serial number: not
+# configured again); then a unit of a type without configuration, which
+# ends the series.  Between the units the shell puts a fresh unit on the
+# line (serial number, type at EEPROM 40, the blocks sealed).
+fresh() {  # SERIAL TYPE
+  ctl COM7 "next $1" >/dev/null &&
+    ctl COM7 "eeprom 40 $(printf %s "$2" | od -An -tx1 | tr -d ' \n')" >/dev/null &&
+    ctl COM7 seal >/dev/null
+}
+if [[ " ${UNITS:-HELDA ZABLE} " == *" HELDA "* ]]; then
+  checked=$(cat <<'ROBOT'
+wait dialog "EEPROM contents check"
+expect 32771 "EEPROM check has been successfully finished*"
+click 32780
+ROBOT
+)
+  next='wait dialog "Next unit configuration*"'
+  s=$out/SERIES.rb
+  cat >"$s" <<ROBOT
+$checked
+wait dialog "Thermometer configuration"
+settext 32771 "125"
+check 32786
+click 32785
+wait-gone
+$next
+@ fresh 22222222 TQ3804.00
+use dialog "Next unit configuration*"
+click 1
+answer ok "*greater than 125*"
+$checked
+wait dialog "Thermometer configuration"
+expect 32771 "1"
+expect-checked 32786
+click 32785
+wait-gone
+$next
+@ fresh 11111111 TQ3804.00
+use dialog "Next unit configuration*"
+click 1
+$checked
+answer no "*already has been configured*"
+$next
+@ fresh 33333333 TQ9999.00
+use dialog "Next unit configuration*"
+click 1
+$checked
+ROBOT
+  fresh 11111111 TQ3804.00
+  from=$(($(wc -l <"$BENCH_PORTS/COM7.log") + 1))
+  run SERIES COM7 HeldaRig Helda01Kit "$s" product 0 test 5
+  expect SERIES 'configuration for 11111111: address 125; 38400 Bd'
+  expect SERIES 'configuration for 22222222: address 1; 38400 Bd'
+  expect SERIES 'for type TQ9999.00'
+  expect SERIES 'there is no configuration'
+  expect SERIES.robot 'greater than 125'
+  if [ "$(grep -c 'configuration for ' "$out/SERIES")" != 2 ]; then
+    echo "SERIES: not exactly two units configured"
+    fails=$((fails + 1))
+  fi
+  if ! tail -n +"$from" "$BENCH_PORTS/COM7.log" | grep -q ' pc> 10 7D 02 69 E8 16'; then
+    echo "SERIES: the new-setting test did not find the first unit at station 125"
+    fails=$((fails + 1))
+  fi
+fi
+
 grep -c 'pc> 68 .. .. 68 01 02 6C 0C 00 ' "$BENCH_PORTS/COM7.log" >"$out/writes" || true
-for name in ${UNITS:-HELDA ZABLE} BAD REFUSED HELDA-CFG ZABLE-CFG; do [ -f "$out/$name" ] && { echo "== $name"; cat "$out/$name"; }; done
+for name in ${UNITS:-HELDA ZABLE} BAD REFUSED HELDA-CFG ZABLE-CFG SERIES; do [ -f "$out/$name" ] && { echo "== $name"; cat "$out/$name"; }; done
 for f in "$out"/*.eeprom "$out"/BAD.before "$out"/BAD.after; do [ -f "$f" ] && echo "${f##*/}: $(cat "$f")"; done
 echo "$((fails == 0 ? 1 : 0)) passed, $fails failed"
 [ $fails -eq 0 ]
