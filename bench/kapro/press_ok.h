@@ -11,6 +11,8 @@
 
 namespace kapro_bench {
 
+const double kPressTimeoutMs = 120000;
+
 inline std::string BinDir()
 {
     char path[MAX_PATH];
@@ -19,18 +21,25 @@ inline std::string BinDir()
     return s.substr(0, s.find_last_of("\\/") + 1);
 }
 
+// Looks every millisecond: the end of a run is noted that much after the
+// button was enabled at most.
 inline void PressOk(const char* pDialog, unsigned int nOk, double* pEnd, bool* pFound)
 {
-    *pFound = bench::WaitFor(
-        [&] {
-            HWND h = FindWindowA("#32770", pDialog);
-            HWND ok = h ? GetDlgItem(h, nOk) : nullptr;
-            if (!ok || !IsWindowEnabled(ok)) return false;
+    const double deadline = bench::NowMs() + kPressTimeoutMs;
+    *pFound = false;
+    while (bench::NowMs() < deadline)
+    {
+        HWND h = FindWindowA("#32770", pDialog);
+        HWND ok = h ? GetDlgItem(h, nOk) : nullptr;
+        if (ok && IsWindowEnabled(ok))
+        {
             *pEnd = bench::NowMs();
             PostMessageA(ok, BM_CLICK, 0, 0);
-            return true;
-        },
-        120000);
+            *pFound = true;
+            return;
+        }
+        Sleep(1);
+    }
 }
 
 }  // namespace kapro_bench

@@ -33,6 +33,10 @@ const int kYieldRounds = 50;
 const DWORD kSettleRounds = 3;
 // The resolution an open port asks of the system timer.
 const UINT kTimerMs = 1;
+// The pause between the polls of a wait for a port event, in the system's
+// 100 ns units: a fifth of a millisecond where the system can sleep that
+// briefly (Wine), the next timer tick otherwise.
+const LONGLONG kPollPause100ns = 2000;
 // The pause of a read-ahead that finds nothing queued: it keeps a caller
 // that reads again at once from spinning, and ends early when a byte comes.
 const DWORD kIdleReadMs = 1;
@@ -47,6 +51,32 @@ const int kPendingOnNothing = 2;
 const int kPendingPerEmptyCall = 1;
 
 bool IsOpenHandle(HANDLE h) { return h != NULL && h != INVALID_HANDLE_VALUE; }
+
+typedef LONG(WINAPI* DelayFn)(BOOLEAN alertable, LARGE_INTEGER* interval);
+
+DelayFn FindDelay()
+{
+    HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    FARPROC f = ntdll ? GetProcAddress(ntdll, "NtDelayExecution") : nullptr;
+    return reinterpret_cast<DelayFn>(reinterpret_cast<void (*)()>(f));
+}
+
+// The pause between two polls of a wait.  Sleep takes whole milliseconds,
+// and Wine then sleeps a millisecond and a little more, so an answer that
+// comes just after a poll was noticed a whole millisecond late, once per
+// exchange; the system's own delay takes a finer interval.
+void PollPause()
+{
+    static const DelayFn delay = FindDelay();
+    if (!delay)
+    {
+        Sleep(1);
+        return;
+    }
+    LARGE_INTEGER interval;
+    interval.QuadPart = -kPollPause100ns;  // negative: relative
+    delay(FALSE, &interval);
+}
 
 }  // namespace
 
@@ -480,7 +510,10 @@ int CComm::WaitForEvent(unsigned long timeoutMs, DWORD* mask)
         *mask = (queued > 0 ? EV_RXCHAR : 0) | ErrorEvents(m_dwLineErrors);
         if (*mask) return 1;
         if (GetTickCount() - start >= timeoutMs) return 0;
-        Sleep(round < kYieldRounds ? 0 : 1);
+        if (round < kYieldRounds)
+            Sleep(0);
+        else
+            PollPause();
     }
 }
 

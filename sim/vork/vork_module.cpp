@@ -279,7 +279,7 @@ void Module::NormalByte(uint8_t b)
         Answer(answer, m_delay);
 }
 
-bool Module::AnswerRecord(const std::string& record, bool, std::string& answer)
+bool Module::AnswerRecord(const std::string& record, bool inService, std::string& answer)
 {
     for (const Rule& r : m_rules)
         if (record.compare(0, r.prefix.size(), r.prefix) == 0)
@@ -287,7 +287,52 @@ bool Module::AnswerRecord(const std::string& record, bool, std::string& answer)
             answer = Text(r.answer);
             return true;
         }
-    return false;
+    return !inService && AnswerReading(record, answer);
+}
+
+// "#" AA n (and its checksum digits in checksum mode): ">" and the input's
+// value, with the module's checksum when it uses one.
+bool Module::AnswerReading(const std::string& record, std::string& answer)
+{
+    const size_t bare = (m_config & kChecksumBit) ? kReadingLength + 2 : kReadingLength;
+    if (record.size() != bare || record[0] != '#' || record[3] < '0' || record[3] >= '0' + kInputs) return false;
+    std::string value = m_value[record[3] - '0'];
+    answer = ">" + value;
+    if (m_config & kChecksumBit)
+    {
+        unsigned sum = 0;
+        for (unsigned char c : answer) sum += c;
+        char d[3];
+        snprintf(d, sizeof d, "%02X", sum & 0xFF);
+        answer += d;
+    }
+    answer += '\r';
+    return true;
+}
+
+bool Module::ControlReading(const std::vector<std::string>& w, std::string& reply)
+{
+    // A value inside each resistor stage's pass window of the module test.
+    static const char* const kStage[] = {"+0.990", "+1.980", "+4.260", "+9.050"};
+    if (w[0] == "stage" && w.size() == 2 && atoi(w[1].c_str()) >= 1 && atoi(w[1].c_str()) <= 4)
+    {
+        for (std::string& v : m_value) v = kStage[atoi(w[1].c_str()) - 1];
+        reply = "ok";
+    }
+    else if (w[0] == "value" && w.size() == 3 && atoi(w[1].c_str()) >= 0 && atoi(w[1].c_str()) < kInputs)
+    {
+        m_value[atoi(w[1].c_str())] = w[2];
+        reply = "ok";
+    }
+    else if (w[0] == "firmware" && w.size() == 2 && (w[1] == "old" || w[1] == "new"))
+    {
+        m_date = w[1] == "old" ? "20041004" : "20240115";  // the last old type, a new one
+        m_rawIdent.clear();
+        reply = "ok";
+    }
+    else
+        reply = "err usage: stage 1-4 | value INPUT TEXT | firmware old|new";
+    return true;
 }
 
 void Module::RunScript()
@@ -404,6 +449,7 @@ bool Module::Control(const std::vector<std::string>& w, long nowMs, std::string&
             reply = "err usage: ident LEAD NAME DATE | ident HEX";
         return true;
     }
+    if (c == "stage" || c == "value" || c == "firmware") return ControlReading(w, reply);
     if (c == "reply")
     {
         Rule r;

@@ -22,8 +22,10 @@
 //
 // Records are answered by AnswerRecord (in both modes; out of service mode
 // only when addressed to the module with a right checksum, and after the
-// answer delay of the script): the "reply" rules here, and whatever a
-// derived model of one module type answers on its own.
+// answer delay of the script): the "reply" rules here, then, out of service
+// mode, a VORK-01's readings "#AAn" (">" and the input's value, set with
+// "value" or by resistor stage with "stage", with the checksum in checksum
+// mode); "firmware old|new" sets the identification's date code.
 #pragma once
 
 #include <cstdint>
@@ -94,6 +96,12 @@ private:
     void RunScript();
     bool ControlScript(const std::vector<std::string>& w, std::string& reply);
     std::string Identification() const;
+    bool AnswerReading(const std::string& record, std::string& answer);
+    bool ControlReading(const std::vector<std::string>& w, std::string& reply);
+
+    static const int kInputs = 4;
+    static const size_t kReadingLength = 4;  // "#" AA n
+    std::string m_value[kInputs] = {"+0.000", "+0.000", "+0.000", "+0.000"};
 
     bool m_service = false;
     bool m_alwaysWaiting = false;

@@ -140,6 +140,9 @@ expect() {
 }
 for fam in HELDA:HeldaRig485:helda ZABLE:ZableRig485:zable; do
   IFS=: read -r unit rig kind <<<"$fam"
+  # The simulator appends to the port's transcript: start from an empty one,
+  # so the checks below see only this run's requests.
+  rm -f "$BENCH_PORTS/COM12.log"
   "$with_sims" "kestrion:COM12:--unit,$kind,--station,5,--pace" -- bash "$0" --one "$out" "$unit" "$rig"
   echo "== $unit"; cat "$out/$unit" "$out/$unit.robot"
   grep -q 'robot failed' "$out/$unit" && fails=$((fails + 1))
@@ -155,6 +158,7 @@ for fam in HELDA:HeldaRig485:helda ZABLE:ZableRig485:zable; do
   fi
   expect "$unit.log" "note fault: silent"
 done
+rm -f "$BENCH_PORTS/COM12.log"
 "$with_sims" "kestrion:COM12:--unit,helda@1,--unit,helda@2,--unit,helda@3,--unit,helda@5,--line,--pace" -- \
   bash "$0" --line "$out"
 echo "== line"; cat "$out/line" "$out/line.robot"

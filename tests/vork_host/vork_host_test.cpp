@@ -17,66 +17,23 @@
 #include <vector>
 
 #include "tests/abi/slot.h"
-#include "tests/host/pluginhost.h"
-#include "tests/robot/robot_client.h"
 #include "tests/support/hexbytes.h"
-#include "tests/support/simclient.h"
+#include "tests/vork_host/vork_session.h"
 #include "testers/vork/vorkrig/vorkrig.h"
 #include "window/inifile/myinifile.h"
 
 namespace {
 
-const char kPort[] = "COM10";
+using vorktest::kPort;
+using vorktest::kStartDialog;
+using vorktest::Line;
+using vorktest::ReadBytes;
+using vorktest::TempPath;
+using vorktest::VorkDir;
+using vorktest::WriteBytes;
 const char kProbe[] = "VORK-PROBE";
 const unsigned char INFO = 0x70, ERR = 0x71, OK = 0x72, DATA = 0x75;
 const char kIdentification[] = "1.00/VORK-PROBE*20250101\r";
-const char kStartDialog[] = "wait dialog \"Test starting and initialization\"";
-
-typedef std::vector<unsigned char> Bytes;
-
-std::string VorkDir()
-{
-    char path[MAX_PATH];
-    DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string s(path, n);
-    return s.substr(0, s.find_last_of("\\/") + 1) + "vork\\";
-}
-
-std::string TempPath(const char* pName)
-{
-    char dir[MAX_PATH];
-    GetTempPathA(MAX_PATH, dir);
-    return std::string(dir) + pName;
-}
-
-std::string Line(unsigned char nColour, const std::string& sTitle, const std::string& sText)
-{
-    char b[8];
-    snprintf(b, sizeof b, "%02X", nColour);
-    return std::string(b) + " " + sTitle + "|" + sText;
-}
-
-bool WriteBytes(const std::string& path, const std::string& bytes)
-{
-    HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    DWORD n = 0;
-    const BOOL ok = WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &n, nullptr);
-    CloseHandle(h);
-    return ok && n == bytes.size();
-}
-
-std::string ReadBytes(const std::string& path)
-{
-    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return "(missing)";
-    std::string s(65536, '\0');
-    DWORD n = 0;
-    ReadFile(h, &s[0], static_cast<DWORD>(s.size()), &n, nullptr);
-    CloseHandle(h);
-    s.resize(n);
-    return s;
-}
 
 // The bytes of the identification road: ESC until four ":" (a read may
 // bring two answers and count them once, so there may be more), then "?/".
@@ -88,17 +45,6 @@ std::string AfterIdentify(const std::string& received, int* pEscapes = nullptr)
     if (pEscapes) *pEscapes = static_cast<int>(n);
     if (n < 4 || received.compare(n, 2, "?/") != 0) return "(no identification: " + received + ")";
     return received.substr(n + 2);
-}
-
-// Cancels a visible dialog or box of this process (the guard of Run).
-BOOL CALLBACK CancelOwnDialog(HWND h, LPARAM)
-{
-    DWORD pid = 0;
-    GetWindowThreadProcessId(h, &pid);
-    char cls[16] = "";
-    GetClassNameA(h, cls, sizeof cls);
-    if (pid == GetCurrentProcessId() && strcmp(cls, "#32770") == 0 && IsWindowVisible(h)) EndDialog(h, IDCANCEL);
-    return TRUE;
 }
 
 }  // namespace
@@ -192,27 +138,23 @@ TEST(VorkLibraries, ConstantsTextsAndSlots)
 class VorkPlugins : public ::testing::Test
 {
 protected:
+    static vorktest::VorkSession* s_pBench;
     static CHostWindow* s_pWindow;
     static CHostSession* s_pSession;
     static bench::SimControl* s_pModule;
 
     static void SetUpTestSuite()
     {
-        s_pWindow = new CHostWindow;
-        s_pWindow->Create(1);
-        s_pWindow->SetEcho(stdout, nullptr);
-        s_pSession = new CHostSession(*s_pWindow);
-        s_pSession->Add((VorkDir() + "VorkProbeKit.test").c_str());
-        s_pSession->Collect(19286);
-        s_pModule = new bench::SimControl;
-        s_pModule->Open(kPort);
+        s_pBench = new vorktest::VorkSession("VorkProbeKit.test", 19286);
+        s_pWindow = &s_pBench->Window();
+        s_pSession = &s_pBench->Session();
+        s_pModule = &s_pBench->Module();
     }
 
     static void TearDownTestSuite()
     {
-        delete s_pSession;  // frees the plug-ins: the port server's worker is stopped first
-        delete s_pWindow;
-        delete s_pModule;
+        delete s_pBench;
+        s_pBench = nullptr;
         s_pSession = nullptr;
         s_pWindow = nullptr;
         s_pModule = nullptr;
@@ -239,41 +181,15 @@ protected:
         for (const std::string& l : lines) ASSERT_TRUE(s_pModule->Ok(l)) << l;
     }
 
-    void Script(const std::string& text) { Module({text.empty() ? "script" : "script " + bench::HexWord(text)}); }
-    std::string StoredScript()
-    {
-        Bytes b;
-        bench::ParseHex(s_pModule->Value("script?"), b);
-        return std::string(b.begin(), b.end());
-    }
+    void Script(const std::string& text) { s_pBench->Script(text); }
+    std::string StoredScript() { return s_pBench->StoredScript(); }
 
     // Runs test nTest with the robot playing the script (the start dialog
     // first, unless the script says otherwise).
     int Run(unsigned int nTest, std::vector<std::string> script, const char* pPort = kPort, long nWaitMs = 15000,
             std::string* pOutput = nullptr)
     {
-        RobotRun robot;
-        EXPECT_TRUE(robot.Start(script, 0, nWaitMs));
-        // A robot that gave up leaves the test in a dialog or a box (also
-        // one of the start thread's): past the robot's own deadlines they
-        // are cancelled, so that a failing script fails the test instead of
-        // hanging it.
-        std::atomic<bool> done{false};
-        std::thread guard([&] {
-            const DWORD start = GetTickCount();
-            while (!done && GetTickCount() - start < static_cast<DWORD>(nWaitMs * 4)) Sleep(100);
-            while (!done)
-            {
-                EnumWindows(CancelOwnDialog, 0);
-                Sleep(200);
-            }
-        });
-        const int n = s_pSession->Run(nTest, 0, nullptr, pPort, kProbe);
-        done = true;
-        guard.join();
-        EXPECT_EQ(0, robot.Wait(static_cast<DWORD>(nWaitMs * 4))) << robot.Output();
-        if (pOutput) *pOutput = robot.Output();
-        return n;
+        return s_pBench->Run(nTest, script, pPort, kProbe, nWaitMs, pOutput);
     }
 
     static std::vector<std::string> Started(std::vector<std::string> more)
@@ -283,25 +199,13 @@ protected:
         return s;
     }
 
-    std::vector<std::string> Lines() const
-    {
-        std::vector<std::string> out;
-        for (const HostLine& l : s_pWindow->m_aLines) out.push_back(Line(l.nColour, l.sTitle, l.sText));
-        return out;
-    }
+    std::vector<std::string> Lines() const { return s_pBench->Lines(); }
 
-    std::string Received()
-    {
-        Bytes b = s_pModule->Received();
-        return std::string(b.begin(), b.end());
-    }
-    std::string SentToPc()
-    {
-        Bytes b = s_pModule->Sent();
-        return std::string(b.begin(), b.end());
-    }
+    std::string Received() { return s_pBench->Received(); }
+    std::string SentToPc() { return s_pBench->SentToPc(); }
 };
 
+vorktest::VorkSession* VorkPlugins::s_pBench = nullptr;
 CHostWindow* VorkPlugins::s_pWindow = nullptr;
 CHostSession* VorkPlugins::s_pSession = nullptr;
 bench::SimControl* VorkPlugins::s_pModule = nullptr;

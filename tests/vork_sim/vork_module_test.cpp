@@ -143,3 +143,28 @@ TEST(VorkModule, NormalOperation)
     EXPECT_EQ("\x1B", loop.Send("\x1B"));
     EXPECT_EQ(":", loop.Send("\x1B")) << "the plug was removed after two reads";
 }
+
+// A VORK-01's readings: the value of each input, by resistor stage or set,
+// with the module's checksum in checksum mode; the firmware's date code.
+TEST(VorkModule, Vork01Readings)
+{
+    Line l;
+    const std::string script = "%0005050640\r";  // address 5, 9600 Bd, checksum
+    std::string hex = ToHex(Bytes(script.begin(), script.end()));
+    hex.erase(std::remove(hex.begin(), hex.end(), ' '), hex.end());
+    l.Do("script " + hex);
+    l.baud = 9600;
+    l.Do("stage 2");
+    EXPECT_EQ(">+1.98069\r", l.Send("#053BB\r"));  // ">+1.980" sums to 0x169
+    EXPECT_EQ("", l.Send("#053\r")) << "no checksum in checksum mode";
+    EXPECT_EQ("", l.Send("#013B7\r")) << "another address";
+    l.Do("value 0 -0.250");
+    EXPECT_EQ(">-0.25060\r", l.Send("#050B8\r"));
+    EXPECT_EQ("err usage: stage 1-4 | value INPUT TEXT | firmware old|new", l.Do("stage 5"));
+
+    Line f;
+    f.EnterService();
+    f.Do("firmware old");
+    EXPECT_EQ("1.00/VORK-01*20041004\r", f.Send("?/"));
+    EXPECT_EQ("", f.Send("#000\r")) << "readings only out of service mode";
+}

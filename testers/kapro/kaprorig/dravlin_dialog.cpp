@@ -32,9 +32,13 @@ void CDravlinThread::SetRange(long nTotal)
     SendDlgItemMessageA(Window(), IDC_DRAVLIN_PROGRESS, PBM_SETRANGE32, 0, nTotal);
 }
 
+// Posted, not sent: the bar repaints itself at every position, and a sent
+// position made the download wait for the dialog's thread to draw it (about
+// 1.5 ms under Wine, a hundred times a download).
 void CDravlinThread::SetPosition(long nDone)
 {
-    SendDlgItemMessageA(Window(), IDC_DRAVLIN_PROGRESS, PBM_SETPOS, static_cast<WPARAM>(nDone), 0);
+    HWND bar = GetDlgItem(Window(), IDC_DRAVLIN_PROGRESS);
+    if (bar) PostMessageA(bar, PBM_SETPOS, static_cast<WPARAM>(nDone), 0);
 }
 
 void CDravlinThread::RunSteps()

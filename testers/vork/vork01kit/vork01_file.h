@@ -1,0 +1,25 @@
+// The ".vork" configuration file as the offline editor reads it: the stored
+// script's records, each ended by CR, and the closing "!".  Free of any
+// window, also built natively.
+#pragma once
+
+#include <string>
+
+namespace vork01 {
+
+const int kFileLimit = 255;  // a longer file is not a script the module stores
+
+enum FileCheck
+{
+    kFileScript,   // a whole script that walks
+    kFileTooLong,  // more than kFileLimit bytes
+    kFileCut,      // no closing "!"
+    kFileFaulty,   // a zero byte, a line that is no record, text after the
+                   // "!", or a record that does not walk
+};
+
+// Checks the bytes of a file; *script gets the text without line feeds
+// (a downloaded file's "!" and CR kept as they are).
+FileCheck CheckFileText(const std::string& bytes, std::string* script);
+
+}  // namespace vork01

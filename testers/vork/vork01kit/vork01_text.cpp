@@ -1,0 +1,833 @@
+#include "testers/vork/vork01kit/vork01_text.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <strings.h>
+
+#include "testers/serialascii/ascii_protocol.h"
+#include "testers/vork/vorkrig/vork_eeprom.h"
+
+namespace vork01 {
+
+namespace {
+
+const char kCr = '\r';
+const char kEndOfUpload = '!';
+const int kLimitChars = 6;        // sign and five characters
+const int kRangeReadLength = 14;  // "R", input, two limits
+const int kLimitsAfterInput = 5;  // range command: first limit character
+const int kItemFirstPolar = 3, kItemLastPolar = 19;
+const int kItemFirstNi = 30, kItemLastNi = 33;
+
+void ReplaceAll(std::string& s, const std::string& from, const std::string& to)
+{
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+}
+
+// Replaces "0." by "." until none is left (four decimals drop the zero).
+void DropLeadingZeros(std::string& s)
+{
+    for (size_t at = s.find("0."); at != std::string::npos; at = s.find("0.")) s.erase(at, 1);
+}
+
+// The number at the start of a text and where it ends.
+double NumberAt(const std::string& text, size_t* end)
+{
+    const char* p = text.c_str();
+    char* e = nullptr;
+    const double v = strtod(p, &e);
+    *end = static_cast<size_t>(e - p);
+    return v;
+}
+
+double NumberIn(const std::string& text, size_t at, size_t n)
+{
+    if (at >= text.size()) return 0.0;
+    size_t end = 0;
+    return NumberAt(text.substr(at, n), &end);
+}
+
+bool Contains(const char* set, char c) { return c != 0 && strchr(set, c) != nullptr; }
+
+char At(const std::string& s, size_t i) { return i < s.size() ? s[i] : 0; }
+
+std::string Format(const char* format, double v)
+{
+    char b[64];
+    snprintf(b, sizeof b, format, v);
+    return b;
+}
+
+}  // namespace
+
+std::string MarkToCr(const std::string& text)
+{
+    std::string s = text;
+    ReplaceAll(s, kCrMark, std::string(1, kCr));
+    return s;
+}
+
+std::string CrToMark(const std::string& text)
+{
+    std::string s = text;
+    ReplaceAll(s, std::string(1, kCr), kCrMark);
+    return s;
+}
+
+std::string Hex2(unsigned v)
+{
+    char b[16];
+    snprintf(b, sizeof b, "%02X", v);
+    return b;
+}
+
+int HexDigit(char c) { return CVORK_EEPROM::GetDecimal(c); }
+
+std::string ChecksumDigits(const std::string& text)
+{
+    return Hex2(AsciiChecksum(text.data(), static_cast<int>(text.size())));
+}
+
+std::string WithChecksum(const std::string& body, bool bChecksum)
+{
+    std::string s = body;
+    if (!bChecksum) return s;
+    const size_t cr = s.find(kCr);
+    if (cr == std::string::npos) return s;
+    s.insert(cr, ChecksumDigits(s.substr(0, s.size() - 1)));
+    return s;
+}
+
+// ---- range commands ----
+
+std::string FormatRangeCommand(unsigned address, int input, const Range& r)
+{
+    static const char* const kFormat[kMaxDecimals + 1] = {"%%%02XR%d%c%04.0f.%c%04.0f.\r",
+                                                          "%%%02XR%d%c%05.1f%c%05.1f\r", "%%%02XR%d%c%05.2f%c%05.2f\r",
+                                                          "%%%02XR%d%c%05.3f%c%05.3f\r", "%%%02XR%d%c%05.4f%c%05.4f\r"};
+    const int d = r.decimals < 0 || r.decimals > kMaxDecimals ? 0 : r.decimals;
+    char b[96];
+    snprintf(b, sizeof b, kFormat[d], address, input, r.lower < 0 ? '-' : '+', std::fabs(r.lower),
+             r.upper < 0 ? '-' : '+', std::fabs(r.upper));
+    std::string s = b;
+    if (d == kMaxDecimals) DropLeadingZeros(s);
+    return s;
+}
+
+std::string FormatLimit(float value, int decimals)
+{
+    static const char* const kFormat[kMaxDecimals + 1] = {"%1.0f", "%1.1f", "%2.2f", "%3.3f", "%4.4f"};
+    const int d = decimals < 0 || decimals > kMaxDecimals ? 0 : decimals;
+    std::string s = Format(kFormat[d], value);
+    if (d == kMaxDecimals) DropLeadingZeros(s);
+    return s;
+}
+
+bool ReadLimit(const std::string& text, float* value, int* decimals)
+{
+    const size_t point = text.find('.');
+    *decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    size_t end = 0;
+    *value = static_cast<float>(NumberAt(text, &end));
+    return end == text.size();
+}
+
+bool IsWholeNumber(const std::string& text)
+{
+    size_t end = 0;
+    NumberAt(text, &end);
+    return end > 0 && end == text.size();
+}
+
+// The decimals of a limit whose sign stands at 'sign': the position of the
+// point among its five characters; the last match wins.
+static int DecimalsAt(const std::string& text, size_t sign, bool zeroAtFive)
+{
+    int d = -1;
+    for (int k = kMaxDecimals; k >= (zeroAtFive ? 0 : 1); --k)
+        if (At(text, sign + 1 + (kMaxDecimals - k)) == '.') d = k;
+    return d;
+}
+
+void ReadOldRangeText(const std::string& text, Range ranges[kInputCount], bool found[kInputCount])
+{
+    for (size_t at = text.find('R'); at != std::string::npos; at = text.find('R', at + 1))
+    {
+        // Both limits must lie inside the text: a cut command is not read.
+        if (text.size() - at < static_cast<size_t>(kRangeReadLength)) break;
+        if (!CVORK_EEPROM::IsDecimal(text[at + 1])) continue;
+        const int n = HexDigit(text[at + 1]);
+        if (n >= kInputCount) continue;
+        ranges[n].lower = static_cast<float>(NumberIn(text, at + 2, kLimitChars));
+        ranges[n].upper = static_cast<float>(NumberIn(text, at + 2 + kLimitChars, kLimitChars));
+        const int d = DecimalsAt(text, at + 2, false);
+        ranges[n].decimals = d < 0 ? 0 : d;
+        found[n] = true;
+    }
+}
+
+int CheckOldRange(const std::string& lower, const std::string& upper, Range* r, bool* focusUpper)
+{
+    float lo = 0, hi = 0;
+    int dl = 0, du = 0;
+    *focusUpper = false;
+    if (!ReadLimit(lower, &lo, &dl)) return 1;
+    if (!ReadLimit(upper, &hi, &du))
+    {
+        *focusUpper = true;
+        return 2;
+    }
+    if (lo >= hi) return 3;
+    if (dl != du) return 4;
+    r->lower = lo;
+    r->upper = hi;
+    r->decimals = dl;
+    return 0;
+}
+
+// ---- adapter form ----
+
+namespace {
+
+const Adapter kAdapters[kItemCount] = {
+    {0x80, {"", ""}, {"", ""}},
+    {0x180, {"", ""}, {"", ""}},
+    {0x0, {"zkratovací", "zkratovací"}, {"modul", "modul"}},
+    {0x3, {"0 V", "-10 V"}, {"20 V", "10 V"}},
+    {0x3, {"0 V", "-5 V"}, {"10 V", "5 V"}},
+    {0x3, {"0 V", "-2.5 V"}, {"5 V", "2.5 V"}},
+    {0x3, {"0 V", "-1 V"}, {"2 V", "1 V"}},
+    {0x3, {"0 V", "-0.5 V"}, {"1 V", "0.5 V"}},
+    {0x3, {"0 mV", "-250 mV"}, {"500 mV", "250 mV"}},
+    {0x3, {"0 mV", "-100 mV"}, {"200 mV", "100 mV"}},
+    {0x3, {"0 mV", "-50 mV"}, {"100 mV", "50 mV"}},
+    {0x3, {"0 mV", "-25 mV"}, {"50 mV", "25 mV"}},
+    {0x3, {"0 V", "-10 V"}, {"20 V", "10 V"}},
+    {0x3, {"0 V", "-5 V"}, {"10 V", "5 V"}},
+    {0x3, {"0 V", "-2.5 V"}, {"5 V", "2.5 V"}},
+    {0x3, {"0 V", "-17.5 V"}, {"35 V", "17.5 V"}},
+    {0x3, {"0 mA", "-20 mA"}, {"40 mA", "20 mA"}},
+    {0x3, {"0 mA", "-10 mA"}, {"20 mA", "10 mA"}},
+    {0x3, {"0 mA", "-5 mA"}, {"10 mA", "5 mA"}},
+    {0x3, {"0 mA", "-2.5 mA"}, {"5 mA", "2.5 mA"}},
+    {0x4, {"0 kOhm", "0 kOhm"}, {"5 kOhm", "5 kOhm"}},
+    {0x4, {"0 kOhm", "0 kOhm"}, {"10 kOhm", "10 kOhm"}},
+    {0x4, {"0 kOhm", "0 kOhm"}, {"20 kOhm", "20 kOhm"}},
+    {0x4, {"0 kOhm", "0 kOhm"}, {"50 kOhm", "50 kOhm"}},
+    {0x4, {"0 kOhm", "0 kOhm"}, {"100 kOhm", "100 kOhm"}},
+    {0x8, {"-45.8 °C", "-45.8 °C"}, {"160.3 °C", "160.3 °C"}},
+    {0x8, {"-45.8 °C", "-45.8 °C"}, {"268.8 °C", "268.8 °C"}},
+    {0x8, {"0 °C", "0 °C"}, {"155.9 °C", "155.9 °C"}},
+    {0x8, {"0 °C", "0 °C"}, {"253.9 °C", "253.9 °C"}},
+    {0x8, {"0 °C", "0 °C"}, {"404.3 °C", "404.3 °C"}},
+    {0x11, {"-60.5 °C", "-48.32 °C"}, {"103.6 °C", "85.9 °C"}},
+    {0x11, {"0 °C", "0 °C"}, {"150.1 °C", "126.4 °C"}},
+    {0x11, {"-60.5 °C", "-48.32 °C"}, {"59.6 °C", "48.8 °C"}},
+    {0x11, {"-60.5 °C", "-48.32 °C"}, {"211.2 °C", "181.9 °C"}},
+    {0x8, {"-45.8 °C", "-45.8 °C"}, {"106.7 °C", "106.7 °C"}},
+    {0x8, {"-208.5 °C", "-208.5 °C"}, {"51.3 °C", "51.3 °C"}},
+    {0x8, {"-110.8 °C", "-110.8 °C"}, {"107.9 °C", "107.9 °C"}},
+    {0x8, {"-95.87 °C", "-95.87 °C"}, {"52.9 °C", "52.9 °C"}},
+    {0x20, {"0 °C", "0 °C"}, {"160.1 °C", "160.1 °C"}},
+    {0x20, {"-63.37 °C", "-63.37 °C"}, {"150.5 °C", "150.5 °C"}},
+    {0x40, {"0 Ohm", "0 Ohm"}, {"111.7 Ohm", "111.7 Ohm"}},
+    {0x40, {"0 Ohm", "0 Ohm"}, {"134.4 Ohm", "134.4 Ohm"}},
+    {0x40, {"0 Ohm", "0 Ohm"}, {"604.9 Ohm", "604.9 Ohm"}},
+    {0x40, {"0 Ohm", "0 Ohm"}, {"1012 Ohm", "1012 Ohm"}},
+};
+
+bool IsPolar(int item) { return item >= kItemFirstPolar && item <= kItemLastPolar; }
+bool IsNi(int item) { return item >= kItemFirstNi && item <= kItemLastNi; }
+
+}  // namespace
+
+const Adapter& AdapterOf(int item) { return kAdapters[item >= 0 && item < kItemCount ? item : 0]; }
+
+char VariantLetter(int item, int alternative)
+{
+    if (IsPolar(item)) return alternative ? 'B' : 'U';
+    if (IsNi(item)) return alternative ? '6' : '5';
+    return 0;
+}
+
+int AlternativeOfLetter(int item, char letter)
+{
+    if (IsPolar(item)) return letter == 'U' ? 0 : letter == 'B' ? 1 : -1;
+    if (IsNi(item)) return letter == '5' ? 0 : letter == '6' ? 1 : -1;
+    return -1;
+}
+
+void ChooseSocket(InputSetting& in, int item, bool refill)
+{
+    if (item < 0 || item >= kItemCount) return;
+    in.socket = item;
+    const Adapter& a = AdapterOf(item);
+    if (refill)
+    {
+        in.constantsBySocket = false;
+        if (a.flags & kAdapterConstants)
+            in.k[0] = in.k[1] = in.k[2] = "";
+        else if (item == kItemLinear)
+            in.k[0] = "1", in.k[1] = "0", in.k[2] = "0";
+        else
+            in.constantsBySocket = true;
+    }
+    ChooseAlternative(in, 0, refill);
+}
+
+void ChooseAlternative(InputSetting& in, int alternative, bool refill)
+{
+    if (in.socket < 0 || in.socket >= kItemCount) return;
+    const int alt = alternative == 1 ? 1 : 0;
+    if (refill)
+    {
+        in.lower = AdapterOf(in.socket).lower[alt];
+        in.upper = AdapterOf(in.socket).upper[alt];
+    }
+    in.alternative = alt;
+}
+
+namespace {
+
+void ReadRangeCommand(const std::string& c, InputSetting inputs[kInputCount])
+{
+    const int n = HexDigit(At(c, 4));
+    if (n >= kInputCount) return;
+    ChooseSocket(inputs[n], kItemLinear, true);
+    if (c.size() <= static_cast<size_t>(kLimitsAfterInput)) return;
+    const int d = DecimalsAt(c, kLimitsAfterInput, true);
+    if (d < 0) return;
+    const float lo = static_cast<float>(NumberIn(c, kLimitsAfterInput, kLimitChars));
+    const float hi = static_cast<float>(NumberIn(c, kLimitsAfterInput + kLimitChars, kLimitChars));
+    inputs[n].lower = FormatLimit(lo, d);
+    inputs[n].upper = FormatLimit(hi, d);
+}
+
+// The text from 'from' up to the first of 'stops' (or the end).
+std::string Upto(const std::string& c, size_t from, const char* stops)
+{
+    if (from >= c.size()) return "";
+    const size_t end = c.find_first_of(stops, from);
+    return c.substr(from, end == std::string::npos ? std::string::npos : end - from);
+}
+
+// Where the number at 'from' ends.
+size_t NumberEnd(const std::string& c, size_t from)
+{
+    if (from >= c.size()) return c.size();
+    size_t end = 0;
+    NumberAt(c.substr(from), &end);
+    return from + end;
+}
+
+void ReadLinearisationCommand(const std::string& c, InputSetting inputs[kInputCount])
+{
+    const int n = HexDigit(At(c, 4));
+    if (n >= kInputCount || c.size() < 6) return;
+    InputSetting& in = inputs[n];
+    ChooseSocket(in, kItemNonlinear, false);
+    const size_t k0 = 6;
+    in.k[0] = Upto(c, k0, ":");
+    const size_t k1 = NumberEnd(c, k0) + 1;
+    in.k[1] = Upto(c, k1, ":");
+    const size_t k2 = NumberEnd(c, k1) + 1;
+    in.k[2] = Upto(c, k2, "):<");
+    in.constantsBySocket = false;
+}
+
+void ReadSocketCommand(const std::string& c, InputSetting inputs[kInputCount])
+{
+    const int n = HexDigit(At(c, 4));
+    if (n >= kInputCount) return;
+    InputSetting& in = inputs[n];
+    const std::string name = c.size() > 5 ? c.substr(5, 7) : "";
+    for (int i = 0; i < kItemCount; ++i)
+        if (strcasecmp(CVORK_EEPROM::GetItem(i), name.c_str()) == 0)
+        {
+            ChooseSocket(in, i, true);
+            break;
+        }
+    const int alt = AlternativeOfLetter(in.socket, At(c, 12));
+    if (alt >= 0) in.alternative = alt;
+    ChooseAlternative(in, in.alternative, true);
+}
+
+}  // namespace
+
+void ReadNewRangeText(const std::string& text, InputSetting inputs[kInputCount])
+{
+    if (text.empty())
+    {
+        for (int n = 0; n < kInputCount; ++n)
+        {
+            ChooseSocket(inputs[n], kItemLinear, true);
+            inputs[n].lower = "0";
+            inputs[n].upper = "4095";
+        }
+        return;
+    }
+    size_t from = 0;
+    for (size_t mark = text.find(kCrMark); mark != std::string::npos; mark = text.find(kCrMark, from))
+    {
+        const std::string c = text.substr(from, mark - from);
+        from = mark + kCrMarkLength;
+        switch (At(c, 3))
+        {
+            case 'R': ReadRangeCommand(c, inputs); break;
+            case 'S': ReadSocketCommand(c, inputs); break;
+            case 'L': ReadLinearisationCommand(c, inputs); break;
+            default: break;
+        }
+    }
+}
+
+std::string BuildInputCommand(unsigned address, bool bChecksum, int input, int socket, int alternative, const Range& r,
+                              const std::string k[3])
+{
+    std::string out;
+    if (socket <= kItemNonlinear)
+    {
+        out = CrToMark(WithChecksum(FormatRangeCommand(address, input, r), bChecksum));
+        if (socket == kItemNonlinear)
+        {
+            const std::string lin =
+                "#" + Hex2(address) + "L" + std::to_string(input) + "(" + k[0] + ":" + k[1] + ":" + k[2] + ")\r";
+            out += CrToMark(WithChecksum(lin, bChecksum));
+        }
+        return out;
+    }
+    std::string cmd = "#" + Hex2(address) + "S" + std::to_string(input) + CVORK_EEPROM::GetItem(socket);
+    const char letter = VariantLetter(socket, alternative);
+    if (letter) cmd += letter;
+    cmd += kCr;
+    return CrToMark(WithChecksum(cmd, bChecksum));
+}
+
+// ---- the limit fields' filter ----
+
+namespace {
+
+int CountDigits(const std::string& s, size_t from = 0, size_t to = std::string::npos)
+{
+    int n = 0;
+    for (size_t i = from; i < s.size() && i < to; ++i) n += isdigit(static_cast<unsigned char>(s[i])) ? 1 : 0;
+    return n;
+}
+
+const int kBackspace = 8, kCtrlC = 3, kCtrlV = 22;
+
+}  // namespace
+
+FilterResult FilterLimitChar(FieldState& f, int ch)
+{
+    const bool selected = f.selEnd > f.selStart;
+    if (ch >= '0' && ch <= '9')
+    {
+        if (CountDigits(f.text) < kLimitDigits) return kFilterPass;
+        return selected && CountDigits(f.text, f.selStart, f.selEnd) > 0 ? kFilterPass : kFilterDrop;
+    }
+    if (ch == '-')
+    {
+        if (f.text.find('-') != std::string::npos)
+        {
+            f.text.erase(0, 1);
+            f.selStart = f.selStart > 0 ? f.selStart - 1 : 0;
+            f.selEnd = f.selEnd > 0 ? f.selEnd - 1 : 0;
+        }
+        else
+        {
+            f.text.insert(0, 1, '-');
+            ++f.selStart;
+            ++f.selEnd;
+        }
+        return kFilterReplace;
+    }
+    if (ch == '.' || ch == ',')
+    {
+        if (!f.text.empty() && f.text[0] == '-' && f.selStart == 0 && !selected) return kFilterDrop;
+        const size_t point = f.text.find('.');
+        if (point == std::string::npos) return kFilterPassPoint;
+        const int p = static_cast<int>(point);
+        return selected && p >= f.selStart && p < f.selEnd ? kFilterPassPoint : kFilterDrop;
+    }
+    if (ch == kBackspace || ch == kCtrlC || ch == kCtrlV) return kFilterPass;
+    return kFilterDrop;
+}
+
+std::string CleanLimitText(const std::string& text)
+{
+    std::string out;
+    bool separator = false;
+    int digits = 0;
+    for (char c : text)
+    {
+        if (c == '-' && out.empty())
+            out += c;
+        else if ((c == '.' || c == ',') && !separator)
+        {
+            separator = true;
+            out += c;
+        }
+        else if (isdigit(static_cast<unsigned char>(c)) && digits < kLimitDigits)
+        {
+            ++digits;
+            out += c;
+        }
+    }
+    return out;
+}
+
+// ---- the command builder ----
+
+namespace {
+
+const LineKind kVork01Kinds[] = {
+    {1, '%', LineKind::kNoW, nullptr, 11},      {2, '%', LineKind::kHasW, nullptr, 8},
+    {3, '$', LineKind::kFourthIs, "W", 6},      {4, '$', LineKind::kFourthIs, "X", 4},
+    {5, '$', LineKind::kFourthIs, "S", 4},      {6, '"', LineKind::kFourthIs, "T", 0},
+    {7, '"', LineKind::kFourthIs, "W", 5},      {9, '>', LineKind::kAny, nullptr, 0},
+    {10, '@', LineKind::kFourthNotIn, "MT", 4}, {11, '@', LineKind::kFourthIs, "M", 10},
+    {12, '@', LineKind::kFourthIs, "T", 9},     {15, '#', LineKind::kFourthIs, "T", 7},
+};
+const BuilderVariant kVork01Variant = {kVork01Kinds, static_cast<int>(sizeof kVork01Kinds / sizeof kVork01Kinds[0])};
+
+bool Matches(const LineKind& k, const std::string& line)
+{
+    if (At(line, 0) != k.lead) return false;
+    const char fourth = At(line, 3);
+    switch (k.test)
+    {
+        case LineKind::kAny: return true;
+        case LineKind::kFourthIs: return Contains(k.chars, fourth);
+        case LineKind::kFourthNotIn: return !Contains(k.chars, fourth);
+        case LineKind::kHasW: return line.find('W') != std::string::npos;
+        case LineKind::kNoW: return line.find('W') == std::string::npos;
+    }
+    return false;
+}
+
+}  // namespace
+
+const BuilderVariant& Vork01Builder() { return kVork01Variant; }
+
+int CommandList::Recognise(const std::string& line) const
+{
+    for (int i = 0; i < m_variant.count; ++i)
+        if (Matches(m_variant.kinds[i], line)) return m_variant.kinds[i].kind;
+    return kKindUnknown;
+}
+
+int CommandList::LengthOf(int kind) const
+{
+    for (int i = 0; i < m_variant.count; ++i)
+        if (m_variant.kinds[i].kind == kind) return m_variant.kinds[i].length;
+    return 0;
+}
+
+void CommandList::Read(const std::string& marked, unsigned address, bool bChecksum)
+{
+    // A carriage return standing as itself ends its command like its mark.
+    const std::string text = CrToMark(marked);
+    m_lines.clear();
+    size_t from = 0;
+    for (size_t mark = text.find(kCrMark); mark != std::string::npos; mark = text.find(kCrMark, from))
+    {
+        BuilderLine l;
+        l.text = text.substr(from, mark + kCrMarkLength - from);
+        l.kind = Recognise(l.text);
+        l.address = address & 0xFF;
+        l.checksum = bChecksum;
+        m_lines.push_back(l);
+        from = mark + kCrMarkLength;
+    }
+    SetState(address, bChecksum);
+    Rederive(0);
+}
+
+void CommandList::Rederive(int from)
+{
+    if (from < 0) from = 0;
+    if (static_cast<size_t>(from) < m_lines.size()) SetState(m_lines[from].address, m_lines[from].checksum);
+    for (size_t j = from; j < m_lines.size(); ++j)
+    {
+        BuilderLine& l = m_lines[j];
+        const int length = LengthOf(l.kind);
+        // A line without a cut length (free text, and lines of no known kind
+        // or of a kind without one) stays one complete command as it came;
+        // so does a line too short for its kind, which has no place at which
+        // its old checksum ends.
+        const size_t mark = l.text.find(kCrMark);
+        if (length > 0 && (mark == std::string::npos || mark >= static_cast<size_t>(length)))
+        {
+            std::string t = l.text.substr(0, static_cast<size_t>(length));
+            const std::string a = Hex2(m_address);
+            t[1] = a[0];
+            t[2] = a[1];
+            l.text = CrToMark(WithChecksum(t + kCr, m_checksum));
+        }
+        l.address = m_address;
+        l.checksum = m_checksum;
+        if (l.kind == kKindParameters)
+        {
+            const std::string& t = l.text;
+            m_address = static_cast<unsigned>(HexDigit(At(t, 3)) * 16 + HexDigit(At(t, 4)));
+            m_checksum = ((HexDigit(At(t, 9)) * 16 + HexDigit(At(t, 10))) & kConfigChecksum) != 0;
+        }
+    }
+}
+
+void CommandList::Append(const std::string& text, int kind)
+{
+    BuilderLine l;
+    l.text = text;
+    l.kind = kind;
+    l.address = m_address;
+    l.checksum = m_checksum;
+    m_lines.push_back(l);
+    if (kind == kKindParameters)
+    {
+        m_address = static_cast<unsigned>(HexDigit(At(text, 3)) * 16 + HexDigit(At(text, 4)));
+        m_checksum = ((HexDigit(At(text, 9)) * 16 + HexDigit(At(text, 10))) & kConfigChecksum) != 0;
+    }
+}
+
+void CommandList::Delete(int i)
+{
+    if (i < 0 || static_cast<size_t>(i) >= m_lines.size()) return;
+    const unsigned a = m_lines[i].address;
+    const bool c = m_lines[i].checksum;
+    m_lines.erase(m_lines.begin() + i);
+    if (static_cast<size_t>(i) < m_lines.size())
+    {
+        m_lines[i].address = a;
+        m_lines[i].checksum = c;
+    }
+    SetState(a, c);
+    Rederive(i);
+}
+
+void CommandList::Swap(int upper)
+{
+    if (upper < 0 || static_cast<size_t>(upper) + 1 >= m_lines.size()) return;
+    BuilderLine& u = m_lines[upper];
+    BuilderLine& d = m_lines[upper + 1];
+    std::swap(u.text, d.text);
+    std::swap(u.kind, d.kind);
+    Rederive(upper);
+}
+
+std::string CommandList::Collect() const
+{
+    std::string s;
+    for (const BuilderLine& l : m_lines) s += l.text;
+    return s;
+}
+
+std::vector<std::string> CounterModeLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (size_t at = 0, mark = text.find(kCrMark); mark != std::string::npos; mark = text.find(kCrMark, at))
+    {
+        const size_t next = text.find('@', at + 1);
+        lines.push_back(text.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        at = mark + kCrMarkLength;
+    }
+    return lines;
+}
+
+std::string ParamCommand(unsigned address, bool bChecksum, unsigned newAddress, unsigned delay, int speedCode,
+                         unsigned flags)
+{
+    const std::string body = "%" + Hex2(address) + Hex2(newAddress) + Hex2(delay) +
+                             Hex2(static_cast<unsigned>(speedCode)) + Hex2(flags) + kCr;
+    return CrToMark(WithChecksum(body, bChecksum));
+}
+
+std::string WatchdogCommand(unsigned address, bool bChecksum, unsigned ms)
+{
+    char b[16];
+    snprintf(b, sizeof b, "%04X", ms);
+    return CrToMark(WithChecksum("%" + Hex2(address) + "W" + b + kCr, bChecksum));
+}
+
+std::string PauseCommand(unsigned address, bool bChecksum, unsigned pause)
+{
+    return CrToMark(WithChecksum("$" + Hex2(address) + "W" + Hex2(pause) + kCr, bChecksum));
+}
+
+std::string RestartCommand(unsigned address, bool bChecksum, char letter)
+{
+    return CrToMark(WithChecksum("$" + Hex2(address) + letter + kCr, bChecksum));
+}
+
+std::string FreeTextCommand(const std::string& text) { return ">" + text.substr(0, text.find(kCr)) + kCrMark; }
+
+std::string ValueSendingCommand(unsigned address, bool bChecksum, unsigned display, int channel, bool bSigned,
+                                bool bThreeDigits)
+{
+    const int n = (channel & 3) + (bSigned ? 8 : 0) + (bThreeDigits ? 4 : 0);
+    char d[4];
+    snprintf(d, sizeof d, "%X", n);
+    return CrToMark(WithChecksum("#" + Hex2(address) + "T" + Hex2(display) + d + kCr, bChecksum));
+}
+
+// ---- the whole stored script ----
+
+namespace {
+
+// The model's walk of a script from address 0 without checksums.
+bool Walk(const std::string& script, int* address)
+{
+    CVORK_EEPROM e;
+    e.Reset();
+    e.SetInitParam(0, 0);
+    e.SaveEEPROM(script.c_str());
+    const int ok = e.Parse(VORK_TYPE_01);
+    if (address) *address = e.GetAddress();
+    return ok == 1;
+}
+
+}  // namespace
+
+std::string ComposeScript(const ScriptSettings& s, bool* error)
+{
+    *error = false;
+    const bool chk = (s.config & kConfigChecksum) != 0;
+    std::string script =
+        "%00" + Hex2(s.address) + Hex2(s.delay) + Hex2(static_cast<unsigned>(s.speedCode)) + Hex2(s.config) + kCr;
+    char wd[16];
+    snprintf(wd, sizeof wd, "%04X", s.watchdog);
+    script += WithChecksum("%" + Hex2(s.address) + "W" + wd + kCr, chk);
+    if (!s.ranges.empty()) script += MarkToCr(s.ranges);
+    if (!s.init.empty()) script += MarkToCr(s.init);
+    if (!s.watchdogState.empty())
+    {
+        int address = 0;
+        if (!Walk(script, &address))
+        {
+            *error = true;
+            return "";
+        }
+        script += WithChecksum("$" + Hex2(static_cast<unsigned>(address)) + "E" + kCr, chk) + MarkToCr(s.watchdogState);
+    }
+    script += kEndOfUpload;
+    if (!Walk(script, nullptr))
+    {
+        *error = true;
+        return "";
+    }
+    return script;
+}
+
+int ScriptLength(const std::string& script) { return static_cast<int>(script.size()); }
+
+namespace {
+
+// True for the records the dialog's own fields write: the parameters, the
+// watchdog time, and the range, linearisation and adapter records.
+bool FieldRecord(const std::string& r, bool* parameterSeen)
+{
+    const char lead = At(r, 0), fourth = At(r, 3);
+    if (lead == '%' && (fourth == 'W' || fourth == 'R')) return true;
+    if (lead == '#' && (fourth == 'L' || fourth == 'S')) return true;
+    if (lead == '%' && !*parameterSeen)
+    {
+        *parameterSeen = true;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void SplitStoredScript(const std::string& script, std::string* init, std::string* watchdogState)
+{
+    init->clear();
+    watchdogState->clear();
+    bool afterWatchdog = false, parameterSeen = false;
+    size_t from = 0;
+    while (from < script.size() && script[from] != kEndOfUpload)
+    {
+        size_t cr = script.find(kCr, from);
+        if (cr == std::string::npos) break;  // a cut record is nobody's
+        const std::string r = script.substr(from, cr - from);
+        from = cr + 1;
+        if (r.empty()) continue;
+        if (!afterWatchdog && At(r, 0) == '$' && At(r, 3) == 'E')
+        {
+            afterWatchdog = true;
+            continue;
+        }
+        if (afterWatchdog)
+            *watchdogState += r + kCrMark;
+        else if (!FieldRecord(r, &parameterSeen))
+            *init += r + kCrMark;
+    }
+}
+
+// ---- the module's reading replies ----
+
+bool ReplyValueText(const std::string& reply, bool bChecksum, std::string* value)
+{
+    if (reply.empty() || reply[0] != '>') return false;
+    std::string v = reply.substr(0, reply.find_first_of("\r\n"));
+    if (bChecksum && v.size() >= 3)
+    {
+        const std::string digits = v.substr(v.size() - 2);
+        if (digits == ChecksumDigits(v.substr(0, v.size() - 2))) v.resize(v.size() - 2);
+    }
+    v.erase(0, 1);
+    const size_t plus = v.find('+');
+    if (plus != std::string::npos) v[plus] = ' ';
+    const size_t b = v.find_first_not_of(" \t\r\n");
+    const size_t e = v.find_last_not_of(" \t\r\n");
+    *value = b == std::string::npos ? "" : v.substr(b, e - b + 1);
+    return true;
+}
+
+float ReadingOf(const std::string& value) { return static_cast<float>(atof(value.c_str())); }
+
+const Stage& StageOf(int i)
+{
+    static const Stage kStages[kStageCount] = {{0.98, 1.0}, {1.97, 1.99}, {4.25, 4.27}, {9.03, 9.06}};
+    return kStages[i >= 0 && i < kStageCount ? i : 0];
+}
+
+bool InStage(int stage, float reading)
+{
+    const double r = reading;
+    return r >= StageOf(stage).lower && r <= StageOf(stage).upper;
+}
+
+long FirmwareDate(const char* ident)
+{
+    if (!ident) return 0;
+    std::string s = ident;
+    s = s.substr(0, s.find(kCr));
+    const size_t star = s.find('*');
+    if (star == std::string::npos) return 0;
+    return strtol(s.c_str() + star + 1, nullptr, 10);
+}
+
+std::string ConfigLine(const char* pText, unsigned config, unsigned address, int speedCode)
+{
+    const char* parity = "žádná (NO)";
+    if (config & ASCII_CONFIG_PARITY) parity = (config & ASCII_CONFIG_EVEN) ? "sudá (EVEN)" : "lichá (ODD)";
+    std::string s = pText ? pText : "";
+    // Each placeholder in its turn, so that a text of the language file
+    // with fewer of them still reads.
+    const auto put = [&s](const char* mark, const std::string& value) {
+        const size_t at = s.find(mark);
+        if (at != std::string::npos) s.replace(at, 2, value);
+    };
+    put("%s", parity);
+    put("%d", std::to_string(address));
+    put("%d", std::to_string(AsciiBaudOfCode(speedCode)));
+    return s;
+}
+
+}  // namespace vork01

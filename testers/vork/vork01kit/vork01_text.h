@@ -1,0 +1,259 @@
+// The text side of the VORK-01 configuration dialogs, free of any window:
+// range and adapter commands written and read, the command builder's list
+// and its re-derivation, the limit fields' filter, the composition of a
+// whole stored script and the module's reading replies.  The dialogs keep
+// only their controls; everything here is also built natively and fuzzed.
+//
+// Command texts in the dialogs' fields write every carriage return as the
+// four characters "<CR>"; the script sent to the module or saved to a file
+// has real carriage returns.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vork01 {
+
+const char kCrMark[] = "<CR>";
+const int kCrMarkLength = 4;
+const int kInputCount = 4;
+const int kScriptLimit = 255;  // longest script the module stores
+const int kMaxDecimals = 4;
+const int kLimitDigits = 4;
+
+// ---- carriage returns and checksums ----
+std::string MarkToCr(const std::string& text);
+std::string CrToMark(const std::string& text);
+// Two upper-case hexadecimal digits of the byte sum of the text.
+std::string ChecksumDigits(const std::string& text);
+// A command body ended by CR: the checksum before the CR when bChecksum.
+std::string WithChecksum(const std::string& body, bool bChecksum);
+// "%02X" of a byte.
+std::string Hex2(unsigned v);
+// Hexadecimal digit value, 0 for any other character.
+int HexDigit(char c);
+
+// ---- range commands ----
+struct Range
+{
+    float lower = 0.0f;
+    float upper = 4095.0f;
+    int decimals = 0;
+};
+
+// The range command of input n with its CR (no checksum yet).
+std::string FormatRangeCommand(unsigned address, int input, const Range& r);
+// A limit as its field shows it.
+std::string FormatLimit(float value, int decimals);
+// Reads a limit field: the number at its start and the count of characters
+// after its first "."; false when characters follow the number.
+bool ReadLimit(const std::string& text, float* value, int* decimals);
+// True when the text is a number with nothing after it (the constants).
+bool IsWholeNumber(const std::string& text);
+
+// The limits form: every range command for inputs 0 to 3 in the text
+// (marks or CRs); a later command overrides.  Only commands that hold both
+// limits whole (14 characters from the "R") are read.
+void ReadOldRangeText(const std::string& text, Range ranges[kInputCount], bool found[kInputCount]);
+
+// The limits form's check of one input's two fields: 0 passed, else the
+// offset of its message (0 disallowed in the lower, 1 in the upper,
+// 2 lower not below upper, 3 different decimals) plus 1; *focusUpper tells
+// which field gets the focus.
+int CheckOldRange(const std::string& lower, const std::string& upper, Range* r, bool* focusUpper);
+
+// ---- adapter form ----
+struct Adapter
+{
+    unsigned flags;
+    const char* lower[2];
+    const char* upper[2];
+};
+enum AdapterFlags
+{
+    kAdapterAlternative = 0x01,
+    kAdapterPolarity = 0x02,
+    kAdapterPt100 = 0x08,
+    kAdapterNi1000 = 0x10,
+    kAdapterPt1000 = 0x20,
+    kAdapterLimits = 0x80,
+    kAdapterConstants = 0x100,
+};
+const int kItemLinear = 0;
+const int kItemNonlinear = 1;
+const int kItemCount = 44;
+const Adapter& AdapterOf(int item);
+// The variant letter of an adapter item and alternative; 0 for none.
+char VariantLetter(int item, int alternative);
+// The alternative a letter selects for an item; -1 for none.
+int AlternativeOfLetter(int item, char letter);
+
+// One input of the adapter form as its controls show it.
+struct InputSetting
+{
+    int socket = -1;  // -1: no command named the input (a linear range)
+    int alternative = 0;
+    std::string lower, upper;
+    std::string k[3];
+    bool constantsBySocket = false;  // the constants read "defined by socket type"
+};
+// A socket chosen for an input (refill: its fields get the socket's texts).
+void ChooseSocket(InputSetting& in, int item, bool refill);
+void ChooseAlternative(InputSetting& in, int alternative, bool refill);
+// Reads the adapter form's range text (commands ended by "<CR>").
+void ReadNewRangeText(const std::string& text, InputSetting inputs[kInputCount]);
+// The command texts of one input (with marks and checksums).
+std::string BuildInputCommand(unsigned address, bool bChecksum, int input, int socket, int alternative, const Range& r,
+                              const std::string k[3]);
+
+// ---- the limit fields' filter ----
+enum FilterResult
+{
+    kFilterPass,       // the edit control handles the character
+    kFilterPassPoint,  // the edit control handles a "." in its place
+    kFilterDrop,       // nothing happens
+    kFilterReplace,    // the text and selection below are set
+};
+struct FieldState
+{
+    std::string text;
+    int selStart = 0, selEnd = 0;
+};
+FilterResult FilterLimitChar(FieldState& field, int ch);
+std::string CleanLimitText(const std::string& text);
+
+// ---- the command builder ----
+// A recognition rule of a line kind: the lead character and a test of
+// the line's fourth character (or of a "W" anywhere).
+struct LineKind
+{
+    int kind;
+    char lead;
+    enum Test
+    {
+        kAny,
+        kFourthIs,
+        kFourthNotIn,
+        kHasW,
+        kNoW
+    } test;
+    const char* chars;  // the fourth character(s) of kFourthIs / kFourthNotIn
+    int length;         // cut length; 0: the line is kept whole
+};
+struct BuilderVariant
+{
+    const LineKind* kinds;
+    int count;
+};
+const BuilderVariant& Vork01Builder();
+const int kKindUnknown = 0;
+const int kKindParameters = 1;
+const int kKindFreeText = 9;
+const int kKindCounterMode = 11;
+
+struct BuilderLine
+{
+    std::string text;  // with its "<CR>"
+    int kind = kKindUnknown;
+    unsigned address = 0;
+    bool checksum = false;  // the state in force before the line
+};
+
+class CommandList
+{
+public:
+    explicit CommandList(const BuilderVariant& v) : m_variant(v) {}
+
+    // Cuts the text at its marks (a rest without one is dropped) and
+    // re-derives the list from the given starting state.
+    void Read(const std::string& text, unsigned address, bool bChecksum);
+    int Recognise(const std::string& line) const;
+    void Rederive(int from);
+    void Append(const std::string& text, int kind);
+    void Delete(int i);
+    void Swap(int upper);  // lines upper and upper + 1
+    std::string Collect() const;
+
+    const std::vector<BuilderLine>& Lines() const { return m_lines; }
+    unsigned Address() const { return m_address; }
+    bool Checksum() const { return m_checksum; }
+    void SetState(unsigned address, bool bChecksum)
+    {
+        m_address = address & 0xFF;
+        m_checksum = bChecksum;
+    }
+
+private:
+    int LengthOf(int kind) const;
+    const BuilderVariant& m_variant;
+    std::vector<BuilderLine> m_lines;
+    unsigned m_address = 0;
+    bool m_checksum = false;
+};
+
+// The lines of a family's counter-mode commands: each runs from its start to
+// the next "@" (or the text's end), for as long as a mark follows.
+std::vector<std::string> CounterModeLines(const std::string& text);
+
+// The sub-dialogs' commands, each with checksum (when due) and "<CR>".
+std::string ParamCommand(unsigned address, bool bChecksum, unsigned newAddress, unsigned delay, int speedCode,
+                         unsigned flags);
+std::string WatchdogCommand(unsigned address, bool bChecksum, unsigned ms);
+std::string PauseCommand(unsigned address, bool bChecksum, unsigned pause);
+std::string RestartCommand(unsigned address, bool bChecksum, char letter);
+std::string FreeTextCommand(const std::string& text);
+std::string ValueSendingCommand(unsigned address, bool bChecksum, unsigned display, int channel, bool bSigned,
+                                bool bThreeDigits);
+
+// ---- the whole stored script ----
+// The configuration byte's bits.
+const unsigned kConfigChecksum = 0x40;
+const unsigned kConfigParity = 0x20;
+const unsigned kConfigEven = 0x10;
+const unsigned kNoAnswerDelay = 255;
+
+struct ScriptSettings
+{
+    unsigned address = 0;
+    unsigned delay = 10;  // 255: no answer
+    int speedCode = 4;
+    unsigned config = 0;  // 0x40 checksum, 0x20 parity, 0x10 even
+    unsigned watchdog = 0;
+    std::string ranges, init, watchdogState;  // field texts with marks
+};
+// The script's commands with real CRs and the closing "!", or an empty
+// text with *error set when the after-watchdog address cannot be worked
+// out (the records before it do not parse).
+std::string ComposeScript(const ScriptSettings& s, bool* error);
+// The script's length as the module counts it ("!" included).
+int ScriptLength(const std::string& script);
+// The stored script's records that no field generates, as field texts: those
+// before a "$AAE" record go to the other initialisation, those after it to
+// the after-watchdog state.
+void SplitStoredScript(const std::string& script, std::string* init, std::string* watchdogState);
+
+// ---- the module's reading replies ----
+// The value text of a reply to "#AAn" ("" when it is not one): the ">"
+// dropped, the reply's checksum dropped when the module uses one and it is
+// right, the first "+" made a blank and white space trimmed.
+bool ReplyValueText(const std::string& reply, bool bChecksum, std::string* value);
+// The reading of a value text as the module test compares it.
+float ReadingOf(const std::string& value);
+struct Stage
+{
+    double lower, upper;
+};
+const int kStageCount = 4;
+const Stage& StageOf(int i);
+bool InStage(int stage, float reading);
+
+// The firmware date code of an identification text; 0 without "*".
+long FirmwareDate(const char* ident);
+const long kOldFirmwareLast = 20041004;
+
+// The configuration line of a completed setup: the first "%s" of pText
+// becomes the parity text, then the first "%d" the address and the next
+// "%d" the baud rate of the speed code.
+std::string ConfigLine(const char* pText, unsigned config, unsigned address, int speedCode);
+
+}  // namespace vork01

@@ -1,0 +1,64 @@
+// CVork01Kit: the test class of the VORK-01 module (four analog inputs A0
+// to A3) on VorkRig.
+//
+// It serves the online configuration and its view, the module test, the
+// manual reading and the offline editor of ".vork" files; identification,
+// the full test and the tests on the stored script are CVorkRig's.
+#pragma once
+
+#include "testers/frame/testframe.h"
+#include "testers/vork/vorkrig/vorkrig.h"
+
+extern const _TEST_FRAME_TABLE g_Vork01KitTable;
+
+// Message identifiers of the library's own block (30 to 75).
+enum
+{
+    VORK01_MSG_SETUP_TITLE = 30,
+    VORK01_MSG_SETUP_LINE = 31,
+    VORK01_MSG_SETUP_DONE = 32,
+    VORK01_MSG_SETUP_BREAK = 33,
+    VORK01_MSG_SETUP_ERROR = 34,
+    VORK01_MSG_TEST_TITLE = 35,
+    VORK01_MSG_TEST_UNSUPPORTED = 36,
+    VORK01_MSG_TEST_PASSED = 37,
+    VORK01_MSG_TEST_FAILED = 38,
+    VORK01_MSG_TEST_BREAK = 39,
+    VORK01_MSG_OFFLINE_TITLE = 40,
+    VORK01_MSG_LIMIT_FIRST = 41,     // four per input: lower, upper, order, decimals
+    VORK01_MSG_CONSTANT_FIRST = 57,  // three per input: k1, k2, k3
+    VORK01_MSG_RANGE = 69,
+    VORK01_MSG_SUPPLY = 70,
+    VORK01_MSG_BY_SOCKET = 71,
+    VORK01_MSG_END = 72,
+    VORK01_MSG_CLOSE = 73,
+    VORK01_MSG_USED = 74,
+    VORK01_MSG_UNUSED = 75,
+};
+
+// Dialog results shared by the kit's dialogs.
+enum
+{
+    VORK01_DIALOG_OK = 1,
+    VORK01_DIALOG_CANCEL = 2,
+    VORK01_DIALOG_FAILED = 7,
+};
+
+class CVork01Kit : public CTestFrame<CVorkRig, g_Vork01KitTable>
+{
+public:
+    explicit CVork01Kit(void* hInstance);
+    ~CVork01Kit() override;
+
+    int ModuleSetup(void* hWnd) override;
+    int ShowConfigure(void* hWnd) override;
+    int TestModule(void* hWnd) override;
+    int ManualTest(void* hWnd) override;
+    int OfflineConfig(void* hWnd) override;
+
+    // The module handle of the library (its dialog templates).
+    void* GetKitInstance() { return m_hInstance; }
+
+private:
+    void ModuleTitle(void* hWnd, unsigned int nMessage);
+};

@@ -1,0 +1,113 @@
+// Vork01Kit's reading dialogs through the test host against the simulated
+// VORK-01 module: the module test's stages driven by the module's values
+// (passed, a bad reading, stopped), its help, and the manual reading.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "testers/vork/vork01kit/vork01kit.h"
+#include "tests/vork01_host/vork01_fixture.h"
+#include "tests/vork_host/vork_session.h"
+
+namespace {
+
+using vorktest::kStartDialog;
+using vorktest::Line;
+
+const unsigned char INFO = 0x70, ERR = 0x71, OK = 0x72;
+const char kTestDialog[] = "wait dialog \"VORK-01 test\"";
+const int kColumnFirst = 32997;  // the stage table's column group boxes
+
+}  // namespace
+
+class Vork01Reading : public Vork01Bench
+{};
+
+// Address 5 in checksum mode: the readings go out as "#05" n and their
+// checksum, and the replies' checksums are not part of the values.  The
+// module's values follow the resistor stages as the dialog reaches each
+// one; the test passes.
+TEST_F(Vork01Reading, ModuleTestPasses)
+{
+    Script("%00050A0640\r");
+    Module({"stage 1"});
+    std::atomic<bool> done{false};
+    std::thread stages([&] {
+        // The next stage's values once its column is the one enabled.
+        const DWORD start = GetTickCount();
+        for (int s = 1; s < 4 && !done && GetTickCount() - start < 60000;)
+        {
+            HWND h = FindWindowA(nullptr, "VORK-01 test");
+            if (h && IsWindowEnabled(GetDlgItem(h, kColumnFirst + s)) && !IsWindowEnabled(GetDlgItem(h, kColumnFirst)))
+            {
+                Module({"stage " + std::to_string(s + 1)});
+                ++s;
+            }
+            Sleep(20);
+        }
+    });
+    EXPECT_EQ(VORK_DONE,
+              Run(VORK_TEST_MODULE, {kStartDialog, "wait-gone", kTestDialog, "expect 32960 0.990", "timeout 30000",
+                                     "expect 1 Close", "expect 32984 9.050", "click 1", "wait-gone"}));
+    done = true;
+    stages.join();
+    EXPECT_EQ(
+        (std::vector<std::string>{Line(INFO, "VORK test", ""), Line(OK, "", "test has been succesfully finished")}),
+        Lines());
+    const std::string received = ReceivedAfterRead();
+    EXPECT_EQ(0u, received.find("*")) << received;
+    EXPECT_NE(std::string::npos, received.find("#053BB\r")) << "A3 at address 5 with its checksum";
+}
+
+// A bad reading keeps its input from passing; Stop ends the test with the
+// user break; the help names the icons and ignores Esc.
+TEST_F(Vork01Reading, ModuleTestStopped)
+{
+    Script("%00000A0600\r");
+    Module({"stage 1", "value 2 +0.500"});
+    EXPECT_EQ(VORK_DONE, Run(VORK_TEST_MODULE, {kStartDialog,
+                                                "wait-gone",
+                                                kTestDialog,
+                                                "expect 32962 0.500",
+                                                "expect 32960 0.990",
+                                                "expect 1 Stop",
+                                                "expect-disabled 32998",
+                                                "click 1",
+                                                "expect 1 Close",
+                                                "expect-enabled 6",
+                                                "click 7",
+                                                "wait dialog \"Test result help\"",
+                                                "expect 33002 \"- succesfully test\"",
+                                                "key 0 escape",
+                                                "expect 33000 \"- test unexecuted\"",
+                                                "click 1",
+                                                "wait-gone",
+                                                "use dialog \"VORK-01 test\"",
+                                                "click 6",
+                                                "expect 1 Stop",
+                                                "close",
+                                                "expect 1 Close",
+                                                "click 1",
+                                                "wait-gone"}));
+    EXPECT_EQ((std::vector<std::string>{Line(INFO, "VORK test", ""), Line(ERR, "", "user break")}), Lines());
+}
+
+// The manual reading shows each input's value, stops ("End" becomes
+// "Close"), reads again, and stops when its window is closed.
+TEST_F(Vork01Reading, ManualReading)
+{
+    Script("%00000A0600\r");
+    Module({"value 0 +1.003", "value 3 -0.250"});
+    EXPECT_EQ(VORK_DONE, Run(VORK_TEST_MANUAL,
+                             {kStartDialog, "wait-gone", "wait dialog \"Manual measurement\"", "expect 32957 1.003",
+                              "expect 32951 -0.250", "expect 1 End", "click 1", "expect 1 Close", "click 6",
+                              "expect 1 End", "close", "expect 1 Close", "click 1", "wait-gone"}));
+    EXPECT_TRUE(Lines().empty());
+    const std::string received = ReceivedAfterRead();
+    EXPECT_EQ(0u, received.find("*#003\r#002\r#001\r#000\r")) << received;
+}

@@ -1,0 +1,169 @@
+// The VORK family's test-host session, shared by the host tests of VorkRig
+// and of its module libraries: one library loaded as Quillan loads it, the
+// simulated module's control line, and a test run with the operator robot
+// whose dialogs are cancelled past its deadlines, so that a failing script
+// fails the test instead of hanging it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/host/pluginhost.h"
+#include "tests/robot/robot_client.h"
+#include "tests/support/hexbytes.h"
+#include "tests/support/simclient.h"
+
+namespace vorktest {
+
+const char kPort[] = "COM10";
+const char kStartDialog[] = "wait dialog \"Test starting and initialization\"";
+
+// The folder of the family's libraries beside the test.
+inline std::string VorkDir()
+{
+    char path[MAX_PATH];
+    DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string s(path, n);
+    return s.substr(0, s.find_last_of("\\/") + 1) + "vork\\";
+}
+
+// Files of the tests in the temporary folder, written and read whole
+// ("(missing)" for a file that does not open).
+inline std::string TempPath(const char* pName)
+{
+    char dir[MAX_PATH];
+    GetTempPathA(MAX_PATH, dir);
+    return std::string(dir) + pName;
+}
+
+inline bool WriteBytes(const std::string& path, const std::string& bytes)
+{
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    DWORD n = 0;
+    const BOOL ok = WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &n, nullptr);
+    CloseHandle(h);
+    return ok && n == bytes.size();
+}
+
+inline std::string ReadBytes(const std::string& path)
+{
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return "(missing)";
+    std::string s(65536, '\0');
+    DWORD n = 0;
+    ReadFile(h, &s[0], static_cast<DWORD>(s.size()), &n, nullptr);
+    CloseHandle(h);
+    s.resize(n);
+    return s;
+}
+
+// A result line as the host window keeps it: colour, title and text.
+inline std::string Line(unsigned char nColour, const std::string& sTitle, const std::string& sText)
+{
+    char b[8];
+    snprintf(b, sizeof b, "%02X", nColour);
+    return std::string(b) + " " + sTitle + "|" + sText;
+}
+
+inline BOOL CALLBACK CancelOwnDialog(HWND h, LPARAM)
+{
+    DWORD pid = 0;
+    GetWindowThreadProcessId(h, &pid);
+    char cls[16] = "";
+    GetClassNameA(h, cls, sizeof cls);
+    if (pid == GetCurrentProcessId() && strcmp(cls, "#32770") == 0 && IsWindowVisible(h)) EndDialog(h, IDCANCEL);
+    return TRUE;
+}
+
+class VorkSession
+{
+public:
+    VorkSession(const char* pLibrary, unsigned nTesterId)
+    {
+        m_window.Create(1);
+        m_window.SetEcho(stdout, nullptr);
+        m_pSession = new CHostSession(m_window);
+        m_pSession->Add((VorkDir() + pLibrary).c_str());
+        m_pSession->Collect(nTesterId);
+        m_module.Open(kPort);
+    }
+    // The session first: freeing the plug-ins stops the port server's worker.
+    ~VorkSession() { delete m_pSession; }
+    VorkSession(const VorkSession&) = delete;
+    VorkSession& operator=(const VorkSession&) = delete;
+
+    CHostSession& Session() { return *m_pSession; }
+    CHostWindow& Window() { return m_window; }
+    bench::SimControl& Module() { return m_module; }
+
+    void Control(std::initializer_list<std::string> lines)
+    {
+        for (const std::string& l : lines) ASSERT_TRUE(m_module.Ok(l)) << l;
+    }
+
+    // Runs test nTest with the robot playing the script.
+    int Run(unsigned int nTest, const std::vector<std::string>& script, const char* pPort, const char* pModule,
+            long nWaitMs = 15000, std::string* pOutput = nullptr)
+    {
+        RobotRun robot;
+        EXPECT_TRUE(robot.Start(script, 0, nWaitMs));
+        std::atomic<bool> done{false};
+        std::thread guard([&] {
+            const DWORD start = GetTickCount();
+            while (!done && GetTickCount() - start < static_cast<DWORD>(nWaitMs * 4)) Sleep(100);
+            while (!done)
+            {
+                EnumWindows(CancelOwnDialog, 0);
+                Sleep(200);
+            }
+        });
+        const int n = m_pSession->Run(nTest, 0, nullptr, pPort, pModule);
+        done = true;
+        guard.join();
+        EXPECT_EQ(0, robot.Wait(static_cast<DWORD>(nWaitMs * 4))) << robot.Output();
+        if (pOutput) *pOutput = robot.Output();
+        return n;
+    }
+
+    std::vector<std::string> Lines() const
+    {
+        std::vector<std::string> out;
+        for (const HostLine& l : m_window.m_aLines) out.push_back(Line(l.nColour, l.sTitle, l.sText));
+        return out;
+    }
+
+    void Script(const std::string& text) { Control({text.empty() ? "script" : "script " + bench::HexWord(text)}); }
+    std::string StoredScript()
+    {
+        bench::Bytes b;
+        bench::ParseHex(m_module.Value("script?"), b);
+        return std::string(b.begin(), b.end());
+    }
+    std::string Received()
+    {
+        bench::Bytes b = m_module.Received();
+        return std::string(b.begin(), b.end());
+    }
+    std::string SentToPc()
+    {
+        bench::Bytes b = m_module.Sent();
+        return std::string(b.begin(), b.end());
+    }
+
+private:
+    CHostWindow m_window;
+    CHostSession* m_pSession = nullptr;
+    bench::SimControl m_module;
+};
+
+}  // namespace vorktest
