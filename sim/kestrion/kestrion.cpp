@@ -37,6 +37,7 @@
 //   --eeprom FILE / load FILE / save FILE   the EEPROM from / as a dump
 //   eeprom ADDR HEX, eeprom? ADDR N, seal, config?, name TEXT, tag ABCD,
 //   temp T, counters HEX (38 bytes)
+//   delay MS             the answer delay in force until the next restart
 //
 // A line of several units: --unit KIND@STATION repeated (the first unit may
 // leave out @STATION and takes --station), all at the line's speed.  Unit

@@ -265,6 +265,18 @@ bool ThermoUnit::Command(const std::vector<std::string>& w, std::string& reply)
         SetTag(w[1]);
         reply = "ok";
     }
+    else if (c == "delay" && w.size() == 2)
+    {
+        const long ms = std::atol(w[1].c_str());
+        if (ms < 0 || ms > 255)
+            reply = "err usage: delay 0..255";
+        else
+        {
+            m_config[1] = static_cast<uint8_t>(ms);
+            if (m_kind == Zable) m_config[20] = Sum(m_config.data(), 20);
+            reply = "ok";
+        }
+    }
     else if (c == "temp" && w.size() == 2)
     {
         m_temperature = static_cast<float>(std::atof(w[1].c_str()));
