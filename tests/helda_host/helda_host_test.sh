@@ -5,7 +5,8 @@
 # unit, the clear, the first write through "Set" with the database's
 # records and the re-check with its CRC line, the dump, the configuration
 # view, the measurement, the configuration forms and a series of units.
-# Runs inside scripts/bench.sh and with-sims.
+# Runs inside scripts/bench.sh and with-sims (SLOW=1: only the slow silent
+# paths, see below).
 #   helda_host_test.sh DB_FILE
 set -u
 db=$(winepath -w "$1" 2>/dev/null)
@@ -128,6 +129,59 @@ transcript() {  # NAME LOG FROM
     fi
   done
 }
+
+# The slow silent paths, once, on HELDA (SLOW=1 runs only these): a unit
+# that answers none of the four connect requests (each after the reset
+# pulse, about 18 s in all) gives an empty product name, which the host
+# reports as a failed identification; a page that stays unread through its
+# eleven attempts (about 35 s) stops the check at its row with the row's
+# text and the read error line, and Cancel ends the check as invalid.
+silence() { ctl COM7 "faults silent $1" >/dev/null; }
+if [ -n "${SLOW:-}" ]; then
+  log=$BENCH_PORTS/COM7.log
+  from=$(($(wc -l <"$log") + 1))
+  : >"$out/SILENT.rb"
+  silence 4
+  run SILENT COM7 HeldaRig Helda01Kit "$out/SILENT.rb" run 1
+  silence 0
+  expect SILENT 'product ""'
+  expect SILENT 'identification-failed'
+  n=$(tail -n +"$from" "$log" | grep -c ' pc> 10 01 02 69 6C 16')
+  if [ "$n" != 4 ]; then
+    echo "SILENT: $n connect requests, expected 4"
+    fails=$((fails + 1))
+  fi
+  s=$out/UNREAD.rb
+  cat >"$s" <<ROBOT
+wait dialog "EEPROM contents check"
+expect 32771 "EEPROM check has been successfully finished*"
+@ silence 11
+use dialog "EEPROM contents check"
+click 32780
+wait-gone
+wait dialog "EEPROM contents check"
+timeout 90000
+expect 32771 "EEPROM test error (basic description)*"
+expect 32780 "Try again"
+expect 32770 "Cancel"
+click 32770
+wait-gone
+ROBOT
+  from=$(($(wc -l <"$log") + 1))
+  run UNREAD COM7 HeldaRig Helda01Kit "$s" product 0 test 1 test 1
+  silence 0
+  expect UNREAD 'read EEPROM contents error'
+  expect UNREAD 'invalid EEPROM contents'
+  n=$(tail -n +"$from" "$log" | grep -c 'fault: silent')
+  if [ "$n" != 11 ]; then
+    echo "UNREAD: $n silent answers, expected the 11 attempts of the first page"
+    fails=$((fails + 1))
+  fi
+  for name in SILENT UNREAD; do echo "== $name"; cat "$out/$name"; done
+  echo "$((fails == 0 ? 1 : 0)) passed, $fails failed"
+  [ $fails -eq 0 ]
+  exit
+fi
 
 # UNITS picks the families (default both).
 # The configuration view's first value (address) differs: the counter's
