@@ -137,6 +137,12 @@ transcript() {  # NAME LOG FROM
 # eleven attempts (about 35 s) stops the check at its row with the row's
 # text and the read error line, and Cancel ends the check as invalid.
 silence() { ctl COM7 "faults silent $1" >/dev/null; }
+# WANT lines of the unit's log since line FROM match PATTERN.
+counted() {  # NAME PATTERN WANT WHAT
+  local n
+  n=$(tail -n +"$from" "$log" | grep -c -- "$2")
+  [ "$n" = "$3" ] || { echo "$1: $n $4, expected $3"; fails=$((fails + 1)); }
+}
 if [ -n "${SLOW:-}" ]; then
   log=$BENCH_PORTS/COM7.log
   from=$(($(wc -l <"$log") + 1))
@@ -146,11 +152,7 @@ if [ -n "${SLOW:-}" ]; then
   silence 0
   expect SILENT 'product ""'
   expect SILENT 'identification-failed'
-  n=$(tail -n +"$from" "$log" | grep -c ' pc> 10 01 02 69 6C 16')
-  if [ "$n" != 4 ]; then
-    echo "SILENT: $n connect requests, expected 4"
-    fails=$((fails + 1))
-  fi
+  counted SILENT ' pc> 10 01 02 69 6C 16' 4 "connect requests"
   s=$out/UNREAD.rb
   cat >"$s" <<ROBOT
 wait dialog "EEPROM contents check"
@@ -172,11 +174,7 @@ ROBOT
   silence 0
   expect UNREAD 'read EEPROM contents error'
   expect UNREAD 'invalid EEPROM contents'
-  n=$(tail -n +"$from" "$log" | grep -c 'fault: silent')
-  if [ "$n" != 11 ]; then
-    echo "UNREAD: $n silent answers, expected the 11 attempts of the first page"
-    fails=$((fails + 1))
-  fi
+  counted UNREAD 'fault: silent' 11 "silent answers (the first page's attempts)"
   for name in SILENT UNREAD; do echo "== $name"; cat "$out/$name"; done
   echo "$((fails == 0 ? 1 : 0)) passed, $fails failed"
   [ $fails -eq 0 ]
