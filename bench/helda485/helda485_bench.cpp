@@ -14,10 +14,10 @@
 // FULL_ROUNDS rounds with all 254 rows checked (244 silent) at 38400 Bd only:
 // such a round lasts about 13 minutes, nearly all of it in the silent
 // stations' reads, which do not depend on the rate.  A round runs from one
-// request to station 1 to the next, as the simulator's transcript stamps
-// them.  The start dialog's station 1 is checked when the dialog opens, so
-// the first request to it after the other rows are checked begins a whole
-// round.  Exit code 0 when every round was measured.
+// request to the marker station to the next, as the simulator's transcript
+// stamps them: the last row (10) of the short rounds, the first silent
+// station (11) of the long ones, so that the rows are all checked before
+// the worker first reaches it.  Exit code 0 when every round was measured.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -87,6 +87,12 @@ class CTranscript
 {
 public:
     explicit CTranscript(const std::string& path) : m_sPath(path) {}
+    void SetMarker(int nStation)
+    {
+        char s[20];
+        snprintf(s, sizeof s, "68 08 08 68 %02X ", nStation);
+        m_sMarker = s;
+    }
     void SkipToEnd()
     {
         std::ifstream in(m_sPath, std::ios::binary | std::ios::ate);
@@ -125,8 +131,8 @@ private:
         const bool pc = rest.compare(0, 4, "pc> ") == 0;
         if (!pc && rest.compare(0, 5, "sim> ") != 0) return;
         const long bytes = static_cast<long>((rest.size() - (pc ? 3 : 4)) / 3);
-        // A measuring request to station 1: 68 L L 68, then the station.
-        if (pc && rest.compare(4, 15, "68 08 08 68 01 ") == 0)
+        // A measuring request to the marker: 68 L L 68, then the station.
+        if (pc && rest.compare(4, m_sMarker.size(), m_sMarker) == 0)
         {
             m_aStarts.push_back(ms);
             m_aBytes.push_back(m_nBytes);
@@ -135,6 +141,7 @@ private:
         m_nBytes += bytes;
     }
     std::string m_sPath;
+    std::string m_sMarker;
     long long m_nOffset = 0;
     std::vector<double> m_aStarts;
     std::vector<long> m_aBytes;
@@ -159,6 +166,7 @@ void Rounds(const CRun& run, CTranscript* pLog, int* pFailed)
     }
     HWND list = GetDlgItem(h, kMultiList);
     for (int i = 0; i < run.nRows; ++i) ListView_SetCheckState(list, i, TRUE);
+    pLog->SetMarker(run.nRows < kUnits + 1 ? run.nRows : kUnits + 1);
     pLog->SkipToEnd();
     const size_t need = static_cast<size_t>(run.nRounds) + 1;
     const double deadline = bench::NowMs() + kRoundTimeoutMs * (run.nRounds + 1);

@@ -251,7 +251,9 @@ private:
 class CMultiDialog485 : public CDialog485
 {
 public:
-    CMultiDialog485(void* hOwner, CKestrionRig485* p) : CDialog485(IDD_RIG485_MULTI, hOwner, p), m_hList(nullptr) {}
+    CMultiDialog485(void* hOwner, CKestrionRig485* p)
+        : CDialog485(IDD_RIG485_MULTI, hOwner, p), m_hList(nullptr), m_aShown()
+    {}
 
     int OnInitDialog() override
     {
@@ -314,10 +316,15 @@ private:
             const int nRow = a - kFirstStation;
             if (!ListView_GetCheckState(m_hList, nRow))
             {
-                SetItemText(m_hList, nRow, 1, "");
+                // Only a row that shows something is emptied: every text
+                // set is a message to the dialog's thread, and a round past
+                // 244 empty rows would spend most of its time on them.
+                if (m_aShown[nRow]) SetItemText(m_hList, nRow, 1, "");
+                m_aShown[nRow] = false;
                 continue;
             }
             ++nMeasured;
+            m_aShown[nRow] = true;
             if (IsCounter(m_pTester))
                 ShowCounters(nRow, static_cast<unsigned char>(a));
             else
@@ -359,6 +366,7 @@ private:
     }
 
     HWND m_hList;
+    bool m_aShown[kLastStation - kFirstStation + 1];  // rows whose column 1 the worker has set
 };
 
 // ---- scan dialog ----
