@@ -176,3 +176,21 @@ if(STATION_NATIVE AND NOT TARGET libmodbus)
     message(WARNING "libmodbus-dev is missing (scripts/setup-deps.sh): its peer tests are not built")
   endif()
 endif()
+
+# station_require_targets(<who> <target>...): stops configuration with an
+# error when the tree defines none of these targets.  The check runs at the
+# end of configuration, so a target of a folder configured later counts as
+# well; a missing piece is a broken tree, never a reason to leave a target
+# or a test out silently.
+function(station_require_targets who)
+  foreach(_t ${ARGN})
+    cmake_language(EVAL CODE
+      "cmake_language(DEFER DIRECTORY \"${PROJECT_SOURCE_DIR}\" CALL _station_check_target \"${who}\" \"${_t}\")")
+  endforeach()
+endfunction()
+
+function(_station_check_target who target)
+  if(NOT TARGET ${target})
+    message(FATAL_ERROR "${who} needs the target ${target}, which the tree does not define")
+  endif()
+endfunction()
