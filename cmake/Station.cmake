@@ -194,3 +194,22 @@ function(_station_check_target who target)
     message(FATAL_ERROR "${who} needs the target ${target}, which the tree does not define")
   endif()
 endfunction()
+
+# station_port_server(<target> [PORTABLE <src>...] SERVER <src>...)
+# A port server of Connect: a DLL with its frame code (PORTABLE, free of
+# <windows.h>) and its server thread (SERVER), on Connect and Paneworks, with
+# BUILDING_<TARGET> set.  Natively the frame code alone is built, as
+# <target in lower case>_native, for the sanitizer tests and fuzzers.
+function(station_port_server target)
+  cmake_parse_arguments(A "" "" "PORTABLE;SERVER" ${ARGN})
+  string(TOUPPER ${target} _upper)
+  string(TOLOWER ${target} _lower)
+  if(STATION_WINDOWS)
+    station_dll(${target}
+      SOURCES ${A_PORTABLE} ${A_SERVER} dllmain.cpp
+      DEFINE BUILDING_${_upper}
+      LINKS Connect Paneworks)
+  elseif(A_PORTABLE)
+    station_native_lib(${_lower}_native SOURCES ${A_PORTABLE})
+  endif()
+endfunction()
