@@ -186,32 +186,27 @@ void* CKapro03Kit::Module() { return GetInstanceDLL(); }
 
 int CKapro03Kit::Transfer232Test(void* hWnd, unsigned short, int bShowBack)
 {
-    CTransfer232Dialog dialog(hWnd, Module());
-    return RunDialogTest(hWnd, dialog, MSG_TRANSFER_232_TITLE, KAPRO_MSG_PASSED, bShowBack);
+    return RunDialogTestOf<CTransfer232Dialog>(hWnd, Module(), MSG_TRANSFER_232_TITLE, KAPRO_MSG_PASSED, bShowBack);
 }
 
 int CKapro03Kit::TransferMBusTest(void* hWnd, unsigned short, int bShowBack)
 {
-    CTransferMBusDialog dialog(hWnd, Module());
-    return RunDialogTest(hWnd, dialog, MSG_TRANSFER_MBUS_TITLE, KAPRO_MSG_PASSED, bShowBack);
+    return RunDialogTestOf<CTransferMBusDialog>(hWnd, Module(), MSG_TRANSFER_MBUS_TITLE, KAPRO_MSG_PASSED, bShowBack);
 }
 
 int CKapro03Kit::PowerMBusTest(void* hWnd, unsigned short, int bShowBack)
 {
-    CPowerMBusDialog dialog(hWnd, Module());
-    return RunDialogTest(hWnd, dialog, MSG_POWER_MBUS_TITLE, KAPRO_MSG_FINISHED, bShowBack);
+    return RunDialogTestOf<CPowerMBusDialog>(hWnd, Module(), MSG_POWER_MBUS_TITLE, KAPRO_MSG_FINISHED, bShowBack);
 }
 
 int CKapro03Kit::BipolarIOTest(void* hWnd, unsigned short, int bShowBack)
 {
-    CBipolarIODialog dialog(hWnd, Module());
-    return RunDialogTest(hWnd, dialog, MSG_BIPOLAR_IO_TITLE, KAPRO_MSG_PASSED, bShowBack);
+    return RunDialogTestOf<CBipolarIODialog>(hWnd, Module(), MSG_BIPOLAR_IO_TITLE, KAPRO_MSG_PASSED, bShowBack);
 }
 
 int CKapro03Kit::AlternateIOTest(void* hWnd, unsigned short, int bShowBack)
 {
-    CAlternateIODialog dialog(hWnd, Module());
-    return RunDialogTest(hWnd, dialog, MSG_ALTERNATE_IO_TITLE, KAPRO_MSG_PASSED, bShowBack);
+    return RunDialogTestOf<CAlternateIODialog>(hWnd, Module(), MSG_ALTERNATE_IO_TITLE, KAPRO_MSG_PASSED, bShowBack);
 }
 
 unsigned long CKapro03Kit::EthernetAddress()
@@ -233,8 +228,7 @@ int CKapro03Kit::EthernetTest(void* hWnd, unsigned short, int bShowBack, int bRe
 
 int CKapro03Kit::USBTest(void* hWnd, unsigned short, int)
 {
-    CUSBDialog dialog(hWnd, Module());
-    return RunDialogTest(hWnd, dialog, MSG_USB_TITLE, KAPRO_MSG_PASSED, 0);
+    return RunDialogTestOf<CUSBDialog>(hWnd, Module(), MSG_USB_TITLE, KAPRO_MSG_PASSED, 0);
 }
 
 namespace {
