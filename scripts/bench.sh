@@ -32,6 +32,19 @@ if [ -z "${BENCH_SIM_DIR:-}" ]; then
 fi
 export BENCH_SIM_DIR
 
+# A pty takes no parity, and the C library then refuses a parity setting
+# that changes nothing else: the same setting made twice (a reconnect) would
+# fail where a real port takes it.  The shim, built with the simulators for
+# both word sizes, counts such a setting as done ($LIB picks each process's
+# own copy).
+shim='preload/$LIB/ptyparity.so'
+if [ -f "$BENCH_SIM_DIR/preload/lib/i386-linux-gnu/ptyparity.so" ] &&
+   [ -f "$BENCH_SIM_DIR/preload/lib/x86_64-linux-gnu/ptyparity.so" ]; then
+  export LD_PRELOAD="$BENCH_SIM_DIR/$shim${LD_PRELOAD:+ $LD_PRELOAD}"
+else
+  echo "bench: no pty parity shim in $BENCH_SIM_DIR/preload: a repeated parity setting will fail" >&2
+fi
+
 # ---- the prefix template, made once per build tree ----
 # The marker holds the version of the preparation: a tree whose template was
 # made by an older one makes it anew.  Raise it whenever the steps change.

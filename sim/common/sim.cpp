@@ -230,7 +230,6 @@ struct Sim::Impl
     bool OpenControl(std::string& error);
     void Log(const std::string& line);
     void CheckBaud();
-    void ClearParityCheck();
     void ReadMaster();
     void FlushOut();
     void Deliver(const Bytes& b);
@@ -251,21 +250,6 @@ void Sim::Impl::Log(const std::string& line)
         fprintf(log, "%s\n", l.c_str());
         fflush(log);
     }
-}
-
-// A pty cannot take parity: the kernel clears PARENB.  When the PC asks for
-// parity again while every other setting is already in place, nothing would
-// change and the kernel refuses the whole setting (EINVAL).  Clearing the
-// input parity check the PC set along with it (it has no effect on a pty)
-// keeps the next request a change.  Called on every change of the settings
-// (packet mode) and, as a fallback, on every turn of the loop.
-void Sim::Impl::ClearParityCheck()
-{
-    if (slave < 0) return;
-    struct termios t;
-    if (tcgetattr(slave, &t) != 0 || !(t.c_iflag & INPCK)) return;
-    t.c_iflag &= ~static_cast<tcflag_t>(INPCK);
-    tcsetattr(slave, TCSANOW, &t);
 }
 
 void Sim::Impl::CheckBaud()
@@ -289,8 +273,8 @@ namespace {
 
 // A raw pty in packet mode whose slave is linked to link.  Packet mode with
 // EXTPROC on the slave: every change of the line settings by the PC wakes
-// the master at once (TIOCPKT_IOCTL), so the baud rate is logged and the
-// parity check cleared without delay.  The link is replaced atomically, so
+// the master at once (TIOCPKT_IOCTL), so the baud rate is logged without
+// delay.  The link is replaced atomically, so
 // that a reader never sees it missing while a stale one is swapped.
 bool OpenLinkedPty(const std::string& link, int& master, int& slave, std::string& name, std::string& error)
 {
@@ -472,7 +456,6 @@ void Sim::Impl::ReadMaster()
         // else flags (a change of the line settings among them).
         if (packet[0] != TIOCPKT_DATA)
         {
-            ClearParityCheck();
             CheckBaud();
             continue;
         }
@@ -778,7 +761,6 @@ int Sim::Impl::Loop()
         RunTimers();
         FlushOut();
         FlushSecond();
-        ClearParityCheck();
     }
     // Answer a pending "quit" before leaving.
     for (auto& c : clients)

@@ -29,12 +29,6 @@ protected:
         return m_server.Query(m_frames.GetSendMessage(), length, m_frames.GetReceiveMessage(),
                               m_frames.GetReceiveMessageLength(), reset);
     }
-    // A pty drops parity, and a request for parity that changes nothing else
-    // is refused; the simulator keeps each request a change by clearing the
-    // parity check behind every setting of the line.  It does so before it
-    // answers on its control channel, so a round trip there makes the next
-    // setting of the same line safe however late the simulator runs.
-    void LineSettled() { ASSERT_TRUE(m_sim.Ok("ping")); }
     bench::SimControl m_sim;
     CKestrionCommPortThread m_server;
     CKestrionComm m_frames;
@@ -99,7 +93,6 @@ TEST_F(KestrionLinkhostTest, ReconnectRightAfterTheStart)
         ASSERT_EQ(1, m_server.Stop());
         ASSERT_EQ(1, m_server.StartThread(0));
         ASSERT_EQ(1, m_server.GetReady()) << "round " << i;
-        LineSettled();
         EXPECT_EQ(1, m_server.Reconnect(38400, EVENPARITY)) << "round " << i;
         EXPECT_EQ(1, Ask(m_frames.Connect(1)));
     }
@@ -117,7 +110,6 @@ TEST_F(KestrionLinkhostTest, ResetPulseAndDisconnect)
     m_server.Disconnect();
     EXPECT_EQ(0, m_server.GetReady());
     EXPECT_EQ(-1, Ask(m_frames.Connect(1)));
-    LineSettled();
     ASSERT_EQ(1, m_server.Reconnect(38400, EVENPARITY));
     EXPECT_EQ(1, Ask(m_frames.Connect(1)));
 }

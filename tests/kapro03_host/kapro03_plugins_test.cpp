@@ -16,6 +16,7 @@
 #include "tests/kapro_host/kapro_wire.h"
 #include "tests/robot/robot_client.h"
 #include "tests/support/hexbytes.h"
+#include "tests/support/msgbox.h"
 #include "tests/support/simclient.h"
 #include "window/inifile/myinifile.h"
 
@@ -192,7 +193,8 @@ TEST_F(Kapro03Plugins, TransferMBus)
     std::thread fix([] {
         bench::SimControl c;
         if (!c.Open(kPort)) return;
-        bench::WaitFor([] { return FindWindowA("#32770", "KAPRO-03") != nullptr; }, 30000);
+        bench::WaitFor([] { return bench::FindVisibleWindow(GetCurrentProcessId(), "#32770", "KAPRO-03") != nullptr; },
+                       30000);
         c.Ok("converter mbus");
     });
     EXPECT_EQ(1, Run(7, {kMBus, "answer ok \"Switch converter to M-Bus state and press button 'OK' to continue.\"",

@@ -250,10 +250,7 @@ TEST(QueldLibraries, StartInProgressIsNotRestarted)
     std::string text;
     EXPECT_TRUE(bench::AnswerMessageBox("COM77", 3000, &text));
     EXPECT_EQ("Nepodařilo se připojit na zvolený port!", text);
-    auto boxShown = [] {
-        HWND box = FindWindowA("#32770", "COM77");
-        return box != nullptr && IsWindowVisible(box);
-    };
+    auto boxShown = [] { return bench::FindVisibleWindow(GetCurrentProcessId(), "#32770", "COM77") != nullptr; };
     EXPECT_TRUE(bench::WaitFor([&] { return !boxShown(); }, 3000));
     EXPECT_FALSE(bench::WaitFor(boxShown, 500)) << "one start, one box";
     // The start has failed: the next identification starts it again.

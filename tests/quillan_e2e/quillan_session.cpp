@@ -1,5 +1,7 @@
 #include "tests/quillan_e2e/quillan_session.h"
 
+#include "tests/support/msgbox.h"
+
 #include <shlobj.h>
 
 namespace e2e {
@@ -35,43 +37,13 @@ void RemoveTree(const std::string& dir)
     ::RemoveDirectoryA(dir.c_str());
 }
 
-struct FindArgs
-{
-    DWORD nPid;
-    const char* pTitle;
-    const char* pClass;
-    HWND hFound;
-};
-
-BOOL CALLBACK FindProc(HWND h, LPARAM l)
-{
-    FindArgs* a = reinterpret_cast<FindArgs*>(l);
-    DWORD pid = 0;
-    ::GetWindowThreadProcessId(h, &pid);
-    if (pid != a->nPid || !::IsWindowVisible(h)) return TRUE;
-    char text[256];
-    if (a->pClass)
-    {
-        ::GetClassNameA(h, text, sizeof text);
-        if (lstrcmpA(text, a->pClass) != 0) return TRUE;
-    }
-    if (a->pTitle)
-    {
-        ::GetWindowTextA(h, text, sizeof text);
-        if (lstrcmpA(text, a->pTitle) != 0) return TRUE;
-    }
-    a->hFound = h;
-    return FALSE;
-}
-
 HWND WaitTop(DWORD pid, const char* title, const char* cls, DWORD ms)
 {
     DWORD start = ::GetTickCount();
     for (;;)
     {
-        FindArgs a = {pid, title, cls, nullptr};
-        ::EnumWindows(FindProc, reinterpret_cast<LPARAM>(&a));
-        if (a.hFound) return a.hFound;
+        HWND h = bench::FindVisibleWindow(pid, cls, title);
+        if (h) return h;
         if (::GetTickCount() - start > ms) return nullptr;
         ::Sleep(20);
     }
