@@ -120,38 +120,26 @@ extern const _KAPRO_DIALOG g_PowerMBusDialog = {
     kModule,
     IDI_K03_IDLE,
 };
-extern const _KAPRO_DIALOG g_BipolarIODialog = {
-    IDD_K03_BIPOLAR_IO,
-    g_KaproIOTexts,
-    FrameCount(g_KaproIOTexts),
-    g_KaproIORows,
-    FrameCount(g_KaproIORows),
-    "-----",
-    KAPRO_IO_BACK,
-    KAPRO_IO_AGAIN,
-    KAPRO_IO_OK,
-    7,
-    1,
-    0,
-    kModule,
-    IDI_K03_IDLE,
-};
-extern const _KAPRO_DIALOG g_AlternateIODialog = {
-    IDD_K03_ALTERNATE_IO,
-    g_KaproIOTexts,
-    FrameCount(g_KaproIOTexts),
-    g_KaproIORows,
-    FrameCount(g_KaproIORows),
-    "-----",
-    KAPRO_IO_BACK,
-    KAPRO_IO_AGAIN,
-    KAPRO_IO_OK,
-    7,
-    1,
-    0,
-    kModule,
-    IDI_K03_IDLE,
-};
+// The bipolar and the alternating I/O dialogs differ only in their template.
+constexpr _KAPRO_DIALOG IODialog(unsigned int nTemplate)
+{
+    return {nTemplate,
+            g_KaproIOTexts,
+            FrameCount(g_KaproIOTexts),
+            g_KaproIORows,
+            FrameCount(g_KaproIORows),
+            "-----",
+            KAPRO_IO_BACK,
+            KAPRO_IO_AGAIN,
+            KAPRO_IO_OK,
+            7,
+            1,
+            0,
+            kModule,
+            IDI_K03_IDLE};
+}
+extern const _KAPRO_DIALOG g_BipolarIODialog = IODialog(IDD_K03_BIPOLAR_IO);
+extern const _KAPRO_DIALOG g_AlternateIODialog = IODialog(IDD_K03_ALTERNATE_IO);
 extern const _KAPRO_LOOP g_TransferLoop = {KAPRO_TRANSFER_LOOP, KAPRO_TRANSFER_STOP};
 
 class CTransfer232Dialog
