@@ -51,10 +51,7 @@ TEST(KaproQuillan, BaseTestsAndDownloadThroughQuillan)
 
     std::string out;
     std::unique_ptr<Quillan> pq =
-        StartChosen(f,
-                    {kWaitSelection, "expect-enabled 1",
-                     "select 32791 \"KAPRO/VELTO - central unit KAPRO and procesor module VELTO tester*\""},
-                    &out);
+        StartChosen(f, {kWaitSelection, "expect-enabled 1", kapro_test::kSelectKaproRig}, &out);
     ASSERT_TRUE(pq != nullptr) << out;
     Quillan& q = *pq;
 
