@@ -29,12 +29,15 @@
 // configuration it restarts by itself (a pty shows no DTR/RTS).  Commands:
 //   next [SERIAL]        a fresh unit at station 1 (blank EEPROM, factory
 //                        configuration; SERIAL at EEPROM 80)
+//   service              the unit answers at station 1, 38400 Bd until its
+//                        next restart, as after the testers' reset pulse
 //   faults KIND N [MS]   the next N answers: silent, late (MS), badfcs,
 //                        wronglen (one data byte short), e5 (E5 instead of
 //                        the frame)
 //   --eeprom FILE / load FILE / save FILE   the EEPROM from / as a dump
 //   eeprom ADDR HEX, eeprom? ADDR N, seal, config?, name TEXT, tag ABCD,
 //   temp T, counters HEX (38 bytes)
+//   delay MS             the answer delay in force until the next restart
 //
 // A line of several units: --unit KIND@STATION repeated (the first unit may
 // leave out @STATION and takes --station), all at the line's speed.  Unit
@@ -349,9 +352,12 @@ private:
     bool LineCommand(sim::Sim& s, const std::vector<std::string>& w, std::string& reply)
     {
         const std::string& c = w[0];
-        if (c == "next" && w.size() <= 2)
+        if ((c == "next" && w.size() <= 2) || (c == "service" && w.size() == 1))
         {
-            Current().Fresh(w.size() == 2 ? w[1] : "");
+            if (c == "service")
+                Current().Service();
+            else
+                Current().Fresh(w.size() == 2 ? w[1] : "");
             SetAddress(m_units[0].unit->Station());
             reply = "ok";
             return true;

@@ -70,7 +70,7 @@ ThermoUnit::ThermoUnit(Kind kind) : m_kind(kind), m_tag(kDefaultTag), m_name(kin
     Fresh("");
 }
 
-long ThermoUnit::Baud() const { return BaudOfCode(m_config[2]); }
+long ThermoUnit::Baud() const { return m_service ? 38400 : BaudOfCode(m_config[2]); }
 
 void ThermoUnit::StoreConfigCopy() { std::memcpy(m_eeprom + kConfigAt, m_stored.data(), m_stored.size()); }
 
@@ -83,6 +83,7 @@ void ThermoUnit::Fresh(const std::string& serial)
     m_stored = m_config;
     StoreConfigCopy();
     m_restartPending = false;
+    m_service = false;
     if (!serial.empty())
     {
         std::memset(m_eeprom + kSerialAt, ' ', 8);
@@ -104,6 +105,7 @@ void ThermoUnit::Restart()
 {
     m_config = m_stored;
     m_restartPending = false;
+    m_service = false;
 }
 
 Bytes ThermoUnit::IdentData() const
@@ -262,6 +264,18 @@ bool ThermoUnit::Command(const std::vector<std::string>& w, std::string& reply)
     {
         SetTag(w[1]);
         reply = "ok";
+    }
+    else if (c == "delay" && w.size() == 2)
+    {
+        const long ms = std::atol(w[1].c_str());
+        if (ms < 0 || ms > 255)
+            reply = "err usage: delay 0..255";
+        else
+        {
+            m_config[1] = static_cast<uint8_t>(ms);
+            if (m_kind == Zable) m_config[20] = Sum(m_config.data(), 20);
+            reply = "ok";
+        }
     }
     else if (c == "temp" && w.size() == 2)
     {

@@ -35,8 +35,9 @@ public:
 
     Kind GetKind() const { return m_kind; }
     size_t ConfigSize() const { return m_kind == Helda ? 47 : 21; }
-    // The record in force (after the last restart).
-    uint8_t Station() const { return m_config[0]; }
+    // The record in force (after the last restart); in service the unit
+    // answers at station 1 and 38400 Bd, as after its reset pulse.
+    uint8_t Station() const { return m_service ? 1 : m_config[0]; }
     // 255: the unit does not answer.
     uint8_t Delay() const { return m_config[1]; }
     long Baud() const;
@@ -56,6 +57,8 @@ public:
     // The station of the record in force and of the stored one (the unit as
     // configured earlier at that station).
     void SetStation(uint8_t station);
+    // Service until the next restart (a pty shows no reset pulse).
+    void Service() { m_service = true; }
 
     // Control commands of the unit (see kestrion.cpp); false: not ours.
     bool Command(const std::vector<std::string>& words, std::string& reply);
@@ -69,6 +72,7 @@ private:
     Bytes m_config;  // in force
     Bytes m_stored;  // written, in force after the restart
     bool m_restartPending = false;
+    bool m_service = false;
     std::string m_tag;
     std::string m_name;
     float m_temperature = 21.5f, m_second = 1.0f;

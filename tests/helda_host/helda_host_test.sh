@@ -4,7 +4,9 @@
 # robot answering the dialogs: identification, the EEPROM check of a blank
 # unit, the clear, the first write through "Set" with the database's
 # records and the re-check with its CRC line, the dump, the configuration
-# view and the measurement.  Runs inside scripts/bench.sh and with-sims.
+# view, the measurement, the configuration forms and a series of units.
+# Runs inside scripts/bench.sh and with-sims (SLOW=1: only the slow silent
+# paths, see below).
 #   helda_host_test.sh DB_FILE
 set -u
 db=$(winepath -w "$1" 2>/dev/null)
@@ -128,6 +130,57 @@ transcript() {  # NAME LOG FROM
   done
 }
 
+# The slow silent paths, once, on HELDA (SLOW=1 runs only these): a unit
+# that answers none of the four connect requests (each after the reset
+# pulse, about 18 s in all) gives an empty product name, which the host
+# reports as a failed identification; a page that stays unread through its
+# eleven attempts (about 35 s) stops the check at its row with the row's
+# text and the read error line, and Cancel ends the check as invalid.
+silence() { ctl COM7 "faults silent $1" >/dev/null; }
+# WANT lines of the unit's log since line FROM match PATTERN.
+counted() {  # NAME PATTERN WANT WHAT
+  local n
+  n=$(tail -n +"$from" "$log" | grep -c -- "$2")
+  [ "$n" = "$3" ] || { echo "$1: $n $4, expected $3"; fails=$((fails + 1)); }
+}
+if [ -n "${SLOW:-}" ]; then
+  log=$BENCH_PORTS/COM7.log
+  from=$(($(wc -l <"$log") + 1))
+  : >"$out/SILENT.rb"
+  silence 4
+  run SILENT COM7 HeldaRig Helda01Kit "$out/SILENT.rb" run 1
+  silence 0
+  expect SILENT 'product ""'
+  expect SILENT 'identification-failed'
+  counted SILENT ' pc> 10 01 02 69 6C 16' 4 "connect requests"
+  s=$out/UNREAD.rb
+  cat >"$s" <<ROBOT
+wait dialog "EEPROM contents check"
+expect 32771 "EEPROM check has been successfully finished*"
+@ silence 11
+use dialog "EEPROM contents check"
+click 32780
+wait-gone
+wait dialog "EEPROM contents check"
+timeout 90000
+expect 32771 "EEPROM test error (basic description)*"
+expect 32780 "Try again"
+expect 32770 "Cancel"
+click 32770
+wait-gone
+ROBOT
+  from=$(($(wc -l <"$log") + 1))
+  run UNREAD COM7 HeldaRig Helda01Kit "$s" product 0 test 1 test 1
+  silence 0
+  expect UNREAD 'read EEPROM contents error'
+  expect UNREAD 'invalid EEPROM contents'
+  counted UNREAD 'fault: silent' 11 "silent answers (the first page's attempts)"
+  for name in SILENT UNREAD; do echo "== $name"; cat "$out/$name"; done
+  echo "$((fails == 0 ? 1 : 0)) passed, $fails failed"
+  [ $fails -eq 0 ]
+  exit
+fi
+
 # UNITS picks the families (default both).
 # The configuration view's first value (address) differs: the counter's
 # template numbers its values from 32980.
@@ -243,39 +296,6 @@ ROBOT
     fails=$((fails + 1))
   fi
 
-  # The thermometer's configuration form (one unit, no series) on HELDA: a
-  # new address and answer delay written to memory 1, the unit restarting
-  # into them and found there by the new-setting test; the form opened again
-  # shows what was written.  FORMS=1 runs it; not yet passing:
-  # the check still sees the bad-answer run's type after the load.
-  if [ -n "${FORMS:-}" ]; then
-    s=$out/CFG.rb
-    cat >"$s" <<ROBOT
-wait dialog "EEPROM contents check"
-click 32780
-wait dialog "Thermometer configuration"
-settext 32771 "17"
-settext 32772 "5"
-click 32785
-wait dialog "Thermometer configuration test"
-wait-gone
-wait dialog "EEPROM contents check"
-click 32780
-wait dialog "Thermometer configuration"
-expect 32771 "17"
-expect 32772 "5"
-click 2
-wait-gone
-ROBOT
-    from=$(($(wc -l <"$BENCH_PORTS/COM7.log") + 1))
-    run CFG COM7 HeldaRig Helda01Kit "$s" product 0 test 5 test 5
-    expect CFG 'configuration for '
-    if ! tail -n +"$from" "$BENCH_PORTS/COM7.log" | grep -q ' pc> 68 .. .. 68 01 02 6C 0C 01 '; then
-      echo "CFG: the configuration was not written to memory 1"
-      fails=$((fails + 1))
-    fi
-  fi
-
   s=$out/REFUSED.rb
   cat >"$s" <<ROBOT
 $to_write
@@ -300,8 +320,122 @@ ROBOT
   ctl COM7 "eeprom? 24 8" >"$out/REFUSED.eeprom"
 fi
 
+# The configuration form of each unit (one unit, no series), on the image
+# of its first write: a new address and answer delay written to memory 1,
+# the unit restarting into them and found there by the new-setting test;
+# after the reset pulse (here the simulator's service step) the unit
+# answers at station 1 again and the form opened again shows what was
+# written.
+declare -A forms=([HELDA]="Thermometer configuration":32785 [ZABLE]="Counter configuration":32788)
+db=$(winepath -w "$1" 2>/dev/null)
+for unit in ${UNITS:-HELDA ZABLE}; do
+  IFS=: read -r port rig kit _ <<<"${fams[$unit]}"
+  IFS=: read -r caption write <<<"${forms[$unit]}"
+  s=$out/$unit-CFG.rb
+  cat >"$s" <<ROBOT
+wait dialog "EEPROM contents check"
+click 32780
+wait dialog "$caption"
+settext 32771 "17"
+settext 32772 "5"
+click $write
+wait-gone
+@ ctl $port service
+wait dialog "EEPROM contents check"
+click 32780
+wait dialog "$caption"
+expect 32771 "17"
+expect 32772 "5"
+click 2
+wait-gone
+ROBOT
+  ctl "$port" "load $out/$unit.sim1" >/dev/null
+  log=$BENCH_PORTS/$port.log
+  from=$(($(wc -l <"$log") + 1))
+  run "$unit-CFG" "$port" "$rig" "$kit" "$s" product 0 test 5 test 5
+  expect "$unit-CFG" 'configuration for '
+  expect "$unit-CFG" 'address 17; 38400 Bd'
+  if ! tail -n +"$from" "$log" | grep -q ' pc> 68 .. .. 68 01 02 6C 0C 01 '; then
+    echo "$unit: the configuration was not written to memory 1"
+    fails=$((fails + 1))
+  fi
+  if ! tail -n +"$from" "$log" | grep -q ' pc> 10 11 02 69 7C 16'; then
+    echo "$unit: the new-setting test did not find the unit at station 17"
+    fails=$((fails + 1))
+  fi
+done
+
+
+# A series of units on HELDA through the kit's series loop: the first unit
+# at address 125, so the next address passes 125 (message, back to 1); the
+# first unit connected again (the list knows its serial number: not
+# configured again); then a unit of a type without configuration, which
+# ends the series.  Between the units the shell puts a fresh unit on the
+# line (serial number, type at EEPROM 40, the blocks sealed).
+fresh() {  # SERIAL TYPE
+  ctl COM7 "next $1" >/dev/null &&
+    ctl COM7 "eeprom 40 $(printf %s "$2" | od -An -tx1 | tr -d ' \n')" >/dev/null &&
+    ctl COM7 seal >/dev/null
+}
+if [[ " ${UNITS:-HELDA ZABLE} " == *" HELDA "* ]]; then
+  checked=$(cat <<'ROBOT'
+wait dialog "EEPROM contents check"
+expect 32771 "EEPROM check has been successfully finished*"
+click 32780
+ROBOT
+)
+  next='wait dialog "Next unit configuration*"'
+  s=$out/SERIES.rb
+  cat >"$s" <<ROBOT
+$checked
+wait dialog "Thermometer configuration"
+settext 32771 "125"
+check 32786
+click 32785
+wait-gone
+$next
+@ fresh 22222222 TQ3804.00
+use dialog "Next unit configuration*"
+click 1
+answer ok "*greater than 125*"
+$checked
+wait dialog "Thermometer configuration"
+expect 32771 "1"
+expect-checked 32786
+click 32785
+wait-gone
+$next
+@ fresh 11111111 TQ3804.00
+use dialog "Next unit configuration*"
+click 1
+$checked
+answer no "*already has been configured*"
+$next
+@ fresh 33333333 TQ9999.00
+use dialog "Next unit configuration*"
+click 1
+$checked
+ROBOT
+  fresh 11111111 TQ3804.00
+  from=$(($(wc -l <"$BENCH_PORTS/COM7.log") + 1))
+  run SERIES COM7 HeldaRig Helda01Kit "$s" product 0 test 5
+  expect SERIES 'configuration for 11111111: address 125; 38400 Bd'
+  expect SERIES 'configuration for 22222222: address 1; 38400 Bd'
+  expect SERIES 'for type TQ9999.00'
+  expect SERIES 'there is no configuration'
+  expect SERIES.robot 'greater than 125'
+  if [ "$(grep -c 'configuration for ' "$out/SERIES")" != 2 ]; then
+    echo "SERIES: not exactly two units configured"
+    fails=$((fails + 1))
+  fi
+  if ! tail -n +"$from" "$BENCH_PORTS/COM7.log" | grep -q ' pc> 10 7D 02 69 E8 16'; then
+    echo "SERIES: the new-setting test did not find the first unit at station 125"
+    fails=$((fails + 1))
+  fi
+fi
+
 grep -c 'pc> 68 .. .. 68 01 02 6C 0C 00 ' "$BENCH_PORTS/COM7.log" >"$out/writes" || true
-for name in ${UNITS:-HELDA ZABLE} BAD REFUSED CFG; do [ -f "$out/$name" ] && { echo "== $name"; cat "$out/$name"; }; done
+for name in ${UNITS:-HELDA ZABLE} BAD REFUSED HELDA-CFG ZABLE-CFG SERIES; do [ -f "$out/$name" ] && { echo "== $name"; cat "$out/$name"; }; done
 for f in "$out"/*.eeprom "$out"/BAD.before "$out"/BAD.after; do [ -f "$f" ] && echo "${f##*/}: $(cat "$f")"; done
 echo "$((fails == 0 ? 1 : 0)) passed, $fails failed"
 [ $fails -eq 0 ]

@@ -25,6 +25,8 @@ public:
     ~CHeldaDialog() override;
 
     int ShowModalDialog() override;
+    // The module whose templates the dialog is made from.
+    void* Module() const { return m_hInstanceDLL; }
 
 protected:
     // The caption and the listed controls' texts from the tester's lookups.

@@ -47,8 +47,9 @@ void Fill(CDynString& out, const char* pText, const char* const* pStrings, int n
 int RunSeries(CKestrionRig* pT, const _SERIES_TABLE& t, CUnitConfigForm& form, CConfigList& list, void* hWnd,
               unsigned short wMode, int bReset)
 {
-    CTestConfigDialog test(hWnd, pT->GetFrameDLLInstance(), t);
-    CConfirmDialog confirm(hWnd, pT->GetFrameDLLInstance(), t);
+    // The series' dialogs are the test library's, beside its form.
+    CTestConfigDialog test(hWnd, form.Module(), t);
+    CConfirmDialog confirm(hWnd, form.Module(), t);
     confirm.SetTester(pT);
     CDynString sLine;
     int nResult = 2;
