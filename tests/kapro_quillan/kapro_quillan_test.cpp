@@ -17,6 +17,7 @@
 #include "tests/support/simclient.h"
 
 using namespace e2e;
+using namespace e2e::text;
 using kapro_test::Cat;
 using kapro_test::Frame;
 using kapro_test::Holds;

@@ -16,6 +16,7 @@
 #include "tests/support/simclient.h"
 
 using namespace e2e;
+using namespace e2e::text;
 
 namespace {
 

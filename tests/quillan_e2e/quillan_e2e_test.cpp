@@ -15,6 +15,7 @@
 #include "tests/support/debugchannel.h"
 
 using namespace e2e;
+using namespace e2e::text;
 
 namespace {
 

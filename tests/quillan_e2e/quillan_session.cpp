@@ -118,6 +118,8 @@ std::string Env(const char* name)
     return n && n < sizeof value ? std::string(value, n) : std::string();
 }
 
+namespace text {
+
 std::string Quote(const std::string& s) { return "\"" + s + "\""; }
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -133,6 +135,10 @@ void Append(std::vector<std::string>& to, const std::vector<std::string>& more)
 {
     to.insert(to.end(), more.begin(), more.end());
 }
+
+}  // namespace text
+
+using namespace text;
 
 std::vector<std::string> SaveLogScript(const std::string& all, const std::string& red)
 {

@@ -29,11 +29,15 @@ void WriteIni(const char* pFile, const char* pSection, const char* pKey, const c
 std::string ReadFileBytes(const std::string& path);
 bool FileExists(const std::string& path);
 std::string Env(const char* name);
+// The string helpers of the runs' scripts and checks, in a namespace of
+// their own so that a run with helpers of its own keeps them unambiguous.
+namespace text {
 std::string Quote(const std::string& s);
 bool Contains(const std::string& text, const std::string& part);
 // How often part stands in text (overlapping places counted).
 size_t Count(const std::string& text, const std::string& part);
 void Append(std::vector<std::string>& to, const std::vector<std::string>& more);
+}  // namespace text
 
 // Robot lines that wait for Quillan's tester selection and its choice of
 // the test library.

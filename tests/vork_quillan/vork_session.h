@@ -20,9 +20,9 @@ inline std::vector<std::string> ChooseVork(const std::string& port, const std::v
 {
     std::vector<std::string> s = {e2e::kWaitSelection, "expect-enabled 1", "select 32791 \"VORK - *\"", "click 33793",
                                   "wait dialog \"Port settings\""};
-    e2e::Append(s, checks);
-    e2e::Append(s, {"select 32777 " + e2e::Quote(port), "expect-enabled 32775", "click 32775", "wait-gone",
-                    "use dialog \"Tester selection (F1 - help)\"", "expect-item 32791 \"VORK - *\""});
+    e2e::text::Append(s, checks);
+    e2e::text::Append(s, {"select 32777 " + e2e::text::Quote(port), "expect-enabled 32775", "click 32775", "wait-gone",
+                          "use dialog \"Tester selection (F1 - help)\"", "expect-item 32791 \"VORK - *\""});
     return s;
 }
 
@@ -32,7 +32,7 @@ inline std::vector<std::string> Identified(int nTest, const std::vector<std::str
 {
     std::vector<std::string> s = {"use window \"Tester\"", "command " + std::to_string(1500 + nTest), kWaitStart,
                                   "wait-gone"};
-    e2e::Append(s, more);
+    e2e::text::Append(s, more);
     return s;
 }
 
