@@ -176,3 +176,40 @@ if(STATION_NATIVE AND NOT TARGET libmodbus)
     message(WARNING "libmodbus-dev is missing (scripts/setup-deps.sh): its peer tests are not built")
   endif()
 endif()
+
+# station_require_targets(<who> <target>...): stops configuration with an
+# error when the tree defines none of these targets.  The check runs at the
+# end of configuration, so a target of a folder configured later counts as
+# well; a missing piece is a broken tree, never a reason to leave a target
+# or a test out silently.
+function(station_require_targets who)
+  foreach(_t ${ARGN})
+    cmake_language(EVAL CODE
+      "cmake_language(DEFER DIRECTORY \"${PROJECT_SOURCE_DIR}\" CALL _station_check_target \"${who}\" \"${_t}\")")
+  endforeach()
+endfunction()
+
+function(_station_check_target who target)
+  if(NOT TARGET ${target})
+    message(FATAL_ERROR "${who} needs the target ${target}, which the tree does not define")
+  endif()
+endfunction()
+
+# station_port_server(<target> [PORTABLE <src>...] SERVER <src>...)
+# A port server of Connect: a DLL with its frame code (PORTABLE, free of
+# <windows.h>) and its server thread (SERVER), on Connect and Paneworks, with
+# BUILDING_<TARGET> set.  Natively the frame code alone is built, as
+# <target in lower case>_native, for the sanitizer tests and fuzzers.
+function(station_port_server target)
+  cmake_parse_arguments(A "" "" "PORTABLE;SERVER" ${ARGN})
+  string(TOUPPER ${target} _upper)
+  string(TOLOWER ${target} _lower)
+  if(STATION_WINDOWS)
+    station_dll(${target}
+      SOURCES ${A_PORTABLE} ${A_SERVER} dllmain.cpp
+      DEFINE BUILDING_${_upper}
+      LINKS Connect Paneworks)
+  elseif(A_PORTABLE)
+    station_native_lib(${_lower}_native SOURCES ${A_PORTABLE})
+  endif()
+endfunction()

@@ -15,6 +15,8 @@ const char kNoLine[] = "Nepodařilo se nastavit parametry portu!";
 CPortServerThread::CPortServerThread()
     : m_nSendLength(0),
       m_nRequestLength(0),
+      m_nSlotExtra(0),
+      m_nTakenExtra(0),
       m_nAnswerLength(0),
       m_bReady(0),
       m_bStopRequested(0),
@@ -46,13 +48,23 @@ CPortServerThread::~CPortServerThread()
         if (e) CloseHandle(e);
 }
 
+int CPortServerThread::SlotFull() { return m_nRequestLength > 0; }
+
+void CPortServerThread::ClearSlot() { m_nRequestLength = 0; }
+
+void CPortServerThread::EmptySlot()
+{
+    ClearSlot();
+    m_nSlotExtra = 0;
+}
+
 int CPortServerThread::StartThread(int suspended)
 {
     Stop();
     m_bReady = 0;
     ForgetGonePort();
     EnterCriticalSection(&m_csState);
-    ClearSlot();
+    EmptySlot();
     m_nAnswerLength = 0;
     LeaveCriticalSection(&m_csState);
     ResetEvent(m_hStartDone);
@@ -142,10 +154,10 @@ int CPortServerThread::Run()
         if (SlotFull())
         {
             m_nSendLength = m_nRequestLength;
-            TakeSlotExtra();
+            m_nTakenExtra = m_nSlotExtra;
             std::memcpy(m_SendBuffer, m_RequestBuffer, static_cast<size_t>(m_nSendLength));
             std::memset(m_RequestBuffer, 0, static_cast<size_t>(m_nRequestLength));
-            ClearSlot();
+            EmptySlot();
             taken = 1;
         }
         LeaveCriticalSection(&m_csState);
@@ -272,7 +284,7 @@ int CPortServerThread::Exchange(const unsigned char* out, int length, int extra,
     ResetEvent(m_hRequestTaken);
     if (length > 0) std::memcpy(m_RequestBuffer, out, static_cast<size_t>(length));
     m_nRequestLength = length;
-    FillSlotExtra(extra);
+    m_nSlotExtra = extra;
     LeaveCriticalSection(&m_csState);
     SetEvent(m_hWakeWorker);
     HANDLE waits[2] = {m_hAnswerReady, worker};

@@ -17,8 +17,10 @@
 //     a failed start, Disconnect and a failed Reconnect;
 //   - the events are created with the object, manual-reset, unnamed.
 //
-// A server supplies how its slot is filled, found full, taken and emptied
-// (the hooks below, all called under m_csState), how its worker opens the
+// A server supplies how its slot is found full and emptied when its empty
+// slot differs from length 0 (the hooks below, called under m_csState), what
+// the fifth argument of its Query means (it travels in the slot as
+// m_nSlotExtra and reaches the worker as m_nTakenExtra), how its worker opens the
 // port (OpenPort) and how one taken request is written and answered (Serve),
 // with the shared steps WriteRequest and ReadAnswer (its reader and the
 // rule of its reads as parameters).
@@ -134,11 +136,10 @@ protected:
     virtual void Serve() = 0;
     // Called by the worker after it took a request, before it reports it taken.
     virtual void OnRequestTaken() {}
-    // Slot hooks, under m_csState.
-    virtual int SlotFull() = 0;
-    virtual void ClearSlot() = 0;
-    virtual void FillSlotExtra(int extra) = 0;
-    virtual void TakeSlotExtra() {}
+    // Slot hooks, under m_csState: by default a slot is full with a request
+    // of at least one byte, and emptied to length 0.
+    virtual int SlotFull();
+    virtual void ClearSlot();
 
     // Opens the port by the first thread parameter and sets the line; on
     // failure shows the matching message box and returns the code of Run.
@@ -171,6 +172,10 @@ protected:
     int m_nSendLength;
     unsigned char m_RequestBuffer[REQUEST_SIZE];
     int m_nRequestLength;
+    // The fifth argument of the request in the slot (0 in an empty slot), and
+    // the worker's copy of it for the request it took.
+    int m_nSlotExtra;
+    int m_nTakenExtra;
     unsigned char m_AnswerBuffer[ANSWER_SIZE];
     int m_nAnswerLength;
     CRITICAL_SECTION m_csState;
@@ -189,6 +194,8 @@ protected:
     int m_nGoneParity;
 
 private:
+    // The server's ClearSlot, and the slot's extra cleared with it.
+    void EmptySlot();
     int PortHasGone();
     void MarkPortGone();
     void ReopenPort();

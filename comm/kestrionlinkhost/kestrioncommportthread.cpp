@@ -12,7 +12,7 @@ const CAnswerRule kAnswerRule = {CKestrionReader::READ_MS, CKestrionReader::EMPT
                                  0};
 }  // namespace
 
-CKestrionCommPortThread::CKestrionCommPortThread() : m_bResetRequested(0), m_bResetFirst(0) {}
+CKestrionCommPortThread::CKestrionCommPortThread() {}
 
 CKestrionCommPortThread::~CKestrionCommPortThread() { Stop(); }
 
@@ -20,21 +20,9 @@ CKestrionCommPortThread::~CKestrionCommPortThread() { Stop(); }
 // is set.
 int CKestrionCommPortThread::OpenPort() { return OpenLine(kBaud, EVENPARITY); }
 
-int CKestrionCommPortThread::SlotFull() { return m_nRequestLength > 0; }
-
-void CKestrionCommPortThread::ClearSlot()
-{
-    m_nRequestLength = 0;
-    m_bResetRequested = 0;
-}
-
-void CKestrionCommPortThread::FillSlotExtra(int extra) { m_bResetRequested = extra ? 1 : 0; }
-
-void CKestrionCommPortThread::TakeSlotExtra() { m_bResetFirst = m_bResetRequested; }
-
 void CKestrionCommPortThread::OnRequestTaken()
 {
-    if (m_bResetFirst) ResetPulse();
+    if (m_nTakenExtra) ResetPulse();
 }
 
 void CKestrionCommPortThread::ResetPulse()

@@ -5,8 +5,8 @@
 // empty reads of 199 ms in a row have passed.
 //
 // The thread model (slot, locks, events, start and stop) is the shared one
-// of CPortServerThread.  Here the slot also carries m_bResetRequested (an
-// empty slot has length 0); SoftReset touches the port from the caller's
+// of CPortServerThread.  Here the fifth Query argument asks for the reset
+// pulse before the request; SoftReset touches the port from the caller's
 // thread and is called only while no Query is in progress.
 #pragma once
 
@@ -30,13 +30,6 @@ protected:
     virtual int OpenPort();
     virtual void Serve();
     virtual void OnRequestTaken();
-    virtual int SlotFull();
-    virtual void ClearSlot();
-    virtual void FillSlotExtra(int extra);
-    virtual void TakeSlotExtra();
-
-    int m_bResetRequested;
-    int m_bResetFirst;
 
 private:
     void ResetPulse();

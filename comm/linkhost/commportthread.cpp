@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-CCommPortThread::CCommPortThread() : m_nReadRequested(0), m_nReadAnswer(0), m_bStarted(0), m_nEmptyAnswers(0) {}
+CCommPortThread::CCommPortThread() : m_bStarted(0), m_nEmptyAnswers(0) {}
 
 CCommPortThread::~CCommPortThread() { Stop(); }
 
@@ -24,23 +24,13 @@ int CCommPortThread::OpenPort()
     return 1;
 }
 
-int CCommPortThread::SlotFull() { return m_nRequestLength != 0 || m_nReadRequested != 0; }
-
-void CCommPortThread::ClearSlot()
-{
-    m_nRequestLength = 0;
-    m_nReadRequested = 0;
-}
-
-void CCommPortThread::FillSlotExtra(int extra) { m_nReadRequested = extra; }
-
-void CCommPortThread::TakeSlotExtra() { m_nReadAnswer = m_nReadRequested; }
+int CCommPortThread::SlotFull() { return m_nRequestLength != 0 || m_nSlotExtra != 0; }
 
 void CCommPortThread::Serve()
 {
     m_nAnswerLength = 0;
     if (m_nSendLength > 0 && !WriteRequest()) return;
-    if (m_nReadAnswer <= 0) return;
+    if (m_nTakenExtra <= 0) return;
     int n = 0;
     char* p = ReadChunk(&n, READ_MS, m_nEmptyAnswers > 4);
     if (p && n > 0)

@@ -5,8 +5,8 @@
 // collects it with further read-only Query calls.
 //
 // The thread model (slot, locks, events, start and stop) is the shared one
-// of CPortServerThread.  Raw differences: the slot also carries
-// m_nReadRequested (an empty slot has neither length nor read); the worker
+// of CPortServerThread.  Raw differences: the fifth argument is the answer
+// wanted, and a slot with it alone is full (a read-only request); the worker
 // serves whether or not the port opened and sets no line; GetReady tells
 // whether the port is connected; Reconnect takes both locks.
 #pragma once
@@ -35,12 +35,7 @@ protected:
     virtual int OpenPort();
     virtual void Serve();
     virtual int SlotFull();
-    virtual void ClearSlot();
-    virtual void FillSlotExtra(int extra);
-    virtual void TakeSlotExtra();
 
-    int m_nReadRequested;
-    int m_nReadAnswer;
     int m_bStarted;
     int m_nEmptyAnswers;
 };

@@ -11,25 +11,13 @@ const long kBaud = 19200;
 const CAnswerRule kAnswerRule = {CModBusEchoReader::READ_MS, CModBusEchoReader::EMPTY_READS, 0, 0};
 }  // namespace
 
-CModBusCommPortThread::CModBusCommPortThread() : m_nExtraRequested(0), m_nExtra(0), m_nEchoCount(0) {}
+CModBusCommPortThread::CModBusCommPortThread() : m_nEchoCount(0) {}
 
 CModBusCommPortThread::~CModBusCommPortThread() { Stop(); }
 
 // Opens the port and sets the line; the server is ready only once the line
 // is set.
 int CModBusCommPortThread::OpenPort() { return OpenLine(kBaud, NOPARITY); }
-
-int CModBusCommPortThread::SlotFull() { return m_nRequestLength > 0; }
-
-void CModBusCommPortThread::ClearSlot()
-{
-    m_nRequestLength = 0;
-    m_nExtraRequested = 0;
-}
-
-void CModBusCommPortThread::FillSlotExtra(int extra) { m_nExtraRequested = extra; }
-
-void CModBusCommPortThread::TakeSlotExtra() { m_nExtra = m_nExtraRequested; }
 
 void CModBusCommPortThread::Serve()
 {

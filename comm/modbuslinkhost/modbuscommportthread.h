@@ -5,9 +5,8 @@
 // row have passed.
 //
 // The thread model (slot, locks, events, start and stop) is the shared one
-// of CPortServerThread.  Here the slot also carries m_nExtraRequested, the
-// fifth Query argument, taken over with the request and not used (an empty
-// slot has length 0).
+// of CPortServerThread.  The fifth Query argument travels with the request
+// and is not used.
 #pragma once
 
 #include <windows.h>
@@ -30,12 +29,6 @@ public:
 protected:
     virtual int OpenPort();
     virtual void Serve();
-    virtual int SlotFull();
-    virtual void ClearSlot();
-    virtual void FillSlotExtra(int extra);
-    virtual void TakeSlotExtra();
 
-    int m_nExtraRequested;
-    int m_nExtra;
     unsigned char m_nEchoCount;
 };

@@ -23,8 +23,6 @@ int CMyProtocolPortThread::SlotFull() { return m_nRequestLength >= 0; }
 
 void CMyProtocolPortThread::ClearSlot() { m_nRequestLength = -1; }
 
-void CMyProtocolPortThread::FillSlotExtra(int) {}
-
 void CMyProtocolPortThread::Serve()
 {
     m_nAnswerLength = 0;

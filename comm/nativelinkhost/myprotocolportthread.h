@@ -31,5 +31,4 @@ protected:
     virtual void Serve();
     virtual int SlotFull();
     virtual void ClearSlot();
-    virtual void FillSlotExtra(int extra);
 };

@@ -263,9 +263,6 @@ int CInitDialog::OnCommand(unsigned int wParam, long)
 int CInitDialog::OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORED_TEXT_STRUCT* pParam)
 {
     if (!pParam || nId != Id(kWarning)) return 0;
-    pParam->m_nRed = 0;
-    pParam->m_nGreen = 128;
-    pParam->m_nBlue = 255;
-    pParam->m_bBold = 1;
+    FrameInstructionColour(*pParam);
     return 1;
 }

@@ -136,9 +136,6 @@ int CStartDialog::OnClose() { return Stop(); }
 int CStartDialog::OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORED_TEXT_STRUCT* pParam)
 {
     if (nId != IDC_START_TEXT || !pParam) return 0;
-    pParam->m_nRed = 0;
-    pParam->m_nGreen = 128;
-    pParam->m_nBlue = 255;
-    pParam->m_bBold = 1;
+    FrameInstructionColour(*pParam);
     return 1;
 }

@@ -15,6 +15,7 @@
 #include "tests/host/pluginhost.h"
 #include "tests/kapro_host/kapro_wire.h"
 #include "tests/robot/robot_client.h"
+#include "tests/support/hexbytes.h"
 #include "tests/support/msgbox.h"
 #include "tests/support/simclient.h"
 #include "window/inifile/myinifile.h"
@@ -395,18 +396,6 @@ std::string HttpField(bench::SimControl& unit, const std::string& key)
     return r.substr(from, r.find(' ', from) - from);
 }
 
-std::string Hex(const std::string& bytes)
-{
-    std::string out;
-    char h[4];
-    for (unsigned char c : bytes)
-    {
-        snprintf(h, sizeof h, "%02X", c);
-        out += h;
-    }
-    return out;
-}
-
 }  // namespace
 
 // The unit's page on port 80 of the simulator's loopback address, which the
@@ -444,7 +433,7 @@ TEST_F(Kapro03Plugins, Ethernet)
         "text/xml,application/xml,application/xhtml+xml,text/html;q=0.9,text/plain;q=0.8,image/png,*/*;q=0.5\r\n"
         "Accept-Language: cs,en-us;q=0.7,en;q=0.3\r\nAccept-Encoding: gzip,deflate\r\nAccept-Charset: "
         "windows-1250,utf-8;q=0.7,*;q=0.7\r\nKeep-Alive: 300\r\nConnection: keep-alive\r\n\r\n";
-    EXPECT_EQ(Hex(request) + "00", HttpField(*s_pUnit, "request"));
+    EXPECT_EQ(bench::HexWord(request) + "00", HttpField(*s_pUnit, "request"));
 
     // Each failure ends the run at its row; the later rows stay as they were.
     struct Case

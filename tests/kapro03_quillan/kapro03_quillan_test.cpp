@@ -16,6 +16,7 @@
 #include "tests/support/simclient.h"
 
 using namespace e2e;
+using namespace e2e::text;
 using kapro_test::Frame;
 using kapro_test::Holds;
 
@@ -23,24 +24,8 @@ namespace {
 
 const char kPort[] = "COM8";
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-void Append(std::vector<std::string>& to, const std::vector<std::string>& more)
-{
-    to.insert(to.end(), more.begin(), more.end());
-}
-
 // A Tests-menu command with the module type chosen.
-std::vector<std::string> Menu(int nTest)
-{
-    return {"use window \"Tester\"",
-            "command " + std::to_string(1500 + nTest),
-            "wait dialog \"Test library selection\"",
-            "select 33802 \"KAPRO-03\"",
-            "expect-enabled 1",
-            "click 1",
-            "wait-gone"};
-}
+std::vector<std::string> Menu(int nTest) { return RunAs(nTest, "KAPRO-03"); }
 
 }  // namespace
 
@@ -54,22 +39,18 @@ TEST(Kapro03Quillan, TransferAndInputsThroughQuillan)
 
     ResetSettings();
     StartFolder f("kapro03");
-    ASSERT_TRUE(CopyFileA((BinDir() + "\\kapro\\KaproRig.test").c_str(), f.File("KaproRig.test").c_str(), FALSE));
-    ASSERT_TRUE(CopyFileA((BinDir() + "\\kapro\\Kapro03Kit.test").c_str(), f.File("Kapro03Kit.test").c_str(), FALSE));
+    for (const char* lib : {"KaproRig.test", "Kapro03Kit.test"}) ASSERT_TRUE(f.AddBuilt(lib, "kapro")) << lib;
     WriteIni("tester.ini", "20555", "PORT_NAME", kPort);
     const std::string address = unit.Value("http?");
     const size_t at = address.find("address=");
     ASSERT_NE(std::string::npos, at) << address;
     WriteIni("tester.ini", "20555", "ETHERNET_ADDRESS", address.substr(at + 8, address.find(' ', at) - at - 8).c_str());
 
-    Quillan q;
-    ASSERT_TRUE(q.Start(f));
     std::string out;
-    ASSERT_EQ(0, q.Robot({"wait dialog \"Tester selection (F1 - help)\"", "expect-enabled 1",
-                          "select 32791 \"KAPRO/VELTO - central unit KAPRO and procesor module VELTO tester*\"",
-                          "click 1", "wait window \"Tester\""},
-                         &out))
-        << out;
+    std::unique_ptr<Quillan> pq =
+        StartChosen(f, {kWaitSelection, "expect-enabled 1", kapro_test::kSelectKaproRig}, &out);
+    ASSERT_TRUE(pq != nullptr) << out;
+    Quillan& q = *pq;
 
     ASSERT_TRUE(unit.Ok("clear"));
     std::vector<std::string> s = Menu(5);
@@ -97,10 +78,7 @@ TEST(Kapro03Quillan, TransferAndInputsThroughQuillan)
     EXPECT_EQ(0, q.Robot(s, &out)) << out;
 
     const std::string all = f.File("all.txt");
-    EXPECT_EQ(0, q.Robot({"use window \"Tester\"", "command 1106", "wait dialog \"Save results\"",
-                          "filename \"" + all + "\"", "use window \"Tester\"", "close"},
-                         &out))
-        << out;
+    EXPECT_EQ(0, q.Robot(SaveLogAndQuit(all), &out)) << out;
     EXPECT_EQ(0, q.WaitExit());
     const std::string text = ReadFileBytes(all);
     for (const char* e : {"\r\nData transfer test (RS-232):\r\n    test error\r\n",

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/host/hostexpect.h"
 #include "tests/host/pluginhost.h"
 #include "tests/kapro_host/kapro_wire.h"
 #include "tests/robot/robot_client.h"
@@ -92,19 +93,8 @@ TEST(KaproLibraries, ConstantsAndTexts)
     CHostPlugin rig, kit;
     ASSERT_EQ(1, rig.Load((BinDir() + "kapro\\KaproRig.test").c_str()));
     ASSERT_EQ(1, kit.Load((BinDir() + "..\\probes\\KaproProbeKit.test").c_str()));
-    int nVersion = 1;
-    EXPECT_EQ(20555, rig.GetTesterID(&nVersion, nullptr));
-    EXPECT_EQ(7, nVersion);
-    EXPECT_STREQ("KAPRO/VELTO - central unit KAPRO and procesor module VELTO tester", rig.GetTesterDescription());
-    EXPECT_STREQ("COM1 - 38400/8/0", rig.GetTesterSetting(nullptr));
-    EXPECT_EQ(25, rig.GetTesterTestCount());
-    EXPECT_EQ(6000, rig.GetTesterMenuStringID());
-    EXPECT_EQ(5000, rig.GetTesterTooltipID());
-    EXPECT_EQ(rig.Module(), rig.GetTesterTooltipInstance());
-    const TBADDBITMAP* pBar = static_cast<const TBADDBITMAP*>(rig.GetTesterToolbar());
-    ASSERT_NE(nullptr, pBar);
-    EXPECT_EQ(2000u, pBar->nID);
-    EXPECT_FALSE(rig.Has("GetTestInstance"));
+    host_test::ExpectFrameConstants(rig, 20555, "KAPRO/VELTO - central unit KAPRO and procesor module VELTO tester",
+                                    "COM1 - 38400/8/0", 25);
     const struct
     {
         int id;

@@ -15,6 +15,10 @@
 
 namespace kapro_test {
 
+// The robot line that chooses KaproRig in Quillan's tester selection.
+constexpr char kSelectKaproRig[] =
+    "select 32791 \"KAPRO/VELTO - central unit KAPRO and procesor module VELTO tester*\"";
+
 using Bytes = std::vector<unsigned char>;
 
 // One request frame of a monitor command.

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "tests/support/simclient.h"
 
 using namespace e2e;
+using namespace e2e::text;
 using kapro_test::Cat;
 using kapro_test::Frame;
 using kapro_test::Holds;
@@ -23,26 +25,14 @@ using kapro_test::Holds;
 namespace {
 
 const char kPort[] = "COM8";
-const char kSelection[] = "wait dialog \"Tester selection (F1 - help)\"";
 const char kModule[] = "KAPRO-PROBE";
-
-std::string Quote(const std::string& s) { return "\"" + s + "\""; }
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-void Append(std::vector<std::string>& to, const std::vector<std::string>& more)
-{
-    to.insert(to.end(), more.begin(), more.end());
-}
 
 // A Tests-menu command; tests without a product name of their own ask for
 // the module type.
 std::vector<std::string> Menu(int nTest, bool bChoose = false)
 {
-    std::vector<std::string> s = {"use window \"Tester\"", "command " + std::to_string(1500 + nTest)};
-    if (bChoose)
-        Append(s, {"wait dialog \"Test library selection\"", std::string("select 33802 ") + Quote(kModule),
-                   "expect-enabled 1", "click 1", "wait-gone"});
-    return s;
+    if (bChoose) return RunAs(nTest, kModule);
+    return {"use window \"Tester\"", "command " + std::to_string(1500 + nTest)};
 }
 
 }  // namespace
@@ -55,19 +45,16 @@ TEST(KaproQuillan, BaseTestsAndDownloadThroughQuillan)
 
     ResetSettings();
     StartFolder f("kapro");
-    ASSERT_TRUE(CopyFileA((BinDir() + "\\kapro\\KaproRig.test").c_str(), f.File("KaproRig.test").c_str(), FALSE));
+    ASSERT_TRUE(f.AddBuilt("KaproRig.test", "kapro"));
     ASSERT_TRUE(f.AddProbe("KaproProbeKit.test"));
     WriteIni("tester.ini", "20555", "PORT_NAME", kPort);
     WriteIni("tester.ini", "20555", "DRAVLIN_IMAGE", (kapro_test::ImageDir() + "edges.s24").c_str());
 
-    Quillan q;
-    ASSERT_TRUE(q.Start(f));
     std::string out;
-    ASSERT_EQ(0, q.Robot({kSelection, "expect-enabled 1",
-                          "select 32791 \"KAPRO/VELTO - central unit KAPRO and procesor module VELTO tester*\"",
-                          "click 1", "wait window \"Tester\""},
-                         &out))
-        << out;
+    std::unique_ptr<Quillan> pq =
+        StartChosen(f, {kWaitSelection, "expect-enabled 1", kapro_test::kSelectKaproRig}, &out);
+    ASSERT_TRUE(pq != nullptr) << out;
+    Quillan& q = *pq;
 
     // Information about the unit (F4): the lines, and no test runs.
     ASSERT_TRUE(unit.Ok("clear"));
@@ -126,9 +113,7 @@ TEST(KaproQuillan, BaseTestsAndDownloadThroughQuillan)
 
     const std::string all = f.File("all.txt");
     const std::string red = f.File("red.txt");
-    s = SaveLogScript(all, red);
-    s.insert(s.end(), {"use window \"Tester\"", "close"});
-    EXPECT_EQ(0, q.Robot(s, &out)) << out;
+    EXPECT_EQ(0, q.Robot(SaveLogAndQuit(all, red), &out)) << out;
     EXPECT_EQ(0, q.WaitExit());
 
     const std::string text = ReadFileBytes(all);

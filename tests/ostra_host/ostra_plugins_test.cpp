@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/host/hostexpect.h"
 #include "tests/host/pluginhost.h"
 #include "window/inifile/myinifile.h"
 #include "tests/ostra_host/ostra_wire.h"
@@ -59,19 +60,7 @@ TEST(OstraLibraries, ConstantsAndTexts)
 {
     CHostPlugin rig;
     ASSERT_EQ(1, rig.Load((BinDir() + "OstraRig.test").c_str()));
-    int nVersion = 1;
-    EXPECT_EQ(16724, rig.GetTesterID(&nVersion, nullptr));
-    EXPECT_EQ(7, nVersion);
-    EXPECT_STREQ("TA - mainboard for TA (Ostra) tester", rig.GetTesterDescription());
-    EXPECT_STREQ("COM1 - 38400/8/0", rig.GetTesterSetting(nullptr));
-    EXPECT_EQ(8, rig.GetTesterTestCount());
-    EXPECT_EQ(6000, rig.GetTesterMenuStringID());
-    EXPECT_EQ(5000, rig.GetTesterTooltipID());
-    EXPECT_EQ(rig.Module(), rig.GetTesterTooltipInstance());
-    const TBADDBITMAP* pBar = static_cast<const TBADDBITMAP*>(rig.GetTesterToolbar());
-    ASSERT_NE(nullptr, pBar);
-    EXPECT_EQ(2000u, pBar->nID);
-    EXPECT_FALSE(rig.Has("GetTestInstance"));
+    host_test::ExpectFrameConstants(rig, 16724, "TA - mainboard for TA (Ostra) tester", "COM1 - 38400/8/0", 8);
     const char* kMenu[8] = {"__Kompletní test\tF2", "__Test ethernetu\tF3",     "__Test sériových portů\tF4",
                             "__Test USB\tF5",       "__Test audio výstupu\tF6", "__Test audio vstupu\tF7",
                             "__Test I/O a RTC\tF8", "__Manuální testy\tF9"};

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,33 +16,12 @@
 #include "tests/support/simclient.h"
 
 using namespace e2e;
+using namespace e2e::text;
 using namespace ostra_test;
 
 namespace {
 
 const char kPort[] = "COM9";
-const char kSelection[] = "wait dialog \"Tester selection (F1 - help)\"";
-const char kModuleDialog[] = "wait dialog \"Test library selection\"";
-
-std::string Quote(const std::string& s) { return "\"" + s + "\""; }
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-void Append(std::vector<std::string>& to, const std::vector<std::string>& more)
-{
-    to.insert(to.end(), more.begin(), more.end());
-}
-
-// A Tests-menu command with the module type chosen in Quillan's dialog.
-std::vector<std::string> RunAs(int nTest, const char* pModule)
-{
-    return {"use window \"Tester\"",
-            "command " + std::to_string(1500 + nTest),
-            kModuleDialog,
-            std::string("select 33802 ") + Quote(pModule),
-            "expect-enabled 1",
-            "click 1",
-            "wait-gone"};
-}
 
 std::vector<std::string> MouseOk()
 {
@@ -74,17 +54,14 @@ TEST(OstraQuillan, BothBoardsThroughTheModuleTypeDialog)
 
     ResetSettings();
     StartFolder f("ostra");
-    for (const char* lib : {"OstraRig.test", "OstraKit.test", "GandroKit.test"})
-        ASSERT_TRUE(CopyFileA((BinDir() + "\\" + lib).c_str(), f.File(lib).c_str(), FALSE)) << lib;
+    for (const char* lib : {"OstraRig.test", "OstraKit.test", "GandroKit.test"}) ASSERT_TRUE(f.AddBuilt(lib)) << lib;
     WriteIni("tester.ini", "16724", "PORT_NAME", kPort);
 
-    Quillan q;
-    ASSERT_TRUE(q.Start(f));
     std::string out;
-    ASSERT_EQ(0, q.Robot({kSelection, "expect-enabled 1", "select 32791 \"TA - mainboard for TA (Ostra) tester*\"",
-                          "click 1", "wait window \"Tester\""},
-                         &out))
-        << out;
+    std::unique_ptr<Quillan> pq = StartChosen(
+        f, {kWaitSelection, "expect-enabled 1", "select 32791 \"TA - mainboard for TA (Ostra) tester*\""}, &out);
+    ASSERT_TRUE(pq != nullptr) << out;
+    Quillan& q = *pq;
 
     // ---- the Ostra board ----
     ASSERT_TRUE(board.Ok("reset"));
@@ -158,13 +135,7 @@ TEST(OstraQuillan, BothBoardsThroughTheModuleTypeDialog)
 
     std::string all = f.File("all.txt");
     std::string red = f.File("red.txt");
-    EXPECT_EQ(
-        0, q.Robot({"use window \"Tester\"", "command 1106", "wait dialog \"Save results\"", "filename " + Quote(all),
-                    "use window \"Tester\"", "command 1106", "wait dialog \"Save results\"", "uncheck 33811",
-                    "uncheck 33812", "uncheck 33813", "uncheck 33815", "expect-checked 33814", "filename " + Quote(red),
-                    "use window \"Tester\"", "close"},
-                   &out))
-        << out;
+    EXPECT_EQ(0, q.Robot(SaveLogAndQuit(all, red), &out)) << out;
     EXPECT_EQ(0, q.WaitExit());
 
     const std::string text = ReadFileBytes(all);

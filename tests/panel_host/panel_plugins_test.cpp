@@ -21,6 +21,7 @@
 #include "app/kitbase/ctest.h"
 #include "tests/host/pluginhost.h"
 #include "tests/robot/robot_client.h"
+#include "tests/support/hexbytes.h"
 #include "tests/support/simclient.h"
 #include "window/inifile/myinifile.h"
 
@@ -47,24 +48,12 @@ std::string Line(unsigned char nColour, const std::string& sTitle, const std::st
     return std::string(b) + " " + sTitle + "|" + sText;
 }
 
-std::string Hex(const std::string& bytes)
-{
-    std::string s;
-    char h[4];
-    for (unsigned char c : bytes)
-    {
-        snprintf(h, sizeof h, "%02X", c);
-        s += h;
-    }
-    return s;
-}
-
 // ---- what the terminal must have been sent, written out from the firmware's
 // sequences (independent of the product's builders) ----
 
 typedef std::vector<std::string> Events;
 
-std::string Text(const std::string& bytes) { return "text:" + Hex(bytes); }
+std::string Text(const std::string& bytes) { return "text:" + bench::HexWord(bytes); }
 std::string Rows(const std::string& row20) { return Text(row20 + row20 + row20 + row20); }
 void Add(Events& e, const Events& more) { e.insert(e.end(), more.begin(), more.end()); }
 
@@ -427,7 +416,7 @@ TEST_F(PanelPlugins, DisplayTypedTextAndUserBreak)
     ASSERT_GE(e.size(), 2u);
     EXPECT_EQ("clear", e[e.size() - 2]);
     EXPECT_EQ(Text("Hello PRYME" + std::string(69, ' ')), e.back());
-    EXPECT_EQ("ok 48656C6C6F205052594D45" + Hex(std::string(9, ' ')), s_pTerminal->Command("row 0"));
+    EXPECT_EQ("ok 48656C6C6F205052594D45" + bench::HexWord(std::string(9, ' ')), s_pTerminal->Command("row 0"));
 }
 
 TEST_F(PanelPlugins, BacklightPassAndNoCloseWhilePlaying)

@@ -17,23 +17,13 @@
 #include "tests/support/simclient.h"
 
 using namespace e2e;
+using namespace e2e::text;
 
 namespace {
 
 const char kPort[] = "COM11";
 // The terminal tester's section of "tester.ini": its ID, 21072.
 const std::string kSection = std::to_string(MAKE_TESTER_ID('P', 'R'));
-const char kSelection[] = "wait dialog \"Tester selection (F1 - help)\"";
-const char kModuleDialog[] = "wait dialog \"Test library selection\"";
-
-std::string Quote(const std::string& s) { return "\"" + s + "\""; }
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-size_t Count(const std::string& text, const std::string& part)
-{
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
 
 const int kKeyCodes[26] = {27, 129, 130, 131, 132, 133, 22, 55,  56, 57, 13, 52, 53,
                            54, 43,  45,  49,  50,  51,  5,  127, 46, 48, 19, 24, 4};
@@ -59,12 +49,7 @@ void Fingers(Quillan& q, std::atomic<bool>& stop, std::atomic<int>& presses)
 
 // The module dialog is waited out: the next command's own dialog has the
 // same title, and the closing one must not be taken for it.
-std::vector<std::string> Choose() { return {kModuleDialog, "expect-enabled 1", "click 1", "wait-gone"}; }
-
-void Append(std::vector<std::string>& to, const std::vector<std::string>& more)
-{
-    to.insert(to.end(), more.begin(), more.end());
-}
+std::vector<std::string> Choose() { return {kWaitLibrary, "expect-enabled 1", "click 1", "wait-gone"}; }
 
 }  // namespace
 
@@ -77,8 +62,7 @@ TEST(PanelQuillan, TestsMenuOnASimulatedPryme11)
 
     ResetSettings();
     StartFolder f("panel");
-    for (const char* lib : {"PanelRig.test", "Pryme11Kit.test"})
-        ASSERT_TRUE(CopyFileA((BinDir() + "\\panel\\" + lib).c_str(), f.File(lib).c_str(), FALSE)) << lib;
+    for (const char* lib : {"PanelRig.test", "Pryme11Kit.test"}) ASSERT_TRUE(f.AddBuilt(lib, "panel")) << lib;
     CreateDirectoryA(f.File("loader").c_str(), nullptr);
     std::string loader = f.File("loader\\panel_loader.exe");
     ASSERT_TRUE(CopyFileA((BinDir() + "\\panel_loader.exe").c_str(), loader.c_str(), FALSE));
@@ -94,24 +78,9 @@ TEST(PanelQuillan, TestsMenuOnASimulatedPryme11)
     WriteIni("tester.ini", kSection.c_str(), "TEST_FIRMWARE", image.c_str());
     WriteIni("tester.ini", kSection.c_str(), "PRODUCT_FIRMWARE", image.c_str());
 
-    // Quillan's tester selection now and then leaves its OK without effect
-    // (its window stops answering); such a start is given up and made anew.
-    std::unique_ptr<Quillan> pq;
     std::string out;
-    for (int start = 0; start < 3 && !pq; ++start)
-    {
-        pq.reset(new Quillan);
-        ASSERT_TRUE(pq->Start(f));
-        ASSERT_EQ(0, pq->Robot({kSelection, "expect-enabled 1", "select 32791 \"Terminal - *\""}, &out, 60000)) << out;
-        // An OK pressed while the list is still being finished is not taken:
-        // it is pressed again until the main window comes.
-        int chosen = -1;
-        for (int attempt = 0; attempt < 6 && chosen != 0; ++attempt)
-            chosen = pq->Robot({"use dialog \"Tester selection (F1 - help)\"", attempt % 2 ? "command 1" : "click 1",
-                                "wait window \"Tester\""},
-                               &out, 3000);
-        if (chosen != 0) pq.reset();  // stopped by its handle
-    }
+    std::unique_ptr<Quillan> pq =
+        StartChosen(f, {kWaitSelection, "expect-enabled 1", "select 32791 \"Terminal - *\""}, &out);
     ASSERT_TRUE(pq != nullptr) << out;
     Quillan& q = *pq;
 
@@ -120,7 +89,7 @@ TEST(PanelQuillan, TestsMenuOnASimulatedPryme11)
     std::thread fingers(Fingers, std::ref(q), std::ref(stop), std::ref(presses));
 
     // Display test to its end; the module is named once, then remembered.
-    std::vector<std::string> s{"use window \"Tester\"",     "command 1502", kModuleDialog,
+    std::vector<std::string> s{"use window \"Tester\"",     "command 1502", kWaitLibrary,
                                "select 33802 \"PRYME-11\"", "click 1",      "wait dialog \"Display test\""};
     for (int i = 0; i < 10; ++i) s.push_back("click 32808");
     // No binary or analog inputs, no RTC upload on the PRYME-11.
@@ -168,13 +137,7 @@ TEST(PanelQuillan, TestsMenuOnASimulatedPryme11)
 
     std::string all = f.File("all.txt");
     std::string red = f.File("red.txt");
-    EXPECT_EQ(
-        0, q.Robot({"use window \"Tester\"", "command 1106", "wait dialog \"Save results\"", "filename " + Quote(all),
-                    "use window \"Tester\"", "command 1106", "wait dialog \"Save results\"", "uncheck 33811",
-                    "uncheck 33812", "uncheck 33813", "uncheck 33815", "expect-checked 33814", "filename " + Quote(red),
-                    "use window \"Tester\"", "close"},
-                   &out))
-        << out;
+    EXPECT_EQ(0, q.Robot(SaveLogAndQuit(all, red), &out)) << out;
     stop = true;
     fingers.join();
     EXPECT_EQ(0, q.WaitExit());

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,31 +16,19 @@
 #include "tests/support/simclient.h"
 
 using namespace e2e;
+using namespace e2e::text;
 
 namespace {
 
 using Bytes = std::vector<unsigned char>;
 
 const char kPort[] = "COM14";
-const char kSelection[] = "wait dialog \"Tester selection (F1 - help)\"";
-const char kModuleDialog[] = "wait dialog \"Test library selection\"";
 const char kTestDialog[] = "wait dialog \"Display test\"";
 const char kQueldTester[] = "select 32791 \"QUELD (ModBus) - ModBus QUELD display tester*\"";
 const int kRequest = 27;
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-void Append(std::vector<std::string>& to, const std::vector<std::string>& more)
-{
-    to.insert(to.end(), more.begin(), more.end());
-}
-
 // A Tests-menu command with the module type chosen in Quillan's dialog.
-std::vector<std::string> RunAs(int nTest)
-{
-    return {"use window \"Tester\"", "command " + std::to_string(1500 + nTest),
-            kModuleDialog,           "select 33802 \"QUELD-15..39/ModBus\"",
-            "expect-enabled 1",      "click 1"};
-}
+std::vector<std::string> RunAs(int nTest) { return e2e::RunAs(nTest, "QUELD-15..39/ModBus"); }
 
 // Bytes from..to of what the display received, "AA BB".
 std::string Hex(const Bytes& b, size_t from, size_t to)
@@ -57,16 +46,14 @@ TEST(QueldQuillan, TesterAloneHasNoTestObject)
     if (!bench::HaveBench()) GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
     ResetSettings();
     StartFolder f("queld-alone");
-    ASSERT_TRUE(
-        CopyFileA((BinDir() + "\\queld\\QueldModbusRig.test").c_str(), f.File("QueldModbusRig.test").c_str(), FALSE));
+    ASSERT_TRUE(f.AddBuilt("QueldModbusRig.test", "queld"));
     WriteIni("tester.ini", "19793", "PORT_NAME", kPort);
     Quillan q;
     ASSERT_TRUE(q.Start(f));
     std::string all = f.File("all.txt"), red = f.File("red.txt");
-    std::vector<std::string> s = {kSelection, "expect-enabled 1",       kQueldTester,
-                                  "click 1",  "wait window \"Tester\"", "key 0 F4"};
-    Append(s, SaveLogScript(all, red));
-    Append(s, {"use window \"Tester\"", "close"});
+    std::vector<std::string> s = {kWaitSelection, "expect-enabled 1",       kQueldTester,
+                                  "click 1",      "wait window \"Tester\"", "key 0 F4"};
+    Append(s, SaveLogAndQuit(all, red));
     std::string out;
     ASSERT_EQ(0, q.Robot(s, &out)) << out;
     EXPECT_EQ(0, q.WaitExit());
@@ -85,14 +72,13 @@ TEST(QueldQuillan, DisplayTestsAndTheMessageTool)
     ResetSettings();
     StartFolder f("queld");
     for (const char* lib : {"QueldModbusRig.test", "Queld1539MKit.test", "ModbusRig.test"})
-        ASSERT_TRUE(CopyFileA((BinDir() + "\\queld\\" + lib).c_str(), f.File(lib).c_str(), FALSE)) << lib;
+        ASSERT_TRUE(f.AddBuilt(lib, "queld")) << lib;
     WriteIni("tester.ini", "19793", "PORT_NAME", kPort);
 
-    Quillan q;
-    ASSERT_TRUE(q.Start(f));
     std::string out;
-    ASSERT_EQ(0, q.Robot({kSelection, "expect-enabled 1", kQueldTester, "click 1", "wait window \"Tester\""}, &out))
-        << out;
+    std::unique_ptr<Quillan> pq = StartChosen(f, {kWaitSelection, "expect-enabled 1", kQueldTester}, &out);
+    ASSERT_TRUE(pq != nullptr) << out;
+    Quillan& q = *pq;
 
     // ---- the display test: step 0 answered, step 1 left unanswered once ----
     std::vector<std::string> s = RunAs(2);
@@ -139,7 +125,7 @@ TEST(QueldQuillan, DisplayTestsAndTheMessageTool)
     // ---- the message tool ----
     s = {"use window \"Tester\"",
          "command 1109",
-         kSelection,
+         kWaitSelection,
          "select 32791 \"ModBus - tester for CRC calculation of ModBus messages*\"",
          "click 1",
          "use window \"Tester\"",
@@ -153,8 +139,7 @@ TEST(QueldQuillan, DisplayTestsAndTheMessageTool)
                "expect 32778 \"81 E1\"", "type 32777 g", "pause 200", "expect 32777 \"01 2\"", "expect 32778 \"81 E1\"",
                "click 2", "wait-gone"});
     std::string all = f.File("all.txt"), red = f.File("red.txt");
-    Append(s, SaveLogScript(all, red));
-    Append(s, {"use window \"Tester\"", "close"});
+    Append(s, SaveLogAndQuit(all, red));
     ASSERT_EQ(0, q.Robot(s, &out)) << out;
     EXPECT_EQ(0, q.WaitExit());
 
@@ -185,11 +170,6 @@ TEST(QueldQuillan, DisplayTestsAndTheMessageTool)
     EXPECT_FALSE(Contains(text, "Product identification failed")) << text;
     EXPECT_FALSE(Contains(text, "not supported")) << text;
     const std::string errors = ReadFileBytes(red);
-    EXPECT_EQ(2u, [&] {
-        size_t n = 0;
-        for (size_t at = errors.find("user break"); at != std::string::npos; at = errors.find("user break", at + 1))
-            ++n;
-        return n;
-    }()) << errors;
+    EXPECT_EQ(2u, Count(errors, "user break")) << errors;
     EXPECT_FALSE(Contains(errors, "succesfully")) << errors;
 }

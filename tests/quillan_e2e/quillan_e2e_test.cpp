@@ -15,22 +15,11 @@
 #include "tests/support/debugchannel.h"
 
 using namespace e2e;
+using namespace e2e::text;
 
 namespace {
 
-const char kSelection[] = "wait dialog \"Tester selection (F1 - help)\"";
 const unsigned short kProbeID = MAKE_TESTER_ID('P', 'B');  // 16976
-
-std::string Quote(const std::string& s) { return "\"" + s + "\""; }
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-size_t Count(const std::string& text, const std::string& part)
-{
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
 
 // The closing line of a saved log, checked for its form (the time is UTC now).
 bool EndsWithTrailer(const std::string& text)
@@ -66,7 +55,7 @@ void MainRoadFolder(StartFolder& f)
 // Selects the probe tester's own item and confirms it.
 std::vector<std::string> ChooseProbeTester()
 {
-    return {kSelection, "expect-enabled 1", "select 32791 \"Probe - *\"", "click 1", "wait window \"Tester\""};
+    return {kWaitSelection, "expect-enabled 1", "select 32791 \"Probe - *\"", "click 1", "wait window \"Tester\""};
 }
 
 }  // namespace
@@ -89,7 +78,7 @@ TEST(QuillanStart, SmallLettersAreNoVersionWordAndCancelEndsWithMinusTwo)
     Quillan q;
     ASSERT_TRUE(q.Start(f, "_tester_version_"));
     std::string out;
-    EXPECT_EQ(0, q.Robot({kSelection, "expect-enabled 2", "expect-disabled 1", "click 2"}, &out)) << out;
+    EXPECT_EQ(0, q.Robot({kWaitSelection, "expect-enabled 2", "expect-disabled 1", "click 2"}, &out)) << out;
     EXPECT_EQ(-2, q.WaitExit());
 }
 
@@ -137,7 +126,7 @@ TEST(QuillanDiscovery, ListsUsableTestersOfTheStartFolderAndItsSubFolders)
     Quillan q;
     ASSERT_TRUE(q.Start(f));
     std::string out;
-    EXPECT_EQ(0, q.Robot({kSelection, "expect-enabled 1", "items 32791", "click 2"}, &out)) << out;
+    EXPECT_EQ(0, q.Robot({kWaitSelection, "expect-enabled 1", "items 32791", "click 2"}, &out)) << out;
     EXPECT_EQ(-2, q.WaitExit());
     EXPECT_TRUE(Contains(out, "Probe - probe tester [ProbeRig.test]\"")) << out;
     EXPECT_TRUE(Contains(out, "[ProbeUnderscore.test]\"")) << out;
@@ -158,7 +147,8 @@ TEST(QuillanDiscovery, FixtureOnAPortNamesItsTesterPort)
     ASSERT_TRUE(q.Start(f));
     std::string out;
     EXPECT_EQ(
-        0, q.Robot({kSelection, "expect-enabled 1", "expect-item 32791 \"* [COM3]\"", "items 32791", "click 2"}, &out))
+        0,
+        q.Robot({kWaitSelection, "expect-enabled 1", "expect-item 32791 \"* [COM3]\"", "items 32791", "click 2"}, &out))
         << out;
     EXPECT_EQ(-2, q.WaitExit());
     char section[8];
@@ -186,7 +176,7 @@ TEST(QuillanDiscovery, FilesThatAreNoLibraryArePassedOverAndNamedOnTheDebugChann
     ASSERT_TRUE(q.Start(f));
     std::string out;
     // Both testers and the fixture on COM3 are listed.
-    EXPECT_EQ(0, q.Robot({kSelection, "expect-enabled 1", "items 32791", "click 2"}, &out)) << out;
+    EXPECT_EQ(0, q.Robot({kWaitSelection, "expect-enabled 1", "items 32791", "click 2"}, &out)) << out;
     EXPECT_EQ(-2, q.WaitExit());
     EXPECT_TRUE(Contains(out, "[ProbeRig.test]\"")) << out;
     EXPECT_TRUE(Contains(out, "[ProbeInfo.test]\"")) << out;
@@ -244,9 +234,7 @@ TEST(QuillanRun, MainRoadFromMenuKeysAndRequestsToTheSavedLog)
                                       "items 33802",
                                       "select 33802 \"*PROBE-B*\"",
                                       "click 1"};
-    for (const std::string& l : SaveLogScript(all, red)) lines.push_back(l);
-    lines.push_back("use window \"Tester\"");
-    lines.push_back("close");
+    Append(lines, SaveLogAndQuit(all, red));
     ASSERT_EQ(0, q.Robot(lines, &out)) << out;
     EXPECT_EQ(0, q.WaitExit());
 
@@ -317,8 +305,8 @@ TEST(QuillanRun, ChoosingAnotherTesterWritesTheSeparatorAndKeepsRunning)
     std::string log = f.File("reselect.txt");
     std::vector<std::string> lines = ChooseProbeTester();
     for (const char* l :
-         {"command 1109", kSelection, "expect-enabled 1", "expect-disabled 2", "select 32791 \"Probe - *\"", "click 1",
-          "use window \"Tester\"", "command 1500", "command 1105", "wait dialog \"Save results\""})
+         {"command 1109", kWaitSelection, "expect-enabled 1", "expect-disabled 2", "select 32791 \"Probe - *\"",
+          "click 1", "use window \"Tester\"", "command 1500", "command 1105", "wait dialog \"Save results\""})
         lines.push_back(l);
     lines.push_back("filename " + Quote(log));
     lines.push_back("wait-gone");

@@ -118,22 +118,54 @@ std::string Env(const char* name)
     return n && n < sizeof value ? std::string(value, n) : std::string();
 }
 
+namespace text {
+
+std::string Quote(const std::string& s) { return "\"" + s + "\""; }
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+size_t Count(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+void Append(std::vector<std::string>& to, const std::vector<std::string>& more)
+{
+    to.insert(to.end(), more.begin(), more.end());
+}
+
+}  // namespace text
+
+using namespace text;
+
 std::vector<std::string> SaveLogScript(const std::string& all, const std::string& red)
 {
+    std::vector<std::string> s = {"use window \"Tester\"", "command 1106", "wait dialog \"Save results\"",
+                                  "filename " + Quote(all), "wait-gone"};
+    if (!red.empty())
+        Append(s, {"use window \"Tester\"", "command 1106", "wait dialog \"Save results\"", "uncheck 33811",
+                   "uncheck 33812", "uncheck 33813", "uncheck 33815", "expect-checked 33814", "filename " + Quote(red),
+                   "wait-gone"});
+    return s;
+}
+
+std::vector<std::string> SaveLogAndQuit(const std::string& all, const std::string& red)
+{
+    std::vector<std::string> s = SaveLogScript(all, red);
+    Append(s, {"use window \"Tester\"", "close"});
+    return s;
+}
+
+std::vector<std::string> RunAs(int nTest, const std::string& module)
+{
     return {"use window \"Tester\"",
-            "command 1106",
-            "wait dialog \"Save results\"",
-            "filename \"" + all + "\"",
-            "wait-gone",
-            "use window \"Tester\"",
-            "command 1106",
-            "wait dialog \"Save results\"",
-            "uncheck 33811",
-            "uncheck 33812",
-            "uncheck 33813",
-            "uncheck 33815",
-            "expect-checked 33814",
-            "filename \"" + red + "\"",
+            "command " + std::to_string(1500 + nTest),
+            kWaitLibrary,
+            "select 33802 " + Quote(module),
+            "expect-enabled 1",
+            "click 1",
             "wait-gone"};
 }
 
@@ -163,6 +195,12 @@ bool StartFolder::AddProbe(const std::string& file, const std::string& sub)
         }
     }
     return ::CopyFileA((ProbeDir() + "\\" + file).c_str(), (dir + "\\" + file).c_str(), FALSE) != 0;
+}
+
+bool StartFolder::AddBuilt(const std::string& file, const std::string& from)
+{
+    std::string dir = from.empty() ? BinDir() : BinDir() + "\\" + from;
+    return ::CopyFileA((dir + "\\" + file).c_str(), File(file).c_str(), FALSE) != 0;
 }
 
 Quillan::~Quillan()
@@ -219,5 +257,40 @@ long Quillan::WaitExit(DWORD ms)
 HWND Quillan::MainWindow(DWORD ms) { return WaitTop(m_nPid, nullptr, "MainViewClass", ms); }
 
 HWND Quillan::FindWindowOf(const char* pTitle, DWORD ms) { return WaitTop(m_nPid, pTitle, nullptr, ms); }
+
+std::unique_ptr<Quillan> StartChosen(const StartFolder& folder, const std::vector<std::string>& selection,
+                                     std::string* output)
+{
+    const int kStarts = 3, kPresses = 6;
+    const long kSelectionMs = 60000, kPressMs = 3000;
+    std::string out;
+    for (int start = 0; start < kStarts; ++start)
+    {
+        std::unique_ptr<Quillan> q(new Quillan);
+        if (!q->Start(folder))
+        {
+            if (output) *output = "Quillan.exe did not start";
+            return nullptr;
+        }
+        if (q->Robot(selection, &out, kSelectionMs) != 0)
+        {
+            if (output) *output = out;
+            return nullptr;
+        }
+        // An OK pressed while the list is still being finished is not taken:
+        // it is pressed again (by click and by command) until the main
+        // window comes.
+        for (int press = 0; press < kPresses; ++press)
+            if (q->Robot({"use dialog \"Tester selection (F1 - help)\"", press % 2 ? "command 1" : "click 1",
+                          "wait window \"Tester\""},
+                         &out, kPressMs) == 0)
+            {
+                if (output) *output = out;
+                return q;
+            }
+    }
+    if (output) *output = out;
+    return nullptr;
+}
 
 }  // namespace e2e

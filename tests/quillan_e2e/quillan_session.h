@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,29 @@ void WriteIni(const char* pFile, const char* pSection, const char* pKey, const c
 std::string ReadFileBytes(const std::string& path);
 bool FileExists(const std::string& path);
 std::string Env(const char* name);
-// Robot lines that save the whole log into the file all and its red lines
-// alone into the file red, through Quillan's save dialog.
-std::vector<std::string> SaveLogScript(const std::string& all, const std::string& red);
+// The string helpers of the runs' scripts and checks, in a namespace of
+// their own so that a run with helpers of its own keeps them unambiguous.
+namespace text {
+std::string Quote(const std::string& s);
+bool Contains(const std::string& text, const std::string& part);
+// How often part stands in text (overlapping places counted).
+size_t Count(const std::string& text, const std::string& part);
+void Append(std::vector<std::string>& to, const std::vector<std::string>& more);
+}  // namespace text
+
+// Robot lines that wait for Quillan's tester selection and its choice of
+// the test library.
+constexpr char kWaitSelection[] = "wait dialog \"Tester selection (F1 - help)\"";
+constexpr char kWaitLibrary[] = "wait dialog \"Test library selection\"";
+
+// Robot lines that save the whole log into the file all and, unless red is
+// empty, its red lines alone into the file red, through Quillan's save dialog.
+std::vector<std::string> SaveLogScript(const std::string& all, const std::string& red = "");
+// The same, then Quillan's main window closed.
+std::vector<std::string> SaveLogAndQuit(const std::string& all, const std::string& red = "");
+// A Tests-menu command (1500 + nTest) with the module type chosen in the
+// library dialog, which is waited out.
+std::vector<std::string> RunAs(int nTest, const std::string& module);
 
 // A start folder: %TEMP%\quillan-e2e\<name>, emptied and made anew.
 class StartFolder
@@ -41,6 +62,9 @@ public:
     // Copies a probe plug-in (file name in the probe folder) into the
     // folder or into one of its sub-folders ("sub" or "sub\deeper").
     bool AddProbe(const std::string& file, const std::string& sub = "");
+    // Copies a library of the build (file name in the bin folder or in its
+    // sub-folder from) into the folder.
+    bool AddBuilt(const std::string& file, const std::string& from = "");
     // A path inside the folder.
     std::string File(const std::string& name) const { return m_sPath + "\\" + name; }
 
@@ -74,5 +98,15 @@ private:
     HANDLE m_hProcess = nullptr;
     DWORD m_nPid = 0;
 };
+
+// Starts Quillan in the folder and takes it to its main window: the robot
+// lines selection bring the tester selection to the tester wanted (and
+// answer whatever that asks), then its OK is pressed until the main window
+// comes.  Quillan's selection now and then leaves its OK without effect (its
+// window stops answering); such a start is given up, stopped by its handle
+// and made anew, three times at most.  nullptr when Quillan did not start,
+// the selection lines failed or no start came through; *output says why.
+std::unique_ptr<Quillan> StartChosen(const StartFolder& folder, const std::vector<std::string>& selection,
+                                     std::string* output);
 
 }  // namespace e2e

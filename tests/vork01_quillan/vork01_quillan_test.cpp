@@ -14,17 +14,17 @@
 #include <vector>
 
 #include "tests/quillan_e2e/quillan_session.h"
+#include "tests/vork_quillan/vork_session.h"
 #include "tests/support/hexbytes.h"
 #include "tests/support/simclient.h"
 
 using namespace e2e;
+using namespace e2e::text;
+using namespace vork_e2e;
 
 namespace {
 
 const char kPort[] = "COM10";
-const char kSelection[] = "wait dialog \"Tester selection (F1 - help)\"";
-const char kModuleDialog[] = "wait dialog \"Test library selection\"";
-const char kStart[] = "wait dialog \"Test starting and initialization\"";
 const char kSetup[] = "wait dialog \"VORK-01 settings\"";
 const char kTestDialog[] = "wait dialog \"VORK-01 test\"";
 const char kScript[] =
@@ -32,17 +32,6 @@ const char kScript[] =
     "%00R3+0000.+4095.\r";
 const int kColumnFirst = 32997;  // the module test's column group boxes
 const int kStages = 4;
-
-std::string Quote(const std::string& s) { return "\"" + s + "\""; }
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::vector<std::string> Identified(int nTest, std::vector<std::string> more)
-{
-    std::vector<std::string> s = {"use window \"Tester\"", "command " + std::to_string(1500 + nTest), kStart,
-                                  "wait-gone"};
-    s.insert(s.end(), more.begin(), more.end());
-    return s;
-}
 
 // The module test until it has passed, then closed.
 const std::vector<std::string> kPassed = {kTestDialog,     "timeout 30000", "expect 1 Close",
@@ -98,30 +87,11 @@ TEST(Vork01Quillan, TestsOfTheKit)
 
     ResetSettings();
     StartFolder f("vork01");
-    for (const char* lib : {"VorkRig.test", "Vork01Kit.test"})
-        ASSERT_TRUE(CopyFileA((BinDir() + "\\vork\\" + lib).c_str(), f.File(lib).c_str(), FALSE)) << lib;
+    for (const char* lib : {"VorkRig.test", "Vork01Kit.test"}) ASSERT_TRUE(f.AddBuilt(lib, "vork")) << lib;
 
-    // As in VorkRig's own run: the fixed line chosen in the port dialog, a
-    // start whose selection OK had no effect given up and made anew.
-    std::unique_ptr<Quillan> pq;
+    // As in VorkRig's own run: the fixed line chosen in the port dialog.
     std::string out;
-    for (int start = 0; start < 3 && !pq; ++start)
-    {
-        pq.reset(new Quillan);
-        ASSERT_TRUE(pq->Start(f));
-        ASSERT_EQ(0, pq->Robot({kSelection, "expect-enabled 1", "select 32791 \"VORK - *\"", "click 33793",
-                                "wait dialog \"Port settings\"", "select 32777 \"COM10\"", "expect-enabled 32775",
-                                "click 32775", "wait-gone", "use dialog \"Tester selection (F1 - help)\"",
-                                "expect-item 32791 \"VORK - *\""},
-                               &out, 60000))
-            << out;
-        int chosen = -1;
-        for (int attempt = 0; attempt < 6 && chosen != 0; ++attempt)
-            chosen = pq->Robot({"use dialog \"Tester selection (F1 - help)\"", attempt % 2 ? "command 1" : "click 1",
-                                "wait window \"Tester\""},
-                               &out, 3000);
-        if (chosen != 0) pq.reset();
-    }
+    std::unique_ptr<Quillan> pq = StartChosen(f, ChooseVork(kPort), &out);
     ASSERT_TRUE(pq != nullptr) << out;
     Quillan& q = *pq;
 
@@ -135,11 +105,9 @@ TEST(Vork01Quillan, TestsOfTheKit)
               Identified(3, kPassed),
               Identified(4, {"wait dialog \"Manual measurement\"", "expect 1 End", "click 1", "expect 1 Close",
                              "click 1", "wait-gone"}),
-              std::vector<std::string>{"use window \"Tester\"", "command 1508", kModuleDialog,
-                                       "select 33802 \"VORK-01\"", "expect-enabled 1", "click 1",
-                                       "wait dialog \"Offline VORK-01 configuration*\"", "expect 32779 0", "click 2",
-                                       "wait-gone"}})
+              RunAs(8, "VORK-01")})
             s.insert(s.end(), more.begin(), more.end());
+        Append(s, {"wait dialog \"Offline VORK-01 configuration*\"", "expect 32779 0", "click 2", "wait-gone"});
         EXPECT_EQ(0, q.Robot(s, &out, 120000)) << out;
     }
     std::vector<unsigned char> stored;
@@ -147,10 +115,7 @@ TEST(Vork01Quillan, TestsOfTheKit)
     EXPECT_EQ(kScript, std::string(stored.begin(), stored.end())) << "written back unchanged by both setups";
 
     const std::string log = f.File("log.txt");
-    EXPECT_EQ(0, q.Robot({"use window \"Tester\"", "command 1106", "wait dialog \"Save results\"",
-                          "filename " + Quote(log), "use window \"Tester\"", "close"},
-                         &out))
-        << out;
+    EXPECT_EQ(0, q.Robot(SaveLogAndQuit(log), &out)) << out;
     EXPECT_EQ(0, q.WaitExit());
 
     const std::string text = ReadFileBytes(log);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tests/abi/slot.h"
+#include "tests/host/hostexpect.h"
 #include "tests/support/hexbytes.h"
 #include "tests/vork_host/vork_session.h"
 #include "testers/vork/vorkrig/vorkrig.h"
@@ -56,20 +57,10 @@ TEST(VorkLibraries, ConstantsTextsAndSlots)
 {
     CHostPlugin rig;
     ASSERT_EQ(1, rig.Load((VorkDir() + "VorkRig.test").c_str()));
-    int nVersion = 0;
-    EXPECT_EQ(19286, rig.GetTesterID(&nVersion, nullptr));
-    EXPECT_EQ(7, nVersion);
-    EXPECT_STREQ("VORK - VORK tester", rig.GetTesterDescription());
-    EXPECT_STREQ("COM1 - 2400/8/0", rig.GetTesterSetting(nullptr));
-    EXPECT_EQ(9, rig.GetTesterTestCount());
-    EXPECT_EQ(6000, rig.GetTesterMenuStringID());
-    EXPECT_EQ(5000, rig.GetTesterTooltipID());
-    EXPECT_EQ(rig.Module(), rig.GetTesterTooltipInstance());
+    host_test::ExpectFrameConstants(rig, 19286, "VORK - VORK tester", "COM1 - 2400/8/0", 9);
     const TBADDBITMAP* pBar = static_cast<const TBADDBITMAP*>(rig.GetTesterToolbar());
     ASSERT_NE(nullptr, pBar);
     EXPECT_EQ(rig.Module(), pBar->hInst);
-    EXPECT_EQ(2000u, pBar->nID);
-    EXPECT_FALSE(rig.Has("GetTestInstance"));
     EXPECT_FALSE(rig.Has("GetTestInstanceID"));
     const char* kMenu[9] = {"Full test\tF2",
                             "Configuration setting\tF3",

@@ -12,31 +12,18 @@
 #include <vector>
 
 #include "tests/quillan_e2e/quillan_session.h"
+#include "tests/vork_quillan/vork_session.h"
 #include "tests/support/hexbytes.h"
 #include "tests/support/simclient.h"
 
 using namespace e2e;
+using namespace e2e::text;
+using namespace vork_e2e;
 
 namespace {
 
 const char kPort[] = "COM10";
-const char kSelection[] = "wait dialog \"Tester selection (F1 - help)\"";
-const char kModuleDialog[] = "wait dialog \"Test library selection\"";
-const char kStart[] = "wait dialog \"Test starting and initialization\"";
 const char kScript[] = "%0001000600\r$01F\r@01A\r";
-
-std::string Quote(const std::string& s) { return "\"" + s + "\""; }
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-// A Tests-menu command that identifies the module: the start dialog ends
-// by itself (the module always waits).
-std::vector<std::string> Identified(int nTest, std::vector<std::string> more)
-{
-    std::vector<std::string> s = {"use window \"Tester\"", "command " + std::to_string(1500 + nTest), kStart,
-                                  "wait-gone"};
-    s.insert(s.end(), more.begin(), more.end());
-    return s;
-}
 
 }  // namespace
 
@@ -52,34 +39,17 @@ TEST(VorkQuillan, TestsMenuOnASimulatedModule)
 
     ResetSettings();
     StartFolder f("vork");
-    for (const char* lib : {"VorkRig.test", "VorkProbeKit.test"})
-        ASSERT_TRUE(CopyFileA((BinDir() + "\\vork\\" + lib).c_str(), f.File(lib).c_str(), FALSE)) << lib;
+    for (const char* lib : {"VorkRig.test", "VorkProbeKit.test"}) ASSERT_TRUE(f.AddBuilt(lib, "vork")) << lib;
     const std::string file = f.File("module.vork"), again = f.File("again.vork");
 
     // The port is chosen in VorkRig's port dialog from the selection: the
-    // line is the fixed one.  Quillan's selection now and then leaves its
-    // OK without effect; such a start is given up and made anew.
-    std::unique_ptr<Quillan> pq;
+    // line is the fixed one.
     std::string out;
-    for (int start = 0; start < 3 && !pq; ++start)
-    {
-        pq.reset(new Quillan);
-        ASSERT_TRUE(pq->Start(f));
-        ASSERT_EQ(
-            0, pq->Robot({kSelection, "expect-enabled 1", "select 32791 \"VORK - *\"", "click 33793",
-                          "wait dialog \"Port settings\"", "expect 32778 \"2400\"", "expect 32779 \"8\"",
-                          "expect 32770 \"Žádná (NO)\"", "expect-disabled 32778", "expect-disabled 32779",
-                          "expect-disabled 32770", "select 32777 \"COM10\"", "expect-enabled 32775", "click 32775",
-                          "wait-gone", "use dialog \"Tester selection (F1 - help)\"", "expect-item 32791 \"VORK - *\""},
-                         &out, 60000))
-            << out;
-        int chosen = -1;
-        for (int attempt = 0; attempt < 6 && chosen != 0; ++attempt)
-            chosen = pq->Robot({"use dialog \"Tester selection (F1 - help)\"", attempt % 2 ? "command 1" : "click 1",
-                                "wait window \"Tester\""},
-                               &out, 3000);
-        if (chosen != 0) pq.reset();
-    }
+    std::unique_ptr<Quillan> pq =
+        StartChosen(f,
+                    ChooseVork(kPort, {"expect 32778 \"2400\"", "expect 32779 \"8\"", "expect 32770 \"Žádná (NO)\"",
+                                       "expect-disabled 32778", "expect-disabled 32779", "expect-disabled 32770"}),
+                    &out);
     ASSERT_TRUE(pq != nullptr) << out;
     Quillan& q = *pq;
     EXPECT_EQ("COM10", ReadIni("tester.ini", "19286", "PORT_NAME"));
@@ -91,9 +61,7 @@ TEST(VorkQuillan, TestsMenuOnASimulatedModule)
          {Identified(6, {"wait dialog \"Ulo*\"", "filename " + Quote(file)}),
           Identified(7, {"answer ok \"Do you really want to clear configuration?\""}),
           Identified(5, {"wait dialog \"Otev*\"", "filename " + Quote(file)}),
-          Identified(6, {"wait dialog \"Ulo*\"", "filename " + Quote(again)}),
-          std::vector<std::string>{"use window \"Tester\"", "command 1508", kModuleDialog,
-                                   "select 33802 \"VORK-PROBE\"", "expect-enabled 1", "click 1", "wait-gone"}})
+          Identified(6, {"wait dialog \"Ulo*\"", "filename " + Quote(again)}), RunAs(8, "VORK-PROBE")})
         s.insert(s.end(), more.begin(), more.end());
     EXPECT_EQ(0, q.Robot(s, &out, 60000)) << out;
     EXPECT_EQ(std::string(kScript) + "!\r", ReadFileBytes(file));
@@ -113,15 +81,12 @@ TEST(VorkQuillan, TestsMenuOnASimulatedModule)
 
     // The operator gives up while the module is silent.
     ASSERT_TRUE(module.Ok("waiting off"));
-    EXPECT_EQ(
-        0, q.Robot({"use window \"Tester\"", "command 1501", kStart, "pause 800", "click 2", "wait-gone"}, &out, 20000))
+    EXPECT_EQ(0, q.Robot({"use window \"Tester\"", "command 1501", kWaitStart, "pause 800", "click 2", "wait-gone"},
+                         &out, 20000))
         << out;
 
     const std::string log = f.File("log.txt");
-    EXPECT_EQ(0, q.Robot({"use window \"Tester\"", "command 1106", "wait dialog \"Save results\"",
-                          "filename " + Quote(log), "use window \"Tester\"", "close"},
-                         &out))
-        << out;
+    EXPECT_EQ(0, q.Robot(SaveLogAndQuit(log), &out)) << out;
     EXPECT_EQ(0, q.WaitExit());
 
     const std::string text = ReadFileBytes(log);

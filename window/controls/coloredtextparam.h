@@ -17,3 +17,14 @@ struct _MY_COLORED_TEXT_STRUCT
     int m_bBold;    // non-zero: the shared bold font
     void* m_hFont;  // a font of the parent's, null for the default
 };
+
+// Answers a request with a colour in the shared bold font.
+inline void SetBoldTextColour(_MY_COLORED_TEXT_STRUCT& param, unsigned char nRed, unsigned char nGreen,
+                              unsigned char nBlue)
+{
+    param.m_nRed = nRed;
+    param.m_nGreen = nGreen;
+    param.m_nBlue = nBlue;
+    param.m_bBold = 1;
+    param.m_hFont = nullptr;
+}

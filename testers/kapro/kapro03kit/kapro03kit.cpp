@@ -120,38 +120,26 @@ extern const _KAPRO_DIALOG g_PowerMBusDialog = {
     kModule,
     IDI_K03_IDLE,
 };
-extern const _KAPRO_DIALOG g_BipolarIODialog = {
-    IDD_K03_BIPOLAR_IO,
-    g_KaproIOTexts,
-    FrameCount(g_KaproIOTexts),
-    g_KaproIORows,
-    FrameCount(g_KaproIORows),
-    "-----",
-    KAPRO_IO_BACK,
-    KAPRO_IO_AGAIN,
-    KAPRO_IO_OK,
-    7,
-    1,
-    0,
-    kModule,
-    IDI_K03_IDLE,
-};
-extern const _KAPRO_DIALOG g_AlternateIODialog = {
-    IDD_K03_ALTERNATE_IO,
-    g_KaproIOTexts,
-    FrameCount(g_KaproIOTexts),
-    g_KaproIORows,
-    FrameCount(g_KaproIORows),
-    "-----",
-    KAPRO_IO_BACK,
-    KAPRO_IO_AGAIN,
-    KAPRO_IO_OK,
-    7,
-    1,
-    0,
-    kModule,
-    IDI_K03_IDLE,
-};
+// The bipolar and the alternating I/O dialogs differ only in their template.
+constexpr _KAPRO_DIALOG IODialog(unsigned int nTemplate)
+{
+    return {nTemplate,
+            g_KaproIOTexts,
+            FrameCount(g_KaproIOTexts),
+            g_KaproIORows,
+            FrameCount(g_KaproIORows),
+            "-----",
+            KAPRO_IO_BACK,
+            KAPRO_IO_AGAIN,
+            KAPRO_IO_OK,
+            7,
+            1,
+            0,
+            kModule,
+            IDI_K03_IDLE};
+}
+extern const _KAPRO_DIALOG g_BipolarIODialog = IODialog(IDD_K03_BIPOLAR_IO);
+extern const _KAPRO_DIALOG g_AlternateIODialog = IODialog(IDD_K03_ALTERNATE_IO);
 extern const _KAPRO_LOOP g_TransferLoop = {KAPRO_TRANSFER_LOOP, KAPRO_TRANSFER_STOP};
 
 class CTransfer232Dialog
@@ -186,32 +174,27 @@ void* CKapro03Kit::Module() { return GetInstanceDLL(); }
 
 int CKapro03Kit::Transfer232Test(void* hWnd, unsigned short, int bShowBack)
 {
-    CTransfer232Dialog dialog(hWnd, Module());
-    return RunDialogTest(hWnd, dialog, MSG_TRANSFER_232_TITLE, KAPRO_MSG_PASSED, bShowBack);
+    return RunDialogTestOf<CTransfer232Dialog>(hWnd, Module(), MSG_TRANSFER_232_TITLE, KAPRO_MSG_PASSED, bShowBack);
 }
 
 int CKapro03Kit::TransferMBusTest(void* hWnd, unsigned short, int bShowBack)
 {
-    CTransferMBusDialog dialog(hWnd, Module());
-    return RunDialogTest(hWnd, dialog, MSG_TRANSFER_MBUS_TITLE, KAPRO_MSG_PASSED, bShowBack);
+    return RunDialogTestOf<CTransferMBusDialog>(hWnd, Module(), MSG_TRANSFER_MBUS_TITLE, KAPRO_MSG_PASSED, bShowBack);
 }
 
 int CKapro03Kit::PowerMBusTest(void* hWnd, unsigned short, int bShowBack)
 {
-    CPowerMBusDialog dialog(hWnd, Module());
-    return RunDialogTest(hWnd, dialog, MSG_POWER_MBUS_TITLE, KAPRO_MSG_FINISHED, bShowBack);
+    return RunDialogTestOf<CPowerMBusDialog>(hWnd, Module(), MSG_POWER_MBUS_TITLE, KAPRO_MSG_FINISHED, bShowBack);
 }
 
 int CKapro03Kit::BipolarIOTest(void* hWnd, unsigned short, int bShowBack)
 {
-    CBipolarIODialog dialog(hWnd, Module());
-    return RunDialogTest(hWnd, dialog, MSG_BIPOLAR_IO_TITLE, KAPRO_MSG_PASSED, bShowBack);
+    return RunDialogTestOf<CBipolarIODialog>(hWnd, Module(), MSG_BIPOLAR_IO_TITLE, KAPRO_MSG_PASSED, bShowBack);
 }
 
 int CKapro03Kit::AlternateIOTest(void* hWnd, unsigned short, int bShowBack)
 {
-    CAlternateIODialog dialog(hWnd, Module());
-    return RunDialogTest(hWnd, dialog, MSG_ALTERNATE_IO_TITLE, KAPRO_MSG_PASSED, bShowBack);
+    return RunDialogTestOf<CAlternateIODialog>(hWnd, Module(), MSG_ALTERNATE_IO_TITLE, KAPRO_MSG_PASSED, bShowBack);
 }
 
 unsigned long CKapro03Kit::EthernetAddress()
@@ -233,8 +216,7 @@ int CKapro03Kit::EthernetTest(void* hWnd, unsigned short, int bShowBack, int bRe
 
 int CKapro03Kit::USBTest(void* hWnd, unsigned short, int)
 {
-    CUSBDialog dialog(hWnd, Module());
-    return RunDialogTest(hWnd, dialog, MSG_USB_TITLE, KAPRO_MSG_PASSED, 0);
+    return RunDialogTestOf<CUSBDialog>(hWnd, Module(), MSG_USB_TITLE, KAPRO_MSG_PASSED, 0);
 }
 
 namespace {

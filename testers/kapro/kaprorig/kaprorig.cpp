@@ -52,15 +52,6 @@ const char kDravlinFailed[] = "nahrání nebyl úspěšně dokončeno";
 const char kDravlinBreak[] = "přerušeno uživatelem";
 const char kDravlinBack[] = "přechod na předcházející test";
 
-// One of the base tests: its dialog from KaproRig's module, between its
-// title and result lines.
-template <class TDialog>
-int RunBaseTest(CKaproRig& rig, void* hWnd, unsigned int nTitle, unsigned int nSuccess, int bShowBack)
-{
-    TDialog dialog(hWnd, CKaproRig::GetKAPRODLLInstance());
-    return rig.RunDialogTest(hWnd, dialog, nTitle, nSuccess, bShowBack);
-}
-
 const char* const kAtomNames[3] = {"KaproRig_Restart_Key", "KaproRig_Back_Key", "KaproRig_Loop_Key"};
 
 }  // namespace
@@ -294,27 +285,29 @@ int CKaproRig::RunDialogTest(void* hWnd, CKaproTestDialog& dialog, unsigned int 
 
 int CKaproRig::AddressTest(void* hWnd, unsigned short, int bShowBack)
 {
-    return RunBaseTest<CAddressDialog>(*this, hWnd, KAPRO_MSG_ADDRESS_TITLE, KAPRO_MSG_PASSED, bShowBack);
+    return RunDialogTestOf<CAddressDialog>(hWnd, GetKAPRODLLInstance(), KAPRO_MSG_ADDRESS_TITLE, KAPRO_MSG_PASSED,
+                                           bShowBack);
 }
 
 int CKaproRig::WatchdogTest(void* hWnd, unsigned short, int bShowBack)
 {
-    return RunBaseTest<CWatchdogDialog>(*this, hWnd, KAPRO_MSG_WATCHDOG_TITLE, KAPRO_MSG_PASSED, bShowBack);
+    return RunDialogTestOf<CWatchdogDialog>(hWnd, GetKAPRODLLInstance(), KAPRO_MSG_WATCHDOG_TITLE, KAPRO_MSG_PASSED,
+                                            bShowBack);
 }
 
 int CKaproRig::RTCTest(void* hWnd, unsigned short, int bShowBack)
 {
-    return RunBaseTest<CRTCDialog>(*this, hWnd, KAPRO_MSG_RTC_TITLE, KAPRO_MSG_FINISHED, bShowBack);
+    return RunDialogTestOf<CRTCDialog>(hWnd, GetKAPRODLLInstance(), KAPRO_MSG_RTC_TITLE, KAPRO_MSG_FINISHED, bShowBack);
 }
 
 int CKaproRig::LEDTest(void* hWnd, unsigned short, int bShowBack)
 {
-    return RunBaseTest<CLEDDialog>(*this, hWnd, KAPRO_MSG_LED_TITLE, KAPRO_MSG_FINISHED, bShowBack);
+    return RunDialogTestOf<CLEDDialog>(hWnd, GetKAPRODLLInstance(), KAPRO_MSG_LED_TITLE, KAPRO_MSG_FINISHED, bShowBack);
 }
 
 int CKaproRig::RAMTest(void* hWnd, unsigned short, int bShowBack)
 {
-    return RunBaseTest<CRAMDialog>(*this, hWnd, KAPRO_MSG_RAM_TITLE, KAPRO_MSG_PASSED, bShowBack);
+    return RunDialogTestOf<CRAMDialog>(hWnd, GetKAPRODLLInstance(), KAPRO_MSG_RAM_TITLE, KAPRO_MSG_PASSED, bShowBack);
 }
 
 int CKaproRig::ReadRTCTest(void* hWnd, unsigned short, int)

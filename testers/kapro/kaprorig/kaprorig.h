@@ -210,6 +210,14 @@ public:
     // error, 2 user break, 6 back to the previous test; any other result
     // writes nothing more.  The dialog's result.
     int RunDialogTest(void* hWnd, CKaproTestDialog& dialog, unsigned int nTitle, unsigned int nSuccess, int bShowBack);
+    // The same with a dialog of type TDialog made from the templates of
+    // hModule (KaproRig's own, or a test library's).
+    template <class TDialog>
+    int RunDialogTestOf(void* hWnd, void* hModule, unsigned int nTitle, unsigned int nSuccess, int bShowBack)
+    {
+        TDialog dialog(hWnd, hModule);
+        return RunDialogTest(hWnd, dialog, nTitle, nSuccess, bShowBack);
+    }
 
     // Stops the port server's worker before the library goes.
     static void StopWorkers();

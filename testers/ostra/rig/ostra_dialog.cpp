@@ -26,11 +26,7 @@ const Colour kBlack = {0, 0, 0}, kRed = {255, 0, 0}, kBlue = {0, 0, 255};
 void Fill(_MY_COLORED_TEXT_STRUCT* p, const Colour& c)
 {
     if (p == nullptr) return;
-    p->m_nRed = c.r;
-    p->m_nGreen = c.g;
-    p->m_nBlue = c.b;
-    p->m_bBold = 1;
-    p->m_hFont = nullptr;
+    SetBoldTextColour(*p, c.r, c.g, c.b);
 }
 
 }  // namespace

@@ -31,17 +31,10 @@ void SetupEdit(CMyDialog& dlg, CMyFont& font, unsigned int nEdit)
 // ---- display test ----
 
 CDisplayDialog::CDisplayDialog(void* hOwner, void* hModule)
-    : CMyDialog(IDD_PANEL_DISPLAY, nullptr, hOwner),
-      m_hModule(hModule),
-      m_pTester(nullptr),
-      m_nPage(0),
-      m_bBack(0),
-      m_bFilling(0)
+    : CPanelDialog(IDD_PANEL_DISPLAY, hOwner, hModule), m_nPage(0), m_bFilling(0)
 {}
 
 CDisplayDialog::~CDisplayDialog() = default;
-
-int CDisplayDialog::ShowModalDialog() { return ShowModalFromModule(m_hModule); }
 
 int CDisplayDialog::OnInitDialog()
 {
@@ -120,16 +113,10 @@ int CDisplayDialog::OnCommand(unsigned int wParam, long)
 // ---- manual text and backlight ----
 
 CManualTextDialog::CManualTextDialog(void* hOwner, void* hModule)
-    : CMyDialog(IDD_PANEL_MANUAL_TEXT, nullptr, hOwner),
-      m_hModule(hModule),
-      m_pTester(nullptr),
-      m_hTrackbar(nullptr),
-      m_nLastLevel(-1)
+    : CPanelDialog(IDD_PANEL_MANUAL_TEXT, hOwner, hModule), m_hTrackbar(nullptr), m_nLastLevel(-1)
 {}
 
 CManualTextDialog::~CManualTextDialog() = default;
-
-int CManualTextDialog::ShowModalDialog() { return ShowModalFromModule(m_hModule); }
 
 int CManualTextDialog::OnInitDialog()
 {
@@ -197,13 +184,9 @@ const unsigned char kLedColours[4] = {terminal::COLOUR_OFF, terminal::COLOUR_RED
                                       terminal::COLOUR_YELLOW};
 }  // namespace
 
-CManualLEDDialog::CManualLEDDialog(void* hOwner, void* hModule)
-    : CMyDialog(IDD_PANEL_MANUAL_LED, nullptr, hOwner), m_hModule(hModule), m_pTester(nullptr)
-{}
+CManualLEDDialog::CManualLEDDialog(void* hOwner, void* hModule) : CPanelDialog(IDD_PANEL_MANUAL_LED, hOwner, hModule) {}
 
 CManualLEDDialog::~CManualLEDDialog() = default;
-
-int CManualLEDDialog::ShowModalDialog() { return ShowModalFromModule(m_hModule); }
 
 int CManualLEDDialog::OnInitDialog()
 {

@@ -5,25 +5,19 @@
 
 #include "window/dynstring/dynstring.h"
 #include "window/gdi/mygdiobject.h"
+#include "testers/panel/dialogs/panel_dialog.h"
 #include "window/mydialog/mydialog.h"
 
 class CPanelRig;
 
 // Display test: ten pages of characters and user characters; the operator
 // may type a text of their own, which is sent as it is typed.
-class CDisplayDialog : public CMyDialog
+class CDisplayDialog : public CPanelDialog
 {
 public:
     CDisplayDialog(void* hOwner, void* hModule);
     ~CDisplayDialog() override;
 
-    void SetTester(CPanelRig* pTester, int bBack)
-    {
-        m_pTester = pTester;
-        m_bBack = bBack;
-    }
-
-    int ShowModalDialog() override;
     int OnInitDialog() override;
     int OnCommand(unsigned int wParam, long lParam) override;
 
@@ -32,23 +26,17 @@ private:
 
     CDynString m_sWork;
     CMyFont m_Font;
-    void* m_hModule;
-    CPanelRig* m_pTester;
     int m_nPage;
-    int m_bBack;
     int m_bFilling;  // the dialog itself is filling the edit box
 };
 
 // Manual text and backlight (test 11).
-class CManualTextDialog : public CMyDialog
+class CManualTextDialog : public CPanelDialog
 {
 public:
     CManualTextDialog(void* hOwner, void* hModule);
     ~CManualTextDialog() override;
 
-    void SetTester(CPanelRig* pTester) { m_pTester = pTester; }
-
-    int ShowModalDialog() override;
     int OnInitDialog() override;
     int OnCommand(unsigned int wParam, long lParam) override;
     int OnHScroll(unsigned short nCode, unsigned short nPos, void* hScrollBar) override;
@@ -56,26 +44,17 @@ public:
 private:
     CDynString m_sWork;
     CMyFont m_Font;
-    void* m_hModule;
-    CPanelRig* m_pTester;
     void* m_hTrackbar;
     int m_nLastLevel;  // last backlight level sent, -1 before the first
 };
 
 // Manual LEDs (test 12): a click on a radio button sets that LED.
-class CManualLEDDialog : public CMyDialog
+class CManualLEDDialog : public CPanelDialog
 {
 public:
     CManualLEDDialog(void* hOwner, void* hModule);
     ~CManualLEDDialog() override;
 
-    void SetTester(CPanelRig* pTester) { m_pTester = pTester; }
-
-    int ShowModalDialog() override;
     int OnInitDialog() override;
     int OnCommand(unsigned int wParam, long lParam) override;
-
-private:
-    void* m_hModule;
-    CPanelRig* m_pTester;
 };

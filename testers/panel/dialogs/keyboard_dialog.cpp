@@ -49,7 +49,7 @@ int CKeyboardThread::Run()
 }
 
 CKeyboardDialog::CKeyboardDialog(void* hOwner, void* hModule)
-    : CMyDialog(IDD_PANEL_KEYBOARD, nullptr, hOwner), m_hModule(hModule), m_pTester(nullptr), m_nLastKey(-1), m_bBack(0)
+    : CPanelDialog(IDD_PANEL_KEYBOARD, hOwner, hModule), m_nLastKey(-1)
 {
     memset(m_Keys, 0, sizeof m_Keys);
     memset(m_pLabels, 0, sizeof m_pLabels);

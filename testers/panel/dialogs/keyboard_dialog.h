@@ -9,6 +9,7 @@
 // joins it once its window is gone.
 #pragma once
 
+#include "testers/panel/dialogs/panel_dialog.h"
 #include "testers/panel/dialogs/panel_worker.h"
 #include "testers/panel/terminal/terminal_seq.h"
 #include "window/dynstring/dynstring.h"
@@ -20,17 +21,11 @@ public:
     int Run() override;
 };
 
-class CKeyboardDialog : public CMyDialog
+class CKeyboardDialog : public CPanelDialog
 {
 public:
     CKeyboardDialog(void* hOwner, void* hModule);
     ~CKeyboardDialog() override;
-
-    void SetTester(CPanelRig* pTester, int bBack)
-    {
-        m_pTester = pTester;
-        m_bBack = bBack;
-    }
 
     int ShowModalDialog() override;
     int OnInitDialog() override;
@@ -43,12 +38,9 @@ private:
     void StopReader();
 
     CDynString m_sWork;
-    void* m_hModule;
-    CPanelRig* m_pTester;
     CKeyboardThread m_Reader;
     RECT m_Keys[terminal::kKeyCount];
     const char* m_pLabels[terminal::kKeyCount];
     int m_bPressed[terminal::kKeyCount];
     int m_nLastKey;
-    int m_bBack;
 };

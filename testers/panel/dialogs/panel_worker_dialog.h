@@ -77,23 +77,13 @@ private:
 };
 
 template <class TThread, const _PANEL_WORKER_DIALOG& T>
-class CPanelWorkerDialog : public CMyDialog
+class CPanelWorkerDialog : public CPanelDialog
 {
 public:
     CPanelWorkerDialog(void* hOwner, void* hModule)
-        : CMyDialog(T.nTemplate, nullptr, hOwner),
-          m_hModule(hModule),
-          m_pTester(nullptr),
-          m_bBack(0),
-          m_Workers(T, m_Single, m_Loop)
+        : CPanelDialog(T.nTemplate, hOwner, hModule), m_Workers(T, m_Single, m_Loop)
     {}
     ~CPanelWorkerDialog() override { JoinWorkers(); }
-
-    void SetTester(CPanelRig* pTester, int bBack)
-    {
-        m_pTester = pTester;
-        m_bBack = bBack;
-    }
 
     int ShowModalDialog() override
     {
@@ -112,9 +102,6 @@ public:
 protected:
     void JoinWorkers() { m_Workers.Join(); }
 
-    void* m_hModule;
-    CPanelRig* m_pTester;
-    int m_bBack;
     // The workers are made before the handling that refers to them.
     TThread m_Single;
     TThread m_Loop;

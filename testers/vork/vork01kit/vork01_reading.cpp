@@ -132,9 +132,7 @@ int CVork01ReadingDialog::OnClose()
 int CVork01ReadingDialog::OnMyColoredTextGetTextParam(unsigned int, _MY_COLORED_TEXT_STRUCT* pParam)
 {
     if (!pParam) return 0;  // DM_SETDEFID shares the message number
-    pParam->m_nRed = pParam->m_nGreen = pParam->m_nBlue = 0;
-    pParam->m_bBold = 1;
-    pParam->m_hFont = nullptr;
+    SetBoldTextColour(*pParam, 0, 0, 0);
     return 1;
 }
 
