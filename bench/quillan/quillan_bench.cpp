@@ -16,6 +16,7 @@
 #include "app/kitbase/ctest.h"
 #include "app/quillan/fixtureprobe.h"
 #include "comm/connect/connection.h"
+#include "tests/support/msgbox.h"
 
 namespace {
 
@@ -33,43 +34,12 @@ double NowMs()
     return 1000.0 * static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
 }
 
-struct Find
-{
-    DWORD pid;
-    const char* title;
-    const char* cls;
-    HWND found;
-};
-
-BOOL CALLBACK FindProc(HWND h, LPARAM l)
-{
-    Find* f = reinterpret_cast<Find*>(l);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(h, &pid);
-    if (pid != f->pid || !IsWindowVisible(h)) return TRUE;
-    char text[256];
-    if (f->cls)
-    {
-        GetClassNameA(h, text, sizeof text);
-        if (lstrcmpA(text, f->cls)) return TRUE;
-    }
-    if (f->title)
-    {
-        GetWindowTextA(h, text, sizeof text);
-        if (lstrcmpA(text, f->title)) return TRUE;
-    }
-    f->found = h;
-    return FALSE;
-}
-
 HWND WaitWindow(DWORD pid, const char* title, const char* cls, double timeoutMs)
 {
     double start = NowMs();
     while (NowMs() - start < timeoutMs)
     {
-        Find f = {pid, title, cls, nullptr};
-        EnumWindows(FindProc, reinterpret_cast<LPARAM>(&f));
-        if (f.found) return f.found;
+        if (HWND h = bench::FindVisibleWindow(pid, cls, title)) return h;
         Sleep(2);
     }
     return nullptr;
