@@ -78,7 +78,15 @@ one() {  # OUT UNIT RIG
     change="counters E02E01000000$(printf '0%.0s' $(seq 64))"
   fi
   {
-    start_dialog 'settext 32962 "5"' # product 0; test 0 follows on the tester directly
+    # product 0: first a port that cannot be opened (OK disabled) and the
+    # stations 0 and 255 refused; test 0 follows on the tester directly
+    printf '%s\n' 'wait dialog "Port settings"' 'select 32957 "COM16"' 'expect-disabled 32955' \
+      'select 32957 "COM12"' 'expect-enabled 32955'
+    for a in 0 255; do
+      printf '%s\n' 'select 32958 5' 'select 32950 2' "settext 32962 \"$a\"" 'click 32955' \
+        'answer ok "*parameters*error."'
+    done
+    start_dialog 'settext 32962 "5"' | sed 1d
     printf '%s\n' 'wait dialog "*measurement"' "$shown"
   } >"$s.0"
   {
