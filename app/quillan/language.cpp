@@ -43,11 +43,11 @@ private:
 }  // namespace
 
 CTesterLanguage::CTesterLanguage(const CDynString* pStartFolder)
-    : m_pStartFolder(pStartFolder), m_bFileOpen(0), m_pCursor(NULL), m_nID(LANGUAGE_ENGLISH)
+    : m_pStartFolder(pStartFolder), m_bFileOpen(0), m_pCursor(nullptr), m_nID(LANGUAGE_ENGLISH)
 {
     InitializeCriticalSection(&m_Lock);
     m_First.nID = 0;
-    m_First.pNext = NULL;
+    m_First.pNext = nullptr;
     m_sFileName.InitBuffer(MAX_PATH);
     m_sText.InitBuffer(MAX_PATH);
 }
@@ -83,25 +83,25 @@ int CTesterLanguage::AddRecord(const char* pFile, const char* pText, unsigned in
 void CTesterLanguage::ReleaseList()
 {
     LanguageListRelease(m_First);
-    m_pCursor = NULL;
+    m_pCursor = nullptr;
 }
 
 const char* CTesterLanguage::GetFileNameOf(unsigned int nID) const
 {
     const _TESTER_DATA_LANGUAGE* p = LanguageListFind(m_First, nID);
-    return p ? Text(p->sFileName) : NULL;
+    return p ? Text(p->sFileName) : nullptr;
 }
 
 const char* CTesterLanguage::GetTextOf(unsigned int nID) const
 {
     const _TESTER_DATA_LANGUAGE* p = LanguageListFind(m_First, nID);
-    return p ? Text(p->sText) : NULL;
+    return p ? Text(p->sText) : nullptr;
 }
 
 const char* CTesterLanguage::GetFirstLanguage(unsigned int* pID)
 {
     m_pCursor = LanguageListFirst(m_First);
-    if (!m_pCursor) return NULL;
+    if (!m_pCursor) return nullptr;
     if (pID) *pID = m_pCursor->nID;
     return Text(m_pCursor->sText);
 }
@@ -110,8 +110,8 @@ const char* CTesterLanguage::GetNextLanguage(unsigned int* pID)
 {
     if (!m_pCursor || !m_pCursor->pNext)
     {
-        m_pCursor = NULL;
-        return NULL;
+        m_pCursor = nullptr;
+        return nullptr;
     }
     m_pCursor = m_pCursor->pNext;
     if (pID) *pID = m_pCursor->nID;
@@ -216,7 +216,7 @@ int CTesterLanguage::Change(unsigned int nID)
 // ---------------------------------------------------------------------------
 // cursor walks over the open file
 
-CMyXMLFile* CTesterLanguage::OpenFile() { return m_bFileOpen ? &m_File : NULL; }
+CMyXMLFile* CTesterLanguage::OpenFile() { return m_bFileOpen ? &m_File : nullptr; }
 
 // "TesterLanguage" / pGroup / "DialogItem" with ID nDialog: its attribute.
 const char* CTesterLanguage::FindDialogItem(const char* pGroup, unsigned int nDialog, const char* pAttribute)
@@ -231,7 +231,7 @@ const char* CTesterLanguage::FindDialogItem(const char* pGroup, unsigned int nDi
 const char* CTesterLanguage::GetMessageText(unsigned int nID)
 {
     CLock lock(&m_Lock);
-    const char* p = NULL;
+    const char* p = nullptr;
     if (FrameFindItem(OpenFile(), "Message", "MessageItem", nID, FRAME_PATH_STRICT))
         p = m_File.GetCurrentTagAttribute("text");
     return p ? p : BuiltInMessage(nID);
@@ -247,7 +247,7 @@ const char* CTesterLanguage::GetDialogName(unsigned int nDialog)
 const char* CTesterLanguage::GetControlText(unsigned int nDialog, unsigned int nControl)
 {
     CLock lock(&m_Lock);
-    const char* p = NULL;
+    const char* p = nullptr;
     if (FindDialogItem("Dialog", nDialog, NULL) && FrameFindChildWithID(&m_File, "ControlItem", nControl))
         p = m_File.GetCurrentTagAttribute("text");
     return p ? p : BuiltInControlText(nDialog, nControl);
@@ -256,7 +256,7 @@ const char* CTesterLanguage::GetControlText(unsigned int nDialog, unsigned int n
 const char* CTesterLanguage::GetColumnTitle(unsigned int nDialog, unsigned int nControl, unsigned int nColumn)
 {
     CLock lock(&m_Lock);
-    const char* p = NULL;
+    const char* p = nullptr;
     if (FindDialogItem("Dialog", nDialog, NULL) && FrameFindChildWithID(&m_File, "ControlItem", nControl) &&
         FrameFindChildWithID(&m_File, "ControlItemText", nColumn))
         p = m_File.GetCurrentTagAttribute("text");
@@ -311,7 +311,7 @@ void CTesterLanguage::FillLanguageBox(HWND hBox)
 {
     if (!hBox) return;
     SendMessageA(hBox, CB_RESETCONTENT, 0, 0);
-    int at = (int)SendMessageA(hBox, CB_ADDSTRING, 0, (LPARAM)kEnglish);
+    int at = static_cast<int>(SendMessageA(hBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kEnglish)));
     if (at >= 0)
     {
         SendMessageA(hBox, CB_SETITEMDATA, at, LANGUAGE_ENGLISH);
@@ -320,7 +320,7 @@ void CTesterLanguage::FillLanguageBox(HWND hBox)
     unsigned int id = 0;
     for (const char* text = GetFirstLanguage(&id); text; text = GetNextLanguage(&id))
     {
-        at = (int)SendMessageA(hBox, CB_ADDSTRING, 0, (LPARAM)text);
+        at = static_cast<int>(SendMessageA(hBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
         if (at < 0) continue;
         SendMessageA(hBox, CB_SETITEMDATA, at, id);
         if (id == m_nID) SendMessageA(hBox, CB_SETCURSEL, at, 0);
@@ -329,7 +329,7 @@ void CTesterLanguage::FillLanguageBox(HWND hBox)
 
 unsigned int CTesterLanguage::GetBoxSelection(HWND hBox)
 {
-    int sel = hBox ? (int)SendMessageA(hBox, CB_GETCURSEL, 0, 0) : CB_ERR;
+    int sel = hBox ? static_cast<int>(SendMessageA(hBox, CB_GETCURSEL, 0, 0)) : CB_ERR;
     if (sel == CB_ERR) return LANGUAGE_ENGLISH;
     LRESULT data = SendMessageA(hBox, CB_GETITEMDATA, sel, 0);
     if (data == CB_ERR) return LANGUAGE_ENGLISH;

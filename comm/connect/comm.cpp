@@ -50,7 +50,7 @@ const int kPendingOnData = 2;
 const int kPendingOnNothing = 2;
 const int kPendingPerEmptyCall = 1;
 
-bool IsOpenHandle(HANDLE h) { return h != NULL && h != INVALID_HANDLE_VALUE; }
+bool IsOpenHandle(HANDLE h) { return h != nullptr && h != INVALID_HANDLE_VALUE; }
 
 typedef LONG(WINAPI* DelayFn)(BOOLEAN alertable, LARGE_INTEGER* interval);
 
@@ -92,7 +92,7 @@ CComm::~CComm() { CloseConnection(); }
 
 void CComm::Init()
 {
-    m_hPort = NULL;
+    m_hPort = nullptr;
     m_szPortName[0] = 0;
     std::memset(&m_dcb, 0, sizeof m_dcb);
     m_dcb.DCBlength = sizeof m_dcb;
@@ -147,7 +147,7 @@ void CComm::CloseEvents()
     for (HANDLE* e : events)
     {
         if (*e) CloseHandle(*e);
-        *e = NULL;
+        *e = nullptr;
     }
 }
 
@@ -158,7 +158,7 @@ void CComm::CloseConnection()
         SettleWait();
         CloseHandle(m_hPort);
     }
-    m_hPort = NULL;
+    m_hPort = nullptr;
     m_bStateRead = 0;
     m_bWaitPending = 0;
     m_dwLineErrors = 0;
@@ -175,7 +175,7 @@ int CComm::TryConnect(const char* name, int overlapped)
         // Forget the old name too: a Reconnect must not open another port
         // than the one last asked for.
         m_szPortName[0] = 0;
-        m_hPort = NULL;
+        m_hPort = nullptr;
         m_bStateRead = 0;
         return 0;
     }
@@ -183,20 +183,20 @@ int CComm::TryConnect(const char* name, int overlapped)
     m_szPortName[sizeof m_szPortName - 1] = 0;
     char path[32] = "\\\\.\\";
     std::strncat(path, PortNameWithoutPrefix(name), sizeof path - 5);
-    HANDLE h = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, 0, NULL, OPEN_EXISTING,
-                           overlapped == 1 ? FILE_FLAG_OVERLAPPED : 0, NULL);
+    HANDLE h = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                           overlapped == 1 ? FILE_FLAG_OVERLAPPED : 0, nullptr);
     if (!IsOpenHandle(h))
     {
-        m_hPort = NULL;
+        m_hPort = nullptr;
         m_bStateRead = 0;
         return 0;
     }
     m_hPort = h;
     if (timeBeginPeriod(kTimerMs) == TIMERR_NOERROR) m_bFineTimer = 1;
     m_bOverlapped = overlapped == 1 ? 1 : 0;
-    m_ovWrite.hEvent = CreateEventA(NULL, TRUE, FALSE, NULL);
-    m_ovRead.hEvent = CreateEventA(NULL, TRUE, FALSE, NULL);
-    m_ovWait.hEvent = CreateEventA(NULL, TRUE, FALSE, NULL);
+    m_ovWrite.hEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    m_ovRead.hEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    m_ovWait.hEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     if (!m_ovWrite.hEvent || !m_ovRead.hEvent || !m_ovWait.hEvent) return -1;
     if (!SetPortA()) return -1;
     if (!SetTimeouts()) return -1;
@@ -268,11 +268,11 @@ int CComm::IsConnected() { return IsOpenHandle(m_hPort) && m_bStateRead == 1 ? 1
 
 // The Safe getters answer null for a null object (a caller's port pointer
 // that was never set); the check is kept out of line so that it stays.
-__attribute__((noinline)) static bool IsNullObject(const void* p) { return p == NULL; }
+__attribute__((noinline)) static bool IsNullObject(const void* p) { return p == nullptr; }
 
-HANDLE CComm::GetSafeHandle() { return IsNullObject(this) ? NULL : m_hPort; }
+HANDLE CComm::GetSafeHandle() { return IsNullObject(this) ? nullptr : m_hPort; }
 
-const char* CComm::GetSafeCommName() { return IsNullObject(this) ? NULL : m_szPortName; }
+const char* CComm::GetSafeCommName() { return IsNullObject(this) ? nullptr : m_szPortName; }
 
 // ---- line settings ----
 
@@ -369,7 +369,7 @@ int CComm::WriteBytes(const void* data, DWORD length)
     ResetEvent(m_ovWrite.hEvent);
     m_ovWrite.Offset = m_ovWrite.OffsetHigh = 0;
     DWORD written = 0;
-    BOOL ok = WriteFile(m_hPort, data, length, &written, m_bOverlapped ? &m_ovWrite : NULL);
+    BOOL ok = WriteFile(m_hPort, data, length, &written, m_bOverlapped ? &m_ovWrite : nullptr);
     if (!ok && m_bOverlapped && GetLastError() == ERROR_IO_PENDING)
     {
         if (WaitForSingleObject(m_ovWrite.hEvent, WRITE_TIMEOUT_MS) != WAIT_OBJECT_0)
@@ -543,7 +543,7 @@ char* CComm::PortFailed(int* count)
     probe.DCBlength = sizeof probe;
     if (!GetCommState(m_hPort, &probe)) *count = COMM_OPEN_FAILED;
     LowerCounter();
-    return NULL;
+    return nullptr;
 }
 
 // Step 2 of Read: waits for a port event.  1 to go on to the classifying
@@ -611,20 +611,20 @@ char* CComm::ReadStep(int* count)
     {
         DropAfterNothing();
         *count = 0;
-        return NULL;
+        return nullptr;
     }
     DWORD want = queued > READ_BUFFER_SIZE ? static_cast<DWORD>(READ_BUFFER_SIZE) : static_cast<DWORD>(queued);
     ResetEvent(m_ovRead.hEvent);
     m_ovRead.Offset = m_ovRead.OffsetHigh = 0;
     DWORD got = 0;
-    if (!ReadFile(m_hPort, m_szReadBuffer, want, &got, m_bOverlapped ? &m_ovRead : NULL))
+    if (!ReadFile(m_hPort, m_szReadBuffer, want, &got, m_bOverlapped ? &m_ovRead : nullptr))
     {
         if (!m_bOverlapped || GetLastError() != ERROR_IO_PENDING)
         {
             ClearError();
             *count = 0;
             LowerCounter();
-            return NULL;
+            return nullptr;
         }
         if (WaitForSingleObject(m_ovRead.hEvent, WRITE_TIMEOUT_MS) != WAIT_OBJECT_0)
         {
@@ -633,7 +633,7 @@ char* CComm::ReadStep(int* count)
             GetOverlappedResult(m_hPort, &m_ovRead, &got, TRUE);
             LowerCounter();
             *count = 0;
-            return NULL;
+            return nullptr;
         }
         if (!GetOverlappedResult(m_hPort, &m_ovRead, &got, TRUE))
         {
@@ -643,14 +643,14 @@ char* CComm::ReadStep(int* count)
                 ClearError();
             }
             *count = 0;
-            return NULL;
+            return nullptr;
         }
     }
     if (got == 0)
     {
         DropAfterNothing();
         *count = 0;
-        return NULL;
+        return nullptr;
     }
     if (got > READ_BUFFER_SIZE) got = READ_BUFFER_SIZE;
     RaiseForData();
@@ -667,10 +667,10 @@ char* CComm::Read(int* count, unsigned long timeoutMs, int escOnTimeout, int rea
     {
         LowerCounter();
         *count = COMM_NOT_CONNECTED;
-        return NULL;
+        return nullptr;
     }
     DWORD mask = 0;
-    if (m_nPendingData == 0 && !WaitStep(timeoutMs, escOnTimeout, readAnyway, &mask, count)) return NULL;
+    if (m_nPendingData == 0 && !WaitStep(timeoutMs, escOnTimeout, readAnyway, &mask, count)) return nullptr;
     // A line error that a poll saw while data was expected is an event of
     // this call as well: no error is dropped for the bytes queued beside it.
     mask |= ErrorEvents(m_dwLineErrors);
@@ -681,15 +681,15 @@ char* CComm::Read(int* count, unsigned long timeoutMs, int escOnTimeout, int rea
             ClearCommBreak(m_hPort);
             *count = ClearError();
             LowerCounter();
-            return NULL;
+            return nullptr;
         case READ_LINE_ERROR:
             *count = ClearError();
             LowerCounter();
-            return NULL;
+            return nullptr;
         case READ_NOTHING:
             DropAfterNothing();
             *count = 0;
-            return NULL;
+            return nullptr;
         case READ_DATA: break;
     }
     return ReadStep(count);
@@ -704,7 +704,7 @@ char* CComm::SafeRead(int* count, unsigned long timeoutMs, int escOnTimeout, int
     catch (...)
     {
         if (count) *count = 0;
-        return NULL;
+        return nullptr;
     }
 }
 

@@ -229,9 +229,9 @@ int CConnection::GetExternSignal(unsigned char line, int* value)
 {
     switch (line)
     {
-        case 4: return m_Extern.GetSignalState(value, NULL, NULL);
-        case 6: return m_Extern.GetSignalState(NULL, value, NULL);
-        case 7: return m_Extern.GetSignalState(NULL, NULL, value);
+        case 4: return m_Extern.GetSignalState(value, nullptr, nullptr);
+        case 6: return m_Extern.GetSignalState(nullptr, value, nullptr);
+        case 7: return m_Extern.GetSignalState(nullptr, nullptr, value);
         default: return -1;
     }
 }
@@ -310,7 +310,7 @@ int CConnection::CollectBySpeed(CFixtureAnswer& answer, const FixtureCommand& co
 int CConnection::Simple(const unsigned char* bytes, int n)
 {
     if (Send(bytes, n) != 1) return 0;
-    return WaitAck(NULL) == 1 ? 1 : 0;
+    return WaitAck(nullptr) == 1 ? 1 : 0;
 }
 
 // The measuring commands: -100 when the command byte did not go out, -101 a
@@ -374,24 +374,24 @@ int CConnection::WritePin(unsigned char value)
 
 unsigned char* CConnection::ReadEEPROMCurrent(unsigned char a, unsigned char b, unsigned char count)
 {
-    if (count < 1 || count > kMaxEEPROMBytes) return NULL;
+    if (count < 1 || count > kMaxEEPROMBytes) return nullptr;
     const unsigned char c[] = {kReadEEPROMCurrent.byte, static_cast<unsigned char>(a << 4 | b), count};
-    if (Send(c, 3) != 1) return NULL;
+    if (Send(c, 3) != 1) return nullptr;
     CFixtureAnswer ans = {m_EEPROMBuffer, sizeof m_EEPROMBuffer, 0};
-    if (WaitAck(&ans) != 1) return NULL;
-    if (!Collect(ans, count + kReadEEPROMCurrent.answer, kReadEEPROMCurrent)) return NULL;
+    if (WaitAck(&ans) != 1) return nullptr;
+    if (!Collect(ans, count + kReadEEPROMCurrent.answer, kReadEEPROMCurrent)) return nullptr;
     return m_EEPROMBuffer;
 }
 
 unsigned char* CConnection::ReadEEPROMRandom(unsigned char a, unsigned char b, unsigned char address,
                                              unsigned char count)
 {
-    if (count < 1 || count > kMaxEEPROMBytes) return NULL;
+    if (count < 1 || count > kMaxEEPROMBytes) return nullptr;
     const unsigned char c[] = {kReadEEPROMRandom.byte, static_cast<unsigned char>(a << 4 | b), address, count};
-    if (Send(c, 4) != 1) return NULL;
+    if (Send(c, 4) != 1) return nullptr;
     CFixtureAnswer ans = {m_EEPROMBuffer, sizeof m_EEPROMBuffer, 0};
-    if (WaitAck(&ans) != 1) return NULL;
-    if (!Collect(ans, count + kReadEEPROMRandom.answer, kReadEEPROMRandom)) return NULL;
+    if (WaitAck(&ans) != 1) return nullptr;
+    if (!Collect(ans, count + kReadEEPROMRandom.answer, kReadEEPROMRandom)) return nullptr;
     return m_EEPROMBuffer;
 }
 
@@ -408,7 +408,7 @@ int CConnection::WriteEEPROMPage(unsigned char a, unsigned char b, unsigned char
     const unsigned char c[] = {kWriteEEPROMPage.byte, static_cast<unsigned char>(a << 4 | b), address, count};
     if (!Simple(c, 4)) return 0;
     if (Send(reinterpret_cast<const unsigned char*>(data), count, 0) != 1) return 0;
-    return WaitAck(NULL) == 1 ? 1 : 0;
+    return WaitAck(nullptr) == 1 ? 1 : 0;
 }
 
 long CConnection::SignalDelayMeasurement(unsigned char signal, int flag)
@@ -453,7 +453,7 @@ int CConnection::SelfTransferTest(unsigned char signal, int flag)
         if (buf[i] == ACK) return 1;
         if (buf[i] == NAK) return 0;
     }
-    return WaitAck(NULL) == 1 ? 1 : 0;
+    return WaitAck(nullptr) == 1 ? 1 : 0;
 }
 
 int CConnection::SelfTransferForever(unsigned char signal, int flag)
@@ -486,7 +486,7 @@ unsigned short CConnection::DataTransferUserTest(int a, int b, int c, unsigned c
     unsigned char mode = static_cast<unsigned char>(length >> 1 | TransferMode(a, b, c));
     const unsigned char cmd[] = {kDataTransferUser.byte, mode, speed};
     if (Send(cmd, 3) != 1) return 0xFFFF;
-    if (WaitAck(NULL) != 1) return 0xFFFF;
+    if (WaitAck(nullptr) != 1) return 0xFFFF;
     int count = length < 2 ? 1 : (length & ~1);
     if (Send(data, count, 0) != 1) return 0xFFFF;
     if (b == 1) return 0;
@@ -521,7 +521,7 @@ long CConnection::FullDuplexDataTransferUserTest(int a, int b, unsigned char spe
     unsigned char mode = static_cast<unsigned char>(length >> 1 | DuplexMode(a, b));
     const unsigned char cmd[] = {kFullDuplexTransfer.byte, mode, speed};
     if (Send(cmd, 3) != 1) return -1;
-    if (WaitAck(NULL) != 1) return -1;
+    if (WaitAck(nullptr) != 1) return -1;
     int count = length < 2 ? 1 : (length & ~1);
     if (Send(data, count, 0) != 1) return -1;
     if (a == 1) return 0;
@@ -729,5 +729,5 @@ int CConnection::SetPPG(unsigned char channel, unsigned char a, unsigned char b)
     if (channel > 1 || a == 0 || b == 0) return 0;
     const unsigned char c[] = {kSetPPG.byte, channel, a, b};
     if (Send(c, 4, 0) != 1) return 0;
-    return WaitAck(NULL) == 1 ? 1 : 0;
+    return WaitAck(nullptr) == 1 ? 1 : 0;
 }

@@ -32,10 +32,10 @@ CPortServerThread::CPortServerThread()
     InitializeCriticalSection(&m_csCaller);
     // Created here, not when the worker starts, so that no Query ever waits
     // on a null handle.
-    m_hRequestTaken = CreateEventA(NULL, TRUE, FALSE, NULL);
-    m_hAnswerReady = CreateEventA(NULL, TRUE, FALSE, NULL);
-    m_hWakeWorker = CreateEventA(NULL, TRUE, FALSE, NULL);
-    m_hStartDone = CreateEventA(NULL, TRUE, FALSE, NULL);
+    m_hRequestTaken = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    m_hAnswerReady = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    m_hWakeWorker = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    m_hStartDone = CreateEventA(nullptr, TRUE, FALSE, nullptr);
 }
 
 CPortServerThread::~CPortServerThread()
@@ -124,13 +124,13 @@ int CPortServerThread::OpenLine(long baud, unsigned char parity)
     if (m_Port.Connect(name, 1) != COMM_OK)
     {
         m_Port.Disconnect(0);
-        MessageBoxA(NULL, kNoPort, name, MB_OK | MB_ICONERROR);
+        MessageBoxA(nullptr, kNoPort, name, MB_OK | MB_ICONERROR);
         return -2;
     }
     if (m_Port.SetMulti(baud, 8, parity) != COMM_OK)
     {
         m_Port.Disconnect(0);
-        MessageBoxA(NULL, kNoLine, name, MB_OK | MB_ICONERROR);
+        MessageBoxA(nullptr, kNoLine, name, MB_OK | MB_ICONERROR);
         return -2;
     }
     return 1;
