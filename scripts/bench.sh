@@ -30,6 +30,9 @@ if [ -z "${BENCH_SIM_DIR:-}" ]; then
     *)     BENCH_SIM_DIR="$(dirname "$root")/native/sim" ;;
   esac
 fi
+# Absolute: the preloaded shim below is found from every process's own
+# working folder.
+BENCH_SIM_DIR=$(realpath -m "$BENCH_SIM_DIR")
 export BENCH_SIM_DIR
 
 # A pty takes no parity, and the C library then refuses a parity setting
