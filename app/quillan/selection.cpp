@@ -21,6 +21,10 @@ enum
     PROGRESS_STEPS_BEYOND_FOLDERS = 18
 };
 
+// How long a press waits for the discovery thread to leave once it has
+// released the dialog.
+const DWORD kLeaveMs = 5000;
+
 void SetProgress(HWND hDlg, int nPos) { ::SendDlgItemMessageA(hDlg, IDC_SEL_PROGRESS, PBM_SETPOS, nPos, 0); }
 
 int GetItemText(HWND hList, int nItem, int nColumn, char* pText, int nSize)
@@ -466,6 +470,16 @@ int CTesterSelectionDialog::OnHelp(tagHELPINFO* pHelp)
     return 1;
 }
 
+// The discovery's last step enables the buttons, and the thread is still
+// leaving then: a press that comes in between waits for it to have left
+// (handling what it still sends to the dialog) instead of being lost.
+// 1 when the control may act.
+int CTesterSelectionDialog::Released(unsigned int nId)
+{
+    if (!::IsWindowEnabled(::GetDlgItem(static_cast<HWND>(m_hWnd), static_cast<int>(nId)))) return 0;
+    return m_Thread.JoinHandlingSent(kLeaveMs);
+}
+
 int CTesterSelectionDialog::OnCommand(unsigned int wParam, long lParam)
 {
     (void)lParam;
@@ -478,17 +492,17 @@ int CTesterSelectionDialog::OnCommand(unsigned int wParam, long lParam)
             if (::IsWindowEnabled(::GetDlgItem(static_cast<HWND>(m_hWnd), IDOK))) Confirm();
             return 1;
         case IDCANCEL:
-            if (!m_Thread.IsRunning() && !m_bFromMenu) EndDialog(-1);
+            if (!m_bFromMenu && Released(IDCANCEL)) EndDialog(-1);
             return 1;
         case IDC_SEL_UPDATE:
-            if (!m_Thread.IsRunning()) StartDiscovery();
+            if (Released(IDC_SEL_UPDATE)) StartDiscovery();
             return 1;
         case IDC_SEL_SETTING:
-            if (!m_Thread.IsRunning()) ChangeSetting();
+            if (Released(IDC_SEL_SETTING)) ChangeSetting();
             return 1;
         case IDC_SEL_HELP: ShowHelp(); return 1;
         case IDC_SEL_LANG:
-            if (HIWORD(wParam) == CBN_SELCHANGE && !m_Thread.IsRunning())
+            if (HIWORD(wParam) == CBN_SELCHANGE && Released(IDC_SEL_LANG))
             {
                 CTesterLanguage& language = m_pData->GetLanguage();
                 language.Change(

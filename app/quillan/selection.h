@@ -76,6 +76,7 @@ private:
     void SetTexts();
     void FillLanguageBox();
     void Confirm();
+    int Released(unsigned int nId);
     void ChangeSetting();
     void ShowHelp();
     void PlaceControls(int cx, int cy);

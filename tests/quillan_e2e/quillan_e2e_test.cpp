@@ -78,15 +78,8 @@ TEST(QuillanStart, SmallLettersAreNoVersionWordAndCancelEndsWithMinusTwo)
     Quillan q;
     ASSERT_TRUE(q.Start(f, "_tester_version_"));
     std::string out;
-    ASSERT_EQ(0, q.Robot({kWaitSelection, "expect-enabled 2", "expect-disabled 1"}, &out)) << out;
-    // A Cancel pressed while the list is still being finished is not taken,
-    // as with OK: it is pressed again until the selection has gone.
-    int gone = -1;
-    for (int press = 0; press < 6 && gone != 0; ++press)
-        gone =
-            q.Robot({"use dialog \"Tester selection (F1 - help)\"", press % 2 ? "command 2" : "click 2", "wait-gone"},
-                    &out, 3000);
-    EXPECT_EQ(-2, q.WaitExit()) << out;
+    EXPECT_EQ(0, q.Robot({kWaitSelection, "expect-enabled 2", "expect-disabled 1", "click 2"}, &out)) << out;
+    EXPECT_EQ(-2, q.WaitExit());
 }
 
 TEST(QuillanStart, UnusableSettingsFolderEndsWithMinusOne)
