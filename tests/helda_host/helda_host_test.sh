@@ -327,6 +327,11 @@ fi
 # answers at station 1 again and the form opened again shows what was
 # written.
 declare -A forms=([HELDA]="Thermometer configuration":32785 [ZABLE]="Counter configuration":32788)
+# The kit's module name and its supported types, as the host lists its object.
+declare -A kits=(
+  [HELDA]='"HELDA-01" supports 4 "HELDA-01" "HELDA-01" "HELDA-01A" "HELDA-01B"'
+  [ZABLE]='"ZABLE-01" supports 2 "ZABLE-01" "ZABLE-01"'
+)
 db=$(winepath -w "$1" 2>/dev/null)
 for unit in ${UNITS:-HELDA ZABLE}; do
   IFS=: read -r port rig kit _ <<<"${fams[$unit]}"
@@ -352,9 +357,12 @@ ROBOT
   ctl "$port" "load $out/$unit.sim1" >/dev/null
   log=$BENCH_PORTS/$port.log
   from=$(($(wc -l <"$log") + 1))
-  run "$unit-CFG" "$port" "$rig" "$kit" "$s" product 0 test 5 test 5
+  run "$unit-CFG" "$port" "$rig" "$kit" "$s" objects product 0 test 5 test 5
+  expect "$unit-CFG" "${kits[$unit]}"
   expect "$unit-CFG" 'configuration for '
   expect "$unit-CFG" 'address 17; 38400 Bd'
+  # The cancelled form's line is the kit's own text.
+  expect "$unit-CFG" '"configuration user break"'
   if ! tail -n +"$from" "$log" | grep -q ' pc> 68 .. .. 68 01 02 6C 0C 01 '; then
     echo "$unit: the configuration was not written to memory 1"
     fails=$((fails + 1))

@@ -90,7 +90,7 @@ extern const _TEST_FRAME_TABLE g_Helda01KitTable = {
     "HELDA-01",
     TEST_CHECK_TABLE,
     kSupported,
-    4,
+    FrameCount(kSupported),
     nullptr,
     20,
     41,

@@ -96,13 +96,13 @@ const _SERIES_TABLE kSeries = {
 }  // namespace
 
 extern const _TEST_FRAME_TABLE g_Zable01KitTable = {
-    "HELDA-01",
+    "ZABLE-01",
     TEST_CHECK_TABLE,
     kSupported,
-    4,
+    FrameCount(kSupported),
     nullptr,
     20,
-    41,
+    45,
     IDD_CONFIG_FORM,
     IDD_CONFIG_CONFIRM,
     {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), nullptr, 0},

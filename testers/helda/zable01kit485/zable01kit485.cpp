@@ -89,7 +89,7 @@ extern const _TEST_FRAME_TABLE g_Zable01Kit485Table = {
     "ZABLE-01",
     TEST_CHECK_TABLE,
     kSupported,
-    4,
+    FrameCount(kSupported),
     nullptr,
     20,
     40,
