@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "window/base/linkedlist.h"
+
 CConfigList::CConfigList() : m_Head{0, 0, nullptr}, m_pCursor(nullptr) {}
 
 CConfigList::~CConfigList() { FreeList(); }
@@ -34,14 +36,7 @@ int CConfigList::FindUnit(int nSerial)
 
 void CConfigList::FreeList()
 {
-    _CONFIG_LIST_NODE* p = m_Head.pNext;
-    while (p != nullptr)
-    {
-        _CONFIG_LIST_NODE* pNext = p->pNext;
-        delete p;
-        p = pNext;
-    }
-    m_Head.pNext = nullptr;
+    DeleteLinkedRecords(m_Head.pNext);
     m_pCursor = nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include "testers/helda/common/db_record.h"
 #include "testers/helda/common/eeprom_dialogs.h"
 #include "testers/helda/common/helda_res.h"
+#include "window/base/linkedlist.h"
 #include "testers/helda/common/helda_texts.h"
 #include "testers/helda/common/kestrion_rig.h"
 
@@ -60,18 +61,6 @@ LRESULT CALLBACK NumberProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
             default: break;
         }
     return pOld ? CallWindowProcA(pOld, hWnd, nMsg, wParam, lParam) : 0;
-}
-
-void FreeAppended(_TYPE_FILTER_STRUCT* pFirst)
-{
-    _TYPE_FILTER_STRUCT* p = pFirst->pNext;
-    while (p != nullptr)
-    {
-        _TYPE_FILTER_STRUCT* pNext = p->pNext;
-        delete p;
-        p = pNext;
-    }
-    pFirst->pNext = nullptr;
 }
 
 int InFilter(const _TYPE_FILTER_STRUCT* p, const char* pName)
@@ -556,7 +545,7 @@ int CTypeFilterDialog::OnNotify(unsigned int, long lParam)
 int CTypeFilterDialog::Apply()
 {
     HWND hList = static_cast<HWND>(GetDlgItem(IDC_F_LIST));
-    FreeAppended(m_pFilter);
+    DeleteLinkedRecords(m_pFilter->pNext);
     m_pFilter->sType.InitBuffer("");
     _TYPE_FILTER_STRUCT* pLast = nullptr;
     char sz[DB_TYPE_BUFFER + 1];

@@ -2,6 +2,7 @@
 
 #include "testers/frame/frameexports.h"
 #include "testers/helda/common/helda_res.h"
+#include "window/base/linkedlist.h"
 
 namespace {
 
@@ -74,17 +75,7 @@ CTesterFrameState& CHeldaRig::Frame()
 CHeldaRig::CHeldaRig(void* hInstance) : CKestrionRig(hInstance, Frame(), kHeldaRig, &m_hPortThread) {}
 
 // The type filter's appended records belong to the library's object.
-CHeldaRig::~CHeldaRig()
-{
-    _TYPE_FILTER_STRUCT* p = m_sFilter.pNext;
-    m_sFilter.pNext = nullptr;
-    while (p != nullptr)
-    {
-        _TYPE_FILTER_STRUCT* pNext = p->pNext;
-        delete p;
-        p = pNext;
-    }
-}
+CHeldaRig::~CHeldaRig() { DeleteLinkedRecords(m_sFilter.pNext); }
 
 int CHeldaRig::MeasureValue(unsigned char nStation, float* pTemperature, float* pSecond)
 {

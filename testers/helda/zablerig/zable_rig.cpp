@@ -1,6 +1,7 @@
 #include "testers/helda/zablerig/zable_rig.h"
 
 #include "testers/helda/common/helda_res.h"
+#include "window/base/linkedlist.h"
 
 namespace {
 
@@ -118,17 +119,7 @@ CTesterFrameState& CZableRig::Frame()
 
 CZableRig::CZableRig(void* hInstance) : CKestrionRig(hInstance, Frame(), kZableRig, &m_hPortThread) {}
 
-CZableRig::~CZableRig()
-{
-    _TYPE_FILTER_STRUCT* p = m_sFilter.pNext;
-    m_sFilter.pNext = nullptr;
-    while (p != nullptr)
-    {
-        _TYPE_FILTER_STRUCT* pNext = p->pNext;
-        delete p;
-        p = pNext;
-    }
-}
+CZableRig::~CZableRig() { DeleteLinkedRecords(m_sFilter.pNext); }
 
 int CZableRig::MeasureValue(unsigned char nStation, unsigned short* pSupply, unsigned long* pInnerTime,
                             unsigned long* pI0, unsigned long* pI1, unsigned long* pI2, unsigned long* pI3,
