@@ -40,6 +40,16 @@ public:
 protected:
     CTesterFrame* Texts() override { return m_pTarget ? m_pTarget->TextFrame() : nullptr; }
     const char* Message(unsigned int nId);
+    // The write tag and the chosen speed and parity into the block, then its
+    // first nLength bytes written: result line nOk, or nFailed and box nBox
+    // with the library's caption.  1 when the unit took it.
+    int WriteBlock(unsigned char nLength, unsigned int nOk, unsigned int nFailed, unsigned int nBox,
+                   const char* pCaption);
+    enum
+    {
+        IDC_FORM_SPEED = 32773,  // the speed and parity lists of both forms
+        IDC_FORM_PARITY = 32774
+    };
     CConfigTarget* m_pTarget;
     unsigned char m_aBlock[HELDA_CONFIG_SIZE];
     unsigned char m_aTemplate[HELDA_CONFIG_SIZE];  // address 0: none yet

@@ -13,6 +13,29 @@ const char* CUnitConfigForm::Message(unsigned int nId)
     return p ? p->GetMessageA(nId) : "";
 }
 
+int CUnitConfigForm::WriteBlock(unsigned char nLength, unsigned int nOk, unsigned int nFailed, unsigned int nBox,
+                                const char* pCaption)
+{
+    m_pTarget->GetWriteTag(m_aBlock + CONFIG_TAG);
+    HWND hDlg = static_cast<HWND>(m_hWnd);
+    const LRESULT nSpeed = SendDlgItemMessageA(hDlg, IDC_FORM_SPEED, CB_GETCURSEL, 0, 0);
+    if (nSpeed >= 0)
+        m_aBlock[CONFIG_SPEED] =
+            static_cast<unsigned char>(SendDlgItemMessageA(hDlg, IDC_FORM_SPEED, CB_GETITEMDATA, nSpeed, 0));
+    const LRESULT nParity = SendDlgItemMessageA(hDlg, IDC_FORM_PARITY, CB_GETCURSEL, 0, 0);
+    if (nParity >= 0)
+        m_aBlock[CONFIG_PARITY] =
+            static_cast<unsigned char>(SendDlgItemMessageA(hDlg, IDC_FORM_PARITY, CB_GETITEMDATA, nParity, 0));
+    if (m_pTarget->WriteConfig(0, m_aBlock, nLength))
+    {
+        m_pTarget->ResultLine(GetParent(), nullptr, Message(nOk), RESULT_SUCCESS);
+        return 1;
+    }
+    m_pTarget->ResultLine(GetParent(), nullptr, Message(nFailed), RESULT_ERROR);
+    ::MessageBoxA(hDlg, Message(nBox), pCaption, MB_OK | MB_ICONERROR);
+    return 0;
+}
+
 // ---- the new-setting test ----
 
 CTestConfigDialog::CTestConfigDialog(void* hParent, void* hInstance, const _SERIES_TABLE& table)

@@ -197,24 +197,7 @@ int CThermometerConfigDialog::ValidateAndWrite()
         m_aBlock[l.at] = static_cast<unsigned char>(n);
         m_aBlock[l.at + 1] = static_cast<unsigned char>(n >> 8);
     }
-    m_pTarget->GetWriteTag(m_aBlock + CONFIG_TAG);
-    HWND hDlg = static_cast<HWND>(m_hWnd);
-    const LRESULT nSpeed = SendDlgItemMessageA(hDlg, IDC_SPEED, CB_GETCURSEL, 0, 0);
-    if (nSpeed >= 0)
-        m_aBlock[CONFIG_SPEED] =
-            static_cast<unsigned char>(SendDlgItemMessageA(hDlg, IDC_SPEED, CB_GETITEMDATA, nSpeed, 0));
-    const LRESULT nParity = SendDlgItemMessageA(hDlg, IDC_PARITY, CB_GETCURSEL, 0, 0);
-    if (nParity >= 0)
-        m_aBlock[CONFIG_PARITY] =
-            static_cast<unsigned char>(SendDlgItemMessageA(hDlg, IDC_PARITY, CB_GETITEMDATA, nParity, 0));
-    if (m_pTarget->WriteConfig(0, m_aBlock, HELDA_CONFIG_WRITE))
-    {
-        m_pTarget->ResultLine(GetParent(), nullptr, Message(27), RESULT_SUCCESS);
-        return 1;
-    }
-    m_pTarget->ResultLine(GetParent(), nullptr, Message(28), RESULT_ERROR);
-    ::MessageBoxA(hDlg, Message(29), kCaption, MB_OK | MB_ICONERROR);
-    return 0;
+    return WriteBlock(HELDA_CONFIG_WRITE, 27, 28, 29, kCaption);
 }
 
 int CThermometerConfigDialog::OnCommand(unsigned int wParam, long)

@@ -215,23 +215,7 @@ int CConfigDialog::ValidateAndWrite()
     m_aBlock[11] = static_cast<unsigned char>(
         Clamp3(c23 >= 0 ? SendDlgItemMessageA(hDlg, IDC_CURRENT23, CB_GETITEMDATA, c23, 0) : 0) << 4 |
         Clamp3(c01 >= 0 ? SendDlgItemMessageA(hDlg, IDC_CURRENT01, CB_GETITEMDATA, c01, 0) : 0));
-    m_pTarget->GetWriteTag(m_aBlock + CONFIG_TAG);
-    const LRESULT nSpeed = SendDlgItemMessageA(hDlg, IDC_SPEED, CB_GETCURSEL, 0, 0);
-    if (nSpeed >= 0)
-        m_aBlock[CONFIG_SPEED] =
-            static_cast<unsigned char>(SendDlgItemMessageA(hDlg, IDC_SPEED, CB_GETITEMDATA, nSpeed, 0));
-    const LRESULT nParity = SendDlgItemMessageA(hDlg, IDC_PARITY, CB_GETCURSEL, 0, 0);
-    if (nParity >= 0)
-        m_aBlock[CONFIG_PARITY] =
-            static_cast<unsigned char>(SendDlgItemMessageA(hDlg, IDC_PARITY, CB_GETITEMDATA, nParity, 0));
-    if (m_pTarget->WriteConfig(0, m_aBlock, ZABLE_CONFIG_WRITE))
-    {
-        m_pTarget->ResultLine(GetParent(), nullptr, Message(31), RESULT_SUCCESS);
-        return 1;
-    }
-    m_pTarget->ResultLine(GetParent(), nullptr, Message(32), RESULT_ERROR);
-    ::MessageBoxA(hDlg, Message(33), kCaption, MB_OK | MB_ICONERROR);
-    return 0;
+    return WriteBlock(ZABLE_CONFIG_WRITE, 31, 32, 33, kCaption);
 }
 
 int CConfigDialog::OnVScroll(unsigned short, unsigned short, void*)
