@@ -8,42 +8,6 @@
 #include "testers/helda/common/helda_res.h"
 #include "testers/helda/common/kestrion_rig.h"
 
-namespace {
-
-const char* ParityOrEven(unsigned char n)
-{
-    const char* p = ParityText(n);
-    return p ? p : "sudá (EVEN)";
-}
-
-// Message nID with its first "%s" and "%d" markers replaced in order by the
-// given values, literally (the text may come from a language file).
-void Fill(CDynString& out, const char* pText, const char* const* pStrings, int nStrings, const long* pNumbers,
-          int nNumbers)
-{
-    char sz[512];
-    int k = 0, s = 0, d = 0;
-    for (const char* p = pText; *p && k < static_cast<int>(sizeof sz) - 24; ++p)
-    {
-        if (p[0] == '%' && p[1] == 's' && s < nStrings)
-        {
-            k += wsprintfA(sz + k, "%.200s", pStrings[s++]);
-            ++p;
-        }
-        else if (p[0] == '%' && p[1] == 'd' && d < nNumbers)
-        {
-            k += wsprintfA(sz + k, "%ld", pNumbers[d++]);
-            ++p;
-        }
-        else
-            sz[k++] = *p;
-    }
-    sz[k] = '\0';
-    out.InitBuffer(sz);
-}
-
-}  // namespace
-
 int RunSeries(CKestrionRig* pT, const _SERIES_TABLE& t, CUnitConfigForm& form, CConfigList& list, void* hWnd,
               unsigned short wMode, int bReset)
 {
@@ -99,9 +63,9 @@ int RunSeries(CKestrionRig* pT, const _SERIES_TABLE& t, CUnitConfigForm& form, C
         int n = 0;
         for (; n < 8 && pSerial[n] != 0; ++n) szSerial[n] = static_cast<char>(pSerial[n]);
         szSerial[n] = '\0';
-        const char* aStrings[2] = {szSerial, ParityOrEven(w[CONFIG_PARITY])};
+        const char* aStrings[2] = {szSerial, ConfigParityName(w[CONFIG_PARITY])};
         const long aNumbers[2] = {w[CONFIG_ADDRESS], nBaud};
-        Fill(sLine, pT->GetMessageA(t.nUnitData), aStrings, 2, aNumbers, 2);
+        FillLiterally(sLine, pT->GetMessageA(t.nUnitData), aStrings, 2, aNumbers, 2);
         pT->ResultLine(hWnd, nullptr, sLine.GetString(), RESULT_DATA);
         pT->ResultLine(hWnd, nullptr, pT->GetMessageA(t.nSuccess), RESULT_SUCCESS);
         if (!form.IsSeries())

@@ -58,6 +58,13 @@ protected:
     char m_szType[20];
 };
 
+// The parity's name for a report line; an unknown code reads as even.
+const char* ConfigParityName(unsigned char n);
+// pText with its "%s" and "%d" markers replaced in order by the given
+// values, literally (the text may come from a language file).
+void FillLiterally(CDynString& out, const char* pText, const char* const* pStrings, int nStrings, const long* pNumbers,
+                   int nNumbers);
+
 struct _SERIES_TABLE
 {
     const char* const* pTypes;

@@ -1,11 +1,42 @@
 // The dialogs of the configuration runs (direct and RS-485): the form's
-// text lookup, the new-setting test and the confirmation.
+// text lookup and write, the report line's filling, the new-setting test
+// and the confirmation.
 #include <windows.h>
 
 #include "testers/frame/testerframe.h"
 #include "testers/helda/common/helda_res.h"
 #include "testers/helda/common/series.h"
 #include "testers/helda/common/unit_config.h"
+
+const char* ConfigParityName(unsigned char n)
+{
+    const char* p = ParityText(n);
+    return p ? p : "sudá (EVEN)";
+}
+
+void FillLiterally(CDynString& out, const char* pText, const char* const* pStrings, int nStrings, const long* pNumbers,
+                   int nNumbers)
+{
+    char sz[512];
+    int k = 0, s = 0, d = 0;
+    for (const char* p = pText; *p && k < static_cast<int>(sizeof sz) - 24; ++p)
+    {
+        if (p[0] == '%' && p[1] == 's' && s < nStrings)
+        {
+            k += wsprintfA(sz + k, "%.200s", pStrings[s++]);
+            ++p;
+        }
+        else if (p[0] == '%' && p[1] == 'd' && d < nNumbers)
+        {
+            k += wsprintfA(sz + k, "%ld", pNumbers[d++]);
+            ++p;
+        }
+        else
+            sz[k++] = *p;
+    }
+    sz[k] = '\0';
+    out.InitBuffer(sz);
+}
 
 const char* CUnitConfigForm::Message(unsigned int nId)
 {

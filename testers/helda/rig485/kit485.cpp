@@ -5,45 +5,6 @@
 #include "testers/helda/common/helda_res.h"
 #include "testers/helda/common/unit_config.h"
 
-namespace {
-
-const char* ParityName(unsigned char n)
-{
-    const char* p = ParityText(n);
-    return p ? p : "sudá (EVEN)";
-}
-
-// The report line: "%s" the parity, then the first "%d" the address and the
-// next one the baud rate, each literally (the text may come from a language
-// file).
-void ReportLine(CDynString& out, const char* pText, unsigned char nAddress, long nBaud, unsigned char nParity)
-{
-    char sz[512];
-    int k = 0, d = 0;
-    const long aNumbers[2] = {nAddress, nBaud};
-    int bParity = 0;
-    for (const char* p = pText; *p && k < static_cast<int>(sizeof sz) - 24; ++p)
-    {
-        if (p[0] == '%' && p[1] == 's' && !bParity)
-        {
-            k += wsprintfA(sz + k, "%.200s", ParityName(nParity));
-            bParity = 1;
-            ++p;
-        }
-        else if (p[0] == '%' && p[1] == 'd' && d < 2)
-        {
-            k += wsprintfA(sz + k, "%ld", aNumbers[d++]);
-            ++p;
-        }
-        else
-            sz[k++] = *p;
-    }
-    sz[k] = '\0';
-    out.InitBuffer(sz);
-}
-
-}  // namespace
-
 int RunConfig485(CKestrionRig485* pT, const _KIT485_TABLE& t, CUnitConfigForm& form, CConfigList& list, void* hWnd,
                  void* hModule)
 {
@@ -71,7 +32,10 @@ int RunConfig485(CKestrionRig485* pT, const _KIT485_TABLE& t, CUnitConfigForm& f
             continue;
         }
         CDynString sLine;
-        ReportLine(sLine, pT->GetMessageA(t.nUnitData), w[CONFIG_ADDRESS], nBaud, w[CONFIG_PARITY]);
+        // "%s" the parity, then the address and the baud rate.
+        const char* aStrings[1] = {ConfigParityName(w[CONFIG_PARITY])};
+        const long aNumbers[2] = {w[CONFIG_ADDRESS], nBaud};
+        FillLiterally(sLine, pT->GetMessageA(t.nUnitData), aStrings, 1, aNumbers, 2);
         pT->ResultLine(hWnd, nullptr, sLine.GetString(), RESULT_DATA);
         pT->ResultLine(hWnd, nullptr, pT->GetMessageA(t.nSuccess), RESULT_SUCCESS);
         nResult = 1;
