@@ -235,4 +235,23 @@ std::string RestartCommand(unsigned address, bool bChecksum, char letter)
 
 std::string FreeTextCommand(const std::string& text) { return ">" + text.substr(0, text.find(kCr)) + kCrMark; }
 
+// ---- the setup's result ----
+
+std::string ConfigLine(const char* pText, unsigned config, unsigned address, int speedCode)
+{
+    const char* parity = "žádná (NO)";
+    if (config & kConfigParity) parity = (config & kConfigEven) ? "sudá (EVEN)" : "lichá (ODD)";
+    std::string s = pText ? pText : "";
+    // Each placeholder in its turn, so that a text of the language file
+    // with fewer of them still reads.
+    const auto put = [&s](const char* mark, const std::string& value) {
+        const size_t at = s.find(mark);
+        if (at != std::string::npos) s.replace(at, 2, value);
+    };
+    put("%s", parity);
+    put("%d", std::to_string(address));
+    put("%d", std::to_string(AsciiBaudOfCode(speedCode)));
+    return s;
+}
+
 }  // namespace builder

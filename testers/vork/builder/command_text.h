@@ -120,4 +120,10 @@ std::string PauseCommand(unsigned address, bool bChecksum, unsigned pause);
 std::string RestartCommand(unsigned address, bool bChecksum, char letter);
 std::string FreeTextCommand(const std::string& text);
 
+// ---- the setup's result ----
+// The configuration line of a completed setup: the first "%s" of pText
+// becomes the parity text, then the first "%d" the address and the next
+// "%d" the baud rate of the speed code.
+std::string ConfigLine(const char* pText, unsigned config, unsigned address, int speedCode);
+
 }  // namespace builder

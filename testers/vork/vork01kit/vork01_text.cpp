@@ -603,21 +603,4 @@ long FirmwareDate(const char* ident)
     return strtol(s.c_str() + star + 1, nullptr, 10);
 }
 
-std::string ConfigLine(const char* pText, unsigned config, unsigned address, int speedCode)
-{
-    const char* parity = "žádná (NO)";
-    if (config & ASCII_CONFIG_PARITY) parity = (config & ASCII_CONFIG_EVEN) ? "sudá (EVEN)" : "lichá (ODD)";
-    std::string s = pText ? pText : "";
-    // Each placeholder in its turn, so that a text of the language file
-    // with fewer of them still reads.
-    const auto put = [&s](const char* mark, const std::string& value) {
-        const size_t at = s.find(mark);
-        if (at != std::string::npos) s.replace(at, 2, value);
-    };
-    put("%s", parity);
-    put("%d", std::to_string(address));
-    put("%d", std::to_string(AsciiBaudOfCode(speedCode)));
-    return s;
-}
-
 }  // namespace vork01

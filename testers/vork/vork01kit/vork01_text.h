@@ -23,6 +23,7 @@ const int kLimitDigits = 4;
 
 // The builder's vocabulary, shared with the other families.
 using builder::ChecksumDigits;
+using builder::ConfigLine;
 using builder::CrToMark;
 using builder::Hex2;
 using builder::HexDigit;
@@ -171,10 +172,5 @@ bool InStage(int stage, float reading);
 // The firmware date code of an identification text; 0 without "*".
 long FirmwareDate(const char* ident);
 const long kOldFirmwareLast = 20041004;
-
-// The configuration line of a completed setup: the first "%s" of pText
-// becomes the parity text, then the first "%d" the address and the next
-// "%d" the baud rate of the speed code.
-std::string ConfigLine(const char* pText, unsigned config, unsigned address, int speedCode);
 
 }  // namespace vork01
