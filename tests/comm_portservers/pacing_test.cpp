@@ -96,10 +96,10 @@ TEST(Pacing, KestrionRequestsOnAGonePort)
     server.Disconnect();
     CKestrionComm frames;
     // The measuring loop: one request after another until the operator stops.
-    auto loop = [&](bool paced) {
+    auto loop = [&](bool paced, DWORD ms) {
         const DWORD start = GetTickCount();
         int attempts = 0;
-        while (GetTickCount() - start < 2000)
+        while (GetTickCount() - start < ms)
         {
             const int n = frames.Readn(1, 2, 0, 8);
             const int r = paced ? server.PacedQuery(frames.GetSendMessage(), n, frames.GetReceiveMessage(),
@@ -112,10 +112,13 @@ TEST(Pacing, KestrionRequestsOnAGonePort)
         return attempts;
     };
     int attempts = 0;
-    const double paced = CoreShare([&] { attempts = loop(true); });
+    const double paced = CoreShare([&] { attempts = loop(true, 2000); });
     EXPECT_LE(attempts, 12) << "one attempt per read time of 199 ms";
-    std::printf("Kestrion requests on a gone port: %.1f %% of a core paced (%d attempts in 2 s)\n", paced * 100,
-                attempts);
+    int spins = 0;
+    const double unpaced = CoreShare([&] { spins = loop(false, 1000); });
+    std::printf("Kestrion requests on a gone port: %.1f %% of a core paced (%d attempts in 2 s), %.1f %% without "
+                "the pause (%d attempts in 1 s)\n",
+                paced * 100, attempts, unpaced * 100, spins);
     EXPECT_LT(paced, kFewPercent);
     EXPECT_EQ(1, server.Stop());
 }
