@@ -58,7 +58,7 @@
 // bus) is cut off: after maxBytes bytes, or once the answer has taken longer
 // than the silence a unit is given (emptyReads reads of readMs) plus the time
 // maxBytes bytes take on the line, counted from the end of the write.  An
-// answer that ends either way is complete long before.
+// answer that comes at the line's rate is complete long before either.
 struct CAnswerRule
 {
     unsigned long readMs;
