@@ -7,7 +7,7 @@
 // The check of one dialog (and of the child dialogs it holds, such as tab
 // pages), control by control among the visible ones:
 //   - the control lies inside the client area of its dialog;
-//   - no two controls overlap; a frame (group box, frame static, tab
+//   - no two controls overlap (an empty label draws nothing); a frame (group box, frame static, tab
 //     control) may hold controls wholly inside it, and a control may lie
 //     over a group box's title;
 //   - a static text (and a coloured text) fits its lines into its client
@@ -16,7 +16,8 @@
 //   - an edit shows its whole value: one line of a single-line edit within
 //     its formatting rectangle, every line of a multi-line edit without a
 //     scroll bar within it.
-// Every breach is one line "ID[,ID]|text" in the block; the robot names the
+// Every breach is one line "KIND|ID[,ID]|text" in the block (KIND: inside,
+// overlap, text); the robot names the
 // dialog, applies the test's exemptions and prints them.
 #include <windows.h>
 #include <commctrl.h>
@@ -84,6 +85,7 @@ struct Item
     bool bFrame;    // may hold other controls
     bool bGroup;    // a group box (a title on its top line)
     int nTitle;     // height of a group box's title line
+    bool bBlank;    // draws nothing
 };
 
 class Checker
@@ -91,9 +93,10 @@ class Checker
 public:
     explicit Checker(LayoutProbeBlock* block) : m_pBlock(block) {}
 
-    void Breach(int a, int b, const std::wstring& text)
+    void Breach(const wchar_t* kind, int a, const int* b, const std::wstring& text)
     {
-        std::wstring line = std::to_wstring(a) + (b >= 0 ? L"," + std::to_wstring(b) : std::wstring()) + L"|" + text;
+        std::wstring line = std::wstring(kind) + L"|" + std::to_wstring(a) +
+                            (b ? L"," + std::to_wstring(*b) : std::wstring()) + L"|" + text;
         m_sOut += line + L"\n";
         ++m_pBlock->nBreaches;
     }
@@ -106,7 +109,7 @@ public:
         for (HWND h = ::GetWindow(dialog, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT))
         {
             if (!::IsWindowVisible(h)) continue;
-            Item it = {h, ::GetDlgCtrlID(h), ClassOf(h), {0, 0, 0, 0}, false, false, 0};
+            Item it = {h, ::GetDlgCtrlID(h), ClassOf(h), {0, 0, 0, 0}, false, false, 0, false};
             ::GetWindowRect(h, &it.rc);
             ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&it.rc), 2);
             if (it.rc.right <= it.rc.left || it.rc.bottom <= it.rc.top) continue;
@@ -121,6 +124,11 @@ public:
                 const LONG type = style & SS_TYPEMASK;
                 it.bFrame = (type >= SS_BLACKRECT && type <= SS_WHITEFRAME) ||
                             (type >= SS_ETCHEDHORZ && type <= SS_ETCHEDFRAME);
+                // An empty label without a border draws nothing: nothing
+                // of it can be covered.
+                const LONG exStyle = ::GetWindowLongW(h, GWL_EXSTYLE);
+                it.bBlank = type <= SS_RIGHT && !(style & (WS_BORDER | SS_SUNKEN)) &&
+                            !(exStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)) && TextOf(h).empty();
             }
             else if (Is(it.cls, WC_TABCONTROLW) || Is(it.cls, L"#32770"))
             {
@@ -128,7 +136,7 @@ public:
             }
             if (it.rc.left < client.left || it.rc.top < client.top || it.rc.right > client.right ||
                 it.rc.bottom > client.bottom)
-                Breach(it.id, -1,
+                Breach(L"inside", it.id, nullptr,
                        L"control " + Name(it) + L" at " + RectText(it.rc) + L" is outside the client area " +
                            RectText(client));
             Texts(it, style);
@@ -170,7 +178,7 @@ private:
     void Overlap(const Item& a, const Item& b)
     {
         RECT both;
-        if (!::IntersectRect(&both, &a.rc, &b.rc)) return;
+        if (a.bBlank || b.bBlank || !::IntersectRect(&both, &a.rc, &b.rc)) return;
         if (a.bFrame && Inside(b.rc, a.rc)) return;
         if (b.bFrame && Inside(a.rc, b.rc)) return;
         // A control over a group box's title line (a check box as the
@@ -182,7 +190,7 @@ private:
                 c->rc.right <= g->rc.right)
                 return;
         }
-        Breach(a.id, b.id,
+        Breach(L"overlap", a.id, &b.id,
                L"controls " + Name(a) + L" at " + RectText(a.rc) + L" and " + Name(b) + L" at " + RectText(b.rc) +
                    L" overlap");
     }
@@ -252,7 +260,7 @@ private:
         if (needW > width || needH > height)
         {
             const wchar_t* what = Is(it.cls, L"Edit") ? L"value" : L"text";
-            Breach(it.id, -1,
+            Breach(L"text", it.id, nullptr,
                    L"control " + Name(it) + L" at " + RectText(it.rc) + L": its " + what + L" " + Shown(text) +
                        L" needs " + std::to_wstring(needW) + L"x" + std::to_wstring(needH) + L", has " +
                        std::to_wstring(width) + L"x" + std::to_wstring(height));

@@ -1,6 +1,6 @@
 // The block the robot hands to its layout probe in the checked process
 // (tests/robot/layoutprobe.cpp): the dialog going in, the breaches coming
-// out, one "ID[,ID]|text" line each.
+// out, one "KIND|ID[,ID]|text" line each.
 #pragma once
 
 #include <windows.h>

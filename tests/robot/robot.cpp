@@ -132,6 +132,7 @@ struct LayoutExemption
 {
     std::wstring sDialog;  // pattern of the dialog titles it applies to
     long nId;
+    std::wstring sKind;  // inside, overlap or text; empty: every kind
     std::wstring sReason;
 };
 
@@ -785,7 +786,7 @@ bool RemoteCall(HANDLE process, const void* fn, DWORD arg, DWORD timeout, DWORD*
     return done;
 }
 
-// The breaches of the window's layout, one "ID[,ID]|text" each.
+// The breaches of the window's layout, one "KIND|ID[,ID]|text" each.
 bool ProbeLayout(Robot& r, HWND h, std::vector<std::wstring>* lines)
 {
     DWORD pid = 0;
@@ -878,8 +879,10 @@ bool CheckLayout(Robot& r, HWND h)
     int failed = 0;
     for (const std::wstring& line : lines)
     {
-        size_t bar = line.find(L'|');
-        std::wstring ids = line.substr(0, bar), text = bar == std::wstring::npos ? line : line.substr(bar + 1);
+        size_t bar = line.find(L'|'), bar2 = bar == std::wstring::npos ? bar : line.find(L'|', bar + 1);
+        if (bar2 == std::wstring::npos) bar = bar2 = std::wstring::npos;
+        std::wstring kind = line.substr(0, bar), text = bar2 == std::wstring::npos ? line : line.substr(bar2 + 1);
+        std::wstring ids = bar2 == std::wstring::npos ? std::wstring() : line.substr(bar + 1, bar2 - bar - 1);
         const LayoutExemption* exempt = nullptr;
         for (size_t start = 0; start <= ids.size() && !exempt;)
         {
@@ -888,7 +891,8 @@ bool CheckLayout(Robot& r, HWND h)
             long id = 0;
             if (ParseInt(ids.substr(start, comma - start), &id))
                 for (const LayoutExemption& e : r.exemptions)
-                    if (e.nId == id && Match(e.sDialog.c_str(), title)) exempt = &e;
+                    if (e.nId == id && (e.sKind.empty() || e.sKind == kind) && Match(e.sDialog.c_str(), title))
+                        exempt = &e;
             start = comma + 1;
         }
         if (exempt)
@@ -1033,6 +1037,26 @@ bool Shot(Robot& r, HWND h, const std::wstring& path)
     }
     Say(L"shot " + path + L" " + std::to_wstring(w) + L"x" + std::to_wstring(ht));
     return true;
+}
+
+// With ROBOT_SHOTS set to a folder, every dialog that `wait dialog` finds
+// is also written there as a PNG (numbered, with its title), once painted.
+void ShotOfDialog(Robot& r, HWND h)
+{
+    wchar_t dir[MAX_PATH] = {0};
+    if (!::GetEnvironmentVariableW(L"ROBOT_SHOTS", dir, MAX_PATH) || !dir[0]) return;
+    static int count = 0;
+    DWORD_PTR ignored = 0;
+    ::SendMessageTimeoutW(h, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &ignored);
+    ::Sleep(300);
+    wchar_t title[128] = {0};
+    ::GetWindowTextW(h, title, 127);
+    std::wstring name;
+    for (const wchar_t* p = title; *p; ++p) name += (iswalnum(*p) ? *p : L'_');
+    wchar_t number[32];
+    swprintf(number, 32, L"%03d-%lu-", ++count, static_cast<unsigned long>(::GetCurrentProcessId()));
+    Robot quiet = r;
+    Shot(quiet, h, std::wstring(dir) + L"\\" + number + name + L".png");
 }
 
 // ---------------------------------------------------------------------------
@@ -1183,6 +1207,7 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
             return false;
         }
         r.hCurrent = found;
+        if (dialog && cmd == L"wait") ShotOfDialog(r, found);
         if (dialog && cmd == L"wait" && r.bLayoutAtWait) return CheckLayout(r, found);
         return true;
     }
@@ -1209,14 +1234,20 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
     }
     if (cmd == L"layout-exempt")
     {
-        // layout-exempt DIALOG-PATTERN ID "REASON"
+        // layout-exempt DIALOG-PATTERN ID [inside|overlap|text] "REASON"
         if (!NeedArgs(r, a, 3) || !IdArg(r, a[2], &id)) return false;
-        if (a[3].empty())
+        const std::wstring kind = a.size() > 4 ? a[3] : std::wstring();
+        if (!kind.empty() && kind != L"inside" && kind != L"overlap" && kind != L"text")
+        {
+            r.sError = L"the kind of an exemption is inside, overlap or text";
+            return false;
+        }
+        if (a.back().empty())
         {
             r.sError = L"an exemption needs its reason";
             return false;
         }
-        r.exemptions.push_back({a[1], id, a[3]});
+        r.exemptions.push_back({a[1], id, kind, a.back()});
         return true;
     }
     if (cmd == L"shot")

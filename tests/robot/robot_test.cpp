@@ -192,7 +192,8 @@ TEST(Robot, LayoutCheck)
         RobotRun robot;
         ASSERT_TRUE(robot.Start({"layout-exempt \"Rozvr*\" 2004 \"the label is cut on purpose\"",
                                  "layout-exempt \"Jiný\" 2005 \"another dialog's exemption\"",
-                                 "layout-exempt \"Rozvr*\" 2006 \"the two buttons overlap on purpose\"",
+                                 "layout-exempt \"Rozvr*\" 2005 overlap \"another kind's exemption\"",
+                                 "layout-exempt \"Rozvr*\" 2006 overlap \"the two buttons overlap on purpose\"",
                                  "layout-exempt \"*\" 2008 \"outside on purpose\"", "wait dialog \"Rozvr*\"",
                                  "check-layout"}));
         dialog.Show(-1);
@@ -200,7 +201,7 @@ TEST(Robot, LayoutCheck)
         const std::string out = robot.Output();
         EXPECT_NE(out.find("exempt (the label is cut on purpose): control 2004"), std::string::npos) << out;
         EXPECT_NE(out.find("exempt (the two buttons overlap on purpose): controls 2006"), std::string::npos) << out;
-        EXPECT_NE(out.find("1 breach(es)"), std::string::npos) << out;  // 2005: the exemption is another dialog's
+        EXPECT_NE(out.find("1 breach(es)"), std::string::npos) << out;  // 2005: the exemptions are another's
     }
     {
         char dir[MAX_PATH];
