@@ -13,40 +13,20 @@
 #include <vector>
 
 #include "tests/host/pluginhost.h"
+#include "tests/kapro02_host/kapro02_scripts.h"
 #include "tests/kapro_host/kapro_wire.h"
 #include "tests/robot/robot_client.h"
 #include "tests/support/simclient.h"
 #include "window/inifile/myinifile.h"
 
 using namespace kapro_test;
+using namespace kapro02_test;
 
 namespace {
 
 const char kPort[] = "COM8";
 const unsigned char ERR = 0x71, OK = 0x72;
 const char kPassed[] = "test has been succesfully finished";
-const char k422[] = "wait dialog \"Data transfer COM1 <-> COM2 (RS-422)\"";
-const char kBipolar[] = "wait dialog \"Bipolar input/output test\"";
-const char kAlternate[] = "wait dialog \"Alternate input/output test\"";
-const char kDA[] = "wait dialog \"DA test\"";
-const char kAD[] = "wait dialog \"AD test\"";
-
-// The six level prompts, each answered.
-std::vector<std::string> Prompts()
-{
-    std::vector<std::string> s;
-    for (const char* out : {"DA0", "DA1"})
-        for (const char* level : {"maximum", "middle", "minimum"})
-            s.push_back(std::string("answer ok \"Check if output ") + out + " is set to " + level + " of range.\"");
-    return s;
-}
-
-std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 }  // namespace
 
 TEST(Kapro02Library, IdentificationAndTexts)
@@ -319,23 +299,7 @@ TEST_F(Kapro02Plugins, AD)
 TEST_F(Kapro02Plugins, FullTest)
 {
     Unit({"analog sweep on", "analog pace 60"});
-    const std::vector<std::string> script = {
-        "wait dialog \"RAM test\"", "expect-enabled 32913", "expect-hidden 32914", "click 32913",
-        "wait dialog \"Watchdog test\"", "timeout 20000", "expect-enabled 32883", "click 32883",
-        k422, "expect-enabled 32822", "click 32822",
-        kBipolar, "expect-enabled 32867", "click 32867",
-        k422, "expect-enabled 32822", "click 32822",
-        kBipolar, "expect-enabled 32866", "click 32866",
-        kAlternate, "expect-enabled 32866", "click 32866",
-        "wait dialog \"LED test\"", "timeout 30000", "expect-enabled 32913", "click 32913",
-        "wait dialog \"Address setting test\"", "expect 32864 \"current address 0\"", "close",
-        "answer yes \"Do you really want to break the test?\"", "use dialog \"Address setting test\"",
-        "expect-enabled 32876", "click 32876",
-        "wait dialog \"RTC test and setting\"", "expect-enabled 32894", "click 32894",
-        kDA};
-    std::vector<std::string> all = Join(script, Prompts());
-    all = Join(all, {"use dialog \"DA test\"", "expect-enabled 32875", "click 32875", kAD, "expect-enabled 32857",
-                     "click 32857"});
+    const std::vector<std::string> all = FullTestScript();
     EXPECT_EQ(1, Run(0, all, 120000));
     const Lines got = Got();
     ASSERT_FALSE(got.empty());
