@@ -3,6 +3,7 @@
 #include "testers/frame/frametables.h"
 #include "testers/kapro/kapro02kit/kapro02kit.h"
 #include "testers/kapro/kapro02kit/kapro02kit_res.h"
+#include "testers/kapro/kits/transfer_texts.h"
 
 namespace {
 
@@ -37,12 +38,6 @@ const _TESTER_TEXT kDialogs[] = {
     {IDD_K02_AD, "AD test"},
 };
 
-#define K02_RATE_ROWS(k, r)                                  \
-    {IDD_K02_TRANSFER_422, 32780 + 2 * (k), "Baud rate " r " - COM1 -> COM2:"}, \
-    {                                                        \
-        IDD_K02_TRANSFER_422, 32781 + 2 * (k), "Baud rate " r " - COM2 -> COM1:" \
-    }
-
 #define K02_IO_ROWS(d)                                                                                   \
     {d, 32840, "Clearing:"}, {d, 32843, "Test reading:"}, {d, 32846, "Test FF:"}, {d, 32849, "Test 00:"}, \
         {d, 32852, "Test 05:"}, {d, 32855, "Test A0:"}, {d, 32858, "Test 50:"}, {d, 32861, "Test 0A:"},   \
@@ -60,22 +55,8 @@ const _TESTER_CONTROL_TEXT kControls[] = {
     {IDD_K02_ALTERNATE_IO, 32868,
      "\nTest supposes connection between input and output:\nY0 - X0 and X2, Y1 - X5 and X7, Y2 - X4 and X6, Y3 - X1 "
      "and X3"},
-    K02_RATE_ROWS(0, "300Bd"),
-    K02_RATE_ROWS(1, "600Bd"),
-    K02_RATE_ROWS(2, "1200Bd"),
-    K02_RATE_ROWS(3, "2400Bd"),
-    K02_RATE_ROWS(4, "4800Bd"),
-    K02_RATE_ROWS(5, "9600Bd"),
-    K02_RATE_ROWS(6, "19kBd"),
-    K02_RATE_ROWS(7, "38kBd"),
-    K02_RATE_ROWS(8, "76kBd"),
-    K02_RATE_ROWS(9, "153kBd"),
-    {IDD_K02_TRANSFER_422, 32820, "&Do again"},
-    {IDD_K02_TRANSFER_422, 32821, "&Loop"},
-    {IDD_K02_TRANSFER_422, 32822, "OK"},
-    {IDD_K02_TRANSFER_422, 32823, "&Back"},
+    KAPRO_TEN_RATES(IDD_K02_TRANSFER_422),
     {IDD_K02_TRANSFER_422, 32824, "Test supposes COM1 and COM2 loopback"},
-    {IDD_K02_TRANSFER_422, 32825, "&Stop"},
     {IDD_K02_DA, 32850, "Test supposes output sockets on outputs DA0 and DA1"},
     {IDD_K02_DA, 32851, "Initialization:"},
     {IDD_K02_DA, 32854, "DA0 maximum:"},
