@@ -34,9 +34,12 @@ protected:
     }
 
     void Module(std::initializer_list<std::string> lines) { s_pBench->Control(lines); }
+    // Every dialog the script waits for gets the layout check.
     int Run(unsigned int nTest, const std::vector<std::string>& script, long nWaitMs = 15000)
     {
-        return s_pBench->Run(nTest, script, vorktest::kPort, "VORK-02", nWaitMs);
+        std::vector<std::string> checked = {"check-layout on"};
+        checked.insert(checked.end(), script.begin(), script.end());
+        return s_pBench->Run(nTest, checked, vorktest::kPort, "VORK-02", nWaitMs);
     }
     std::vector<std::string> Lines() const { return s_pBench->Lines(); }
     void Script(const std::string& text) { s_pBench->Script(text); }

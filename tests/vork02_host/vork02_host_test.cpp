@@ -232,6 +232,7 @@ TEST_F(Vork02Offline, FilesSavedLoadedAndRefused)
     ASSERT_TRUE(WriteBytes(downloaded, download));
     ASSERT_TRUE(WriteBytes(cut, download.substr(0, 30)));
     EXPECT_EQ(VORK_DONE, Run(VORK_TEST_OFFLINE, {kEditor,
+                                                 "check-layout off",  // the system's file dialogs
                                                  "expect 32779 0",
                                                  "expect 32789 @00MF00A0A<CR>",
                                                  "click 32952",
