@@ -66,10 +66,30 @@ void Module::SetOutputs(unsigned mask)
     }
 }
 
+bool Module::AnswerVork04(const std::string& body, std::string& answer)
+{
+    if (body == "I")
+    {
+        const unsigned word = ((m_held & 0xFF) << 8) | ((m_held >> 8) & 0xFF);
+        char b[8];
+        snprintf(b, sizeof b, "%04X", word);
+        answer = WithChecksum("!" + Hex2(static_cast<unsigned>(m_address)) + b);
+        return true;
+    }
+    if (body.size() == 3 && body[0] == 'P' && Hex(body[1]) == 0 && Hex(body[2]) >= 0 && Hex(body[2]) < kIoCounters)
+    {
+        const uint16_t v = m_counter[Hex(body[2])];
+        answer = WithChecksum(">" + Hex2(v & 0xFF) + Hex2(v >> 8));
+        return true;
+    }
+    return false;
+}
+
 bool Module::AnswerIo(const std::string& record, std::string& answer)
 {
-    if (m_name != "VORK-02" || record.empty() || record[0] != '@') return false;
+    if ((m_name != "VORK-02" && m_name != "VORK-04") || record.size() < 3 || record[0] != '@') return false;
     const std::string body = record.substr(3, record.size() - 3 - ((m_config & kChecksumBit) ? 2 : 0));
+    if (m_name == "VORK-04") return AnswerVork04(body, answer);
     if (body.size() == 1 && Hex(body[0]) >= 0)
     {
         SetOutputs(static_cast<unsigned>(Hex(body[0])));
@@ -99,12 +119,16 @@ bool Module::ControlIo(const std::vector<std::string>& w, std::string& reply)
 {
     const std::string& c = w[0];
     const int n = w.size() > 1 ? atoi(w[1].c_str()) : -1;
-    const bool input = w.size() > 1 && n >= 0 && n < kIoInputs && w[1].find_first_not_of("0123456789") == std::string::npos;
+    const bool number = w.size() > 1 && !w[1].empty() && w[1].find_first_not_of("0123456789") == std::string::npos;
+    const bool input = number && n < kIoInputs;
+    const bool counter = number && n < kIoCounters;
+    const bool binary = number && n < kIoBinaries;
     if (c == "io?")
     {
         std::string counters;
         for (uint16_t v : m_counter) counters += " " + std::to_string(v);
-        reply = "ok outputs=" + Hex2(m_outputs) + " inputs=" + Hex2(InputLevels()) + " counters" + counters;
+        reply = "ok outputs=" + Hex2(m_outputs) + " inputs=" + Hex2(InputLevels()) + " held=" + std::to_string(m_held) +
+                " counters" + counters;
     }
     else if ((c == "unwire" || c == "wire") && w.size() == 2 && input)
     {
@@ -114,12 +138,17 @@ bool Module::ControlIo(const std::vector<std::string>& w, std::string& reply)
             m_unwired &= ~(1u << n);
         reply = "ok";
     }
-    else if (c == "counter" && w.size() == 3 && input)
+    else if (c == "counter" && w.size() == 3 && counter)
     {
         m_counter[n] = static_cast<uint16_t>(strtoul(w[2].c_str(), nullptr, 10));
         reply = "ok";
     }
-    else if (c == "input" && w.size() == 3 && input && (w[2] == "0" || w[2] == "1"))
+    else if (c == "pulse" && (w.size() == 2 || w.size() == 3) && counter)
+    {
+        m_counter[n] = static_cast<uint16_t>(m_counter[n] + (w.size() == 3 ? atoi(w[2].c_str()) : 1));
+        reply = "ok";
+    }
+    else if (c == "input" && w.size() == 3 && binary && (w[2] == "0" || w[2] == "1"))
     {
         if (w[2] == "1")
             m_held |= 1u << n;
@@ -128,7 +157,7 @@ bool Module::ControlIo(const std::vector<std::string>& w, std::string& reply)
         reply = "ok";
     }
     else
-        reply = "err usage: unwire N | wire N | counter N VALUE | input N 0|1 | io?";
+        reply = "err usage: unwire N | wire N | counter N VALUE | pulse N [COUNT] | input N 0|1 | io?";
     return true;
 }
 

@@ -451,7 +451,8 @@ bool Module::Control(const std::vector<std::string>& w, long nowMs, std::string&
         return true;
     }
     if (c == "stage" || c == "value" || c == "firmware") return ControlReading(w, reply);
-    if (c == "unwire" || c == "wire" || c == "counter" || c == "input" || c == "io?") return ControlIo(w, reply);
+    if (c == "unwire" || c == "wire" || c == "counter" || c == "input" || c == "pulse" || c == "io?")
+        return ControlIo(w, reply);
     if (c == "reply")
     {
         Rule r;

@@ -41,6 +41,14 @@
 // (rising without one).  In checksum mode every answer carries its
 // checksum.  "counter N V" sets a counter, "input N 0|1" holds an unwired
 // input's level, "io?" tells relays, inputs and counters.
+//
+// A VORK-04 (identified as "VORK-04") has sixteen binary inputs X0 to X15,
+// X0 to X7 with a counter each:
+//   "@AAI"              the input word: "!" AA and four hexadecimal digits,
+//                       X0 to X7 in the high byte, X8 to X15 in the low
+//   "@AAPkk"            counter kk (00 to 07): ">", its low byte and its
+//                       high byte as two hexadecimal digits each
+// "input N 0|1" holds input N, "pulse N [K]" counts K (1) pulses on X N.
 #pragma once
 
 #include <cstdint>
@@ -116,6 +124,7 @@ private:
     // The binary inputs, relays and counters (vork_io.cpp).
     bool AnswerIo(const std::string& record, std::string& answer);
     bool ControlIo(const std::vector<std::string>& w, std::string& reply);
+    bool AnswerVork04(const std::string& body, std::string& answer);
     unsigned InputLevels() const;
     void SetOutputs(unsigned mask);
     // Bit i set: input i counts falling edges (its stored "@AAM" record).
@@ -138,10 +147,12 @@ private:
     long m_ignoredBaud = -1;  // last baud rate whose bytes were ignored (noted once)
 
     static const int kIoInputs = 4;
+    static const int kIoCounters = 8;  // a VORK-04's
+    static const int kIoBinaries = 16;
     unsigned m_outputs = 0;
     unsigned m_unwired = 0;  // inputs taken off their relays
-    unsigned m_held = 0;     // the levels of the unwired inputs
-    uint16_t m_counter[kIoInputs] = {};
+    unsigned m_held = 0;     // the levels of the unwired inputs (a VORK-04: of every input)
+    uint16_t m_counter[kIoCounters] = {};
     bool m_resetMark = true;  // the next counter read answers "<"
 
     std::string m_lead = "1.00", m_name = "VORK-01", m_date = "20240115";

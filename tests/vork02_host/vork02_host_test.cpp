@@ -28,15 +28,11 @@ const char kSetup[] = "wait dialog \"VORK-02 setting\"";
 const char kBuilder[] = "wait dialog \"Manual command entry\"";
 const char kBackToBuilder[] = "use dialog \"Manual command entry\"";
 
-// A command as the fields show it, with its checksum: the sum of its
-// characters as two hexadecimal digits, then "<CR>".
+// A command as the fields show it, with its checksum and "<CR>".
 std::string Chk(const std::string& body)
 {
-    unsigned sum = 0;
-    for (unsigned char c : body) sum += c;
-    char d[4];
-    snprintf(d, sizeof d, "%02X", sum & 0xFF);
-    return body + d + "<CR>";
+    const std::string r = vorktest::WithSum(body);
+    return r.substr(0, r.size() - 1) + "<CR>";
 }
 
 }  // namespace
@@ -190,9 +186,7 @@ TEST_F(Vork02Plugin, BuilderComposesTheOtherInitialisation)
 TEST_F(Vork02Plugin, ViewShowsTheStoredConfiguration)
 {
     const char kView[] = "wait dialog \"Current configuration\"";
-    std::string watchdog = Chk("%01W03E8");
-    watchdog.replace(watchdog.size() - 4, 4, "\r");
-    Script("%0001FF0670\r" + watchdog);
+    Script("%0001FF0670\r" + vorktest::WithSum("%01W03E8"));
     EXPECT_EQ(VORK_DONE, Run(VORK_TEST_SHOW, {kStartDialog, "wait-gone", kView, "expect 32875 1", "expect 32876 9600",
                                               "expect 32877 \"sudá (EVEN)\"", "expect 32878 \"without response\"",
                                               "expect 32879 1000", "expect 32881 used", "click 1", "wait-gone"}));

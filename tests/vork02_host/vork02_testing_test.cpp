@@ -23,16 +23,6 @@ const char kTestDialog[] = "wait dialog \"VORK-02 test\"";
 
 std::string State(int n) { return "\"(counter state " + std::to_string(n) + ")\""; }
 
-// A record with its checksum and CR.
-std::string Chk(const std::string& body)
-{
-    unsigned sum = 0;
-    for (unsigned char c : body) sum += c;
-    char d[4];
-    snprintf(d, sizeof d, "%02X", sum & 0xFF);
-    return body + d + "\r";
-}
-
 }  // namespace
 
 class Vork02Testing : public Vork02Bench
@@ -61,7 +51,7 @@ TEST_F(Vork02Testing, ModuleTestPasses)
 // counts; X2 fails, the test fails.
 TEST_F(Vork02Testing, ModuleTestFailsOnAnUnwiredInput)
 {
-    Script("%0007000440\r" + Chk("@07M1000A0A") + Chk("@07M220A0A") + Chk("@07MC00A0A"));
+    Script("%0007000440\r" + vorktest::WithSum("@07M1000A0A") + vorktest::WithSum("@07M220A0A") + vorktest::WithSum("@07MC00A0A"));
     Module({"unwire 2"});
     EXPECT_EQ(VORK_DONE, Run(VORK_TEST_MODULE, {kStartDialog, "wait-gone", kTestDialog, "timeout 30000",
                                                 "expect-enabled 1", "expect 32795 " + State(5),
@@ -69,7 +59,7 @@ TEST_F(Vork02Testing, ModuleTestFailsOnAnUnwiredInput)
                                                 "expect 32798 " + State(5), "click 1", "wait-gone"}));
     EXPECT_EQ((std::vector<std::string>{Line(INFO, "VORK test", ""), Line(ERR, "", "test failed")}), Lines());
     const std::string r = ReceivedAfterRead();
-    EXPECT_NE(std::string::npos, r.find(Chk("@07P2"))) << r;
+    EXPECT_NE(std::string::npos, r.find(vorktest::WithSum("@07P2"))) << r;
     EXPECT_EQ(std::string::npos, r.find("@07P2\r")) << r;
 }
 

@@ -208,3 +208,24 @@ TEST(VorkModule, Vork02LoopBack)
     EXPECT_EQ("", c.Send("@02I\r")) << "no checksum in checksum mode";
     EXPECT_EQ(">02I0049\r", c.Send("@02IEB\r"));  // "@02I" sums to 0xEB, ">02I00" to 0x149
 }
+
+// A VORK-04's input word and counters: X0 to X7 in the word's high byte,
+// the counters low byte first, pulses counted, checksums in checksum mode.
+TEST(VorkModule, Vork04Inputs)
+{
+    Line l;
+    l.Do("ident 1.00 VORK-04 20240115");
+    const std::string script = "%0003000400\r";
+    std::string hex = ToHex(Bytes(script.begin(), script.end()));
+    hex.erase(std::remove(hex.begin(), hex.end(), ' '), hex.end());
+    l.Do("script " + hex);
+    l.Do("input 7 1");
+    l.Do("input 8 1");
+    EXPECT_EQ("!038001\r", l.Send("@03I\r"));
+    l.Do("pulse 2 5");
+    l.Do("counter 1 511");
+    EXPECT_EQ(">0500\r", l.Send("@03P02\r"));
+    EXPECT_EQ(">FF01\r", l.Send("@03P01\r"));
+    EXPECT_EQ("", l.Send("@03P08\r")) << "no counter 8";
+    EXPECT_EQ("err usage: unwire N | wire N | counter N VALUE | pulse N [COUNT] | input N 0|1 | io?", l.Do("pulse 8"));
+}

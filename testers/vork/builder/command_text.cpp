@@ -235,6 +235,16 @@ std::string RestartCommand(unsigned address, bool bChecksum, char letter)
 
 std::string FreeTextCommand(const std::string& text) { return ">" + text.substr(0, text.find(kCr)) + kCrMark; }
 
+// ---- replies ----
+
+std::string DropReplyChecksum(const std::string& reply, bool bChecksum)
+{
+    std::string r = reply.substr(0, reply.find_first_of("\r\n"));
+    if (bChecksum && r.size() >= 3 && r.substr(r.size() - 2) == ChecksumDigits(r.substr(0, r.size() - 2)))
+        r.resize(r.size() - 2);
+    return r;
+}
+
 // ---- the setup's result ----
 
 std::string ConfigLine(const char* pText, unsigned config, unsigned address, int speedCode)

@@ -120,6 +120,11 @@ std::string PauseCommand(unsigned address, bool bChecksum, unsigned pause);
 std::string RestartCommand(unsigned address, bool bChecksum, char letter);
 std::string FreeTextCommand(const std::string& text);
 
+// ---- replies ----
+// A module's reply (up to its CR) with the checksum of checksum mode: the two digits dropped when
+// they are the right checksum of the rest (a reply without is kept whole).
+std::string DropReplyChecksum(const std::string& reply, bool bChecksum);
+
 // ---- the setup's result ----
 // The configuration line of a completed setup: the first "%s" of pText
 // becomes the parity text, then the first "%d" the address and the next

@@ -9,6 +9,7 @@
 namespace vork02 {
 
 using builder::ChecksumDigits;
+using builder::DropReplyChecksum;
 using builder::CrToMark;
 using builder::Hex2;
 using builder::HexDigit;
@@ -112,14 +113,6 @@ std::string ValueSendingCommand(unsigned address, bool bChecksum, unsigned targe
 }
 
 // ---- replies ----
-
-std::string DropReplyChecksum(const std::string& reply, bool bChecksum)
-{
-    std::string r = reply.substr(0, reply.find_first_of("\r\n"));
-    if (bChecksum && r.size() >= 3 && r.substr(r.size() - 2) == ChecksumDigits(r.substr(0, r.size() - 2)))
-        r.resize(r.size() - 2);
-    return r;
-}
 
 bool ReadInputReply(const std::string& reply, bool bChecksum, unsigned* states)
 {

@@ -37,9 +37,6 @@ std::string ValueSendingCommand(unsigned address, bool bChecksum, unsigned targe
                                 unsigned andMask);
 
 // ---- replies ----
-// A reply with the checksum of checksum mode: the two digits dropped when
-// they are the right checksum of the rest (a reply without is kept whole).
-std::string DropReplyChecksum(const std::string& reply, bool bChecksum);
 // The input states of a reply to "@AAI": the hexadecimal number from its
 // fifth character, low byte; false when the reply is shorter.
 bool ReadInputReply(const std::string& reply, bool bChecksum, unsigned* states);

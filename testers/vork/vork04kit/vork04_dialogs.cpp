@@ -1,0 +1,246 @@
+#include "testers/vork/vork04kit/vork04_dialogs.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+
+#include "testers/vork/builder/command_dialog.h"
+#include "testers/vork/vork02kit/vork02_text.h"
+#include "testers/vork/vork04kit/resource.h"
+#include "testers/vork/vork04kit/vork04kit.h"
+#include "testers/vork/vorkrig/vork_eeprom.h"
+
+namespace {
+
+#define COUNT(a) static_cast<int>(sizeof a / sizeof a[0])
+
+// The counter modes, block i: edge list 32885 + 3i, high width after it,
+// low width after that.
+enum
+{
+    IDC_COUNTER_EDGE_FIRST = 32885,
+    IDC_COUNTER_SET = 32915,
+};
+
+int CounterEdgeId(int n) { return IDC_COUNTER_EDGE_FIRST + 3 * n; }
+int CounterHighId(int n) { return CounterEdgeId(n) + 1; }
+int CounterLowId(int n) { return CounterEdgeId(n) + 2; }
+
+unsigned long ReadNumber(const std::string& text) { return strtoul(text.c_str(), nullptr, 10); }
+
+// The counter modes of a parsed script, block by block.
+std::string CounterText(CVORK_EEPROM& model, unsigned address, bool bChecksum)
+{
+    vork04::Counter c[vork04::kBlockCount];
+    for (int i = 0; i < vork04::kBlockCount; ++i)
+    {
+        const unsigned char k = static_cast<unsigned char>(vork04::BlockDigit(i));
+        c[i].edge = model.GetEdge(k) ? vork04::kEdgeRising : vork04::kEdgeFalling;
+        c[i].high = model.GetHigh(k);
+        c[i].low = model.GetLow(k);
+    }
+    return vork04::CounterText(address, bChecksum, c);
+}
+
+bool EditCounters(CVorkRig* pKit, void* hOwner, unsigned char address, bool bChecksum, const std::string& text,
+                  std::string* built)
+{
+    CCounterModeDialog dlg(pKit, hOwner);
+    dlg.SetParams(address, bChecksum, text);
+    if (dlg.Show(-1) != VORK04_DIALOG_OK) return false;
+    *built = dlg.GetCommand();
+    return true;
+}
+
+// The offline editor's fields and their online counterparts.
+const VorkTwinId kTwinIds[] = {
+    {32985, 32775}, {32986, 32776}, {32989, 32779}, {32988, 32778}, {32981, 32771}, {32982, 32772},
+    {32987, 32777}, {32980, 32770}, {32995, 32789}, {33996, 32790}, {32993, 32783}, {32994, 32784},
+    {32991, 32781}, {32992, 32782},
+};
+
+// ---- the command builder ----
+
+const unsigned int kBuilderTexts[] = {32835, 32821, 32822, 32823, 32824, 32825, 32827, 32833, 32832, 32831, 2};
+const unsigned int kParamTexts[] = {32847, 32848, 32849, 32850, 32844, 32851, 32845, 32846, 2};
+const unsigned int kWatchdogTexts[] = {32850, 32852, 2};
+const unsigned int kPauseTexts[] = {32857, 32856, 2};
+const unsigned int kTextTexts[] = {32867, 32866, 2};
+const unsigned int IDC_BUILDER_COUNTERS = 32827;
+
+const CommandButton kButtons[] = {
+    {32821, kAddParameters, 0},
+    {32822, kAddWatchdog, 0},
+    {32823, kAddPause, 0},
+    {32824, kAddRestart, 0},
+    {32825, kAddRestartWatchdog, 0},
+    {IDC_BUILDER_COUNTERS, kAddOwn, builder::kKindCounterMode},
+    {32833, kAddFreeText, 0},
+};
+
+std::string OwnCommand(CCommandDialog& builder, unsigned int nId, unsigned address, bool bChecksum)
+{
+    std::string built;
+    if (nId != IDC_BUILDER_COUNTERS ||
+        !EditCounters(static_cast<CVorkRig*>(builder.GetTester()), builder.GetSafeHandle(),
+                      static_cast<unsigned char>(address), bChecksum, std::string(), &built))
+        return std::string();
+    return built;
+}
+
+}  // namespace
+
+extern const CommandBuilderTable g_Vork04CommandBuilder = {
+    {IDD_VORK04_COMMANDS, kBuilderTexts, COUNT(kBuilderTexts)},
+    vork02::Vork02Builder,  // the same kinds of lines as VORK-02's
+    32820,                  // list
+    32828,                  // up
+    32829,                  // down
+    32832,                  // delete
+    32831,                  // OK: never disabled by the selection
+    kButtons,
+    COUNT(kButtons),
+    {IDD_VORK04_PARAMS, kParamTexts, COUNT(kParamTexts)},
+    {IDD_VORK04_WATCHDOG, kWatchdogTexts, COUNT(kWatchdogTexts)},
+    {IDD_VORK04_PAUSE, kPauseTexts, COUNT(kPauseTexts)},
+    {IDD_VORK04_TEXT, kTextTexts, COUNT(kTextTexts)},
+    "VORK-04",
+    {0, "Adresa modulu VORK-04:\n\n\točekává se číslo od 0 do 255\t\t\n\nZápis příkazu s parametry nemůže pokračovat!"},
+    {0,
+     "Prodleva odpovědi modulu VORK-04:\n\n\točekává se číslo od 0 do 254\t\t\n\nZápis příkazu s parametry nemůže "
+     "pokračovat!"},
+    {VORK04_MSG_BAD_WATCHDOG_COMMAND, nullptr},
+    {VORK04_MSG_BAD_PAUSE, nullptr},
+    OwnCommand,
+};
+
+extern const VorkSetupTable g_Vork04Setup = {
+    "VORK-04",
+    VORK_TYPE_04,
+    false,  // no relays
+    IDD_VORK04_SETUP,
+    IDD_VORK04_OFFLINE,
+    IDD_VORK04_VIEW,
+    &g_Vork04KitTable.sTexts,
+    VORK04_MSG_WRITE_ERROR,
+    VORK04_MSG_TOO_LONG,
+    VORK04_MSG_BAD_ADDRESS,
+    VORK04_MSG_BAD_DELAY,
+    VORK04_MSG_BAD_WATCHDOG,
+    VORK04_MSG_BAD_COUNTERS,
+    VORK04_MSG_BAD_INIT,
+    VORK04_MSG_BAD_AFTER_WATCHDOG,
+    VORK04_MSG_CREATE_ERROR,
+    VORK04_MSG_SAVED,
+    VORK04_MSG_OPEN_ERROR,
+    VORK04_MSG_READ_ERROR,
+    VORK04_MSG_USED,
+    VORK04_MSG_UNUSED,
+    VORK04_MSG_NO_ANSWER,
+    &g_Vork04CommandBuilder,
+    CounterText,
+    EditCounters,
+    kTwinIds,
+    COUNT(kTwinIds),
+    33997,  // load
+    33998,  // save
+};
+
+CVork04Dialog::CVork04Dialog(unsigned int nTemplate, CVorkRig* pKit, void* hOwner)
+    : CVorkKitDialog(nTemplate, g_Vork04KitTable.sTexts, "VORK-04", pKit, hOwner)
+{}
+
+CVork04Dialog::~CVork04Dialog() = default;
+
+// ---- the counter modes ----
+
+CCounterModeDialog::CCounterModeDialog(CVorkRig* pKit, void* hOwner) : CVork04Dialog(IDD_VORK04_COUNTERS, pKit, hOwner)
+{}
+
+CCounterModeDialog::~CCounterModeDialog() = default;
+
+void CCounterModeDialog::SetParams(unsigned char address, int bChecksum, const std::string& text)
+{
+    m_nAddress = address;
+    m_bChecksum = bChecksum != 0;
+    m_sText = text;
+}
+
+int CCounterModeDialog::OnInitDialog()
+{
+    CVorkKitDialog::OnInitDialog();
+    for (int n = 0; n < vork04::kBlockCount; ++n)
+        for (unsigned m : {VORK04_MSG_FALLING, VORK04_MSG_RISING})
+            SendDlgItemMessageA(static_cast<HWND>(m_hWnd), CounterEdgeId(n), CB_ADDSTRING, 0,
+                                reinterpret_cast<LPARAM>(m_pKit->GetMessageA(m)));
+    ShowCommand();
+    return 1;
+}
+
+void CCounterModeDialog::ShowCommand()
+{
+    vork04::Counter c[vork04::kBlockCount];
+    bool named[vork04::kBlockCount];
+    for (int i = 0; i < vork04::kBlockCount; ++i) named[i] = true;
+    if (m_sText.empty())
+        for (vork04::Counter& k : c) k.edge = vork04::kEdgeFalling;
+    else
+        vork04::ReadCounterText(m_sText, c, named);
+    for (int n = 0; n < vork04::kBlockCount; ++n)
+    {
+        if (!named[n]) continue;  // the template's empty state
+        SendDlgItemMessageA(static_cast<HWND>(m_hWnd), CounterEdgeId(n), CB_SETCURSEL,
+                            c[n].edge == vork04::kEdgeRising ? 1 : 0, 0);
+        SetDlgItemInt(CounterHighId(n), c[n].high, 0);
+        SetDlgItemInt(CounterLowId(n), c[n].low, 0);
+    }
+}
+
+bool CCounterModeDialog::CheckValues(vork04::Counter c[vork04::kBlockCount])
+{
+    for (int n = 0; n < vork04::kBlockCount; ++n)
+    {
+        const int ids[2] = {CounterHighId(n), CounterLowId(n)};
+        unsigned* widths[2] = {&c[n].high, &c[n].low};
+        for (int k = 0; k < 2; ++k)
+        {
+            const unsigned long w = ReadNumber(FieldText(static_cast<unsigned>(ids[k])));
+            if (w < vork04::kMinWidth || w > vork04::kMaxWidth)
+            {
+                Warn(static_cast<unsigned>(VORK04_MSG_WIDTH_FIRST + 2 * n + k), static_cast<unsigned>(ids[k]),
+                     MB_ICONEXCLAMATION);
+                return false;
+            }
+            *widths[k] = static_cast<unsigned>(w);
+        }
+        // A block whose list has no entry chosen counts falling edges, the
+        // first entry and the module's own default.
+        const LRESULT edge = SendDlgItemMessageA(static_cast<HWND>(m_hWnd), CounterEdgeId(n), CB_GETCURSEL, 0, 0);
+        c[n].edge = edge == 1 ? vork04::kEdgeRising : vork04::kEdgeFalling;
+    }
+    return true;
+}
+
+int CCounterModeDialog::OnCommand(unsigned int wParam, long)
+{
+    switch (LOWORD(wParam))
+    {
+        case IDC_COUNTER_SET:
+        {
+            vork04::Counter c[vork04::kBlockCount];
+            if (!CheckValues(c)) break;
+            m_sCommand = vork04::CounterText(m_nAddress, m_bChecksum, c);
+            EndDialog(VORK04_DIALOG_OK);
+            break;
+        }
+        case IDCANCEL: EndDialog(VORK04_DIALOG_CANCEL); break;
+        default: return 0;
+    }
+    return 1;
+}
+
+int CCounterModeDialog::OnClose()
+{
+    EndDialog(VORK04_DIALOG_CANCEL);
+    return 1;
+}

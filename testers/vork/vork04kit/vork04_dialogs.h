@@ -1,0 +1,44 @@
+// The VORK-04 side of the kit's configuration dialogs: the tables of the
+// shared setup, view and offline editor (testers/vork/setup) and of the
+// command builder, and the counter modes of the ten blocks.
+#pragma once
+
+#include <string>
+
+#include "testers/vork/setup/vork_setup.h"
+#include "testers/vork/vork04kit/vork04_text.h"
+
+extern const VorkSetupTable g_Vork04Setup;
+extern const CommandBuilderTable g_Vork04CommandBuilder;
+
+// A dialog of the kit: its template, the kit's texts and caption.
+class CVork04Dialog : public CVorkKitDialog
+{
+public:
+    CVork04Dialog(unsigned int nTemplate, CVorkRig* pKit, void* hOwner);
+    ~CVork04Dialog() override;
+};
+
+// The counter modes of the ten blocks (template 2088): result 1 with
+// GetCommand the ten built records, 2 cancelled.
+class CCounterModeDialog : public CVork04Dialog
+{
+public:
+    CCounterModeDialog(CVorkRig* pKit, void* hOwner);
+    ~CCounterModeDialog() override;
+
+    void SetParams(unsigned char address, int bChecksum, const std::string& text);
+    const std::string& GetCommand() const { return m_sCommand; }
+
+    int OnInitDialog() override;
+    int OnCommand(unsigned int wParam, long lParam) override;
+    int OnClose() override;
+
+private:
+    void ShowCommand();
+    bool CheckValues(vork04::Counter c[vork04::kBlockCount]);
+
+    std::string m_sText, m_sCommand;
+    unsigned m_nAddress = 0;
+    bool m_bChecksum = false;
+};

@@ -1,0 +1,315 @@
+// Vork04Kit loaded as Quillan loads it (the test host), against the
+// simulated VORK-04 module on COM10, the robot answering the start dialog
+// and a driver playing the operator's signals from the dialog's state: the
+// library's texts, the setup with its counter modes, the view, the module
+// test (passed, cross-talk, two binary inputs together), the manual
+// reading and the offline editor.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "testers/vork/vork04kit/vork04kit.h"
+#include "tests/vork04_host/vork04_fixture.h"
+#include "tests/vork_host/vork_session.h"
+
+namespace {
+
+using vorktest::kStartDialog;
+using vorktest::Line;
+using vorktest::ReadBytes;
+using vorktest::TempPath;
+using vorktest::VorkDir;
+using vorktest::WithSum;
+using vorktest::WriteBytes;
+
+const unsigned char INFO = 0x70, ERR = 0x71, OK = 0x72, CONFIG = 0x74;
+const char kSetup[] = "wait dialog \"VORK-04 settings\"";
+const char kTestDialog[] = "wait dialog \"VORK-04 test\"";
+
+// The ten counter-mode records of the defaults, as the field shows them.
+std::string DefaultCounters(const std::string& address)
+{
+    std::string t;
+    for (const char* block : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "C"})
+        t += "@" + address + "M0" + block + "0A0A<CR>";
+    return t;
+}
+
+std::string WindowText(HWND h, int id)
+{
+    char b[128] = "";
+    GetDlgItemTextA(h, id, b, sizeof b);
+    return b;
+}
+
+// The operator at the module test: once the dialog asks for pulses, five on
+// each counting input as its turn comes (its counter shown), optionally one
+// on the next input too (cross-talk); once it asks for the binary inputs,
+// each alone (its state seen), or the pair first together and never alone.
+class Operator
+{
+public:
+    Operator(vorktest::VorkSession& bench, bool bCrossTalk, int nPairFirst)
+        : m_bench(bench), m_bCrossTalk(bCrossTalk), m_nPair(nPairFirst), m_thread([this] { Drive(); })
+    {}
+    ~Operator()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+
+private:
+    bool WaitState(HWND h, int i, const char* want)
+    {
+        for (DWORD start = GetTickCount(); !m_done && GetTickCount() - start < 10000; Sleep(20))
+            if (WindowText(h, 32920 + i) == want) return true;
+        return false;
+    }
+    void Drive()
+    {
+        int pulsed = 0;
+        bool binaries = false;
+        for (DWORD start = GetTickCount(); !m_done && !binaries && GetTickCount() - start < 60000; Sleep(20))
+        {
+            HWND h = FindWindowA(nullptr, "VORK-04 test");
+            if (!h) continue;
+            const std::string step = WindowText(h, 32963);
+            if (step == "Connect and disconnect signal at marked input" && pulsed < 8 &&
+                !WindowText(h, 32970 + pulsed).empty())
+            {
+                Signal("pulse " + std::to_string(pulsed) + " 5");
+                if (m_bCrossTalk && pulsed == 0) Signal("pulse 1 1");
+                ++pulsed;
+            }
+            if (step == "Connect and disconnect signal at separately marked inputs X8 - X15")
+            {
+                binaries = true;
+                if (m_nPair >= 0)
+                {
+                    Signal("input " + std::to_string(m_nPair) + " 1");
+                    Signal("input " + std::to_string(m_nPair + 1) + " 1");
+                    WaitState(h, m_nPair + 1, "1");
+                    Signal("input " + std::to_string(m_nPair) + " 0");
+                    Signal("input " + std::to_string(m_nPair + 1) + " 0");
+                    WaitState(h, m_nPair + 1, "0");
+                }
+                for (int i = 8; i < 16; ++i)
+                {
+                    if (i == m_nPair || i == m_nPair + 1) continue;
+                    Signal("input " + std::to_string(i) + " 1");
+                    WaitState(h, i, "1");
+                    Signal("input " + std::to_string(i) + " 0");
+                    WaitState(h, i, "0");
+                }
+            }
+        }
+    }
+    void Signal(const std::string& line) { m_bench.Module().Ok(line); }
+    vorktest::VorkSession& m_bench;
+    const bool m_bCrossTalk;
+    const int m_nPair;
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
+
+}  // namespace
+
+// The exports and the text lookups, no module needed.
+TEST(Vork04Library, ConstantsAndTexts)
+{
+    CHostPlugin kit;
+    ASSERT_EQ(1, kit.Load((VorkDir() + "Vork04Kit.test").c_str()));
+    EXPECT_EQ(19286, kit.GetTestInstanceID());
+    CTest* p = kit.GetTestInstance();
+    ASSERT_NE(nullptr, p);
+    EXPECT_STREQ("VORK-04", p->GetModuleName());
+    for (const char* name : {"VORK-04", "vork-04"}) EXPECT_EQ(1, p->IsSupportedTest(name)) << name;
+    for (const char* name : {"VORK-01", ""}) EXPECT_EQ(0, p->IsSupportedTest(name)) << name;
+    EXPECT_EQ(nullptr, p->GetSupportedTest(2));
+    EXPECT_STREQ("user break", p->GetMessageA(7));  // the tester's
+    EXPECT_STREQ("Inputs X12 up to X15 counter - min. lower pulse width (L):\n\n\texpected value is from 1 to 255\n\n"
+                 "Command entry can not continue!",
+                 p->GetMessageA(168));
+    EXPECT_STREQ("", p->GetDialogControlName(2070, 5));
+    EXPECT_STREQ("Binary input X12 up to X15:", p->GetDialogControlName(2088, 32952));
+    EXPECT_STREQ("Port settings", p->GetDialogName(2001));
+}
+
+class Vork04Plugin : public Vork04Bench
+{};
+
+// Checksum mode: the counter text regenerated from the script carries the
+// checksums, so "Set" writes it back as it stood; a block's edge and
+// widths changed in the editor, a width of 256 refused.
+TEST_F(Vork04Plugin, SetupWithItsCounterModes)
+{
+    std::string counters;
+    for (const char* block : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "C"})
+        counters += WithSum(std::string("@02M0") + block + "0A0A");
+    const std::string script = "%00020A0640\r" + WithSum("%02W0000") + counters;
+    Script(script);
+    EXPECT_EQ(VORK_SETUP_DONE,
+              Run(VORK_TEST_SETUP, {kStartDialog, "wait-gone", kSetup, "expect 32774 VORK-04", "expect 32779 2",
+                                    "expect-checked 32770", "click 32780", "wait-gone"}));
+    EXPECT_EQ(script, StoredScript());
+    EXPECT_EQ((std::vector<std::string>{Line(INFO, "Module VORK-04 configuration", ""),
+                                        Line(CONFIG, "", "VORK configuration: address 2; 9600 Bd, parity žádná (NO)"),
+                                        Line(OK, "", "VORK configuration has been succesfully finished")}),
+              Lines());
+
+    Script("%00000A0400\r%00W0000\r");
+    std::string edited = DefaultCounters("00");
+    edited.replace(edited.find("@00M010A0A"), 10, "@00M81140F");
+    s_pBench->Window().m_aLines.clear();
+    EXPECT_EQ(VORK_SETUP_DONE, Run(VORK_TEST_SETUP, {kStartDialog,
+                                                     "wait-gone",
+                                                     kSetup,
+                                                     "expect 32789 \"" + DefaultCounters("00") + "\"",
+                                                     "click 32790",
+                                                     "wait dialog \"Counters mode settings\"",
+                                                     "select 32888 1",
+                                                     "settext 32889 \"256\"",
+                                                     "click 32915",
+                                                     "answer ok \"Input X1 counter - min. upper pulse width (H):*\"",
+                                                     "settext 32889 \"20\"",
+                                                     "settext 32890 \"15\"",
+                                                     "click 32915",
+                                                     "wait-gone",
+                                                     kSetup,
+                                                     "expect 32789 \"" + edited + "\"",
+                                                     "click 32780",
+                                                     "wait-gone"}));
+    std::string stored = edited;
+    for (size_t at = stored.find("<CR>"); at != std::string::npos; at = stored.find("<CR>")) stored.replace(at, 4, "\r");
+    EXPECT_EQ("%00000A0400\r%00W0000\r" + stored, StoredScript());
+}
+
+// The view: 255 is the module without an answer, 0 a delay like any other.
+TEST_F(Vork04Plugin, ViewShowsTheStoredConfiguration)
+{
+    Script("%0001FF0630\r%01W03E8\r");
+    EXPECT_EQ(VORK_DONE, Run(VORK_TEST_SHOW, {kStartDialog, "wait-gone", "wait dialog \"Current configuration\"",
+                                              "expect 32875 1", "expect 32876 9600", "expect 32877 \"sudá (EVEN)\"",
+                                              "expect 32878 \"without response\"", "expect 32879 1000",
+                                              "expect 32881 unused", "click 1", "wait-gone"}));
+    Script("%0001000400\r");
+    EXPECT_EQ(VORK_DONE, Run(VORK_TEST_SHOW, {kStartDialog, "wait-gone", "wait dialog \"Current configuration\"",
+                                              "expect 32878 0", "click 1", "wait-gone"}));
+    EXPECT_TRUE(Lines().empty());
+}
+
+// The module test driven by the operator's signals: each counting input
+// counts five on its turn, each binary input is seen alone: passed.
+TEST_F(Vork04Plugin, ModuleTestPasses)
+{
+    Script("%0000000440\r");  // checksum mode: commands and replies carry theirs
+    Module({"counter 3 65533"});  // counts through the wrap
+    {
+        Operator op(*s_pBench, false, -1);
+        EXPECT_EQ(VORK_DONE, Run(VORK_TEST_MODULE, {kStartDialog, "wait-gone", kTestDialog, "timeout 60000",
+                                                    "expect 32963 \"Test has been finished\"", "expect-enabled 1",
+                                                    "expect 32973 2", "click 1", "wait-gone"}));
+    }
+    EXPECT_EQ((std::vector<std::string>{Line(INFO, "VORK test", ""), Line(OK, "", "VORK test has been succesfully finished")}),
+              Lines());
+    EXPECT_NE(std::string::npos, ReceivedAfterRead().find(WithSum("@00P00"))) << ReceivedAfterRead();
+}
+
+// Pulses on X0 that reach counter 1 fail X1 when its turn comes, though it
+// then counts five; X9 and X10 seen only together fail both.
+TEST_F(Vork04Plugin, ModuleTestFailsOnCrossTalkAndTwoInputsTogether)
+{
+    Script("%0000000400\r");
+    for (const auto& [crossTalk, pair] : {std::pair<bool, int>{true, -1}, std::pair<bool, int>{false, 9}})
+    {
+        s_pBench->Window().m_aLines.clear();
+        Operator op(*s_pBench, crossTalk, pair);
+        EXPECT_EQ(VORK_DONE, Run(VORK_TEST_MODULE, {kStartDialog, "wait-gone", kTestDialog, "timeout 60000",
+                                                    "expect 32963 \"Test has been finished\"", "expect-enabled 1",
+                                                    "click 1", "wait-gone"}));
+        EXPECT_EQ((std::vector<std::string>{Line(INFO, "VORK test", ""), Line(ERR, "", "VORK test error")}), Lines())
+            << crossTalk << " " << pair;
+    }
+}
+
+// Closed during the start values: every input untested, "user break".
+// The manual reading shows the inputs and counters until it is stopped.
+TEST_F(Vork04Plugin, StoppedTestAndManualReading)
+{
+    Script("%0000000400\r");
+    EXPECT_EQ(VORK_DONE, Run(VORK_TEST_MODULE, {kStartDialog, "wait-gone", kTestDialog, "close", "expect-enabled 1",
+                                                "click 1", "wait-gone"}));
+    EXPECT_EQ((std::vector<std::string>{Line(INFO, "VORK test", ""), Line(ERR, "", "user break")}), Lines());
+    s_pBench->Window().m_aLines.clear();
+    Module({"input 7 1", "input 8 1", "counter 2 511"});
+    EXPECT_EQ(VORK_DONE, Run(VORK_TEST_MANUAL, {kStartDialog, "wait-gone", kTestDialog, "expect-hidden 32961",
+                                                "expect 32963 \"Outputs state and counters value*\"",
+                                                "expect 32927 1", "expect 32928 1", "expect 32920 0",
+                                                "expect 32972 511", "close", "expect-enabled 1", "click 1",
+                                                "wait-gone"}));
+    EXPECT_EQ((std::vector<std::string>{Line(INFO, "VORK manual test", ""), Line(INFO, "", "user break")}), Lines());
+}
+
+class Vork04Offline : public Vork04Bench
+{};
+
+// The offline editor: the defaults saved, loaded and saved again byte for
+// byte; a cut file refused.  Nothing goes to the module.
+TEST_F(Vork04Offline, FilesSavedLoadedAndRefused)
+{
+    const std::string first = TempPath("vork04-first.vork"), second = TempPath("vork04-second.vork"),
+                      cut = TempPath("vork04-cut.vork");
+    for (const std::string& p : {first, second}) DeleteFileA(p.c_str());
+    ASSERT_TRUE(WriteBytes(cut, "%00000A0400\r%00W00"));
+    const char kBack[] = "use dialog \"Offline VORK-04 settings\"";
+    EXPECT_EQ(VORK_DONE, Run(VORK_TEST_OFFLINE, {"wait dialog \"Offline VORK-04 settings\"",
+                                                 "check-layout off",  // the system's file dialogs
+                                                 "settext 32779 \"3\"",
+                                                 "click 32784",
+                                                 "wait dialog \"Manual command entry\"",
+                                                 "click 32824",
+                                                 "click 32831",
+                                                 "wait-gone",
+                                                 kBack,
+                                                 "click 33998",
+                                                 "answer ok \"Counters mode setting contains errors.*\"",
+                                                 "wait dialog \"Counters mode settings\"",
+                                                 "click 32915",
+                                                 "wait-gone",
+                                                 kBack,
+                                                 "click 33998",
+                                                 "wait dialog \"Ulo*\"",
+                                                 "filename \"" + first + "\"",
+                                                 "answer ok \"File has been succesfully saved.\"",
+                                                 kBack,
+                                                 "click 33997",
+                                                 "wait dialog \"Otev*\"",
+                                                 "filename \"" + first + "\"",
+                                                 kBack,
+                                                 "expect 32783 $03X<CR>",
+                                                 "click 33998",
+                                                 "wait dialog \"Ulo*\"",
+                                                 "filename \"" + second + "\"",
+                                                 "answer ok \"File has been succesfully saved.\"",
+                                                 kBack,
+                                                 "click 33997",
+                                                 "wait dialog \"Otev*\"",
+                                                 "filename \"" + cut + "\"",
+                                                 "answer ok \"File read error!\"",
+                                                 kBack,
+                                                 "expect 32779 3",
+                                                 "click 2",
+                                                 "wait-gone"}));
+    const std::string saved = ReadBytes(first);
+    std::string counters = DefaultCounters("03");
+    for (size_t at = counters.find("<CR>"); at != std::string::npos; at = counters.find("<CR>")) counters.replace(at, 4, "\r");
+    EXPECT_EQ("%00030A0400\r%03W0000\r" + counters + "$03X\r!", saved);
+    EXPECT_EQ(saved, ReadBytes(second)) << "loaded and saved unchanged";
+    EXPECT_EQ("", Received());
+    for (const std::string& p : {first, second, cut}) DeleteFileA(p.c_str());
+}
