@@ -1,8 +1,9 @@
-// Quillan.exe end to end with the VORK kits: VorkRig, Vork01Kit and
-// Vork02Kit in its start folder, the simulated VORK-02 module on COM10, its
-// relays wired back to its inputs, the operator robot on the dialogs.  The
-// full test, the setup, the view, the loop-back module test, the manual
-// test and the offline editor, checked in the log Quillan saves.
+// Quillan.exe end to end with the VORK kits: VorkRig, Vork01Kit, Vork02Kit
+// and Vork04Kit in its start folder, the simulated module on COM10, the
+// operator robot on the dialogs.  As a VORK-02 (its relays wired back to
+// its inputs): the full test, the setup, the view, the loop-back module
+// test, the manual test and the offline editor; as a VORK-04: the manual
+// reading; checked in the log Quillan saves.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -44,7 +45,7 @@ TEST(Vork02Quillan, TestsOfTheKit)
 
     ResetSettings();
     StartFolder f("vork02");
-    for (const char* lib : {"VorkRig.test", "Vork01Kit.test", "Vork02Kit.test"})
+    for (const char* lib : {"VorkRig.test", "Vork01Kit.test", "Vork02Kit.test", "Vork04Kit.test"})
         ASSERT_TRUE(f.AddBuilt(lib, "vork")) << lib;
 
     std::string out;
@@ -65,6 +66,14 @@ TEST(Vork02Quillan, TestsOfTheKit)
     Append(s, {"wait dialog \"Offline VORK-02 setting\"", "expect 32779 0", "click 2", "wait-gone"});
     EXPECT_EQ(0, q.Robot(s, &out, 120000)) << out;
 
+    // The same line now answers as a VORK-04: its kit reads it.
+    ASSERT_TRUE(module.Ok("ident 1.00 VORK-04 20240115"));
+    ASSERT_TRUE(module.Ok("input 9 1"));
+    EXPECT_EQ(0, q.Robot(Identified(4, {"wait dialog \"VORK-04 test\"", "expect 32963 \"Outputs state*\"",
+                                        "expect 32929 1", "close", "expect-enabled 1", "click 1", "wait-gone"}),
+                         &out, 60000))
+        << out;
+
     std::vector<unsigned char> stored;
     bench::ParseHex(module.Value("script?"), stored);
     EXPECT_EQ(kScript, std::string(stored.begin(), stored.end())) << "written back unchanged by both setups";
@@ -83,6 +92,7 @@ TEST(Vork02Quillan, TestsOfTheKit)
              "    test has been succesfully finished\r\n",
              "    full test has been finished\r\n",
              "Offline module VORK-02 configuration:\r\n    user break\r\n",
+             "VORK manual test:\r\n    user break\r\n",
          })
         EXPECT_TRUE(Contains(text, part)) << part << "\n" << text;
     EXPECT_FALSE(Contains(text, "test failed")) << text;
