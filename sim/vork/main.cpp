@@ -1,9 +1,10 @@
 // vork: a simulated VORK module on a pty.
 //
-//   vork --link PATH [--waiting] [--power]
+//   vork --link PATH [--waiting] [--power] [--unit VORK-01|VORK-02|VORK-04]
 //
 // --waiting: the module always waits for ESC (no power-on needed);
-// --power: a waiting window is open at start.
+// --power: a waiting window is open at start; --unit: the module it
+// identifies as (VORK-01 without it).
 //
 // Control commands (beside the common ones of sim/README.md):
 //   power [MS]             power-on: ESC is answered for MS ms (3000)
@@ -42,7 +43,12 @@ class VorkSim : public sim::SimModel
 public:
     std::vector<sim::Option> Options() override
     {
-        return {sim::Flag("--waiting", m_waiting), sim::Flag("--power", m_power)};
+        return {sim::Flag("--waiting", m_waiting), sim::Flag("--power", m_power),
+                sim::Option{"--unit", true, [this](const std::string& v) {
+                                if (v != "VORK-01" && v != "VORK-02" && v != "VORK-04") return false;
+                                m_unit = v;
+                                return true;
+                            }}};
     }
 
     void OnBytes(sim::Sim& s, const uint8_t* data, size_t n) override
@@ -87,6 +93,7 @@ private:
         if (m_started) return;
         m_started = true;
         std::string reply;
+        if (!m_unit.empty()) m_module.Control({"ident", "1.00", m_unit, "20240115"}, s.NowMs(), reply);
         if (m_waiting) m_module.Control({"waiting", "on"}, s.NowMs(), reply);
         if (m_power) m_module.Control({"power"}, 0, reply);  // from the start
         Flush(s);
@@ -134,6 +141,7 @@ private:
 
     vork::Module m_module;
     bool m_waiting = false, m_power = false, m_started = false;
+    std::string m_unit;  // the module it identifies as; empty: the model's own
     unsigned long m_chatter = 0;
 };
 
