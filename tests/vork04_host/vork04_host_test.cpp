@@ -143,9 +143,10 @@ TEST(Vork04Library, ConstantsAndTexts)
 class Vork04Plugin : public Vork04Bench
 {};
 
-// Checksum mode: the counter text regenerated from the script carries the
-// checksums, so "Set" writes it back as it stood; a block's edge and
-// widths changed in the editor, a width of 256 refused.
+// Checksum mode: the counter text regenerated from the script has no
+// checksums, so "Set" opens the counter-mode editor, whose "Set" adds them;
+// then the script is written back as it stood.  A block's edge and widths
+// changed in the editor, a width of 256 refused.
 TEST_F(Vork04Plugin, SetupWithItsCounterModes)
 {
     std::string counters;
@@ -155,7 +156,10 @@ TEST_F(Vork04Plugin, SetupWithItsCounterModes)
     Script(script);
     EXPECT_EQ(VORK_SETUP_DONE,
               Run(VORK_TEST_SETUP, {kStartDialog, "wait-gone", kSetup, "expect 32774 VORK-04", "expect 32779 2",
-                                    "expect-checked 32770", "click 32780", "wait-gone"}));
+                                    "expect-checked 32770", "expect 32789 \"" + DefaultCounters("02") + "\"",
+                                    "click 32780", "answer ok \"Counters mode setting contains errors.*\"",
+                                    "wait dialog \"Counters mode settings\"", "click 32915", "wait-gone", kSetup,
+                                    "click 32780", "wait-gone"}));
     EXPECT_EQ(script, StoredScript());
     EXPECT_EQ((std::vector<std::string>{Line(INFO, "Module VORK-04 configuration", ""),
                                         Line(CONFIG, "", "VORK configuration: address 2; 9600 Bd, parity žádná (NO)"),

@@ -168,9 +168,9 @@ void CSetupVORKDialog::ReadScript(const char* pHeld)
     s.outputMask = 0;
     for (unsigned char n = 0; n < kRelays; ++n)
         if (model.GetOutput(n)) s.outputMask |= 1u << n;
-    // The records carry the module's checksum when it uses one, so that
-    // the regenerated text passes the check of "Set" as it stands.
-    s.counters = m_Table.pCounterText(model, s.address, (s.config & builder::kConfigChecksum) != 0);
+    // Regenerated without checksums: in checksum mode the check of "Set"
+    // opens the counter-mode editor, whose "Set" adds them.
+    s.counters = m_Table.pCounterText(model, s.address, false);
     // What no control writes stays in the script: the other initialisation
     // and the after-watchdog state are shown, not dropped.
     vorkscript::SplitStoredScript(pHeld ? pHeld : "", m_Table.bOutputs, &s.init, &s.watchdogState);
