@@ -463,7 +463,7 @@ private:
     int Request(int nLength, unsigned char nStation)
     {
         CKestrionCommPortThread* pPort = m_pTester->GetPortThread();
-        const int n = pPort->Query(m_Comm.GetSendMessage(), nLength, m_Comm.GetReceiveMessage(),
+        const int n = pPort->PacedQuery(m_Comm.GetSendMessage(), nLength, m_Comm.GetReceiveMessage(),
                                    m_Comm.GetReceiveMessageLength(), 0);
         // The answer goes to the own address of the request: check it first.
         const int nAccepted = m_Comm.CheckMessage(n, nStation) ? n : 0;
