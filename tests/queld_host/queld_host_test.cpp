@@ -216,7 +216,12 @@ TEST(QueldLibraries, PortSettingsDialog)
     // chosen from the list then shows the fixed line.
     ASSERT_NE(0, settings.WriteKey("19793", "PORT_NAME", "COM77"));
     RobotRun robot;
-    ASSERT_TRUE(robot.Start({"wait dialog \"Port settings\"", "expect 32771 Port", "expect-enabled 32770",
+    ASSERT_TRUE(robot.Start({"layout-exempt \"Port settings\" 32781 inside "
+                             "\"the warning waits below the visible part until a missing port grows the window\"",
+                             "layout-exempt \"Port settings\" 32781 text "
+                             "\"the warning's fixed rectangle holds two and most of a third line of its bold text\"",
+                             "check-layout on", "wait dialog \"Port settings\"", "expect 32771 Port",
+                             "expect-enabled 32770",
                              "expect-enabled 32778", "expect-enabled 32775", "click 32780",
                              "answer ok \"Port configuration includes:*\"", "use dialog \"Port settings\"",
                              "select 32777 COM14", "expect 32778 19200", "expect-disabled 32770",
