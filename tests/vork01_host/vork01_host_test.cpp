@@ -73,21 +73,30 @@ const unsigned char CONFIG = 0x74, OK = 0x72;
 
 // The fields come from the stored script, its further initialisation and
 // after-watchdog records included, and "Set" writes it back record by
-// record, then "!": the module stores the same script.
+// record, then "!": the module stores the same script, whether it answers
+// "??" with CR or with CR LF.
 TEST_F(Vork01Plugin, SetupWritesTheStoredScriptBack)
 {
     const std::string script = std::string("%00000A0600\r%00W03E8\r") + kRanges + "$00W0A\r$00E\r$00X\r";
-    Script(script);
-    EXPECT_EQ(VORK_SETUP_DONE,
-              Run(VORK_TEST_SETUP,
-                  {kStartDialog, "wait-gone", kSetup, "expect 32779 0", "expect 32778 10", "expect-unchecked 32770",
-                   "expect-checked 32772", "expect 32777 1000", "expect 32783 $00W0A<CR>", "expect 32781 $00X<CR>",
-                   "expect 32774 VORK-01", "click 32780", "wait-gone"}));
-    EXPECT_EQ(script, StoredScript());
-    EXPECT_EQ((std::vector<std::string>{Line(INFO, "Module VORK-01 configuration", ""),
-                                        Line(CONFIG, "", "VORK configuration: address 0; 9600 Bd, parity žádná (NO)"),
-                                        Line(OK, "", "VORK configuration has been succesfully finished")}),
-              Lines());
+    for (const char* ends : {"crlf off", "crlf on"})
+    {
+        Module({ends});
+        Script(script);
+        s_pBench->Window().m_aLines.clear();
+        EXPECT_EQ(VORK_SETUP_DONE,
+                  Run(VORK_TEST_SETUP,
+                      {kStartDialog, "wait-gone", kSetup, "expect 32779 0", "expect 32778 10", "expect-unchecked 32770",
+                       "expect-checked 32772", "expect 32777 1000", "expect 32783 $00W0A<CR>", "expect 32781 $00X<CR>",
+                       "expect 32774 VORK-01", "click 32780", "wait-gone"}))
+            << ends;
+        EXPECT_EQ(script, StoredScript()) << ends;
+        EXPECT_EQ((std::vector<std::string>{Line(INFO, "Module VORK-01 configuration", ""),
+                                            Line(CONFIG, "", "VORK configuration: address 0; 9600 Bd, parity žádná (NO)"),
+                                            Line(OK, "", "VORK configuration has been succesfully finished")}),
+                  Lines())
+            << ends;
+    }
+    Module({"crlf off"});
 }
 
 // Checks refuse before anything is sent; Cancel leaves the service mode
