@@ -725,6 +725,12 @@ std::string ComposeScript(const ScriptSettings& s, bool* error)
 
 int ScriptLength(const std::string& script) { return static_cast<int>(script.size()); }
 
+int ScriptLengthEstimate(bool bChecksum, const std::string& ranges, const std::string& init,
+                         const std::string& watchdogState)
+{
+    return (bChecksum ? 30 : 26) + static_cast<int>(ranges.size() + watchdogState.size()) + (init.empty() ? 0 : 2);
+}
+
 namespace {
 
 // True for the records the dialog's own fields write: the parameters, the
@@ -733,7 +739,7 @@ bool FieldRecord(const std::string& r, bool* parameterSeen)
 {
     const char lead = At(r, 0), fourth = At(r, 3);
     if (lead == '%' && (fourth == 'W' || fourth == 'R')) return true;
-    if (lead == '#' && (fourth == 'L' || fourth == 'S')) return true;
+    if (lead == '#' && (fourth == 'L' || fourth == 'S' || fourth == 'R')) return true;
     if (lead == '%' && !*parameterSeen)
     {
         *parameterSeen = true;
