@@ -7,9 +7,11 @@
 
 namespace {
 const long kBaud = 38400;
-// Sixteen empty reads in a row end the answer; readAnyway every third.
+// Sixteen empty reads in a row end the answer; readAnyway every third.  Room
+// for the longest frame behind as much again of noise or of another
+// station's frame.
 const CAnswerRule kAnswerRule = {CKestrionReader::READ_MS, CKestrionReader::EMPTY_READS, CKestrionReader::ANYWAY_EVERY,
-                                 0};
+                                 0, 2 * CKestrionReader::LONGEST_FRAME};
 // The fifth Query argument as it travels to the worker: bit 0 the reset
 // pulse, bits 1 to 3 the answer due, bits 8 to 15 its data length.
 const int kResetBit = 1;
@@ -143,7 +145,7 @@ void CKestrionCommPortThread::Serve()
     const DWORD dwAsked = GetTickCount();
     if (!WriteRequest()) return;
     CKestrionReader reader;
-    int complete;
+    int read;
     if (bFitting)
     {
         struct Check
@@ -158,22 +160,26 @@ void CKestrionCommPortThread::Serve()
         };
         m_ServedFit = fit;
         CFittingFeed feed(reader, &Check::Frame, this);
-        complete = ReadAnswer(kAnswerRule, feed) == ANSWER_COMPLETE;
+        read = ReadAnswer(kAnswerRule, feed);
         // This request's answer is due until it comes; one that came may
         // have been an earlier one's of the same kind.
-        if (m_nDue > 0 && !m_Due.Same(fit) && !complete) m_nDue = 0;
+        const int came = read == ANSWER_COMPLETE;
+        if (m_nDue > 0 && !m_Due.Same(fit) && !came) m_nDue = 0;
         if (m_nDue == 0 || m_Due.Same(fit))
         {
             m_Due = fit;
-            m_nDue += complete ? 0 : 1;
+            m_nDue += came ? 0 : 1;
             m_dwDueAsked = dwAsked;
         }
     }
     else
     {
         CReaderFeed<CKestrionReader> feed(reader);
-        complete = ReadAnswer(kAnswerRule, feed) == ANSWER_COMPLETE;
+        read = ReadAnswer(kAnswerRule, feed);
     }
+    // A line cut off for chattering has no answer (its queues are purged).
+    if (read == ANSWER_CUT_OFF) return;
+    const int complete = read == ANSWER_COMPLETE;
     // Without a finished frame the answer is the collected part of the last
     // variable frame that reached its body.
     m_nAnswerLength = complete ? reader.Length() : reader.Finish();
@@ -204,7 +210,24 @@ int CKestrionCommPortThread::QueryFitting(unsigned char* out, int outLen, unsign
                                           int fit, int length)
 {
     if (!out || outLen < 1 || outLen >= REQUEST_SIZE || !in) return -1;
-    return Exchange(out, outLen, PackExtra(resetFirst, fit, length), in, inMax, 1, 1, -1);
+    const DWORD start = GetTickCount();
+    const int n = Exchange(out, outLen, PackExtra(resetFirst, fit, length), in, inMax, 1, 1, -1);
+    Pace(n, start);
+    return n;
+}
+
+int CKestrionCommPortThread::PacedQuery(unsigned char* out, int outLen, unsigned char* in, int inMax, int resetFirst)
+{
+    const DWORD start = GetTickCount();
+    const int n = Query(out, outLen, in, inMax, resetFirst);
+    Pace(n, start);
+    return n;
+}
+
+void CKestrionCommPortThread::Pace(int n, DWORD start)
+{
+    const DWORD took = GetTickCount() - start;
+    if (n <= 0 && took < CKestrionReader::READ_MS) Sleep(CKestrionReader::READ_MS - took);
 }
 
 // Called while no Query is in progress: the worker waits for a request.

@@ -45,7 +45,13 @@ public:
     virtual ~CKestrionCommPortThread();
 
     int Query(unsigned char* out, int outLen, unsigned char* in, int inMax, int resetFirst);
-    // Query taking only the answer that fits: KESTRION_FIT_*, and for
+    // Query for the loops that repeat a request until an answer or the
+    // operator ends them: a request that got no answer sooner than one read
+    // of 199 ms (refused while the server is not ready, the port gone, a
+    // write that failed at once) returns after that read time, as a request
+    // does on a silent line at the least, so that such a loop does not spin.
+    int PacedQuery(unsigned char* out, int outLen, unsigned char* in, int inMax, int resetFirst);
+    // PacedQuery taking only the answer that fits: KESTRION_FIT_*, and for
     // KESTRION_FIT_DATA the data length (0 to 255).  Frames come from the
     // request's destination station to its source (any source for a request
     // to station 126).
@@ -69,6 +75,8 @@ private:
         int Same(const Fit& o) const { return kind == o.kind && length == o.length && from == o.from && to == o.to; }
     };
     void ResetPulse();
+    // At least one read time for a request that got no answer (n <= 0).
+    static void Pace(int n, DWORD start);
     Fit TakenFit() const;
     static int Fits(const Fit& fit, const unsigned char* frame, int length);
     // Reads and drops frames until the answers due to earlier requests of

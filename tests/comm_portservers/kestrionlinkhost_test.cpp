@@ -8,6 +8,8 @@
 
 #include "comm/kestrionlinkhost/kestrion.h"
 #include "comm/kestrionlinkhost/kestrioncommportthread.h"
+#include "comm/kestrionlinkhost/kestrionreader.h"
+#include "tests/comm_portservers/chatter.h"
 #include "tests/support/hexbytes.h"
 #include "tests/support/simclient.h"
 
@@ -195,6 +197,14 @@ TEST_F(KestrionLinkhostTest, LateAnswersStayWithTheirRequest)
     EXPECT_EQ(0x22, ReadPage(128));
     EXPECT_EQ(0x33, ReadPage(256));
     ASSERT_TRUE(m_sim.Ok("fault off"));
+}
+
+TEST_F(KestrionLinkhostTest, ChatterIsCutOff)
+{
+    const double limit = chatter::LimitMs(199, 16, 2 * CKestrionReader::LONGEST_FRAME, 38400);
+    chatter::ExpectCutOff(
+        m_sim, [&] { return Ask(m_frames.GetCW(1)); }, [&](int r) { return r > 0 && m_frames.CheckMessage(r, 1) == 1; },
+        limit);
 }
 
 }  // namespace

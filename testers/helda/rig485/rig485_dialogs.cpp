@@ -139,7 +139,7 @@ const Field kCounterFields[ZABLE_FIELDS] = {
     {IDC_ZMEASURE_FIRST + 1, 195, 75, 420, 100, 0, 0, 255},  {IDC_ZMEASURE_FIRST + 2, 195, 100, 420, 125, 0, 0, 255},
     {IDC_ZMEASURE_FIRST + 3, 195, 125, 420, 150, 0, 255, 0}, {IDC_ZMEASURE_FIRST + 4, 195, 150, 420, 175, 0, 255, 0},
 };
-const unsigned long kMeasureStyle = 0x50000020;
+const unsigned long kMeasureStyle = WS_CHILD | WS_VISIBLE | MCTS_VCENTER;
 
 class CMeasureDialog485 : public CDialog485
 {
