@@ -196,7 +196,10 @@ TEST_F(KestrionLinkhostTest, LateAnswersStayWithTheirRequest)
     EXPECT_EQ(0x11, ReadPage(0));
     EXPECT_EQ(0x22, ReadPage(128));
     EXPECT_EQ(0x33, ReadPage(256));
+    // The late answer of the last retry is still on its way: the next page
+    // waits for it (and the line is quiet for the next test).
     ASSERT_TRUE(m_sim.Ok("fault off"));
+    EXPECT_EQ(0x11, ReadPage(0));
 }
 
 TEST_F(KestrionLinkhostTest, ChatterIsCutOff)
