@@ -382,6 +382,14 @@ TEST_F(Kapro03Plugins, USB)
     Unit({"dip 8"});
     EXPECT_EQ(7, Run(13, {kUsb, "expect 32901 \"current address 8\"", "close", "answer yes", "expect-enabled 32910",
                           "expect 32903 \"-----\"", "click 32910"}));
+
+    // Past the address wait a close is refused (message 20) and the test
+    // runs to its end.
+    SetUp();
+    Unit({"dip 15", "program loaded", "usb answer 67 late 2000"});
+    EXPECT_EQ(1, Run(13, {kUsb, kUsbPort, "select 32777 COM13", "expect-enabled 32775", "click 32775", kUsb, "close",
+                          "answer ok \"Cannot close dialog while test pending!\"", "expect-enabled 32910",
+                          "expect 32907 \"OK (received 67 B)\"", "click 32910"}));
 }
 
 namespace {
