@@ -117,6 +117,8 @@ int CSNDialog::Query(const unsigned char* pCommand, int nLength, unsigned char* 
 
 unsigned long CSNDialog::TickCount() { return GetTickCount(); }
 
+void CSNDialog::Pause(unsigned long nMs) { Sleep(nMs); }
+
 int CSNDialog::SendDb(unsigned int nId, unsigned int nCode, void* pRecord)
 {
     return static_cast<int>(::SendMessageA(static_cast<HWND>(GetParent()), WM_COMMAND, MAKEWPARAM(nId, nCode),

@@ -60,6 +60,7 @@ private:
 
     int Query(const unsigned char* pCommand, int nLength, unsigned char* pAnswer, int nMax, int nRead) override;
     unsigned long TickCount() override;
+    void Pause(unsigned long nMs) override;
 
     CCommPortThread* m_pPortThread;
     CKaproRig* m_pTester;
