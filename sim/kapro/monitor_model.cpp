@@ -25,6 +25,7 @@ const char kPageAccepted[] = "%\r\n";
 const char kPageRefused[] = "E\r\n";
 const char kPageBadCrc[] = "!CRC\r\n";
 const char kUserProgram[] = "User prog start\r\n";
+const uint32_t kMulbrekAddress = 0x710000;
 const uint8_t kWatchdogRoutine[] = {0x06, 0x07, 0x05, 0x68, 0xFE};
 const uint32_t kWatchdogAddress = 0x700000;
 const uint32_t kSwitchAddress = 0x003002;
@@ -219,7 +220,7 @@ std::vector<std::string> Monitor::TakeNotes()
 
 std::string Monitor::Status() const
 {
-    static const char* const kStates[] = {"running", "booting", "booted", "hung", "userprog"};
+    static const char* const kStates[] = {"running", "booting", "booted", "hung", "userprog", "mulbrek"};
     char b[160];
     std::snprintf(b, sizeof b, "unit=%s state=%s pages=%d stored=%d badpages=%d loaded=%d started=%d badframes=%lu",
                   m_unit->name, kStates[static_cast<int>(m_state)], m_pages, m_pageRecords, m_badPages,
@@ -364,11 +365,23 @@ void Monitor::OnText(const std::string& cmd, long nowMs)
         m_pageRecords = 0;
         m_badPages = 0;
         m_loaded = false;
+        m_loadOpen = true;
+        m_mulbrekLoad = false;
+        Reply(kDone, d);
+    }
+    else if (cmd == "SUD" && m_loadOpen)
+    {
+        m_loaded = m_pageRecords > 0;
+        m_loadOpen = false;
         Reply(kDone, d);
     }
     else if (cmd == "SUD")
     {
-        m_loaded = m_pageRecords > 0;
+        // The EEPROM writer's load: SUD first, no SUE, started at 710000.
+        m_pages = 0;
+        m_pageRecords = 0;
+        m_badPages = 0;
+        m_mulbrekLoad = true;
         Reply(kDone, d);
     }
     else if (cmd.compare(0, 2, "S8") == 0)
@@ -458,6 +471,12 @@ void Monitor::OnCall(const std::string& cmd, long nowMs)
         }
         else
             Boot(m_watchdogMs);
+    }
+    else if (address == kMulbrekAddress && args.empty() && m_mulbrekLoad && m_pageRecords > 0)
+    {
+        m_mulbrekLoad = false;
+        m_state = State::kMulbrek;
+        Note("Mulbrek started: raw EEPROM requests until reset");
     }
     else if (address == 0xFF0000 && args.empty() && m_loaded)
     {

@@ -82,6 +82,9 @@ public:
     void SetAutoboot(long ms) { m_autobootMs = ms; }
     // The loaded program was started and runs (until the next reset).
     bool UserProgramRuns() const { return m_state == State::kUserProg; }
+    // Mulbrek was started (G:710000 after a load begun with SUD) and runs
+    // until the next reset: the line carries its raw bytes.
+    bool MulbrekRuns() const { return m_state == State::kMulbrek; }
     uint8_t Peek(uint32_t address) const { return m_memory[address & (kMemorySize - 1)]; }
 
 private:
@@ -92,6 +95,7 @@ private:
         kBooted,    // banner sent; the identification has not been asked yet
         kHung,      // the watchdog routine runs and the watchdog never fires
         kUserProg,  // a loaded program runs instead of the monitor
+        kMulbrek,   // the EEPROM writer program runs instead of the monitor
     };
     struct Override
     {
@@ -170,6 +174,8 @@ private:
     std::map<int, PageArm> m_pageArms;
     bool m_loaded = false;   // "SUD" after pages: a program is in memory
     bool m_started = false;  // G:FF0000 started it
+    bool m_loadOpen = false;     // SUE taken, SUD not yet
+    bool m_mulbrekLoad = false;  // a load begun with SUD (the EEPROM writer's)
 
     std::map<std::string, Override> m_overrides;  // by command prefix
     long m_extraDelayMs = 0;                      // of a "late" override, for the reply being built

@@ -158,8 +158,10 @@ int LoadData(const _SRECORD& rec, CMonitorScanner& scanner, CMonitorLink& link, 
 }  // namespace
 
 int KaproDownloadImage(CMonitorScanner& scanner, CMonitorLink& link, CPageSender& page, const char* pPath,
-                       CLoadProgress* pProgress, _KAPRO_LOAD_FAULT* pFault)
+                       CLoadProgress* pProgress, _KAPRO_LOAD_FAULT* pFault, const _KAPRO_LOAD_COMMANDS* pCommands)
 {
+    static const _KAPRO_LOAD_COMMANDS kTool = {KAPRO_CMD_LOAD_START, KAPRO_CMD_LOAD_END, KAPRO_CMD_LOAD_RUN};
+    if (!pCommands) pCommands = &kTool;
     _KAPRO_LOAD_FAULT ignored;
     if (!pFault) pFault = &ignored;
     pFault->nLine = 0;
@@ -177,7 +179,7 @@ int KaproDownloadImage(CMonitorScanner& scanner, CMonitorLink& link, CPageSender
     const long length = file.Length();
     const long step = length / 100 + 1;
 
-    if (scanner.ScanReply(link, KAPRO_CMD_LOAD_START, nullptr) <= 0) return KAPRO_LOAD_NO_ANSWER;
+    if (scanner.ScanReply(link, pCommands->pStart, nullptr) <= 0) return KAPRO_LOAD_NO_ANSWER;
     if (pProgress)
     {
         pProgress->SetRange(length);
@@ -215,9 +217,9 @@ int KaproDownloadImage(CMonitorScanner& scanner, CMonitorLink& link, CPageSender
     }
     file.Close();
 
-    if (scanner.ScanReply(link, KAPRO_CMD_LOAD_END, nullptr) <= 0) return KAPRO_LOAD_NO_ANSWER;
+    if (pCommands->pEnd && scanner.ScanReply(link, pCommands->pEnd, nullptr) <= 0) return KAPRO_LOAD_NO_ANSWER;
     if (!ended) return KAPRO_LOAD_NO_END;
-    link.Query(reinterpret_cast<const unsigned char*>(KAPRO_CMD_LOAD_RUN),
-               static_cast<int>(sizeof KAPRO_CMD_LOAD_RUN - 1), nullptr, 0, 0);
+    link.Query(reinterpret_cast<const unsigned char*>(pCommands->pRun), static_cast<int>(std::strlen(pCommands->pRun)),
+               nullptr, 0, 0);
     return KAPRO_LOAD_OK;
 }

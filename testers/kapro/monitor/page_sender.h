@@ -110,11 +110,23 @@ struct _KAPRO_LOAD_FAULT
     int nReason;  // SRECORD_REASON_*
 };
 
+// The monitor commands that frame a download: the first (answered), the
+// one after the end record (answered; null: none) and the jump into the
+// loaded program (no reply read).
+struct _KAPRO_LOAD_COMMANDS
+{
+    const char* pStart;
+    const char* pEnd;
+    const char* pRun;
+};
+
 // The download of the programming-tool image: the file opened with read and
 // write access and checked whole, "SUE\n", the pages, each page still being
 // assembled sent before the end record, the end record (the line as read),
 // "SUD\n", and "G:FF0000\n" without a reply.  A KAPRO_LOAD_* result; for a
 // result of the file itself (-1, -11, and -10 found by the check) pFault
-// tells where, and nothing was sent.
+// tells where, and nothing was sent.  Another program's download names its
+// own commands in pCommands (null: the programming tool's).
 KAPRO_MONITOR_API int KaproDownloadImage(CMonitorScanner& scanner, CMonitorLink& link, CPageSender& page,
-                                         const char* pPath, CLoadProgress* pProgress, _KAPRO_LOAD_FAULT* pFault);
+                                         const char* pPath, CLoadProgress* pProgress, _KAPRO_LOAD_FAULT* pFault,
+                                         const _KAPRO_LOAD_COMMANDS* pCommands = nullptr);
