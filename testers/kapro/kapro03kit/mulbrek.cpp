@@ -9,7 +9,9 @@ namespace {
 
 const unsigned short kFtdiSeed = 0xAAAA;
 const int kFtdiWords = 63;
-const char kCreatedBy[] = "Vytvořeno knihovnou: ";
+// "Vytvořeno knihovnou: " in CP1250 whatever the compiler's execution
+// character set: the dump is a file format (the native build keeps UTF-8).
+const char kCreatedBy[] = "Vytvo\xF8" "eno knihovnou: ";
 
 // Manufacturer, product and serial number of the USB descriptors.
 const char* const kDescriptors[] = {"Marhold", "KAPRO-03", "00000000"};
