@@ -8,7 +8,8 @@
 #               record inside the last page;
 #   noend.s24   the same without the end record;
 #   s1.s24      16-bit S1 records, which the download refuses;
-#   bench.s24   32 KiB at 700000 (the benchmark).
+#   bench.s24   32 KiB at 700000 (the benchmark);
+#   mulbrek.s24 the KAPRO-03 EEPROM writer (three pages at 710000).
 set -euo pipefail
 dir=$1
 mkdir -p "$dir"
@@ -28,3 +29,7 @@ srec_cat "$dir/run1.bin" -binary -offset 0x7000 -o "$dir/s1.s24" -motorola -addr
   -execution-start-address=0x7000
 srec_cat "$dir/bench.bin" -binary -offset 0x700000 -o "$dir/bench.s24" -motorola -address-length=3 \
   -execution-start-address=0x700000
+# mulbrek.s24: the KAPRO-03 EEPROM writer's image, three pages at 710000.
+chunk mulbrek 300 33
+srec_cat "$dir/mulbrek.bin" -binary -offset 0x710000 -o "$dir/mulbrek.s24" -motorola -address-length=3 \
+  -execution-start-address=0x710000
