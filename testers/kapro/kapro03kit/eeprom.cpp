@@ -32,7 +32,8 @@ const char kCleared[] = "mazání EEPROM bylo dokončeno";
 const char kClearFailed[] = "mazání EEPROM nebylo dokončeno";
 const char kCaption[] = "KAPRO-03";
 
-const _KAPRO_LOAD_COMMANDS kMulbrekLoad = {"SUD\n", nullptr, "G:710000\n"};
+// "SUD\n" first, no "SUE\n", pages judged, no end command, Mulbrek at 710000.
+const _KAPRO_LOAD_STEPS kMulbrekLoad = {"SUD\n", 1, nullptr, "G:710000\n"};
 
 enum
 {
@@ -74,7 +75,7 @@ int CEEPROMThread::Download()
 {
     // The file is checked whole first; refused and unanswered pages end the
     // download (-20, -30) as the programming tool's does.
-    return KaproDownloadImage(m_Scanner, *this, m_Page, m_sPath.GetString(), nullptr, nullptr, &kMulbrekLoad);
+    return KaproDownload(kMulbrekLoad, m_Scanner, *this, m_Page, m_sPath.GetString(), nullptr, nullptr);
 }
 
 int CEEPROMThread::Run()

@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "testers/serialascii/ascii_protocol.h"
+
 namespace {
 
 const char kCR = '\r';
@@ -261,13 +263,7 @@ int CVORK_EEPROM::IsDecimal(char c) { return c >= '0' && c <= '9'; }
 
 int CVORK_EEPROM::IsHexadecimal(char c) { return IsDecimal(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
-char CVORK_EEPROM::GetDecimal(char c)
-{
-    if (IsDecimal(c)) return static_cast<char>(c - '0');
-    if (c >= 'a' && c <= 'f') return static_cast<char>(c - 'a' + 10);
-    if (c >= 'A' && c <= 'F') return static_cast<char>(c - 'A' + 10);
-    return 0;
-}
+char CVORK_EEPROM::GetDecimal(char c) { return static_cast<char>(AsciiHexDigit(c)); }
 
 // ---- form checks ----
 
