@@ -71,6 +71,8 @@ int CEEPROMThread::Query(const unsigned char* pCommand, int nLength, unsigned ch
 
 unsigned long CEEPROMThread::TickCount() { return GetTickCount(); }
 
+void CEEPROMThread::Pause(unsigned long nMs) { Sleep(nMs); }
+
 int CEEPROMThread::Download()
 {
     // The file is checked whole first; refused and unanswered pages end the

@@ -45,6 +45,7 @@ private:
     int Download();
     int Query(const unsigned char* pCommand, int nLength, unsigned char* pAnswer, int nMax, int nRead) override;
     unsigned long TickCount() override;
+    void Pause(unsigned long nMs) override;
 
     volatile int m_nState;
     CDynString m_sText;
