@@ -10,6 +10,14 @@ namespace vorkscript {
 
 const int kScriptLimit = 255;  // longest script the module stores
 
+// One counting input's (or input group's) counter mode: the counted edge
+// in the module type's code, the minimum high and low widths in ms.
+struct Counter
+{
+    int edge = -1;  // -1: none chosen
+    unsigned high = 10, low = 10;
+};
+
 struct ScriptSettings
 {
     int type = 2;          // the module type the records walk as (2, 4)

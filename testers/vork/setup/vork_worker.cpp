@@ -76,3 +76,32 @@ void CVorkWorkerDialog::Start()
     }
 }
 
+void CVorkWorkerDialog::ShowEnded(unsigned int nAgain)
+{
+    EnableDialogItem(nAgain, 1);
+    EnableDialogItem(IDOK, 1);
+    for (int i = 0; i < 3; ++i) ::SendMessageA(static_cast<HWND>(m_hWnd), WM_NEXTDLGCTL, 0, 0);
+}
+
+void CVorkWorkerDialog::StopOrEnd(int nResult)
+{
+    if (Running())
+        AskStop();
+    else
+        EndDialog(nResult);
+}
+
+CVorkHelpDialog::~CVorkHelpDialog() = default;
+
+int CVorkHelpDialog::OnCommand(unsigned int wParam, long)
+{
+    if (LOWORD(wParam) != IDOK) return 0;
+    EndDialog(IDOK);
+    return 1;
+}
+
+int CVorkHelpDialog::OnClose()
+{
+    EndDialog(IDCANCEL);
+    return 1;
+}

@@ -30,8 +30,13 @@ protected:
     bool StopAsked() const { return m_bStop != 0; }
     bool Running() const { return m_bRunning != 0; }
     void AskStop() { m_bStop = 1; }
-    // The worker's end reaches the dialog's thread as this command.
+    // The worker's end reaches the dialog's thread as this command; there
+    // "Do again" (nAgain) and OK are enabled and the focus moves on.
     static const unsigned int kWorkerEnded = 33100;
+    void ShowEnded(unsigned int nAgain);
+    // OK, Esc or the close box: a running worker is asked to stop, else the
+    // dialog ends with nResult.
+    void StopOrEnd(int nResult);
 
     virtual void Work() = 0;
 
@@ -48,3 +53,13 @@ private:
     volatile LONG m_bStop = 0;
 };
 
+// The help on a test's result icons: OK 1, the close box 2.
+class CVorkHelpDialog : public CVorkKitDialog
+{
+public:
+    using CVorkKitDialog::CVorkKitDialog;
+    ~CVorkHelpDialog() override;
+
+    int OnCommand(unsigned int wParam, long lParam) override;
+    int OnClose() override;
+};

@@ -135,9 +135,12 @@ std::string OwnCommand(CCommandDialog& builder, unsigned int nId, unsigned addre
         case IDC_BUILDER_VALUE: return Ask<COutputCommandDialog>(builder, address, bChecksum);
         case IDC_BUILDER_COUNTERS:
         {
-            CCounterModeDialog dlg(static_cast<CVorkRig*>(builder.GetTester()), builder.GetSafeHandle());
-            dlg.SetParams(static_cast<unsigned char>(address), bChecksum, std::string());
-            return dlg.Show(-1) == VORK02_DIALOG_OK ? dlg.GetCommand() : std::string();
+            std::string built;
+            return EditCountersWith<CCounterModeDialog>(static_cast<CVorkRig*>(builder.GetTester()),
+                                                        builder.GetSafeHandle(), static_cast<unsigned char>(address),
+                                                        bChecksum, std::string(), &built)
+                       ? built
+                       : std::string();
         }
         default: return std::string();
     }

@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <cstdlib>
-
 #include "testers/vork/builder/command_dialog.h"
 #include "testers/vork/vork02kit/resource.h"
 #include "testers/vork/vork02kit/vork02kit.h"
@@ -11,19 +9,30 @@
 
 namespace {
 
-// The counter modes, input n: edge list 32885 + 3n, high width after it,
-// low width after that.
-enum
+std::string BuildCounters(unsigned address, bool bChecksum, const vorkscript::Counter* c)
 {
-    IDC_COUNTER_EDGE_FIRST = 32885,
-    IDC_COUNTER_SET = 32897,
+    return vork02::CounterText(address, bChecksum, c);
+}
+
+void ReadCounters(const std::string& text, vorkscript::Counter* c, bool* named)
+{
+    vork02::ReadCounterText(text, c, named);
+}
+
+// The counter modes: input n's edge list 32885 + 3n, its high width after
+// it, its low width after that.
+const VorkCounterTable kCounters = {
+    IDD_VORK02_COUNTERS,
+    vork02::kInputCount,
+    32885,
+    32897,  // Set
+    {VORK02_MSG_RISING, VORK02_MSG_FALLING},
+    {0, 1},
+    VORK02_MSG_WIDTH_FIRST,
+    vork02::kMaxWidth,
+    BuildCounters,
+    ReadCounters,
 };
-
-int CounterEdgeId(int n) { return IDC_COUNTER_EDGE_FIRST + 3 * n; }
-int CounterHighId(int n) { return CounterEdgeId(n) + 1; }
-int CounterLowId(int n) { return CounterEdgeId(n) + 2; }
-
-unsigned long ReadNumber(const std::string& text) { return strtoul(text.c_str(), nullptr, 10); }
 
 // The counter modes of a parsed script.
 std::string CounterText(CVORK_EEPROM& model, unsigned address, bool bChecksum)
@@ -36,16 +45,6 @@ std::string CounterText(CVORK_EEPROM& model, unsigned address, bool bChecksum)
         c[n].low = model.GetLow(n) ? model.GetLow(n) : vork02::kMaxWidth;
     }
     return vork02::CounterText(address, bChecksum, c);
-}
-
-bool EditCounters(CVorkRig* pKit, void* hOwner, unsigned char address, bool bChecksum, const std::string& text,
-                  std::string* built)
-{
-    CCounterModeDialog dlg(pKit, hOwner);
-    dlg.SetParams(address, bChecksum, text);
-    if (dlg.Show(-1) != VORK02_DIALOG_OK) return false;
-    *built = dlg.GetCommand();
-    return true;
 }
 
 // The offline editor's fields and their online counterparts.
@@ -82,7 +81,7 @@ extern const VorkSetupTable g_Vork02Setup = {
     VORK02_MSG_NO_ANSWER,
     &g_Vork02CommandBuilder,
     CounterText,
-    EditCounters,
+    EditCountersWith<CCounterModeDialog>,
     kTwinIds,
     static_cast<int>(sizeof kTwinIds / sizeof kTwinIds[0]),
     32951,  // load
@@ -98,92 +97,7 @@ CVork02Dialog::~CVork02Dialog() = default;
 // ---- the counter modes ----
 
 CCounterModeDialog::CCounterModeDialog(CVorkRig* pKit, void* hOwner)
-    : CVork02Dialog(IDD_VORK02_COUNTERS, pKit, hOwner)
+    : CVorkCounterDialog(kCounters, g_Vork02KitTable.sTexts, "VORK-02", pKit, hOwner)
 {}
 
 CCounterModeDialog::~CCounterModeDialog() = default;
-
-void CCounterModeDialog::SetParams(unsigned char address, int bChecksum, const std::string& text)
-{
-    m_nAddress = address;
-    m_bChecksum = bChecksum != 0;
-    m_sText = text;
-}
-
-int CCounterModeDialog::OnInitDialog()
-{
-    CVorkKitDialog::OnInitDialog();
-    for (int n = 0; n < vork02::kInputCount; ++n)
-        for (unsigned m : {VORK02_MSG_RISING, VORK02_MSG_FALLING})
-            SendDlgItemMessageA(static_cast<HWND>(m_hWnd), CounterEdgeId(n), CB_ADDSTRING, 0,
-                                reinterpret_cast<LPARAM>(m_pKit->GetMessageA(m)));
-    ShowCommand();
-    return 1;
-}
-
-void CCounterModeDialog::ShowCommand()
-{
-    vork02::Counter c[vork02::kInputCount];
-    bool named[vork02::kInputCount] = {true, true, true, true};
-    if (m_sText.empty())
-        for (vork02::Counter& k : c) k.edge = 0;
-    else
-        vork02::ReadCounterText(m_sText, c, named);
-    for (int n = 0; n < vork02::kInputCount; ++n)
-    {
-        if (!named[n]) continue;  // the template's empty state
-        SendDlgItemMessageA(static_cast<HWND>(m_hWnd), CounterEdgeId(n), CB_SETCURSEL, static_cast<WPARAM>(c[n].edge),
-                            0);
-        SetDlgItemInt(CounterHighId(n), c[n].high, 0);
-        SetDlgItemInt(CounterLowId(n), c[n].low, 0);
-    }
-}
-
-bool CCounterModeDialog::CheckValues(vork02::Counter c[vork02::kInputCount])
-{
-    for (int n = 0; n < vork02::kInputCount; ++n)
-    {
-        const int ids[2] = {CounterHighId(n), CounterLowId(n)};
-        unsigned* widths[2] = {&c[n].high, &c[n].low};
-        for (int k = 0; k < 2; ++k)
-        {
-            const unsigned long w = ReadNumber(FieldText(static_cast<unsigned>(ids[k])));
-            if (w < vork02::kMinWidth || w > vork02::kMaxWidth)
-            {
-                Warn(static_cast<unsigned>(VORK02_MSG_WIDTH_FIRST + 2 * n + k), static_cast<unsigned>(ids[k]),
-                     MB_ICONEXCLAMATION);
-                return false;
-            }
-            *widths[k] = static_cast<unsigned>(w);
-        }
-        // An input whose list has no entry chosen counts rising edges, the
-        // module's own default.
-        const LRESULT edge = SendDlgItemMessageA(static_cast<HWND>(m_hWnd), CounterEdgeId(n), CB_GETCURSEL, 0, 0);
-        c[n].edge = edge == 1 ? 1 : 0;
-    }
-    return true;
-}
-
-int CCounterModeDialog::OnCommand(unsigned int wParam, long)
-{
-    switch (LOWORD(wParam))
-    {
-        case IDC_COUNTER_SET:
-        {
-            vork02::Counter c[vork02::kInputCount];
-            if (!CheckValues(c)) break;
-            m_sCommand = vork02::CounterText(m_nAddress, m_bChecksum, c);
-            EndDialog(VORK02_DIALOG_OK);
-            break;
-        }
-        case IDCANCEL: EndDialog(VORK02_DIALOG_CANCEL); break;
-        default: return 0;
-    }
-    return 1;
-}
-
-int CCounterModeDialog::OnClose()
-{
-    EndDialog(VORK02_DIALOG_CANCEL);
-    return 1;
-}

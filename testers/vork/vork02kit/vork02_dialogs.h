@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "testers/vork/setup/vork_counters.h"
 #include "testers/vork/setup/vork_setup.h"
 #include "testers/vork/vork02kit/vork02_text.h"
 
@@ -23,24 +24,9 @@ public:
 
 // The counter modes of the four inputs (template 2058): result 1 with
 // GetCommand the built records, 2 cancelled.
-class CCounterModeDialog : public CVork02Dialog
+class CCounterModeDialog : public CVorkCounterDialog
 {
 public:
     CCounterModeDialog(CVorkRig* pKit, void* hOwner);
     ~CCounterModeDialog() override;
-
-    void SetParams(unsigned char address, int bChecksum, const std::string& text);
-    const std::string& GetCommand() const { return m_sCommand; }
-
-    int OnInitDialog() override;
-    int OnCommand(unsigned int wParam, long lParam) override;
-    int OnClose() override;
-
-private:
-    void ShowCommand();
-    bool CheckValues(vork02::Counter c[vork02::kInputCount]);
-
-    std::string m_sText, m_sCommand;
-    unsigned m_nAddress = 0;
-    bool m_bChecksum = false;
 };

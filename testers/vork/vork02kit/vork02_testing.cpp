@@ -197,18 +197,9 @@ int CTestModuleDialog::OnCommand(unsigned int wParam, long)
 {
     switch (LOWORD(wParam))
     {
-        case kWorkerEnded:
-            EnableDialogItem(IDC_TEST_AGAIN, 1);
-            EnableDialogItem(IDOK, 1);
-            for (int i = 0; i < 3; ++i) ::SendMessageA(static_cast<HWND>(m_hWnd), WM_NEXTDLGCTL, 0, 0);
-            return 1;
+        case kWorkerEnded: ShowEnded(IDC_TEST_AGAIN); return 1;
         case IDOK:
-        case IDCANCEL:
-            if (Running())
-                AskStop();
-            else
-                EndDialog(static_cast<int>(m_nResult));
-            return 1;
+        case IDCANCEL: StopOrEnd(static_cast<int>(m_nResult)); return 1;
         case IDC_TEST_AGAIN:
             if (Running())
             {
@@ -234,30 +225,14 @@ int CTestModuleDialog::OnCommand(unsigned int wParam, long)
 
 int CTestModuleDialog::OnClose()
 {
-    if (Running())
-        AskStop();
-    else
-        EndDialog(VORK02_DIALOG_CANCEL);
+    StopOrEnd(VORK02_DIALOG_CANCEL);
     return 1;
 }
 
 // ---- the help ----
 
 CTestModuleHelpDialog::CTestModuleHelpDialog(CVorkRig* pKit, void* hOwner)
-    : CVork02Dialog(IDD_VORK02_HELP, pKit, hOwner)
+    : CVorkHelpDialog(IDD_VORK02_HELP, g_Vork02KitTable.sTexts, "VORK-02", pKit, hOwner)
 {}
 
 CTestModuleHelpDialog::~CTestModuleHelpDialog() = default;
-
-int CTestModuleHelpDialog::OnCommand(unsigned int wParam, long)
-{
-    if (LOWORD(wParam) != IDOK) return 0;
-    EndDialog(IDOK);
-    return 1;
-}
-
-int CTestModuleHelpDialog::OnClose()
-{
-    EndDialog(IDCANCEL);
-    return 1;
-}

@@ -52,12 +52,9 @@ private:
 };
 
 // The help on the module test's result icons: OK 1, the close box 2.
-class CTestModuleHelpDialog : public CVork02Dialog
+class CTestModuleHelpDialog : public CVorkHelpDialog
 {
 public:
     CTestModuleHelpDialog(CVorkRig* pKit, void* hOwner);
     ~CTestModuleHelpDialog() override;
-
-    int OnCommand(unsigned int wParam, long lParam) override;
-    int OnClose() override;
 };

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "testers/vork/builder/command_text.h"
+#include "testers/vork/setup/vork_script.h"
 
 namespace vork02 {
 
@@ -15,11 +16,7 @@ const unsigned kMinWidth = 1, kMaxWidth = 256;  // 256 is written as 00
 const unsigned kDefaultWidth = 10;
 
 // ---- counter modes ----
-struct Counter
-{
-    int edge = -1;  // 0 rising, 1 falling; -1: none chosen
-    unsigned high = kDefaultWidth, low = kDefaultWidth;
-};
+using vorkscript::Counter;  // edge 0 rising, 1 falling
 // The counter-mode records of the four inputs ("<CR>" ended, with the
 // checksum when due): inputs of equal widths share one record, the first
 // input of each group opening it.  An input without an edge counts rising.

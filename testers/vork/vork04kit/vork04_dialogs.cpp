@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <cstdlib>
-
 #include "testers/vork/builder/command_dialog.h"
 #include "testers/vork/vork02kit/vork02_text.h"
 #include "testers/vork/vork04kit/resource.h"
@@ -14,19 +12,30 @@ namespace {
 
 #define COUNT(a) static_cast<int>(sizeof a / sizeof a[0])
 
-// The counter modes, block i: edge list 32885 + 3i, high width after it,
-// low width after that.
-enum
+std::string BuildCounters(unsigned address, bool bChecksum, const vorkscript::Counter* c)
 {
-    IDC_COUNTER_EDGE_FIRST = 32885,
-    IDC_COUNTER_SET = 32915,
+    return vork04::CounterText(address, bChecksum, c);
+}
+
+void ReadCounters(const std::string& text, vorkscript::Counter* c, bool* named)
+{
+    vork04::ReadCounterText(text, c, named);
+}
+
+// The counter modes: block i's edge list 32885 + 3i, its high width after
+// it, its low width after that.
+const VorkCounterTable kCounters = {
+    IDD_VORK04_COUNTERS,
+    vork04::kBlockCount,
+    32885,
+    32915,  // Set
+    {VORK04_MSG_FALLING, VORK04_MSG_RISING},
+    {vork04::kEdgeFalling, vork04::kEdgeRising},
+    VORK04_MSG_WIDTH_FIRST,
+    vork04::kMaxWidth,
+    BuildCounters,
+    ReadCounters,
 };
-
-int CounterEdgeId(int n) { return IDC_COUNTER_EDGE_FIRST + 3 * n; }
-int CounterHighId(int n) { return CounterEdgeId(n) + 1; }
-int CounterLowId(int n) { return CounterEdgeId(n) + 2; }
-
-unsigned long ReadNumber(const std::string& text) { return strtoul(text.c_str(), nullptr, 10); }
 
 // The counter modes of a parsed script, block by block.
 std::string CounterText(CVORK_EEPROM& model, unsigned address, bool bChecksum)
@@ -40,16 +49,6 @@ std::string CounterText(CVORK_EEPROM& model, unsigned address, bool bChecksum)
         c[i].low = model.GetLow(k);
     }
     return vork04::CounterText(address, bChecksum, c);
-}
-
-bool EditCounters(CVorkRig* pKit, void* hOwner, unsigned char address, bool bChecksum, const std::string& text,
-                  std::string* built)
-{
-    CCounterModeDialog dlg(pKit, hOwner);
-    dlg.SetParams(address, bChecksum, text);
-    if (dlg.Show(-1) != VORK04_DIALOG_OK) return false;
-    *built = dlg.GetCommand();
-    return true;
 }
 
 // The offline editor's fields and their online counterparts.
@@ -82,7 +81,7 @@ std::string OwnCommand(CCommandDialog& builder, unsigned int nId, unsigned addre
 {
     std::string built;
     if (nId != IDC_BUILDER_COUNTERS ||
-        !EditCounters(static_cast<CVorkRig*>(builder.GetTester()), builder.GetSafeHandle(),
+        !EditCountersWith<CCounterModeDialog>(static_cast<CVorkRig*>(builder.GetTester()), builder.GetSafeHandle(),
                       static_cast<unsigned char>(address), bChecksum, std::string(), &built))
         return std::string();
     return built;
@@ -139,7 +138,7 @@ extern const VorkSetupTable g_Vork04Setup = {
     VORK04_MSG_NO_ANSWER,
     &g_Vork04CommandBuilder,
     CounterText,
-    EditCounters,
+    EditCountersWith<CCounterModeDialog>,
     kTwinIds,
     COUNT(kTwinIds),
     33997,  // load
@@ -154,93 +153,8 @@ CVork04Dialog::~CVork04Dialog() = default;
 
 // ---- the counter modes ----
 
-CCounterModeDialog::CCounterModeDialog(CVorkRig* pKit, void* hOwner) : CVork04Dialog(IDD_VORK04_COUNTERS, pKit, hOwner)
+CCounterModeDialog::CCounterModeDialog(CVorkRig* pKit, void* hOwner)
+    : CVorkCounterDialog(kCounters, g_Vork04KitTable.sTexts, "VORK-04", pKit, hOwner)
 {}
 
 CCounterModeDialog::~CCounterModeDialog() = default;
-
-void CCounterModeDialog::SetParams(unsigned char address, int bChecksum, const std::string& text)
-{
-    m_nAddress = address;
-    m_bChecksum = bChecksum != 0;
-    m_sText = text;
-}
-
-int CCounterModeDialog::OnInitDialog()
-{
-    CVorkKitDialog::OnInitDialog();
-    for (int n = 0; n < vork04::kBlockCount; ++n)
-        for (unsigned m : {VORK04_MSG_FALLING, VORK04_MSG_RISING})
-            SendDlgItemMessageA(static_cast<HWND>(m_hWnd), CounterEdgeId(n), CB_ADDSTRING, 0,
-                                reinterpret_cast<LPARAM>(m_pKit->GetMessageA(m)));
-    ShowCommand();
-    return 1;
-}
-
-void CCounterModeDialog::ShowCommand()
-{
-    vork04::Counter c[vork04::kBlockCount];
-    bool named[vork04::kBlockCount];
-    for (int i = 0; i < vork04::kBlockCount; ++i) named[i] = true;
-    if (m_sText.empty())
-        for (vork04::Counter& k : c) k.edge = vork04::kEdgeFalling;
-    else
-        vork04::ReadCounterText(m_sText, c, named);
-    for (int n = 0; n < vork04::kBlockCount; ++n)
-    {
-        if (!named[n]) continue;  // the template's empty state
-        SendDlgItemMessageA(static_cast<HWND>(m_hWnd), CounterEdgeId(n), CB_SETCURSEL,
-                            c[n].edge == vork04::kEdgeRising ? 1 : 0, 0);
-        SetDlgItemInt(CounterHighId(n), c[n].high, 0);
-        SetDlgItemInt(CounterLowId(n), c[n].low, 0);
-    }
-}
-
-bool CCounterModeDialog::CheckValues(vork04::Counter c[vork04::kBlockCount])
-{
-    for (int n = 0; n < vork04::kBlockCount; ++n)
-    {
-        const int ids[2] = {CounterHighId(n), CounterLowId(n)};
-        unsigned* widths[2] = {&c[n].high, &c[n].low};
-        for (int k = 0; k < 2; ++k)
-        {
-            const unsigned long w = ReadNumber(FieldText(static_cast<unsigned>(ids[k])));
-            if (w < vork04::kMinWidth || w > vork04::kMaxWidth)
-            {
-                Warn(static_cast<unsigned>(VORK04_MSG_WIDTH_FIRST + 2 * n + k), static_cast<unsigned>(ids[k]),
-                     MB_ICONEXCLAMATION);
-                return false;
-            }
-            *widths[k] = static_cast<unsigned>(w);
-        }
-        // A block whose list has no entry chosen counts falling edges, the
-        // first entry and the module's own default.
-        const LRESULT edge = SendDlgItemMessageA(static_cast<HWND>(m_hWnd), CounterEdgeId(n), CB_GETCURSEL, 0, 0);
-        c[n].edge = edge == 1 ? vork04::kEdgeRising : vork04::kEdgeFalling;
-    }
-    return true;
-}
-
-int CCounterModeDialog::OnCommand(unsigned int wParam, long)
-{
-    switch (LOWORD(wParam))
-    {
-        case IDC_COUNTER_SET:
-        {
-            vork04::Counter c[vork04::kBlockCount];
-            if (!CheckValues(c)) break;
-            m_sCommand = vork04::CounterText(m_nAddress, m_bChecksum, c);
-            EndDialog(VORK04_DIALOG_OK);
-            break;
-        }
-        case IDCANCEL: EndDialog(VORK04_DIALOG_CANCEL); break;
-        default: return 0;
-    }
-    return 1;
-}
-
-int CCounterModeDialog::OnClose()
-{
-    EndDialog(VORK04_DIALOG_CANCEL);
-    return 1;
-}

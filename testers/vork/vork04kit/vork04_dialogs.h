@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "testers/vork/setup/vork_counters.h"
 #include "testers/vork/setup/vork_setup.h"
 #include "testers/vork/vork04kit/vork04_text.h"
 
@@ -21,24 +22,9 @@ public:
 
 // The counter modes of the ten blocks (template 2088): result 1 with
 // GetCommand the ten built records, 2 cancelled.
-class CCounterModeDialog : public CVork04Dialog
+class CCounterModeDialog : public CVorkCounterDialog
 {
 public:
     CCounterModeDialog(CVorkRig* pKit, void* hOwner);
     ~CCounterModeDialog() override;
-
-    void SetParams(unsigned char address, int bChecksum, const std::string& text);
-    const std::string& GetCommand() const { return m_sCommand; }
-
-    int OnInitDialog() override;
-    int OnCommand(unsigned int wParam, long lParam) override;
-    int OnClose() override;
-
-private:
-    void ShowCommand();
-    bool CheckValues(vork04::Counter c[vork04::kBlockCount]);
-
-    std::string m_sText, m_sCommand;
-    unsigned m_nAddress = 0;
-    bool m_bChecksum = false;
 };

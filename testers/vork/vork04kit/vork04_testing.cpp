@@ -67,18 +67,9 @@ int CVork04ReadingDialog::OnCommand(unsigned int wParam, long)
 {
     switch (LOWORD(wParam))
     {
-        case kWorkerEnded:
-            EnableDialogItem(IDC_AGAIN, 1);
-            EnableDialogItem(IDOK, 1);
-            for (int i = 0; i < 3; ++i) ::SendMessageA(static_cast<HWND>(m_hWnd), WM_NEXTDLGCTL, 0, 0);
-            return 1;
+        case kWorkerEnded: ShowEnded(IDC_AGAIN); return 1;
         case IDOK:
-        case IDCANCEL:
-            if (Running())
-                AskStop();
-            else
-                EndDialog(static_cast<int>(LOWORD(wParam)));
-            return 1;
+        case IDCANCEL: StopOrEnd(static_cast<int>(LOWORD(wParam))); return 1;
         case IDC_AGAIN:
             if (!Running()) StartReading();
             EnableDialogItem(IDC_AGAIN, 0);
@@ -90,10 +81,7 @@ int CVork04ReadingDialog::OnCommand(unsigned int wParam, long)
 
 int CVork04ReadingDialog::OnClose()
 {
-    if (Running())
-        AskStop();
-    else
-        EndDialog(VORK04_DIALOG_CANCEL);
+    StopOrEnd(VORK04_DIALOG_CANCEL);
     return 1;
 }
 
@@ -232,20 +220,8 @@ void CManualTestDialog::Work()
 
 // ---- the help ----
 
-CTestModuleHelpDialog::CTestModuleHelpDialog(CVorkRig* pKit, void* hOwner) : CVork04Dialog(IDD_VORK04_HELP, pKit, hOwner)
+CTestModuleHelpDialog::CTestModuleHelpDialog(CVorkRig* pKit, void* hOwner)
+    : CVorkHelpDialog(IDD_VORK04_HELP, g_Vork04KitTable.sTexts, "VORK-04", pKit, hOwner)
 {}
 
 CTestModuleHelpDialog::~CTestModuleHelpDialog() = default;
-
-int CTestModuleHelpDialog::OnCommand(unsigned int wParam, long)
-{
-    if (LOWORD(wParam) != IDOK) return 0;
-    EndDialog(IDOK);
-    return 1;
-}
-
-int CTestModuleHelpDialog::OnClose()
-{
-    EndDialog(IDCANCEL);
-    return 1;
-}

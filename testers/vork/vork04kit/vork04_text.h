@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "testers/vork/setup/vork_script.h"
+
 namespace vork04 {
 
 const int kBlockCount = 10;  // X0 to X7, X8 to X11, X12 to X15
@@ -20,11 +22,7 @@ const int kEdgeFalling = 0, kEdgeRising = 8;
 int BlockDigit(int block);
 int BlockOfDigit(int digit);
 
-struct Counter
-{
-    int edge = -1;  // kEdgeFalling or kEdgeRising; -1: none chosen
-    unsigned high = kDefaultWidth, low = kDefaultWidth;  // 256 read from "00"
-};
+using vorkscript::Counter;  // edge kEdgeFalling or kEdgeRising
 // The ten counter-mode records ("<CR>" ended, with the checksum when due);
 // a block without an edge counts falling edges.
 std::string CounterText(unsigned address, bool bChecksum, const Counter c[kBlockCount]);
