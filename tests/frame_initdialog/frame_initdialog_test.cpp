@@ -208,9 +208,9 @@ TEST(InitDialog, TemplateGeometry)
         RECT units;  // left, top, width, height
         bool bList;  // a closed drop-down list: its height is the edit's
     } places[] = {
-        {B + 1, {10, 10, 50, 8}, false},  {B + 2, {0, 25, 60, 8}, false},   {B + 3, {10, 40, 50, 8}, false},
-        {B + 4, {10, 55, 50, 8}, false},  {kPorts, {65, 8, 75, 155}, true}, {kBaud, {65, 23, 75, 155}, true},
-        {kBytes, {65, 38, 75, 155}, true}, {kParity, {65, 53, 75, 155}, true}, {kOK, {22, 70, 40, 15}, false},
+        {B + 1, {10, 10, 50, 8}, false},    {B + 2, {0, 25, 60, 8}, false},     {B + 3, {10, 40, 50, 8}, false},
+        {B + 4, {10, 55, 50, 8}, false},    {kPorts, {65, 8, 75, 155}, true},   {kBaud, {65, 23, 75, 155}, true},
+        {kBytes, {65, 38, 75, 155}, true},  {kParity, {65, 53, 75, 155}, true}, {kOK, {22, 70, 40, 15}, false},
         {kCancel, {88, 70, 40, 15}, false}, {kInfo, {67, 70, 16, 15}, false},
     };
     Bench b("ProbeRig");
