@@ -216,9 +216,7 @@ TEST(QueldLibraries, PortSettingsDialog)
     // chosen from the list then shows the fixed line.
     ASSERT_NE(0, settings.WriteKey("19793", "PORT_NAME", "COM77"));
     RobotRun robot;
-    ASSERT_TRUE(robot.Start({"layout-exempt \"Port settings\" 32781 inside "
-                             "\"the warning waits below the visible part until a missing port grows the window\"",
-                             "layout-exempt \"Port settings\" 32781 text "
+    ASSERT_TRUE(robot.Start({"layout-exempt \"Port settings\" 32781 text "
                              "\"the warning's fixed rectangle holds two and most of a third line of its bold text\"",
                              "check-layout on", "wait dialog \"Port settings\"", "expect 32771 Port",
                              "expect-enabled 32770",

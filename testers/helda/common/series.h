@@ -75,7 +75,7 @@ struct _SERIES_TABLE
     unsigned int nTestStatus;  // the test dialog's status text
     unsigned int nTestText;
     unsigned int nConfirmPrompt;
-    int bConfirmButtonTexts;  // the confirmation dialog takes its button texts from the tester
+    int bConfirmButtonTexts;         // the confirmation dialog takes its button texts from the tester
     unsigned long nTestStatusStyle;  // the status text's MCTS_ bits
 };
 
