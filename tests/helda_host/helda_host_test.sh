@@ -347,6 +347,15 @@ fi
 # answers at station 1 again and the form opened again shows what was
 # written.
 declare -A forms=([HELDA]="Thermometer configuration":32785 [ZABLE]="Counter configuration":32788)
+# The counter form's wheel on the focused field: address +-1 within 1 to
+# 125, delay +-5 within 0 to 254, a pulse field +-5 positions (2.5 ms each)
+# within 0 to 255, shown again.
+zable_wheel=$(printf '%s\n' 'settext 32771 "125"' 'mouse-click 32771' 'wheel 120' 'expect 32771 "125"' 'wheel -120' \
+  'expect 32771 "124"' 'settext 32772 "3"' 'mouse-click 32772' 'wheel -120' 'expect 32772 "0"' 'wheel 120' \
+  'expect 32772 "5"' 'mouse-click 32778'
+  for i in $(seq 52); do echo 'wheel -120'; done
+  printf '%s\n' 'expect 32778 "0.0"' 'wheel 120' 'expect 32778 "12.5"' 'settext 32771 "17"' 'settext 32772 "5"')
+declare -A wheel=([HELDA]="" [ZABLE]="$zable_wheel")
 # The kit's module name and its supported types, as the host lists its object.
 declare -A kits=(
   [HELDA]='"HELDA-01" supports 4 "HELDA-01" "HELDA-01" "HELDA-01A" "HELDA-01B"'
@@ -363,6 +372,7 @@ click 32780
 wait dialog "$caption"
 settext 32771 "17"
 settext 32772 "5"
+${wheel[$unit]}
 click $write
 wait-gone
 @ ctl $port service

@@ -16,7 +16,11 @@ class CUnitConfigForm : public CHeldaDialog
 {
 public:
     CUnitConfigForm(void* hParent, void* hInstance)
-        : CHeldaDialog(IDD_CONFIG_FORM_ID, hParent, hInstance, nullptr), m_pTarget(nullptr), m_bSeries(0), m_nOption(0)
+        : CHeldaDialog(IDD_CONFIG_FORM_ID, hParent, hInstance, nullptr),
+          m_pTarget(nullptr),
+          m_bSeries(0),
+          m_nOption(0),
+          m_nHelp(0)
     {
         for (unsigned char& b : m_aBlock) b = 0;
         for (unsigned char& b : m_aTemplate) b = 0;
@@ -36,6 +40,9 @@ public:
     const unsigned char* GetWritten() const { return m_aTemplate; }
     unsigned char* GetTemplate() { return m_aTemplate; }
     int IsSeries() const { return m_bSeries; }
+    // F1 opens the tester's help at this context (0: F1 does nothing).
+    void SetHelpContext(unsigned long nContext) { m_nHelp = nContext; }
+    int OnHelp(tagHELPINFO* pHelp) override;
 
 protected:
     CTesterFrame* Texts() override { return m_pTarget ? m_pTarget->TextFrame() : nullptr; }
@@ -56,6 +63,7 @@ protected:
     int m_bSeries;
     int m_nOption;
     char m_szType[20];
+    unsigned long m_nHelp;
 };
 
 // The parity's name for a report line; an unknown code reads as even.

@@ -18,17 +18,24 @@ void FillLiterally(CDynString& out, const char* pText, const char* const* pStrin
                    int nNumbers)
 {
     char sz[512];
+    const int nRoom = static_cast<int>(sizeof sz) - 1;
     int k = 0, s = 0, d = 0;
-    for (const char* p = pText; *p && k < static_cast<int>(sizeof sz) - 24; ++p)
+    // Every piece is bounded by what is left of the line.
+    auto put = [&](const char* t) {
+        while (t && *t && k < nRoom) sz[k++] = *t++;
+    };
+    for (const char* p = pText ? pText : ""; *p && k < nRoom; ++p)
     {
         if (p[0] == '%' && p[1] == 's' && s < nStrings)
         {
-            k += wsprintfA(sz + k, "%.200s", pStrings[s++]);
+            put(pStrings[s++]);
             ++p;
         }
         else if (p[0] == '%' && p[1] == 'd' && d < nNumbers)
         {
-            k += wsprintfA(sz + k, "%ld", pNumbers[d++]);
+            char szNumber[16];
+            wsprintfA(szNumber, "%ld", pNumbers[d++]);
+            put(szNumber);
             ++p;
         }
         else
@@ -36,6 +43,13 @@ void FillLiterally(CDynString& out, const char* pText, const char* const* pStrin
     }
     sz[k] = '\0';
     out.InitBuffer(sz);
+}
+
+int CUnitConfigForm::OnHelp(tagHELPINFO*)
+{
+    CTesterFrame* p = Texts();
+    if (m_nHelp && p) p->ShowHelp(m_hWnd, 1, m_nHelp);
+    return 1;
 }
 
 const char* CUnitConfigForm::Message(unsigned int nId)

@@ -5,6 +5,10 @@
 #include "testers/helda/common/helda_res.h"
 #include "testers/helda/common/unit_config.h"
 
+namespace {
+const unsigned long kFormHelp = 18;  // F1 in the forms
+}  // namespace
+
 int RunConfig485(CKestrionRig485* pT, const _KIT485_TABLE& t, CUnitConfigForm& form, CConfigList& list, void* hWnd,
                  void* hModule)
 {
@@ -17,6 +21,7 @@ int RunConfig485(CKestrionRig485* pT, const _KIT485_TABLE& t, CUnitConfigForm& f
         pT->ResultLine(hWnd, pT->GetMessageA(t.nTitle), nullptr, RESULT_INFO);
         pT->ResultLine(hWnd, nullptr, pT->GetMessageA(t.nBeforeForm), RESULT_INFO);
         form.Prepare(pT, 0, "");
+        form.SetHelpContext(kFormHelp);
         if (form.ShowModalDialog() != 1)
         {
             pT->ResultLine(hWnd, nullptr, pT->GetMessageA(t.nFormCancelled), RESULT_ERROR);
