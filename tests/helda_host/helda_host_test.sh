@@ -208,6 +208,7 @@ fi
 # its power supply beside the counters set here.
 declare -A fams=([HELDA]=COM7:HeldaRig:Helda01Kit:TQ3804.00:32975:32971:"Temperature":close
                  [ZABLE]=COM12:ZableRig:Zable01Kit:TQ3815.00:32980:32975:"24.00 V":"click 2")
+declare -A clears=([HELDA]=0000000000000000 [ZABLE]=0123456789ABCDEF)
 for unit in ${UNITS:-HELDA ZABLE}; do
   IFS=: read -r port rig kit type view value shown stop <<<"${fams[$unit]}"
   ctl "$port" "temp 21.5" >/dev/null
@@ -236,6 +237,11 @@ ROBOT
   from=$(($(wc -l <"$log") + 1))
   run "$unit" "$port" "$rig" "$kit" "$s" product 0 test 1 test 4 test 1 test 6 test 3
   transcript "$unit" "$log" "$from"
+  # The clear writes the family's pattern in every block: HELDA "0" x 16,
+  # ZABLE "0123456789ABCDEF".
+  pattern=$(printf %s "${clears[$unit]}" | od -An -tx1 | tr -d '\n' | tr a-f A-F | sed 's/^ //')
+  n=$(tail -n +"$from" "$log" | grep -c " pc> 68 18 18 68 01 02 6C 0C 00 .. .. 10 $pattern ")
+  [ "$n" = 32 ] || { echo "$unit: $n clear writes of \"${clears[$unit]}\", expected 32"; fails=$((fails + 1)); }
   expect "$unit" "product \"$unit-01\""
   expect "$unit" 'line 0x72 "" "EEPROM contents has been succesfully tested"'
   expect "$unit" 'vymazání bylo úspěšně dokončeno'

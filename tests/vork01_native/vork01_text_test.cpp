@@ -292,7 +292,13 @@ TEST(Vork01Reading, RepliesAndStages)
         {">+1.003\r", false, true, "1.003"},
         {">-0.250\r", false, true, "-0.250"},
         {">+1.0035B\r", true, true, "1.003"},    // the reply's checksum is dropped
-        {">+1.0035C\r", true, true, "1.0035C"},  // a wrong one is not a checksum
+        {">+1.0035C\r", true, false, ""},  // a wrong checksum: no reading
+        {">+0.0005C\r", true, false, ""},
+        {">+1.003\r", true, false, ""},  // the checksum missing
+        {">\x11\x7F+1.003\r", false, false, ""},  // line noise in front
+        {">+0.", false, false, ""},                  // cut off: no CR
+        {">+\r", false, false, ""},
+        {">1.2.3\r", false, false, ""},
         {"?\r", false, false, ""},
     };
     for (const Case& c : cases)
