@@ -29,6 +29,19 @@ expect() {
 # the whole run (STEP_SECONDS); a robot that gave up leaves the dialog open,
 # so the host is stopped then rather than left waiting for the operator.
 step=${STEP_SECONDS:-240}
+# Every dialog the robot waits for has its layout checked; these controls
+# keep the layout their forms give them.
+layout=$(cat <<'ROBOT'
+layout-exempt "Úprava dat*" 32906 text "the form's 16 px label rectangle, the bold line 17 px"
+layout-exempt "Úprava dat*" 32880 text "the form's 16 px label rectangle, the bold line 17 px"
+layout-exempt "Úprava dat*" 32897 text "the form's 16 px label rectangle, the bold line 17 px"
+layout-exempt "Úprava dat*" 32898 text "the form's 16 px label rectangle, the bold line 17 px"
+layout-exempt "Úprava dat*" 32914 text "the form's 16 px label rectangle, the bold line 17 px"
+layout-exempt "Temperature measurement" 32971 "the form puts the value display at x = 45 px over the label's end"
+layout-exempt "Uložit soubor" -1 "the system's file dialog: its size grip"
+layout-exempt "Uložit soubor" 1091 "the system's file dialog: its folder label under the folder box"
+ROBOT
+)
 run() {  # NAME PORT RIG KIT ROBOT-SCRIPT TESTS...
   local name=$1 port=$2 rig=$3 kit=$4 script=$5 pid="" part=0 rc=0 seg sync
   shift 5
@@ -43,6 +56,7 @@ run() {  # NAME PORT RIG KIT ROBOT-SCRIPT TESTS...
     [ -f "$seg" ] || : >"$seg"
     sync=$script.part.sync$((part + 1))
     {
+      echo "$layout"
       [ $part -eq 0 ] &&
         echo "start \"$(w "$bin/testhost.exe") -p $(w "$bin/$rig.test") -p $(w "$bin/$kit.test") --port $port --db $db --out $(w "$out/$name") $*\""
       cat "$seg"
@@ -51,7 +65,7 @@ run() {  # NAME PORT RIG KIT ROBOT-SCRIPT TESTS...
         echo "expect-exit 0"
       fi
     } >"$seg.run"
-    WINEDEBUG=${HOST_WINEDEBUG:--all} timeout -k 5 "$step" wine "$bin/robot.exe" --timeout 60000 ${pid:+--pid "$pid"} \
+    WINEDEBUG=${HOST_WINEDEBUG:--all} timeout -k 5 "$step" wine "$bin/robot.exe" --timeout 60000 --check-layout ${pid:+--pid "$pid"} \
       "$seg.run" >>"$out/$name.robot" 2>&1 || { rc=1; break; }
     [ -n "$pid" ] || pid=$(sed -n 's/^robot: started process \([0-9]*\).*/\1/p' "$out/$name.robot")
     [ -f "$sync" ] || break
@@ -106,6 +120,18 @@ answer ok "*opětovné otestování*"
 wait dialog "EEPROM contents check"
 expect 32771 "EEPROM check has been successfully finished*"
 print 32793
+check-layout
+click 32790
+msgbox
+check-layout
+click 1
+wait-gone
+use dialog "EEPROM contents check"
+click 32770
+wait dialog "EEPROM data view"
+click 32850
+wait-gone
+use dialog "EEPROM contents check"
 click 32780
 wait-gone
 ROBOT
@@ -223,6 +249,7 @@ $to_write
 select 32886 "$type"
 settext 32891 "0042"
 expect-enabled 32896
+check-layout
 click 32896
 $recheck
 wait dialog "*onfigur*"

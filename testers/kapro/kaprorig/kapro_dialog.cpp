@@ -89,7 +89,10 @@ void CKaproWorker::HandBack()
     const unsigned int buttons[] = {t.nOk, t.nBack, t.nAgain};
     for (unsigned int id : buttons)
         if (id) CMyDialog::EnableDialogItem(Window(), id, 1);
-    CMyDialog::SetDialogItemFocus(Window(), t.nOk);
+    // The focus is the dialog's thread's: this thread asks the dialog to move
+    // it to OK (a focus set from here would not take).
+    HWND ok = ::GetDlgItem(Window(), static_cast<int>(t.nOk));
+    if (ok) SendMessageA(Window(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(ok), TRUE);
     // Forward and back again: OK ends up focused as the default button.
     SendMessageA(Window(), WM_NEXTDLGCTL, 0, 0);
     SendMessageA(Window(), WM_NEXTDLGCTL, 1, 0);
