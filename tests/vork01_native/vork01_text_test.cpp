@@ -51,8 +51,11 @@ TEST(Vork01Range, OldFormReadsBack)
         {"%01R0+0000.+9999.5E<CR>", 0, 0, 9999, 0, true},  // the checksum is not the upper limit
         {"%01R0-.5000+.5000<CR>", 0, -0.5f, 0.5f, 4, true},
         {"%01R4+0000.+0100.<CR>", 0, 0, 4095, 0, false},  // no input 4
-        // A command cut inside its upper limit is not read past the text.
+        // A command cut inside its upper limit is not read past the text:
+        // from its "R" it needs 14 characters, its end may be the text's.
         {"%01R0+0012.+01", 0, 0, 4095, 0, false},
+        {"%01R0+0012.+010", 0, 0, 4095, 0, false},
+        {"%01R0+0012.+0100.", 0, 12, 100, 0, true},
     };
     for (const Case& c : cases)
     {
