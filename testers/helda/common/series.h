@@ -66,6 +66,18 @@ protected:
     unsigned long m_nHelp;
 };
 
+// The messages of one form-and-test round of a configuration run.
+struct _FORM_RUN_TEXTS
+{
+    unsigned int nBeforeForm, nFormCancelled, nBeforeTest, nTestFailed;
+};
+class CTestConfigDialog;
+// The form (given the unit's type), then the new-setting test on the line
+// it wrote, each with its result lines: 1 the test passed, 0 the form was
+// cancelled, -1 the test failed.  *pBaud: the rate the form wrote.
+int RunFormAndTest(CConfigTarget* pT, CUnitConfigForm& form, CTestConfigDialog& test, void* hWnd, const char* pType,
+                   const _FORM_RUN_TEXTS& m, long* pBaud);
+
 // The parity's name for a report line; an unknown code reads as even.
 const char* ConfigParityName(unsigned char n);
 // pText with its "%s" and "%d" markers replaced in order by the given

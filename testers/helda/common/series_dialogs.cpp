@@ -45,6 +45,29 @@ void FillLiterally(CDynString& out, const char* pText, const char* const* pStrin
     out.InitBuffer(sz);
 }
 
+int RunFormAndTest(CConfigTarget* pT, CUnitConfigForm& form, CTestConfigDialog& test, void* hWnd, const char* pType,
+                   const _FORM_RUN_TEXTS& m, long* pBaud)
+{
+    CTesterFrame* pTexts = pT->TextFrame();
+    pT->ResultLine(hWnd, nullptr, pTexts->GetMessageA(m.nBeforeForm), RESULT_INFO);
+    form.Prepare(pT, 0, pType);
+    if (form.ShowModalDialog() != 1)
+    {
+        pT->ResultLine(hWnd, nullptr, pTexts->GetMessageA(m.nFormCancelled), RESULT_ERROR);
+        return 0;
+    }
+    pT->ResultLine(hWnd, nullptr, pTexts->GetMessageA(m.nBeforeTest), RESULT_INFO);
+    const unsigned char* w = form.GetWritten();
+    *pBaud = SpeedCodeBaud(w[CONFIG_SPEED], LINE_BAUD);
+    test.SetLine(pT, w[CONFIG_ADDRESS], *pBaud, w[CONFIG_PARITY]);
+    if (test.ShowModalDialog() != 1)
+    {
+        pT->ResultLine(hWnd, nullptr, pTexts->GetMessageA(m.nTestFailed), RESULT_ERROR);
+        return -1;
+    }
+    return 1;
+}
+
 int CUnitConfigForm::OnHelp(tagHELPINFO*)
 {
     CTesterFrame* p = Texts();
