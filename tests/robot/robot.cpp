@@ -1407,6 +1407,19 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
         ::PostMessageW(h, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
         return true;
     }
+    if (cmd == L"wheel")
+    {
+        // The wheel over the current window, which acts on its focused control.
+        if (!NeedArgs(r, a, 1)) return false;
+        if (!r.hCurrent || !::IsWindow(r.hCurrent))
+        {
+            r.sError = L"no current window";
+            return false;
+        }
+        const short delta = static_cast<short>(_wtoi(a[1].c_str()));
+        ::PostMessageW(r.hCurrent, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), 0);
+        return true;
+    }
     if (cmd == L"select")
     {
         if (!NeedArgs(r, a, 2) || !IdArg(r, a[1], &id)) return false;
