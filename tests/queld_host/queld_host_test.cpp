@@ -19,6 +19,14 @@
 
 namespace {
 
+// Every dialog the robot waits for has its layout checked; these controls
+// keep the layout their forms give them.
+const std::vector<std::string> kLayout = {
+    "layout-exempt \"Port*\" 32781 \"the warning's own rectangle 8,145-215,195 px: three bold lines in 50 px, reaching below the client area\"",
+    "layout-exempt \"Port*\" 32791 \"the warning's own rectangle 8,145-215,195 px: three bold lines in 50 px, reaching below the client area\"",
+    "layout-exempt \"Port*\" 32961 \"the warning's own rectangle 8,145-215,195 px: three bold lines in 50 px, reaching below the client area\"",
+};
+
 using Bytes = std::vector<unsigned char>;
 
 const char kModule[] = "QUELD-15..39/ModBus";
@@ -96,6 +104,7 @@ public:
     int Run(unsigned int nTest, const char* pPort, const std::vector<std::string>& script, std::string* pOut = nullptr)
     {
         RobotRun robot;
+        robot.CheckLayout(kLayout);
         EXPECT_TRUE(robot.Start(script, 0, 20000));
         int n = m_pSession->Run(nTest, 0, nullptr, pPort, kModule);
         EXPECT_EQ(0, robot.Wait(120000)) << robot.Output();
@@ -214,6 +223,7 @@ TEST(QueldLibraries, PortSettingsDialog)
     // touches no port of another test.
     ASSERT_NE(0, settings.WriteKey("19793", "PORT_NAME", "COM77"));
     RobotRun robot;
+    robot.CheckLayout(kLayout);
     ASSERT_TRUE(
         robot.Start({"wait dialog \"Port settings\"", "expect 32771 Port", "expect 32778 19200",
                      "expect-disabled 32770", "click 32780", "answer ok \"Port configuration includes:*\"",
