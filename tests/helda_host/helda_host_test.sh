@@ -159,7 +159,8 @@ transcript() {  # NAME LOG FROM
 # pulse, about 18 s in all) gives an empty product name, which the host
 # reports as a failed identification; a page that stays unread through its
 # eleven attempts (about 35 s) stops the check at its row with the row's
-# text and the read error line, and Cancel ends the check as invalid.
+# text and the read error line, and Cancel ends the check as invalid; a
+# late unit (about a minute).
 silence() { ctl COM7 "faults silent $1" >/dev/null; }
 # WANT lines of the unit's log since line FROM match PATTERN.
 counted() {  # NAME PATTERN WANT WHAT
@@ -199,7 +200,26 @@ ROBOT
   expect UNREAD 'read EEPROM contents error'
   expect UNREAD 'invalid EEPROM contents'
   counted UNREAD 'fault: silent' 11 "silent answers (the first page's attempts)"
-  for name in SILENT UNREAD; do echo "== $name"; cat "$out/$name"; done
+  # A good unit whose answers come 3.5 s late, past the reader's wait, and a
+  # page answer left in the line before its identification answer: the
+  # product name is the unit's, and every page gets its own data, so the
+  # check passes (slow: each page waits for the late answers of its
+  # retries).
+  page=$(python3 -c 'd=[2,1,8]+[255]*128;print(("68 83 83 68 "+" ".join("%02X"%b for b in d)+" %02X 16")%(sum(d)%256))')
+  for c in "next 73910042" seal "faults late 1000 3500" "stale $page"; do ctl COM7 "$c" >/dev/null; done
+  s=$out/LATE.rb
+  cat >"$s" <<ROBOT
+wait dialog "EEPROM contents check"
+timeout 150000
+expect 32771 "EEPROM check has been successfully finished*"
+click 32780
+wait-gone
+ROBOT
+  run LATE COM7 HeldaRig Helda01Kit "$s" product 0 test 1
+  ctl COM7 "faults late 0" >/dev/null
+  expect LATE 'product "HELDA-01"'
+  expect LATE 'line 0x72 "" "EEPROM contents has been succesfully tested"'
+  for name in SILENT UNREAD LATE; do echo "== $name"; cat "$out/$name"; done
   echo "$((fails == 0 ? 1 : 0)) passed, $fails failed"
   [ $fails -eq 0 ]
   exit

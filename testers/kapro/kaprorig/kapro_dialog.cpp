@@ -24,6 +24,7 @@ CKaproWorker::CKaproWorker()
       m_nStep(0),
       m_nCycle(0),
       m_bBreak(0),
+      m_bWaiting(0),
       m_sText(kStringRoom),
       m_sScratch(kStringRoom),
       m_pTable(nullptr)
@@ -162,6 +163,7 @@ void CKaproTestDialog::StartWorker()
     m_Worker.SetTable(&m_Table);
     m_Worker.m_nCycle = 1;
     m_Worker.m_bBreak = 0;
+    m_Worker.m_bWaiting = 0;
     m_Worker.SetParam(m_pPortThread, GetSafeHandle(), m_pTester, nullptr);
     m_Worker.StartThread(0);
 }
@@ -210,7 +212,8 @@ int CKaproTestDialog::OnClose()
 {
     if (!m_Worker.IsRunning()) return CMyDialog::OnClose();
     if (!m_pTester) return 1;
-    if (m_Table.bCloseAsks)
+    if (m_Table.bCloseAsks == KAPRO_CLOSE_ASKS ||
+        (m_Table.bCloseAsks == KAPRO_CLOSE_ASKS_WHILE_WAITING && m_Worker.m_bWaiting))
     {
         if (MessageBoxA(m_pTester->GetMessageA(KAPRO_MSG_BREAK_QUESTION), m_Table.pCaption,
                         MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES)
