@@ -38,8 +38,6 @@ layout-exempt "Úprava dat*" 32897 text "the form's 16 px label rectangle, the b
 layout-exempt "Úprava dat*" 32898 text "the form's 16 px label rectangle, the bold line 17 px"
 layout-exempt "Úprava dat*" 32914 text "the form's 16 px label rectangle, the bold line 17 px"
 layout-exempt "Temperature measurement" 32971 "the form puts the value display at x = 45 px over the label's end"
-layout-exempt "Uložit soubor" -1 "the system's file dialog: its size grip"
-layout-exempt "Uložit soubor" 1091 "the system's file dialog: its folder label under the folder box"
 ROBOT
 )
 run() {  # NAME PORT RIG KIT ROBOT-SCRIPT TESTS...

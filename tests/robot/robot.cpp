@@ -1208,7 +1208,9 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
         }
         r.hCurrent = found;
         if (dialog && cmd == L"wait") ShotOfDialog(r, found);
-        if (dialog && cmd == L"wait" && r.bLayoutAtWait) return CheckLayout(r, found);
+        // The system's own file dialogs keep the system's layout.
+        const bool fileDialog = ::GetDlgItem(found, 0x47C) || ::GetDlgItem(found, 0x480);
+        if (dialog && cmd == L"wait" && r.bLayoutAtWait && !fileDialog) return CheckLayout(r, found);
         return true;
     }
     if (cmd == L"check-layout")
