@@ -26,7 +26,7 @@ $(NAT_BUILD)/build.ninja: | deps
 # The Windows deliverables, installed into dist/ (what a user copies to a PC).
 build: deps $(WIN_BUILD)/build.ninja
 	cmake --build $(WIN_BUILD) -j $(JOBS)
-	cmake --install $(WIN_BUILD) >/dev/null
+	cmake --install $(WIN_BUILD) --strip >/dev/null
 	@scripts/check-dist dist
 
 # Sanitizer tests, fuzzers and the device simulators.

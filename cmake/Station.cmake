@@ -35,6 +35,20 @@ if(STATION_WINDOWS)
     file(COPY ${STATION_RT_${dll}} DESTINATION ${STATION_BIN})
     install(FILES ${STATION_RT_${dll}} DESTINATION .)
   endforeach()
+  # dist/ is what goes to a station PC: the runtime as Debian packs it
+  # carries its debug sections (libstdc++ alone 21 MB).  `cmake --install
+  # --strip` strips our own targets; the copied runtime is stripped here,
+  # the same way.  The build tree keeps the unstripped files for debugging.
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      foreach(dll ${STATION_RUNTIME_DLLS})
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${dll}\"
+                        RESULT_VARIABLE rc)
+        if(NOT rc EQUAL 0)
+          message(FATAL_ERROR \"strip of \${dll} failed\")
+        endif()
+      endforeach()
+    endif()")
 else()
   set(STATION_SAN -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_compile_options(${STATION_WARNINGS} -g)
