@@ -122,7 +122,7 @@ bool Display::Control(const std::vector<std::string>& w, long nowMs, std::string
         else
             reply = "err usage: answer 3 | answer 1 [HEX] | answer off";
     }
-    else if (c == "status" && w.size() == 2 && hexByte(w[1], m_status))
+    else if (c == "statusbyte" && w.size() == 2 && hexByte(w[1], m_status))
         reply = "ok";
     else if (c == "counters" && w.size() == 3)
     {

@@ -21,7 +21,7 @@
 //                         be 0xFF too); 0: every 0xFF ends one (default)
 //   answer 3|1 [HEX]|off  frames answered with status and counters
 //                         (default), with one byte HEX (default 00), or not
-//   status HEX            the status byte (default 20: no reset, inputs 0)
+//   statusbyte HEX        the status byte (default 20: no reset, inputs 0)
 //   counters A B          the two counters (decimal, modulo 256)
 //   counting on|off       the counters go up by one with every frame
 //   frames?               ok N: frames received since "reset" or

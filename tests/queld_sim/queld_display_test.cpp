@@ -76,7 +76,7 @@ TEST(QueldDisplay, Frames)
     Line l;
     l.baud = 38400;
     EXPECT_EQ(std::string("\xFF\x20\x00\x00", 4), l.Send(std::string("\x01\x00\x00\xFF", 4)));
-    l.Do("status 13");
+    l.Do("statusbyte 13");
     l.Do("counters 7 300");
     l.Do("counting on");
     EXPECT_EQ(std::string("\xFF\x13\x07\x2C", 4), l.Send(std::string("\x03\x00\x00\xFF", 4)));

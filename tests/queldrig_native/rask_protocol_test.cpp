@@ -83,3 +83,30 @@ TEST(RaskProtocol, TestStringCharacters)
     for (int c : {0xFF, 0x0D, 0x0A, 0x00, 0x1B, 0x7F}) EXPECT_FALSE(RaskTextCharAllowed(static_cast<unsigned char>(c))) << c;
     for (int c : {0x20, 0x31, 0x2E, 0x7A, 0x9A, 0xFE}) EXPECT_TRUE(RaskTextCharAllowed(static_cast<unsigned char>(c))) << c;
 }
+
+TEST(RaskProtocol, Placeholders)
+{
+    CDynString s;
+    const char* v[] = {"57600", "sudá (EVEN)"};
+    struct
+    {
+        const char* text;
+        int n;
+        const char* out;
+    } kCases[] = {
+        {"indicator configuration: %d Bd, parita %s", 2, "indicator configuration: 57600 Bd, parita sudá (EVEN)"},
+        {"%s then %d", 2, "57600 then sudá (EVEN)"},  // the first one left, whichever it is
+        {"only %d here, %x stays", 2, "only 57600 here, %x stays"},
+        {"%d %d %d", 2, "57600 sudá (EVEN) %d"},
+        {"none", 2, "none"},
+        {"%d", 0, "%d"},
+    };
+    for (const auto& c : kCases)
+    {
+        ASSERT_EQ(1, RaskFill(s, c.text, v, c.n));
+        EXPECT_STREQ(c.out, s.GetString()) << c.text;
+    }
+    const char* tricky[] = {"%s%d"};
+    ASSERT_EQ(1, RaskFill(s, "a %d b %s", tricky, 1));
+    EXPECT_STREQ("a %s%d b %s", s.GetString()) << "a value is not filled again";
+}

@@ -27,7 +27,7 @@ int COfflineDisplayDialog::OnInitDialog()
     static const unsigned int kTexts[] = {IDC_Q12T_OFFLINE_LABEL, IDC_Q12T_LOAD, IDC_Q12T_SAVE, IDCANCEL};
     SetTexts(kTexts, static_cast<int>(sizeof kTexts / sizeof kTexts[0]));
     FillSpeeds(IDC_Q12T_OFFLINE_SPEEDS);
-    ::SendMessageA(static_cast<HWND>(GetDlgItem(IDC_Q12T_OFFLINE_SPEEDS)), CB_SETCURSEL, m_Model.GetSpeed() - 1, 0);
+    SelectSpeed(IDC_Q12T_OFFLINE_SPEEDS, m_Model.GetSpeed());
     return 1;
 }
 
@@ -107,7 +107,6 @@ void COfflineDisplayDialog::Load()
     if (m_Model.SaveEEPROM(bytes))
     {
         m_Model.Parse();
-        ::SendMessageA(static_cast<HWND>(GetDlgItem(IDC_Q12T_OFFLINE_SPEEDS)), CB_SETCURSEL, m_Model.GetSpeed() - 1,
-                       0);
+        SelectSpeed(IDC_Q12T_OFFLINE_SPEEDS, m_Model.GetSpeed());
     }
 }

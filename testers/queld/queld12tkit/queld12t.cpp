@@ -46,10 +46,9 @@ int CQueld12TKit::DisplaySetup(void* hWnd)
     {
         char baud[16];
         wsprintfA(baud, "%ld", RaskBaudOfCode(dialog.GetSpeed()));
-        FrameSubstitute(m_sAnswer, Message(QUELD_12T_MSG_SETUP_CONFIG), baud);
-        CDynString line(64);
-        FrameSubstitute(line, m_sAnswer.GetString(), kEven);
-        Text(hWnd, line.GetString(), RESULT_CONFIG);
+        const char* values[] = {baud, kEven};
+        RaskFill(m_sAnswer, Message(QUELD_12T_MSG_SETUP_CONFIG), values, 2);
+        Text(hWnd, m_sAnswer.GetString(), RESULT_CONFIG);
         Text(hWnd, Message(QUELD_12T_MSG_SETUP_DONE), RESULT_SUCCESS);
         return QUELD_SETUP_DONE;
     }

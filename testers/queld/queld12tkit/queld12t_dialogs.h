@@ -25,6 +25,8 @@ protected:
     void SetTexts(const unsigned int* pIds, int nIds);
     // Fills a drop-down list with the nine speeds.
     void FillSpeeds(unsigned int nList);
+    // Selects the entry of a speed code; none for a code outside 1 to 9.
+    void SelectSpeed(unsigned int nList, int nCode);
 
     void* m_hModule;
     CQueld12TKit* m_pTest;

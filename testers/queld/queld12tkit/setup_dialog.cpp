@@ -35,6 +35,12 @@ void CQueld12TDialog::FillSpeeds(unsigned int nList)
     for (int i = 0; i < RASK_SPEEDS; ++i) ::SendMessageA(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(RaskSpeedText(i)));
 }
 
+void CQueld12TDialog::SelectSpeed(unsigned int nList, int nCode)
+{
+    const int i = nCode >= 1 && nCode <= RASK_SPEEDS ? nCode - 1 : -1;
+    ::SendMessageA(static_cast<HWND>(GetDlgItem(nList)), CB_SETCURSEL, static_cast<WPARAM>(i), 0);
+}
+
 // ---------------------------------------------------------------- setup
 
 CQueld12TSetupDialog::CQueld12TSetupDialog(void* hParent, void* hModule, CQueld12TKit* pTest)
@@ -68,7 +74,7 @@ int CQueld12TSetupDialog::OnInitDialog()
     if (m_Model.SaveEEPROM(m_pTest->GetEEPROM()))
     {
         m_Model.Parse();
-        ::SendMessageA(static_cast<HWND>(GetDlgItem(IDC_Q12T_SPEEDS)), CB_SETCURSEL, m_Model.GetSpeed() - 1, 0);
+        SelectSpeed(IDC_Q12T_SPEEDS, m_Model.GetSpeed());
     }
     return 1;
 }

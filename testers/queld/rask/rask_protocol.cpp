@@ -2,6 +2,7 @@
 #include "testers/queld/rask/rask_protocol.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -37,6 +38,31 @@ int RaskSystemCommand(CDynString& sCommand, int nCount, int nSpeed)
     char b[16];
     snprintf(b, sizeof b, "%%00%02X00%02X00\r", (nCount >= kCountWrap ? 0 : nCount) & 0xFF, nSpeed & 0xFF);
     return sCommand.InitBuffer(b);
+}
+
+int RaskFill(CDynString& sOut, const char* pText, const char* const* pValues, int nValues)
+{
+    if (!sOut.InitBuffer(32)) return 0;
+    const char* p = pText ? pText : "";
+    int next = 0;
+    while (*p)
+    {
+        const char* s = strstr(p, "%s");
+        const char* d = strstr(p, "%d");
+        const char* at = !s ? d : (!d || s < d ? s : d);
+        if (!at || next >= nValues)
+        {
+            if (!sOut.Append(p)) return 0;
+            break;
+        }
+        CDynString part(static_cast<int>(at - p) + 1);
+        part.SetString(p, static_cast<int>(at - p));
+        if ((part.GetString() && !sOut.Append(part.GetString())) || !sOut.Append(pValues[next] ? pValues[next] : ""))
+            return 0;
+        ++next;
+        p = at + 2;
+    }
+    return 1;
 }
 
 int RaskReadStatus(const unsigned char* pAnswer, int nLength, _RASK_STATUS* pStatus)

@@ -25,6 +25,12 @@ long RaskBaudOfCode(int nCode);
 // sCommand is replaced; 1, 0 when memory ran out.
 int RaskSystemCommand(CDynString& sCommand, int nCount, int nSpeed);
 
+// sOut := pText with its placeholders "%s" and "%d" filled one after the
+// other, each time the first one left, by the next of the nValues texts,
+// literally (a text of a language file with fewer placeholders still
+// reads; none of the values is interpreted).  1, 0 when memory ran out.
+int RaskFill(CDynString& sOut, const char* pText, const char* const* pValues, int nValues);
+
 // The three bytes of a status answer.
 struct _RASK_STATUS
 {
