@@ -65,6 +65,11 @@ int RaskFill(CDynString& sOut, const char* pText, const char* const* pValues, in
     return 1;
 }
 
+int RaskReplaceFirst(CDynString& sText, const char* pMark, const char* pValue)
+{
+    return sText.Replace(pMark, pValue ? pValue : "", 0) == 1;
+}
+
 int RaskReadStatus(const unsigned char* pAnswer, int nLength, _RASK_STATUS* pStatus)
 {
     if (!pAnswer || nLength != RASK_STATUS_BYTES || !pStatus) return 0;

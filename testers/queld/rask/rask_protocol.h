@@ -31,6 +31,10 @@ int RaskSystemCommand(CDynString& sCommand, int nCount, int nSpeed);
 // reads; none of the values is interpreted).  1, 0 when memory ran out.
 int RaskFill(CDynString& sOut, const char* pText, const char* const* pValues, int nValues);
 
+// Replaces the first occurrence of pMark in sText by pValue, literally;
+// 1 done, 0 no such mark (or no memory).
+int RaskReplaceFirst(CDynString& sText, const char* pMark, const char* pValue);
+
 // The three bytes of a status answer.
 struct _RASK_STATUS
 {
