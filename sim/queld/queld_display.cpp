@@ -170,5 +170,4 @@ std::string Display::StateLine() const
     return Module::StateLine() + b;
 }
 
-
 }  // namespace queld

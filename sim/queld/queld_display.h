@@ -60,9 +60,9 @@ private:
     void Frame(const Bytes& frame);
     void Text(const Bytes& text, const char* pHow);
 
-    Bytes m_pending;          // bytes since the last frame or text
-    size_t m_frameLength = 0; // 0: any 0xFF ends a frame
-    int m_answerBytes = 3;    // 3, 1 or 0 (silent)
+    Bytes m_pending;           // bytes since the last frame or text
+    size_t m_frameLength = 0;  // 0: any 0xFF ends a frame
+    int m_answerBytes = 3;     // 3, 1 or 0 (silent)
     uint8_t m_status = 0x20, m_one = 0, m_c1 = 0, m_c2 = 0;
     bool m_counting = false;
     int m_frames = 0;

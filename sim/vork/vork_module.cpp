@@ -147,8 +147,7 @@ void Module::OnBytes(const uint8_t* p, size_t n, long baud, long nowMs)
     {
         // An ESC enters service mode only at the service mode's speed: at
         // another one it is a data byte of the normal operation.
-        const bool service =
-            m_service || (p[i] == kEsc && WindowOpen(nowMs) && (baud == 0 || baud == kServiceBaud));
+        const bool service = m_service || (p[i] == kEsc && WindowOpen(nowMs) && (baud == 0 || baud == kServiceBaud));
         const long want = service ? kServiceBaud : BaudOfCode(m_speed);
         if (baud != 0 && baud != want)
         {

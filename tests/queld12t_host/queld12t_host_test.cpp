@@ -52,7 +52,10 @@ public:
         s.insert(s.end(), more.begin(), more.end());
         return m_Bench.Run(nTest, s, kPort, m_sModule.c_str());
     }
-    int RunOffline(std::vector<std::string> script) { return m_Bench.Run(QUELD_TEST_OFFLINE, script, kPort, m_sModule.c_str()); }
+    int RunOffline(std::vector<std::string> script)
+    {
+        return m_Bench.Run(QUELD_TEST_OFFLINE, script, kPort, m_sModule.c_str());
+    }
     std::vector<std::string> Lines() const { return m_Bench.Lines(); }
     std::string Received() { return m_Bench.Received(); }
     std::string Stored() { return m_Bench.StoredScript(); }
@@ -91,10 +94,9 @@ TEST_F(Queld12AT, Setup)
 {
     const std::string kSetup = "wait dialog \"Indicator settings (RASK-ID)\"";
     s_p->Script("%0000000400\r");
-    EXPECT_EQ(QUELD_SETUP_DONE,
-              s_p->Run(QUELD_TEST_SETUP, {kSetup, "expect 32771 \"QUELD-12A/T\"", "expect 32770 \"1.03\"",
-                                          "expect 32772 \"2400\"", "select 32772 \"5760*\"", "click 32773",
-                                          "wait-gone"}));
+    EXPECT_EQ(QUELD_SETUP_DONE, s_p->Run(QUELD_TEST_SETUP, {kSetup, "expect 32771 \"QUELD-12A/T\"",
+                                                            "expect 32770 \"1.03\"", "expect 32772 \"2400\"",
+                                                            "select 32772 \"5760*\"", "click 32773", "wait-gone"}));
     EXPECT_EQ((std::vector<std::string>{Line(INFO, "Indicator QUELD-12A/T configuration", ""),
                                         Line(CONFIG, "", "indicator configuration: 57600 Bd, parita sudá (EVEN)"),
                                         Line(OK, "", "indicator configuration has been succesfully finished")}),
@@ -110,8 +112,12 @@ TEST_F(Queld12AT, Setup)
         int result;
         std::string line, sent;
     } cases[] = {
-        {"not confirmed", "storeanswer off", {kSetup, "select 32772 \"960*\"", "click 32773", "wait-gone"}, QUELD_DONE,
-         Line(ERR, "", "indicator configuration error"), "??%0000000600\r!"},
+        {"not confirmed",
+         "storeanswer off",
+         {kSetup, "select 32772 \"960*\"", "click 32773", "wait-gone"},
+         QUELD_DONE,
+         Line(ERR, "", "indicator configuration error"),
+         "??%0000000600\r!"},
         {"cancelled", "qmark on", {kSetup, "click 2", "wait-gone"}, QUELD_DONE, Line(ERR, "", "user break"), "??*"},
         {"closed", "qmark on", {kSetup, "close", "wait-gone"}, QUELD_DONE, Line(ERR, "", "user break"), "??"},
     };
@@ -137,9 +143,9 @@ TEST_F(Queld12AT, CurrentConfiguration)
     {
         s_p->Reset();
         s_p->Script(c.script);
-        EXPECT_EQ(QUELD_DONE, s_p->Run(QUELD_TEST_SHOW, {"wait dialog \"Current indicator configuration\"",
-                                                         std::string("expect 32845 \"") + c.baud + "\"", "click 1",
-                                                         "wait-gone"}))
+        EXPECT_EQ(QUELD_DONE,
+                  s_p->Run(QUELD_TEST_SHOW, {"wait dialog \"Current indicator configuration\"",
+                                             std::string("expect 32845 \"") + c.baud + "\"", "click 1", "wait-gone"}))
             << c.script;
         EXPECT_EQ("??*", AfterIdentify(s_p->Received())) << c.script;
         EXPECT_TRUE(s_p->Lines().empty());
@@ -161,11 +167,13 @@ TEST_F(Queld12AT, DisplayTest)
          {"statusbyte 20", "counters 7 9"},
          {kTest, "expect 32805 \"7\"", "expect 32806 \"9\"", "expect 32809 \"0\"", "expect 32821 \"0\"",
           "expect 32843 \"0\"", "click 32802", "wait-gone"}},
-        {"resets and inputs", {"statusbyte 03"}, {kTest, "expect 32843 \"??\"", "expect 32809 \"1\"", "expect 32821 \"1\"",
-                                              "click 32802", "wait-gone"}},
+        {"resets and inputs",
+         {"statusbyte 03"},
+         {kTest, "expect 32843 \"??\"", "expect 32809 \"1\"", "expect 32821 \"1\"", "click 32802", "wait-gone"}},
         {"error", {"statusbyte 13"}, {kTest, "expect 32805 \"Err\"", "expect 32843 \"Err\"", "close", "wait-gone"}},
-        {"silence", {"answer off"}, {kTest, "expect 32805 \"- - -\"", "expect 32843 \"- - -\"", "click 32802",
-                                     "wait-gone"}},
+        {"silence",
+         {"answer off"},
+         {kTest, "expect 32805 \"- - -\"", "expect 32843 \"- - -\"", "click 32802", "wait-gone"}},
     };
     for (const auto& c : cases)
     {
@@ -193,10 +201,10 @@ TEST_F(Queld12AT, ManualBargraph)
 {
     s_p->Reset({"frame 4"});
     s_p->Script("%0000000800\r");
-    EXPECT_EQ(QUELD_DONE, s_p->Run(QUELD_TEST_MANUAL, {"wait dialog \"Manual indicator setting\"",
-                                                       "expect 32796 \"00 00 00\"", "use control 4000",
-                                                       "post-click 1", "use dialog \"Manual indicator setting\"",
-                                                       "expect 32796 \"01 00 00\"", "key 0 escape", "wait-gone"}));
+    EXPECT_EQ(QUELD_DONE, s_p->Run(QUELD_TEST_MANUAL,
+                                   {"wait dialog \"Manual indicator setting\"", "expect 32796 \"00 00 00\"",
+                                    "use control 4000", "post-click 1", "use dialog \"Manual indicator setting\"",
+                                    "expect 32796 \"01 00 00\"", "key 0 escape", "wait-gone"}));
     EXPECT_EQ("??*" + Bytes({0, 0, 0, 0xFF, 1, 0, 0, 0xFF}), AfterIdentify(s_p->Received()));
     EXPECT_TRUE(s_p->Lines().empty());
 }
@@ -213,19 +221,42 @@ TEST_F(Queld12AT, OfflineFiles)
     ASSERT_TRUE(WriteBytes(big, "%0000000300\r!" + std::string(250, '\r')));
     ASSERT_TRUE(WriteBytes(bad, "%0000000C00\r!"));
     const std::string kOffline = "use dialog \"Offline indicator settings (RASK-ID)\"";
-    EXPECT_EQ(QUELD_DONE,
-              s_p->RunOffline({"wait dialog \"Offline indicator settings (RASK-ID)\"", "expect 32850 \"2400\"",
-                               "select 32850 \"1920*\"", "click 32852", "wait dialog \"Ulo*\"",
-                               "filename \"" + first + "\"", "answer ok \"File has been succesfully saved.\"",
-                               kOffline, "click 32851", "wait dialog \"Otev*\"", "filename \"" + big + "\"",
-                               "answer ok \"File read error!\"", kOffline, "expect 32850 \"19200\"", "click 32851",
-                               "wait dialog \"Otev*\"", "filename \"" + first + "\"", kOffline,
-                               "expect 32850 \"19200\"", "click 32852", "wait dialog \"Ulo*\"",
-                               "filename \"" + second + "\"", "answer ok \"File has been succesfully saved.\"",
-                               kOffline, "click 32851", "wait dialog \"Otev*\"", "filename \"" + bad + "\"", kOffline,
-                               "expect 32850 \"\"", "click 32852", "wait dialog \"Ulo*\"",
-                               "filename \"" + TempPath("q12at-none.queld") + "\"",
-                               "answer ok \"Configuration write error!\"", kOffline, "click 2", "wait-gone"}));
+    EXPECT_EQ(QUELD_DONE, s_p->RunOffline({"wait dialog \"Offline indicator settings (RASK-ID)\"",
+                                           "expect 32850 \"2400\"",
+                                           "select 32850 \"1920*\"",
+                                           "click 32852",
+                                           "wait dialog \"Ulo*\"",
+                                           "filename \"" + first + "\"",
+                                           "answer ok \"File has been succesfully saved.\"",
+                                           kOffline,
+                                           "click 32851",
+                                           "wait dialog \"Otev*\"",
+                                           "filename \"" + big + "\"",
+                                           "answer ok \"File read error!\"",
+                                           kOffline,
+                                           "expect 32850 \"19200\"",
+                                           "click 32851",
+                                           "wait dialog \"Otev*\"",
+                                           "filename \"" + first + "\"",
+                                           kOffline,
+                                           "expect 32850 \"19200\"",
+                                           "click 32852",
+                                           "wait dialog \"Ulo*\"",
+                                           "filename \"" + second + "\"",
+                                           "answer ok \"File has been succesfully saved.\"",
+                                           kOffline,
+                                           "click 32851",
+                                           "wait dialog \"Otev*\"",
+                                           "filename \"" + bad + "\"",
+                                           kOffline,
+                                           "expect 32850 \"\"",
+                                           "click 32852",
+                                           "wait dialog \"Ulo*\"",
+                                           "filename \"" + TempPath("q12at-none.queld") + "\"",
+                                           "answer ok \"Configuration write error!\"",
+                                           kOffline,
+                                           "click 2",
+                                           "wait-gone"}));
     EXPECT_EQ("%0000000700\r!", ReadBytes(first));
     EXPECT_EQ(ReadBytes(first), ReadBytes(second));
     EXPECT_EQ("(missing)", ReadBytes(TempPath("q12at-none.queld")));
@@ -263,20 +294,18 @@ TEST_F(Queld12BT, FullTestAndBargraphs)
               s_p->Run(QUELD_TEST_FULL, {"wait dialog \"Indicator settings (RASK-ID)\"", "select 32772 \"3840*\"",
                                          "click 32773", "wait-gone", "wait dialog \"Indicator test\"",
                                          "expect 32805 \"0\"", "click 32802", "wait-gone"}));
-    EXPECT_EQ((std::vector<std::string>{Line(INFO, "Inidcator full test", ""),
-                                        Line(INFO, "Inidcator QUELD-12B/T configuration", ""),
-                                        Line(CONFIG, "", "indicator configuration: 38400 Bd, parita sudá (EVEN)"),
-                                        Line(OK, "", "indicator configuration has been succesfully finished"),
-                                        Line(INFO, "Inidcator test", ""),
-                                        Line(INFO, "", "indicator test has been finished")}),
+    EXPECT_EQ((std::vector<std::string>{
+                  Line(INFO, "Inidcator full test", ""), Line(INFO, "Inidcator QUELD-12B/T configuration", ""),
+                  Line(CONFIG, "", "indicator configuration: 38400 Bd, parita sudá (EVEN)"),
+                  Line(OK, "", "indicator configuration has been succesfully finished"),
+                  Line(INFO, "Inidcator test", ""), Line(INFO, "", "indicator test has been finished")}),
               s_p->Lines());
     EXPECT_EQ(0u, AfterIdentify(s_p->Received()).find("??%0000000800\r!*" + Bytes({1, 0, 0, 1, 0, 0, 0xFF})));
 
     s_p->Reset({"frame 7"});
-    EXPECT_EQ(QUELD_DONE,
-              s_p->Run(QUELD_TEST_MANUAL, {"wait dialog \"Manual indicator setting\"",
-                                           "expect 32796 \"00 00 00 00 00 00\"", "use control 4001", "post-click 1",
-                                           "use dialog \"Manual indicator setting\"",
-                                           "expect 32796 \"00 00 00 01 00 00\"", "key 0 escape", "wait-gone"}));
+    EXPECT_EQ(QUELD_DONE, s_p->Run(QUELD_TEST_MANUAL,
+                                   {"wait dialog \"Manual indicator setting\"", "expect 32796 \"00 00 00 00 00 00\"",
+                                    "use control 4001", "post-click 1", "use dialog \"Manual indicator setting\"",
+                                    "expect 32796 \"00 00 00 01 00 00\"", "key 0 escape", "wait-gone"}));
     EXPECT_EQ("??*" + Bytes({0, 0, 0, 0, 0, 0, 0xFF, 0, 0, 0, 1, 0, 0, 0xFF}), AfterIdentify(s_p->Received()));
 }

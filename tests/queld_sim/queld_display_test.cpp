@@ -61,7 +61,8 @@ TEST(QueldDisplay, ServiceModeAndRaskLine)
     // a data byte.
     EXPECT_EQ("", l.Send("1.234\n"));
     l.baud = 9600;
-    EXPECT_EQ("", l.Send("\x1B" "1.234\n"));
+    EXPECT_EQ("", l.Send("\x1B"
+                         "1.234\n"));
     EXPECT_EQ("ok 1B 31 2E 32 33 34", l.Do("texts?"));
     // Without a record the display runs at 38400.
     l.baud = 2400;

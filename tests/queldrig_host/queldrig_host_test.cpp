@@ -99,11 +99,10 @@ TEST(QueldLibraries, ConstantsTextsAndSlots)
 
     // The nine test operations follow CTest's 33 (the destructor's two
     // entries first) in the table's order, across the modules.
-    const int kSlots[9] = {SlotOf(&CQueldRig::Autotest),   SlotOf(&CQueldRig::DisplaySetup),
-                           SlotOf(&CQueldRig::ShowConfigure), SlotOf(&CQueldRig::TestDisplay),
-                           SlotOf(&CQueldRig::ManualText), SlotOf(&CQueldRig::LoadConfig),
-                           SlotOf(&CQueldRig::SaveConfig), SlotOf(&CQueldRig::ClearConfig),
-                           SlotOf(&CQueldRig::OfflineConfig)};
+    const int kSlots[9] = {
+        SlotOf(&CQueldRig::Autotest),    SlotOf(&CQueldRig::DisplaySetup), SlotOf(&CQueldRig::ShowConfigure),
+        SlotOf(&CQueldRig::TestDisplay), SlotOf(&CQueldRig::ManualText),   SlotOf(&CQueldRig::LoadConfig),
+        SlotOf(&CQueldRig::SaveConfig),  SlotOf(&CQueldRig::ClearConfig),  SlotOf(&CQueldRig::OfflineConfig)};
     CTest* s = slots.GetTestInstance();
     ASSERT_NE(nullptr, s);
     for (int i = 0; i < 9; ++i)
@@ -279,12 +278,14 @@ TEST_F(QueldPlugins, BadFiles)
         {"a zero byte", ok + std::string(1, '\0') + "!\r", {}, Line(ERR, "", "configuration upload error"), "*"},
         {"250 bytes with CR LF pairs", pairs.substr(0, 248) + "!\r", {}, kLong, "*"},
         {"249 bytes", fill249 + "!\r", {}, kDone, fill249 + "!"},
-        {"'?' and '*', removed", "%0000000400\r\"00J?A*\r!\r", {"answer ok \"Configuration contains*\""}, kDone,
+        {"'?' and '*', removed",
+         "%0000000400\r\"00J?A*\r!\r",
+         {"answer ok \"Configuration contains*\""},
+         kDone,
          ok + "!"},
         {"'?' and '*', kept", ok + "?!\r", {"answer cancel \"Configuration contains*\""}, kBreak, "*"},
         {"five digits on a display of four", "\"00T12345\r!\r", {"answer no \"Configuration errors*\""}, kBreak, "*"},
-        {"five digits, confirmed", "\"00T12345\r!\r", {"answer yes \"Configuration errors*\""}, kDone,
-         "\"00T12345\r!"},
+        {"five digits, confirmed", "\"00T12345\r!\r", {"answer yes \"Configuration errors*\""}, kDone, "\"00T12345\r!"},
     };
     ASSERT_EQ(250u, (pairs.substr(0, 248) + "!\r").size());
     ASSERT_EQ(249u, (fill249 + "!\r").size());
@@ -317,8 +318,8 @@ TEST_F(QueldPlugins, DownloadWithoutEndAndClearing)
     ASSERT_TRUE(WriteBytes(path, "^kept\r!\r"));
     Script("\"00JA\r");
     s_pBench->Control({"noend on"});
-    EXPECT_EQ(QUELD_DONE, Run(QUELD_TEST_DOWNLOAD, Started({"wait dialog \"Ulo*\"", "filename \"" + path + "\"",
-                                                            "answer yes \"*\""})));
+    EXPECT_EQ(QUELD_DONE, Run(QUELD_TEST_DOWNLOAD,
+                              Started({"wait dialog \"Ulo*\"", "filename \"" + path + "\"", "answer yes \"*\""})));
     EXPECT_EQ(Line(ERR, "", "configuration download error"), Lines().back());
     EXPECT_EQ("^kept\r!\r", ReadBytes(path));
     EXPECT_EQ("??*", AfterIdentify(Received()));

@@ -150,10 +150,10 @@ TEST(DisplayEEPROM, RaskWalk)
         int count, speed;
     } kRask[] = {
         {"%0005000600\r!", 5, 6},
-        {"%0000000900\r!\r", 0, 9},       // a bargraph /T: the count is 0
-        {"%000500060\r!", 7, 8},          // nine digits: skipped, count from before
+        {"%0000000900\r!\r", 0, 9},          // a bargraph /T: the count is 0
+        {"%000500060\r!", 7, 8},             // nine digits: skipped, count from before
         {"\"00T1234\r%0003000200\r", 3, 2},  // only "%" starts a record
-        {"!%0004000500\r", 4, 5},          // "!" is an ordinary character
+        {"!%0004000500\r", 4, 5},            // "!" is an ordinary character
         {"%000400050G\r", 7, 8},
         {"%0004000500", 7, 8},  // no CR: not complete
     };

@@ -80,8 +80,10 @@ TEST(RaskProtocol, MovingLight)
 
 TEST(RaskProtocol, TestStringCharacters)
 {
-    for (int c : {0xFF, 0x0D, 0x0A, 0x00, 0x1B, 0x7F}) EXPECT_FALSE(RaskTextCharAllowed(static_cast<unsigned char>(c))) << c;
-    for (int c : {0x20, 0x31, 0x2E, 0x7A, 0x9A, 0xFE}) EXPECT_TRUE(RaskTextCharAllowed(static_cast<unsigned char>(c))) << c;
+    for (int c : {0xFF, 0x0D, 0x0A, 0x00, 0x1B, 0x7F})
+        EXPECT_FALSE(RaskTextCharAllowed(static_cast<unsigned char>(c))) << c;
+    for (int c : {0x20, 0x31, 0x2E, 0x7A, 0x9A, 0xFE})
+        EXPECT_TRUE(RaskTextCharAllowed(static_cast<unsigned char>(c))) << c;
 }
 
 TEST(RaskProtocol, Placeholders)

@@ -109,14 +109,15 @@ TEST_F(Queld1539T, Setup)
     const std::string kSetup = "wait dialog \"Display settings (RASK-ID)\"";
     s_p->Script("%0004000800\r");
     EXPECT_EQ(QUELD_SETUP_DONE,
-              s_p->Run(QUELD_TEST_SETUP,
-                       {kSetup, "expect 32774 \"QUELD-25A/T\"", "expect 32776 \"4\"", "expect 32775 \"38400\"",
-                        "settext 32776 \"17\"", "click 32777", "answer ok \"Number of digits:*\"", "use " + kSetup.substr(5),
-                        "settext 32776 \"5\"", "select 32775 \"960*\"", "click 32777", "wait-gone"}));
-    EXPECT_EQ((std::vector<std::string>{Line(INFO, "Display QUELD-25A/T configuration", ""),
-                                        Line(CONFIG, "", "display configuration: adresa 5; 9600 Bd, parita sudá (EVEN)"),
-                                        Line(OK, "", "display configuration has been finished")}),
-              s_p->Lines());
+              s_p->Run(QUELD_TEST_SETUP, {kSetup, "expect 32774 \"QUELD-25A/T\"", "expect 32776 \"4\"",
+                                          "expect 32775 \"38400\"", "settext 32776 \"17\"", "click 32777",
+                                          "answer ok \"Number of digits:*\"", "use " + kSetup.substr(5),
+                                          "settext 32776 \"5\"", "select 32775 \"960*\"", "click 32777", "wait-gone"}));
+    EXPECT_EQ(
+        (std::vector<std::string>{Line(INFO, "Display QUELD-25A/T configuration", ""),
+                                  Line(CONFIG, "", "display configuration: adresa 5; 9600 Bd, parita sudá (EVEN)"),
+                                  Line(OK, "", "display configuration has been finished")}),
+        s_p->Lines());
     EXPECT_EQ("??%0005000600\r!", AfterIdentify(s_p->Received()));
 
     s_p->Reset();
@@ -140,23 +141,41 @@ TEST_F(Queld1539T, DisplayTest)
     s_p->Reset({"answer 1 00"});
     s_p->Script("%0004000800\r");
     const std::string kTest = "use dialog \"Display test\"";
-    EXPECT_EQ(QUELD_DONE,
-              s_p->Run(QUELD_TEST_DISPLAY,
-                       {"wait dialog \"Display test\"", "expect 32791 \"1.234\"", "expect-disabled 32795",
-                        "settext 32791 \".1\xCB\x99" "2\"", "expect 32791 \"12\"", "click 32792",
-                        "expect 32791 \"56.78\"", "click 32792", "expect 32791 \"000.0\"", "expect 32792 \"Next test\"",
-                        "click 32792", "expect 32791 \"    .\"", "expect 32792 \"Counter test\"", "click 32792",
-                        "expect 32792 \"End\"", "expect 32794 \"1?\"", "click 32792",
-                        "answer cancel \"Do you really want to quit the test?\"", kTest, "click 32792",
-                        "answer ok \"Do you really want to quit the test?\"", "wait-gone"}));
-    EXPECT_EQ((std::vector<std::string>{Line(INFO, "Display test", ""), Line(INFO, "", "display test has been finished")}),
-              s_p->Lines());
+    EXPECT_EQ(QUELD_DONE, s_p->Run(QUELD_TEST_DISPLAY, {"wait dialog \"Display test\"",
+                                                        "expect 32791 \"1.234\"",
+                                                        "expect-disabled 32795",
+                                                        "settext 32791 \".1\xCB\x99"
+                                                        "2\"",
+                                                        "expect 32791 \"12\"",
+                                                        "click 32792",
+                                                        "expect 32791 \"56.78\"",
+                                                        "click 32792",
+                                                        "expect 32791 \"000.0\"",
+                                                        "expect 32792 \"Next test\"",
+                                                        "click 32792",
+                                                        "expect 32791 \"    .\"",
+                                                        "expect 32792 \"Counter test\"",
+                                                        "click 32792",
+                                                        "expect 32792 \"End\"",
+                                                        "expect 32794 \"1?\"",
+                                                        "click 32792",
+                                                        "answer cancel \"Do you really want to quit the test?\"",
+                                                        kTest,
+                                                        "click 32792",
+                                                        "answer ok \"Do you really want to quit the test?\"",
+                                                        "wait-gone"}));
+    EXPECT_EQ(
+        (std::vector<std::string>{Line(INFO, "Display test", ""), Line(INFO, "", "display test has been finished")}),
+        s_p->Lines());
     const std::string rx = AfterIdentify(s_p->Received());
     // (The robot's text setting notifies the field's change once more: "12"
     // goes twice.)
     EXPECT_EQ(0u, rx.find("??*1.234\n12   \n")) << rx;
     EXPECT_NE(std::string::npos, rx.find("12   \n56.78\n000.0\n    .\n8888.")) << rx;
-    const char ramp[] = "8888.\x00\xFF" "8888.\x01\xFF" "8888.\x02\xFF";
+    const char ramp[] =
+        "8888.\x00\xFF"
+        "8888.\x01\xFF"
+        "8888.\x02\xFF";
     EXPECT_NE(std::string::npos, rx.find(std::string(ramp, sizeof ramp - 1))) << rx;
 }
 
@@ -166,9 +185,10 @@ TEST_F(Queld1539T, ManualBrightness)
 {
     s_p->Reset({"answer 1 00"});
     s_p->Script("%0003000800\r");
-    EXPECT_EQ(QUELD_DONE, s_p->Run(QUELD_TEST_MANUAL, {"wait dialog \"Manual text setting\"",
-                                                       "expect 32788 \"Brightness: 10\"", "key 32787 right",
-                                                       "expect 32788 \"Brightness: 11\"", "key 0 escape", "wait-gone"}));
+    EXPECT_EQ(QUELD_DONE,
+              s_p->Run(QUELD_TEST_MANUAL,
+                       {"wait dialog \"Manual text setting\"", "expect 32788 \"Brightness: 10\"", "key 32787 right",
+                        "expect 32788 \"Brightness: 11\"", "key 0 escape", "wait-gone"}));
     EXPECT_EQ(std::string("??*\"00T\\00\\00\\00\r888.\x0B\xFF", 23), AfterIdentify(s_p->Received()));
 }
 
@@ -187,23 +207,23 @@ TEST_F(Queld1539T, ShowAndOffline)
     {
         s_p->Reset();
         s_p->Script(c.script);
-        EXPECT_EQ(QUELD_DONE, s_p->Run(QUELD_TEST_SHOW, {"wait dialog \"Current display settings\"",
-                                                         std::string("expect 32800 \"") + c.baud + "\"",
-                                                         std::string("expect 32802 \"") + c.count + "\"", "click 1",
-                                                         "wait-gone"}));
+        EXPECT_EQ(QUELD_DONE,
+                  s_p->Run(QUELD_TEST_SHOW,
+                           {"wait dialog \"Current display settings\"", std::string("expect 32800 \"") + c.baud + "\"",
+                            std::string("expect 32802 \"") + c.count + "\"", "click 1", "wait-gone"}));
         EXPECT_EQ("??*", AfterIdentify(s_p->Received()));
     }
     const std::string file = TempPath("q1539t.queld");
     DeleteFileA(file.c_str());
     const std::string kOffline = "use dialog \"Offline display settings (RASK-ID)\"";
     s_p->Reset();
-    EXPECT_EQ(QUELD_DONE,
-              s_p->RunOffline({"wait dialog \"Offline display settings (RASK-ID)\"", "expect 32806 \"16\"",
-                               "expect 32805 \"2400\"", "click 32808", "wait dialog \"Ulo*\"",
-                               "filename \"" + file + "\"", "answer ok \"File has been succesfully saved.\"", kOffline,
-                               "settext 32806 \"7\"", "select 32805 \"5760*\"", "click 32807", "wait dialog \"Otev*\"",
-                               "filename \"" + file + "\"", kOffline, "expect 32806 \"16\"", "expect 32805 \"2400\"",
-                               "click 2", "wait-gone"}));
+    EXPECT_EQ(
+        QUELD_DONE,
+        s_p->RunOffline({"wait dialog \"Offline display settings (RASK-ID)\"", "expect 32806 \"16\"",
+                         "expect 32805 \"2400\"", "click 32808", "wait dialog \"Ulo*\"", "filename \"" + file + "\"",
+                         "answer ok \"File has been succesfully saved.\"", kOffline, "settext 32806 \"7\"",
+                         "select 32805 \"5760*\"", "click 32807", "wait dialog \"Otev*\"", "filename \"" + file + "\"",
+                         kOffline, "expect 32806 \"16\"", "expect 32805 \"2400\"", "click 2", "wait-gone"}));
     EXPECT_EQ("%0000000400\r!", ReadBytes(file));
     EXPECT_EQ((std::vector<std::string>{Line(INFO, "Offline display QUELD-25A/T configuration", ""),
                                         Line(INFO, "", "user break")}),
@@ -235,13 +255,13 @@ Digits* Queld14AT::s_p = nullptr;
 TEST_F(Queld14AT, SetupTestAndNoManual)
 {
     s_p->Script("%0000000800\r");
-    EXPECT_EQ(QUELD_SETUP_DONE, s_p->Run(QUELD_TEST_SETUP, {"wait dialog \"Display settings\"", "select 32775 \"5760*\"",
-                                                            "click 32776", "wait-gone"}));
-    EXPECT_EQ((std::vector<std::string>{
-                  Line(INFO, "Display configuration QUELD-14A/T", ""),
-                  Line(CONFIG, "", "display configuration: address 0; 57600 Bd, parity sudá (EVEN)"),
-                  Line(OK, "", "display configuration has been succesfully finished")}),
-              s_p->Lines());
+    EXPECT_EQ(QUELD_SETUP_DONE, s_p->Run(QUELD_TEST_SETUP, {"wait dialog \"Display settings\"",
+                                                            "select 32775 \"5760*\"", "click 32776", "wait-gone"}));
+    EXPECT_EQ(
+        (std::vector<std::string>{Line(INFO, "Display configuration QUELD-14A/T", ""),
+                                  Line(CONFIG, "", "display configuration: address 0; 57600 Bd, parity sudá (EVEN)"),
+                                  Line(OK, "", "display configuration has been succesfully finished")}),
+        s_p->Lines());
     EXPECT_EQ("??%0000000900\r!", AfterIdentify(s_p->Received()));
 
     s_p->Reset({"frame 21", "statusbyte 00", "counters 3 4"});

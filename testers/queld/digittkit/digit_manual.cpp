@@ -18,7 +18,9 @@ const int kBrightnessAnswer = 1;
 }  // namespace
 
 CDigitManualDialog::CDigitManualDialog(void* hParent, void* hModule, CQueldDigitTKit* pTest)
-    : CQueldDigitTDialog(g_QueldDigitTVariant.sDialogs.nManual, hParent, hModule, pTest), m_hTrackbar(nullptr), m_nLast(-1)
+    : CQueldDigitTDialog(g_QueldDigitTVariant.sDialogs.nManual, hParent, hModule, pTest),
+      m_hTrackbar(nullptr),
+      m_nLast(-1)
 {
     for (unsigned char& c : m_cFrame) c = 0;
 }

@@ -73,8 +73,12 @@ CDigitSetupDialog::CDigitSetupDialog(void* hParent, void* hModule, CQueldDigitTK
 int CDigitSetupDialog::OnInitDialog()
 {
     if (!m_pTest) return 0;
-    const unsigned int kTexts[] = {IDCANCEL, D().nSetupSet, D().nSetupModuleLabel, D().nSetupVersionLabel,
-                                   D().nSetupBaudLabel, D().nSetupCountLabel};
+    const unsigned int kTexts[] = {IDCANCEL,
+                                   D().nSetupSet,
+                                   D().nSetupModuleLabel,
+                                   D().nSetupVersionLabel,
+                                   D().nSetupBaudLabel,
+                                   D().nSetupCountLabel};
     SetTexts(kTexts, D().nSetupCountLabel ? 6 : 5);
     FillSpeeds(D().nSetupBaud);
     const char* id = m_pTest->GetTypeVersion();
@@ -221,7 +225,8 @@ void CDigitOfflineDialog::Save()
     files.SetFilter(kFilter, 1);
     files.SetDefaultExt("queld");
     if (files.ShowModalDialog() != 1) return;
-    HANDLE h = CreateFileA(files.GetFileName(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h =
+        CreateFileA(files.GetFileName(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
     {
         m_pTest->Box(m_hWnd, QDT_MSG_CREATE_ERROR, MB_OK | MB_ICONSTOP);

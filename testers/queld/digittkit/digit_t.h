@@ -71,9 +71,9 @@ struct _QUELD_DIGIT_T_VARIANT
     const char* pModule;
     unsigned int aMessages[QDT_MESSAGES];
     _QUELD_DIGIT_T_DIALOGS sDialogs;
-    int aFill[3];         // the result line's placeholders, in filling order
-    int bLineFeed;        // test string: n + 1 characters and LF; else 20, no end
-    int bRamp;            // the worker: brightness ramp; else the status poll
+    int aFill[3];   // the result line's placeholders, in filling order
+    int bLineFeed;  // test string: n + 1 characters and LF; else 20, no end
+    int bRamp;      // the worker: brightness ramp; else the status poll
 };
 
 extern const _QUELD_DIGIT_T_VARIANT g_QueldDigitTVariant;

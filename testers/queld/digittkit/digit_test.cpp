@@ -58,7 +58,8 @@ private:
         memset(frame, '8', static_cast<size_t>(n));
         frame[n] = '.';
         frame[n + 2] = RASK_FRAME_END;
-        for (unsigned char b = 0; !Stopped() && g_pTest; b = static_cast<unsigned char>(b == kBrightnessMax ? 0 : b + 1))
+        for (unsigned char b = 0; !Stopped() && g_pTest;
+             b = static_cast<unsigned char>(b == kBrightnessMax ? 0 : b + 1))
         {
             frame[n + 1] = b;
             int length = n + 3;
@@ -107,8 +108,9 @@ CDigitWorker g_Worker;
 
 const _QUELD_TEST_DIALOG& Table()
 {
-    static const _QUELD_TEST_DIALOG t = {D().nTest, IDC_QDT_NEXT, D().nPrevious, kStartStep,
-                                         g_QueldDigitTVariant.aMessages[QDT_MSG_QUIT], nullptr, kJoinMs};
+    static const _QUELD_TEST_DIALOG t = {
+        D().nTest, IDC_QDT_NEXT, D().nPrevious, kStartStep, g_QueldDigitTVariant.aMessages[QDT_MSG_QUIT],
+        nullptr,   kJoinMs};
     return t;
 }
 

@@ -12,12 +12,8 @@
 extern const _QUELD_DIGIT_T_VARIANT g_QueldDigitTVariant = {
     "QUELD-25A/T",
     {180, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 191, 192, 193, 194, 195, 196, 197, 198, 199},
-    {2100, 32778, 32779, 32780, 32781, 32774, 32773, 32775, 32776, 32777,
-     2103, 32801, 32800, 32803, 32802,
-     2104, 32809, 32805, 32810, 32806, 32807, 32808,
-     2102, 32795,
-     {32793}, {32794}, 1,
-     2101},
+    {2100,  32778, 32779, 32780, 32781, 32774, 32773, 32775, 32776, 32777, 2103,    32801,   32800, 32803,
+     32802, 2104,  32809, 32805, 32810, 32806, 32807, 32808, 2102,  32795, {32793}, {32794}, 1,     2101},
     {QDT_FILL_ADDRESS, QDT_FILL_BAUD, QDT_FILL_PARITY},
     1,
     1,
@@ -53,8 +49,11 @@ const _TESTER_TEXT kMessages[] = {
 };
 
 const _TESTER_TEXT kDialogs[] = {
-    {2100, "Display settings (RASK-ID)"}, {2101, "Manual text setting"}, {2102, "Display test"},
-    {2103, "Current display settings"},   {2104, "Offline display settings (RASK-ID)"},
+    {2100, "Display settings (RASK-ID)"},
+    {2101, "Manual text setting"},
+    {2102, "Display test"},
+    {2103, "Current display settings"},
+    {2104, "Offline display settings (RASK-ID)"},
 };
 
 const _TESTER_CONTROL_TEXT kControls[] = {

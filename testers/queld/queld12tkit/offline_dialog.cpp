@@ -57,7 +57,8 @@ void COfflineDisplayDialog::Save()
         m_pTest->Box(m_hWnd, QUELD_12T_MSG_WRITE_ERROR, MB_OK | MB_ICONSTOP);
         return;
     }
-    HANDLE h = CreateFileA(files.GetFileName(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h =
+        CreateFileA(files.GetFileName(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
     {
         m_pTest->Box(m_hWnd, QUELD_12T_MSG_CREATE_ERROR, MB_OK | MB_ICONSTOP);

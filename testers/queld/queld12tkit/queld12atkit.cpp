@@ -10,7 +10,8 @@ extern const _QUELD_12T_VARIANT g_Queld12TVariant = {"QUELD-12A/T", 50, 2030, 1}
 namespace {
 
 const char* const kSupported[] = {"QUELD-12A/T"};
-const _TESTER_TEXT kMessages[] = QUELD_12T_MESSAGES(50, "Indicator %s configuration", "Offline display %s configuration");
+const _TESTER_TEXT kMessages[] =
+    QUELD_12T_MESSAGES(50, "Indicator %s configuration", "Offline display %s configuration");
 const _TESTER_TEXT kDialogs[] = QUELD_12T_DIALOGS(2030);
 const _TESTER_CONTROL_TEXT kControls[] = QUELD_12T_CONTROLS(2030);
 

@@ -10,7 +10,8 @@ extern const _QUELD_12T_VARIANT g_Queld12TVariant = {"QUELD-12B/T", 70, 2040, 2}
 namespace {
 
 const char* const kSupported[] = {"QUELD-12B/T"};
-const _TESTER_TEXT kMessages[] = QUELD_12T_MESSAGES(70, "Inidcator %s configuration", "Offline indicator %s configuration");
+const _TESTER_TEXT kMessages[] =
+    QUELD_12T_MESSAGES(70, "Inidcator %s configuration", "Offline indicator %s configuration");
 const _TESTER_TEXT kDialogs[] = QUELD_12T_DIALOGS(2040);
 const _TESTER_CONTROL_TEXT kControls[] = QUELD_12T_CONTROLS(2040);
 

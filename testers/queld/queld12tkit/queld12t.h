@@ -15,7 +15,7 @@
 
 struct _QUELD_12T_VARIANT
 {
-    const char* pModule;        // the module name and the one supported model
+    const char* pModule;         // the module name and the one supported model
     unsigned int nFirstMessage;  // messages nFirstMessage + QUELD_12T_MSG_*
     unsigned int nFirstDialog;   // templates nFirstDialog + QUELD_12T_DLG_*
     int nBars;                   // bargraphs of the indicator

@@ -32,7 +32,8 @@ void CQueld12TDialog::SetTexts(const unsigned int* pIds, int nIds)
 void CQueld12TDialog::FillSpeeds(unsigned int nList)
 {
     HWND h = static_cast<HWND>(GetDlgItem(nList));
-    for (int i = 0; i < RASK_SPEEDS; ++i) ::SendMessageA(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(RaskSpeedText(i)));
+    for (int i = 0; i < RASK_SPEEDS; ++i)
+        ::SendMessageA(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(RaskSpeedText(i)));
 }
 
 void CQueld12TDialog::SelectSpeed(unsigned int nList, int nCode)

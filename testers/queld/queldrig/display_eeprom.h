@@ -57,7 +57,7 @@ enum
 };
 
 #define DISPLAY_BARS 4
-#define DISPLAY_SPEED_RASK 8      // 38400 Bd
+#define DISPLAY_SPEED_RASK 8         // 38400 Bd
 #define DISPLAY_COUNT_ZERO_MEANS 16  // a digit count of 0 is 16 digits
 
 class QUELDRIG_API CDisplayEEPROM

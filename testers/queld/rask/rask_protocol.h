@@ -38,8 +38,8 @@ int RaskReplaceFirst(CDynString& sText, const char* pMark, const char* pValue);
 // The three bytes of a status answer.
 struct _RASK_STATUS
 {
-    int bError;          // status bit 4: the display reports an error
-    int bReset;          // none of bits 4 to 7: the display was reset
+    int bError;            // status bit 4: the display reports an error
+    int bReset;            // none of bits 4 to 7: the display was reset
     int bInput1, bInput2;  // status bits 0 and 1
     unsigned char nCounter1, nCounter2;
 };
