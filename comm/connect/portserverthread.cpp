@@ -195,10 +195,28 @@ int CPortServerThread::WriteRequest()
     }
 }
 
+DWORD CPortServerThread::AnswerLimitMs(const CAnswerRule& rule)
+{
+    long baud = m_Port.GetBaudRate();
+    if (baud <= 0) baud = SLOWEST_BAUD;
+    const unsigned long long bits = static_cast<unsigned long long>(rule.maxBytes) * BITS_PER_BYTE * 1000ULL;
+    const DWORD wire = static_cast<DWORD>((bits + static_cast<unsigned long long>(baud) - 1) / baud);
+    return static_cast<DWORD>(rule.emptyReads) * rule.readMs + wire;
+}
+
 int CPortServerThread::ReadAnswer(const CAnswerRule& rule, CAnswerFeed& feed)
 {
+    const DWORD start = GetTickCount();
+    const DWORD limit = AnswerLimitMs(rule);
+    int taken = 0;
     for (int empty = 0; empty < rule.emptyReads;)
     {
+        if (taken >= rule.maxBytes || GetTickCount() - start > limit)
+        {
+            m_Port.ClearBuffer();
+            m_Port.ClearError();
+            return ANSWER_CUT_OFF;
+        }
         int anyway = rule.anywayEvery > 0 && empty % rule.anywayEvery == 0;
         int n = 0;
         char* p = ReadChunk(&n, rule.readMs, anyway);
@@ -210,7 +228,7 @@ int CPortServerThread::ReadAnswer(const CAnswerRule& rule, CAnswerFeed& feed)
             continue;
         }
         empty = 0;
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n && taken < rule.maxBytes; ++i, ++taken)
             if (feed.Take(static_cast<unsigned char>(p[i]))) return ANSWER_COMPLETE;
     }
     return ANSWER_NONE;

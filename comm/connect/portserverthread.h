@@ -52,12 +52,20 @@
 // reads made after a number of empty reads in a row that is a multiple of
 // anywayEvery (0: never); a yield of the processor after an empty read when
 // yieldWhenEmpty; the end after emptyReads empty reads in a row.
+//
+// Every byte read resets the count of empty reads, so a line that keeps
+// sending without ever completing an answer (a chattering unit, noise on a
+// bus) is cut off: after maxBytes bytes, or once the answer has taken longer
+// than the silence a unit is given (emptyReads reads of readMs) plus the time
+// maxBytes bytes take on the line, counted from the end of the write.  An
+// answer that comes at the line's rate is complete long before either.
 struct CAnswerRule
 {
     unsigned long readMs;
     int emptyReads;
     int anywayEvery;
     int yieldWhenEmpty;
+    int maxBytes;
 };
 
 // A server's answer reader as the read loop sees it: each byte read goes to
@@ -113,7 +121,18 @@ public:
     {
         ANSWER_COMPLETE = 1,
         ANSWER_NONE = 0,
-        ANSWER_PORT_GONE = -2
+        ANSWER_PORT_GONE = -2,
+        // The line kept sending past the answer's bounds: the queues were
+        // purged, and the request has no answer.
+        ANSWER_CUT_OFF = -3
+    };
+    // The line rate assumed for the time bound of a port whose rate is not
+    // known, the lowest the station uses, and the bits of one byte on the
+    // line (start, 8 data, parity, stop).
+    static const long SLOWEST_BAUD = 1200;
+    enum
+    {
+        BITS_PER_BYTE = 11
     };
 
     CPortServerThread();
@@ -150,8 +169,11 @@ protected:
     // nothing of it reached the unit.
     int WriteRequest();
     // Reads one answer by the rule, each byte to feed: ANSWER_COMPLETE,
-    // ANSWER_NONE when the empty reads ran out, ANSWER_PORT_GONE.
+    // ANSWER_NONE when the empty reads ran out, ANSWER_PORT_GONE,
+    // ANSWER_CUT_OFF when the line went on past the rule's bounds.
     int ReadAnswer(const CAnswerRule& rule, CAnswerFeed& feed);
+    // The time bound of an answer by the rule at the port's line rate, ms.
+    DWORD AnswerLimitMs(const CAnswerRule& rule);
     // One read of the port; a port that has gone away is closed and marked
     // for reopening.
     char* ReadChunk(int* count, unsigned long readMs, int readAnyway);

@@ -7,9 +7,11 @@
 
 namespace {
 const long kBaud = 38400;
-// Sixteen empty reads in a row end the answer; readAnyway every third.
+// Sixteen empty reads in a row end the answer; readAnyway every third.  Room
+// for the longest frame behind as much again of noise or of another
+// station's frame.
 const CAnswerRule kAnswerRule = {CKestrionReader::READ_MS, CKestrionReader::EMPTY_READS, CKestrionReader::ANYWAY_EVERY,
-                                 0};
+                                 0, 2 * CKestrionReader::LONGEST_FRAME};
 }  // namespace
 
 CKestrionCommPortThread::CKestrionCommPortThread() {}
@@ -43,7 +45,10 @@ void CKestrionCommPortThread::Serve()
     if (!WriteRequest()) return;
     CKestrionReader reader;
     CReaderFeed<CKestrionReader> feed(reader);
-    int complete = ReadAnswer(kAnswerRule, feed) == ANSWER_COMPLETE;
+    const int read = ReadAnswer(kAnswerRule, feed);
+    // A line cut off for chattering has no answer (its queues are purged).
+    if (read == ANSWER_CUT_OFF) return;
+    const int complete = read == ANSWER_COMPLETE;
     // Without a finished frame the answer is the collected part of the last
     // variable frame that reached its body.
     m_nAnswerLength = complete ? reader.Length() : reader.Finish();
@@ -68,6 +73,15 @@ int CKestrionCommPortThread::Query(unsigned char* out, int outLen, unsigned char
 {
     if (!out || outLen < 1 || outLen >= REQUEST_SIZE || !in) return -1;
     return Exchange(out, outLen, resetFirst, in, inMax, 1, 1, -1);
+}
+
+int CKestrionCommPortThread::PacedQuery(unsigned char* out, int outLen, unsigned char* in, int inMax, int resetFirst)
+{
+    const DWORD start = GetTickCount();
+    const int n = Query(out, outLen, in, inMax, resetFirst);
+    const DWORD took = GetTickCount() - start;
+    if (n <= 0 && took < CKestrionReader::READ_MS) Sleep(CKestrionReader::READ_MS - took);
+    return n;
 }
 
 int CKestrionCommPortThread::Reconnect(int baud, unsigned char parity) { return ReconnectLine(baud, parity); }

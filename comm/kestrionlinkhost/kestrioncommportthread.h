@@ -22,6 +22,12 @@ public:
     virtual ~CKestrionCommPortThread();
 
     int Query(unsigned char* out, int outLen, unsigned char* in, int inMax, int resetFirst);
+    // Query for the loops that repeat a request until an answer or the
+    // operator ends them: a request that got no answer sooner than one read
+    // of 199 ms (refused while the server is not ready, the port gone, a
+    // write that failed at once) returns after that read time, as a request
+    // does on a silent line at the least, so that such a loop does not spin.
+    int PacedQuery(unsigned char* out, int outLen, unsigned char* in, int inMax, int resetFirst);
     int Reconnect(int baud, unsigned char parity);
     // RTS off, 20 ms, DTR on, 20 ms, DTR off, then 1300 ms (caller's thread).
     void SoftReset();

@@ -22,6 +22,11 @@ public:
         EMPTY_READS = 16,
         ANYWAY_EVERY = 3
     };
+    // The longest frame the reader takes: a variable frame of LE 255.
+    enum
+    {
+        LONGEST_FRAME = 255 + 6
+    };
 
     CKestrionReader();
     // Feeds one byte; 1 when a frame is complete (Length() is its length).

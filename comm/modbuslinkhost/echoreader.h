@@ -18,6 +18,11 @@ public:
         EMPTY_READS = 11,
         ECHO_LENGTH = 6
     };
+    // The longest ModBus RTU frame.
+    enum
+    {
+        LONGEST_FRAME = 256
+    };
     static const unsigned char SLAVE = 5;
 
     explicit CModBusEchoReader(unsigned char echoCount);

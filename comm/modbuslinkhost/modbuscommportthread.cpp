@@ -7,8 +7,10 @@
 
 namespace {
 const long kBaud = 19200;
-// Eleven empty reads in a row end the answer.
-const CAnswerRule kAnswerRule = {CModBusEchoReader::READ_MS, CModBusEchoReader::EMPTY_READS, 0, 0};
+// Eleven empty reads in a row end the answer.  Room for the echo behind a
+// whole frame of noise or of an exception answer.
+const CAnswerRule kAnswerRule = {CModBusEchoReader::READ_MS, CModBusEchoReader::EMPTY_READS, 0, 0,
+                                 2 * CModBusEchoReader::LONGEST_FRAME};
 }  // namespace
 
 CModBusCommPortThread::CModBusCommPortThread() : m_nEchoCount(0) {}

@@ -27,6 +27,12 @@ public:
     {
         EMPTY_READS = 6
     };
+    // The longest answer on the line: start byte, command word, status,
+    // length, 255 data bytes and the CRC, each of them escaped, stop byte.
+    enum
+    {
+        LONGEST_FRAME = 1 + 2 * (2 + 1 + 1 + 255 + 2) + 1
+    };
 
     // expectedCommand: the answer's command word must equal it; -1 takes any
     // valid answer (a read-only request).

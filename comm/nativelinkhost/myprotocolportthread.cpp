@@ -8,7 +8,10 @@
 namespace {
 const long kBaud = 38400;
 // Empty reads end the answer after six in a row, each followed by a yield.
-const CAnswerRule kAnswerRule = {CFramedReader::READ_MS, CFramedReader::EMPTY_READS, 0, 1};
+// Room for the longest answer behind as much again of noise or of a frame
+// the PC did not ask for.
+const CAnswerRule kAnswerRule = {CFramedReader::READ_MS, CFramedReader::EMPTY_READS, 0, 1,
+                                 2 * CFramedReader::LONGEST_FRAME};
 }  // namespace
 
 CMyProtocolPortThread::CMyProtocolPortThread() { m_nRequestLength = -1; }

@@ -187,6 +187,11 @@ struct Sim::Impl
     unsigned long timerSeq = 0;
     Bytes outQueue;  // due bytes not yet taken by the pty
     std::vector<Fault> faults;
+    // A chatter in progress: bursts of filler until the PC writes, "fault
+    // off" or a hang-up (each of them moves the generation on).
+    unsigned long chatterGen = 0;
+    bool chattering = false;
+    size_t chatterAt = 0;  // position in the filler pattern
     std::vector<std::string> transcript;
     Bytes rx, tx;  // since "clear"
     unsigned long probes = 0, hangups = 0, answers = 0;
@@ -235,6 +240,8 @@ struct Sim::Impl
     void Deliver(const Bytes& b);
     void HandleLine(Client& c, const std::string& line);
     std::string FaultCommand(const std::vector<std::string>& w);
+    void StartChatter(size_t burst, long gapMs);
+    void StopChatter();
     int NextTimeoutMs() const;
     void RunTimers();
     int Loop();
@@ -389,8 +396,45 @@ void Sim::Impl::ClosePty()
     master = slave = -1;
 }
 
+void Sim::Impl::StartChatter(size_t burst, long gapMs)
+{
+    StopChatter();
+    chattering = true;
+    const unsigned long gen = chatterGen;
+    Impl* impl = this;
+    // A burst is held back while the PC is not reading, so that the queue
+    // does not grow without end.
+    struct Ticker
+    {
+        Impl* impl;
+        unsigned long gen;
+        size_t burst;
+        long gapMs;
+        void operator()() const
+        {
+            if (!impl->chattering || impl->chatterGen != gen) return;
+            if (impl->outQueue.size() < 4096)
+            {
+                Bytes b;
+                for (size_t i = 0; i < burst; ++i) b.push_back(kNoiseBytes[impl->chatterAt++ % 8]);
+                impl->Deliver(b);
+            }
+            impl->self->After(gapMs, *this);
+        }
+    };
+    self->After(0, Ticker{impl, gen, burst, gapMs});
+}
+
+void Sim::Impl::StopChatter()
+{
+    if (chattering) Log("chatter ends");
+    chattering = false;
+    ++chatterGen;
+}
+
 void Sim::Impl::Hangup()
 {
+    StopChatter();
     Log("hangup");
     ++hangups;
     outQueue.clear();
@@ -471,6 +515,7 @@ void Sim::Impl::ReadMaster()
             continue;
         }
         rx.insert(rx.end(), buf, buf + n);
+        if (chattering) StopChatter();
         model->OnBytes(*self, buf, n);
     }
 }
@@ -536,6 +581,7 @@ std::string Sim::Impl::FaultCommand(const std::vector<std::string>& w)
     if (k == "off" || k == "none")
     {
         faults.clear();
+        StopChatter();
         return "ok";
     }
     Fault f;
@@ -592,10 +638,16 @@ std::string Sim::Impl::FaultCommand(const std::vector<std::string>& w)
     }
     else if (k == "hangup")
         f.kind = FaultKind::Hangup;
+    else if (k == "chatter")
+    {
+        f.kind = FaultKind::Chatter;
+        f.arg = num(0, 32);
+        f.arg2 = num(1, 10);
+    }
     else
         return "err unknown fault " + k;
     if ((f.kind != FaultKind::Truncate && f.arg < 0) || f.arg2 < 0 || f.arg < -2 || f.arg > 1000000 ||
-        (f.kind == FaultKind::Slices && f.arg < 1))
+        (f.kind == FaultKind::Slices && f.arg < 1) || (f.kind == FaultKind::Chatter && (f.arg < 1 || f.arg2 < 1)))
         return "err bad fault argument";
     faults.push_back(f);
     Log("fault armed: " + k + (f.always ? " always" : " once"));
@@ -869,6 +921,12 @@ void Sim::Answer(const std::function<Bytes(bool badCheck)>& build)
     if (has(FaultKind::Silence))
     {
         d.Log("fault: silence");
+        return;
+    }
+    if (const Fault* f = has(FaultKind::Chatter))
+    {
+        d.Log("fault: chatter instead of the answer");
+        d.StartChatter(static_cast<size_t>(f->arg), f->arg2);
         return;
     }
     if (has(FaultKind::Hangup))

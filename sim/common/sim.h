@@ -10,7 +10,8 @@
 //   - a transcript PATH.log of every byte both ways with timestamps and the
 //     baud rate seen on the master side;
 //   - faults applied to the model's answers (silence, noise, bad check, cut,
-//     late, oversize, slices, hang-up); after a hang-up a new pty is linked;
+//     late, oversize, slices, hang-up, chatter); after a hang-up a new pty is
+//     linked;
 //   - a stray 0xBE byte (the discovery probe every port gets) is dropped while
 //     the model is idle, unless the model asks for it.
 //
@@ -51,14 +52,15 @@ enum class FaultKind
     Late,
     Oversize,
     Slices,
-    Hangup
+    Hangup,
+    Chatter
 };
 
 struct Fault
 {
     FaultKind kind;
     long arg = 0;         // count, milliseconds or size, by kind
-    long arg2 = 0;        // Slices: the gap in ms
+    long arg2 = 0;        // Slices, Chatter: the gap in ms
     Bytes bytes;          // Noise: explicit bytes (empty = kNoiseBytes pattern)
     bool always = false;  // stays until "fault off"; else it is used once
 };

@@ -149,6 +149,7 @@ void HttpServer::Accept(sim::Sim& s)
     if (fd < 0) return;
     ++m_connections;
     m_peers[fd] = Peer();
+    m_peers[fd].id = m_connections;
     s.Watch(fd, POLLIN, [this, &s, fd](short re) { OnPeer(s, fd, re); });
 }
 
@@ -173,6 +174,14 @@ void HttpServer::OnPeer(sim::Sim& s, int fd, short revents)
     const std::string text(p.in.begin(), p.in.end());
     if (text.find(kHeaderEnd) == std::string::npos) return;
     p.answered = true;
+    if (m_end == End::kChatter)
+    {
+        s.Note("http answer chatters");
+        static const char head[] = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n<html><body>";
+        p.out.assign(head, head + sizeof head - 1);
+        Chatter(s, fd, p.id);
+        return;
+    }
     p.out = Page();
     s.Note("http answer " + std::to_string(p.out.size()) + " B");
     Flush(s, fd);
@@ -193,6 +202,7 @@ void HttpServer::Flush(sim::Sim& s, int fd)
         return;
     }
     s.Watch(fd, POLLIN, [this, &s, fd](short re) { OnPeer(s, fd, re); });
+    if (m_end == End::kChatter) return;
     // The end of the page is the end of the sending half: the PC reads the
     // close, closes, and the read of 0 drops the connection (a close with
     // unread bytes would reset it instead).
@@ -229,6 +239,19 @@ sim::Bytes HttpServer::Page() const
     return sim::Bytes(all.begin(), all.end());
 }
 
+// m_chatterBurst bytes of text every m_chatterGapMs ms after the header,
+// until the PC closes the connection (a burst waits while the PC is not
+// reading).
+void HttpServer::Chatter(sim::Sim& s, int fd, unsigned long id)
+{
+    auto it = m_peers.find(fd);
+    if (it == m_peers.end() || it->second.id != id) return;
+    Peer& p = it->second;
+    if (p.out.size() < 64 * 1024) p.out.insert(p.out.end(), m_chatterBurst, 'x');
+    Flush(s, fd);
+    s.After(m_chatterGapMs, [this, &s, fd, id] { Chatter(s, fd, id); });
+}
+
 //   http page N | http close | http keep | http refuse    what the next connections get
 //   http?                                                where, how many, the last request
 bool HttpServer::Command(sim::Sim& s, const std::vector<std::string>& w, std::string& reply)
@@ -236,7 +259,7 @@ bool HttpServer::Command(sim::Sim& s, const std::vector<std::string>& w, std::st
     if (w.empty()) return false;
     if (w[0] == "http?" && w.size() == 1)
     {
-        static const char* const ends[] = {"close", "keep", "refuse"};
+        static const char* const ends[] = {"close", "keep", "refuse", "chatter"};
         reply = "ok address=" + m_address + " listening=" + (m_listener >= 0 ? "yes" : "no") +
                 " page=" + std::to_string(m_pageSize) + " end=" + ends[static_cast<int>(m_end)] +
                 " connections=" + std::to_string(m_connections) + " request=" + sim::ToHex(m_lastRequest);
@@ -246,6 +269,24 @@ bool HttpServer::Command(sim::Sim& s, const std::vector<std::string>& w, std::st
     size_t size = 0;
     if (w.size() == 3 && w[1] == "page" && ParseSize(w[2], size))
         m_pageSize = size;
+    else if (w.size() >= 2 && w.size() <= 4 && w[1] == "chatter")
+    {
+        size_t burst = 1024, gap = 10;
+        if ((w.size() > 2 && (!ParseSize(w[2], burst) || burst == 0)) ||
+            (w.size() > 3 && (!ParseSize(w[3], gap) || gap == 0)))
+        {
+            reply = "err http chatter [N] [MS]";
+            return true;
+        }
+        m_chatterBurst = burst;
+        m_chatterGapMs = static_cast<long>(gap);
+        m_end = End::kChatter;
+        if (m_listener < 0 && !Listen(s, m_error))
+        {
+            reply = "err " + m_error;
+            return true;
+        }
+    }
     else if (w.size() == 2 && (w[1] == "close" || w[1] == "keep"))
     {
         m_end = w[1] == "close" ? End::kClose : End::kKeep;
@@ -267,7 +308,7 @@ bool HttpServer::Command(sim::Sim& s, const std::vector<std::string>& w, std::st
     }
     else
     {
-        reply = "err http page N | http close | http keep | http refuse | http clear | http?";
+        reply = "err http page N | http close | http keep | http refuse | http chatter [N] [MS] | http clear | http?";
         return true;
     }
     reply = "ok";

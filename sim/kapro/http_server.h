@@ -32,12 +32,14 @@ private:
         kClose,
         kKeep,
         kRefuse,
+        kChatter,
     };
     struct Peer
     {
         sim::Bytes in;
         sim::Bytes out;
         bool answered = false;
+        unsigned long id = 0;
     };
 
     bool Listen(sim::Sim& s, std::string& error);
@@ -47,6 +49,8 @@ private:
     void Flush(sim::Sim& s, int fd);
     void Drop(sim::Sim& s, int fd);
     sim::Bytes Page() const;
+    // A chattering page: the header, then bursts of text that never end.
+    void Chatter(sim::Sim& s, int fd, unsigned long id);
 
     bool m_started = false;
     int m_listener = -1;
@@ -56,6 +60,8 @@ private:
     End m_end = End::kClose;
     std::map<int, Peer> m_peers;
     unsigned long m_connections = 0;
+    size_t m_chatterBurst = 1024;
+    long m_chatterGapMs = 10;
     sim::Bytes m_lastRequest;
 };
 

@@ -199,10 +199,28 @@ private:
         return static_cast<long>((static_cast<long long>(n) * kBitsPerByte * 1000 + baud / 2) / baud);
     }
 
+    // One round of the analog program's records, then the next one after
+    // its pace, for as long as the program runs.
+    void AnalogTick(sim::Sim& s)
+    {
+        if (!m_unit.AnalogRuns() || m_unit.AnalogPaceMs() <= 0)
+        {
+            m_analogTicking = false;
+            return;
+        }
+        for (const auto& out : m_unit.AnalogRound()) s.Send(out.bytes, out.delayMs);
+        s.After(m_unit.AnalogPaceMs(), [this, &s] { AnalogTick(s); });
+    }
+
     // Sends what the unit queued; requestBytes is the length of the frame
     // that asked for it.
     void Pump(sim::Sim& s, size_t requestBytes)
     {
+        if (!m_analogTicking && m_unit.AnalogRuns() && m_unit.AnalogPaceMs() > 0)
+        {
+            m_analogTicking = true;
+            s.After(m_unit.AnalogPaceMs(), [this, &s] { AnalogTick(s); });
+        }
         for (const auto& note : m_unit.TakeNotes()) s.Note(note);
         for (const auto& out : m_unit.TakeOutputs())
         {
@@ -230,6 +248,7 @@ private:
     kapro_sim::RequestReader m_reader;
     sim::RequestLog m_requests;
     bool m_pace = false;
+    bool m_analogTicking = false;
     // The USB port.
     sim::Bytes m_usbRx;       // since the last "usb answer"
     sim::Bytes m_usbPending;  // of the block being received

@@ -31,6 +31,17 @@ const uint32_t kSwitchAddress = 0x003002;
 const size_t kReadMax = 120;  // bytes one read may ask: the reply fits a frame
 const uint8_t kRecordRun = 0x73;
 const uint8_t kRecordGeneral = 0x6E;
+// The VELTO-01 BIOS routines: the compare of the two BIOS copies and the
+// write of the serial number from 700000.
+const uint32_t kBiosCompare = 0xFF0038;
+const char kBiosCompareArgs[] = "00FF0000,008F0000,00010000";
+const uint32_t kSerialWrite = 0xFF0014;
+const char kSerialWriteArgs[] = "00700000,00000008,00FFFE17";
+const uint32_t kSerialBuffer = 0x700000;
+const char kBiosCallDone[] = ">00000000\r\n";
+const char kBiosCopiesDiffer[] = ">0000A5C3\r\n";
+// The analog program's sweep: every round moves all channels on.
+const int kSweep[] = {0, 256, 600};
 const char* const kFieldKeys[] = {"board", "cpu", "xtal", "rom", "ram", "bios", "rev", "sn"};
 
 std::string Printable(const Bytes& b)
@@ -249,6 +260,8 @@ void Monitor::Boot(long delayMs)
 {
     m_state = State::kBooting;
     m_started = false;
+    m_loadPages = 0;
+    m_program = "none";
     Note("boot, banner in " + std::to_string(delayMs) + " ms");
     Raw(m_bannerNoise, delayMs);
     const size_t pieces = m_bannerPieces < 1 ? 1 : static_cast<size_t>(m_bannerPieces);
@@ -369,6 +382,14 @@ void Monitor::OnText(const std::string& cmd, long nowMs)
     else if (cmd == "SUD")
     {
         m_loaded = m_pageRecords > 0;
+        m_loadPages = 0;
+        Reply(kDone, d);
+    }
+    else if (cmd[0] == 'Y' && cmd.find('<') != std::string::npos)
+    {
+        // A copy of memory: Y target < source , end.
+        ++m_copies;
+        Note("copy " + cmd.substr(1));
         Reply(kDone, d);
     }
     else if (cmd.compare(0, 2, "S8") == 0)
@@ -459,6 +480,18 @@ void Monitor::OnCall(const std::string& cmd, long nowMs)
         else
             Boot(m_watchdogMs);
     }
+    else if (StartProgram(address, args))
+        return;
+    else if (address == kBiosCompare && args == kBiosCompareArgs)
+        Reply(m_biosDiffer ? kBiosCopiesDiffer : kBiosCallDone, m_extraDelayMs);
+    else if (address == kSerialWrite && args == kSerialWriteArgs)
+    {
+        std::string sn;
+        for (uint32_t i = 0; i < 8; ++i) sn += static_cast<char>(m_memory[kSerialBuffer + i]);
+        m_fields["sn"] = sn;
+        Note("serial number " + sn + " written");
+        Reply(kBiosCallDone, m_extraDelayMs);
+    }
     else if (address == 0xFF0000 && args.empty() && m_loaded)
     {
         m_started = true;
@@ -520,6 +553,7 @@ void Monitor::OnPage(const Bytes& r)
     }
     for (const auto& b : bytes) m_memory[b.first & (kMemorySize - 1)] = b.second;
     ++m_pageRecords;
+    ++m_loadPages;
     char note[96];
     std::snprintf(note, sizeof note, "page %d '%c' %06X, %zu bytes stored", number, r[0], address, bytes.size());
     Note(note);
@@ -580,7 +614,7 @@ bool Monitor::Control(const std::vector<std::string>& w, long nowMs, std::string
     m_nowMs = nowMs;
     if (w.empty()) return false;
     return ControlBoot(w, reply) || ControlIdent(w, reply) || ControlReplies(w, reply) || ControlMemory(w, reply) ||
-           ControlTests(w, reply) || (m_devices && m_devices->Control(w, reply));
+           ControlTests(w, reply) || ControlPrograms(w, reply) || (m_devices && m_devices->Control(w, reply));
 }
 
 bool Monitor::ControlBoot(const std::vector<std::string>& w, std::string& reply)
@@ -807,6 +841,93 @@ bool Monitor::ControlTests(const std::vector<std::string>& w, std::string& reply
     }
     else if (c == "rtc?")
         reply = "ok " + ClockText(m_nowMs).substr(0, 26);
+    else
+        return false;
+    return true;
+}
+
+// ---- programs started from a load ----
+
+bool Monitor::StartProgram(uint32_t address, const std::string& args)
+{
+    if (!args.empty() || m_loadPages == 0) return false;
+    const char* program = nullptr;
+    State state = State::kUserProg;
+    if (address == 0x720000 && IsUnit("KAPRO-02"))
+        program = "analog";
+    else if (address == 0x720000 && IsUnit("VELTO-01"))
+        program = "drumvel";
+    else if (address == 0x700000 && IsUnit("VELTO-01"))
+        program = "folvane", state = State::kBooted;  // answers as a monitor
+    else if (address == 0x7E8000 && IsUnit("VELTO-01"))
+        program = "bios", state = State::kBooted;
+    if (!program) return false;
+    m_program = program;
+    m_state = state;
+    m_loadPages = 0;
+    m_sweepRound = 0;
+    Note(std::string("program ") + program + " started");
+    return true;
+}
+
+std::vector<Output> Monitor::AnalogRound()
+{
+    if (m_analogSweep)
+    {
+        const int v = kSweep[m_sweepRound++ % 3];
+        for (int& a : m_analog) a = v;
+    }
+    std::string text;
+    for (int c = 0; c < 7; ++c) text += "A" + std::to_string(c) + ":" + std::to_string(m_analog[c]) + "\r\n";
+    std::vector<Output> out;
+    const size_t pieces = m_analogPieces < 1 ? 1 : static_cast<size_t>(m_analogPieces);
+    const size_t size = (text.size() + pieces - 1) / pieces;
+    long at = 0;
+    for (size_t from = 0; from < text.size(); from += size, at += m_analogGapMs)
+    {
+        Output o;
+        const std::string piece = text.substr(from, size);
+        o.bytes.assign(piece.begin(), piece.end());
+        o.delayMs = at;
+        out.push_back(o);
+    }
+    return out;
+}
+
+bool Monitor::ControlPrograms(const std::vector<std::string>& w, std::string& reply)
+{
+    const std::string& c = w[0];
+    long v = 0;
+    char b[96];
+    if (c == "da?" && w.size() == 1)
+    {
+        std::snprintf(b, sizeof b, "ok control=%02X da0=%02X da1=%02X", m_memory[0x9D], m_memory[0x9E], m_memory[0x9F]);
+        reply = b;
+    }
+    else if (c == "program?" && w.size() == 1)
+        reply = "ok program=" + m_program + " copies=" + std::to_string(m_copies);
+    else if (c == "bios" && w.size() == 2 && (w[1] == "same" || w[1] == "differ"))
+    {
+        m_biosDiffer = w[1] == "differ";
+        reply = "ok";
+    }
+    else if (c == "analog" && w.size() >= 2)
+    {
+        if (w[1] == "send" && w.size() >= 3)
+            Raw(Unescape(Join(w, 2)), 0);
+        else if (w[1] == "pace" && w.size() == 3 && ParseNumber(w[2], &v) && v >= 0)
+            m_analogPaceMs = v;
+        else if (w[1] == "split" && w.size() == 4 && ParseNumber(w[2], &v) && v >= 1 &&
+                 ParseNumber(w[3], &m_analogGapMs))
+            m_analogPieces = static_cast<int>(v);
+        else if (w[1] == "sweep" && w.size() == 3 && (w[2] == "on" || w[2] == "off"))
+            m_analogSweep = w[2] == "on";
+        else if (w.size() == 3 && w[1].size() == 1 && w[1][0] >= '0' && w[1][0] <= '6' && ParseNumber(w[2], &v))
+            m_analog[w[1][0] - '0'] = static_cast<int>(v);
+        else
+            return reply = "err analog CH VALUE|pace MS|split K MS|sweep on|off|send TEXT", true;
+        reply = "ok";
+    }
     else
         return false;
     return true;

@@ -83,6 +83,12 @@ public:
     // The loaded program was started and runs (until the next reset).
     bool UserProgramRuns() const { return m_state == State::kUserProg; }
     uint8_t Peek(uint32_t address) const { return m_memory[address & (kMemorySize - 1)]; }
+    // The KAPRO-02 analog test program runs and prints its records: every
+    // AnalogPaceMs (0: not by itself) one round, in the pieces AnalogRound
+    // gives.
+    bool AnalogRuns() const { return m_state == State::kUserProg && m_program == "analog"; }
+    long AnalogPaceMs() const { return m_analogPaceMs; }
+    std::vector<Output> AnalogRound();
 
 private:
     enum class State
@@ -129,6 +135,11 @@ private:
     bool ControlReplies(const std::vector<std::string>& w, std::string& reply);
     bool ControlMemory(const std::vector<std::string>& w, std::string& reply);
     bool ControlTests(const std::vector<std::string>& w, std::string& reply);
+    bool ControlPrograms(const std::vector<std::string>& w, std::string& reply);
+    // A program loaded since the last "SUD" started by its jump; false when
+    // the call is none of them.
+    bool StartProgram(uint32_t address, const std::string& args);
+    bool IsUnit(const char* name) const { return std::string(m_unit->name) == name; }
 
     const UnitType* m_unit;
     Devices* m_devices = nullptr;
@@ -170,6 +181,21 @@ private:
     std::map<int, PageArm> m_pageArms;
     bool m_loaded = false;   // "SUD" after pages: a program is in memory
     bool m_started = false;  // G:FF0000 started it
+
+    // Programs that a load brings (KAPRO-02: the analog test program at
+    // 720000; VELTO-01: Folvane2 at 700000, the BIOS at 7E8000, Drumvel at
+    // 720000), the BIOS copies and their compare.
+    int m_loadPages = 0;  // pages stored since the last "SUD" (or boot)
+    std::string m_program = "none";
+    int m_copies = 0;
+    bool m_biosDiffer = false;
+    // The analog program's channels 0 to 6, its pace, pieces and sweep.
+    int m_analog[7] = {50, 50, 50, 50, 50, 50, 50};
+    long m_analogPaceMs = 100;
+    int m_analogPieces = 1;
+    long m_analogGapMs = 0;
+    bool m_analogSweep = false;
+    int m_sweepRound = 0;
 
     std::map<std::string, Override> m_overrides;  // by command prefix
     long m_extraDelayMs = 0;                      // of a "late" override, for the reply being built

@@ -21,6 +21,10 @@
 //                          with ANSWER (hex); "reply clear" forgets them
 //   chatter MS | off       a filler byte every MS ms, never a CR
 //   state                  ok mode=... address=... speed=... script=N
+//   unwire N | wire N      a VORK-02's input N off its relay, or back on it
+//   counter N VALUE        a VORK-02's counter N
+//   input N 0|1            the level an unwired input holds
+//   io?                    ok outputs=.. inputs=.. counters A B C D
 //   reset                  the module of the start
 // Faults apply to every answer; "oversize" sends the answer without its
 // closing CR (and the "!" before it) and then the filler bytes.

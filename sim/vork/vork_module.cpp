@@ -294,7 +294,7 @@ bool Module::AnswerRecord(const std::string& record, bool inService, std::string
             answer = Text(r.answer);
             return true;
         }
-    return !inService && AnswerReading(record, answer);
+    return !inService && (AnswerReading(record, answer) || AnswerIo(record, answer));
 }
 
 // "#" AA n (and its checksum digits in checksum mode): ">" and the input's
@@ -422,6 +422,7 @@ bool Module::Control(const std::vector<std::string>& w, long nowMs, std::string&
         if (ms <= 0) ms = kDefaultWindowMs;
         if (m_service) Leave("power-on");
         m_windowEndMs = nowMs + ms;
+        m_resetMark = true;
         Note("power-on: waiting " + std::to_string(ms) + " ms");
         reply = "ok";
         return true;
@@ -457,6 +458,7 @@ bool Module::Control(const std::vector<std::string>& w, long nowMs, std::string&
         return true;
     }
     if (c == "stage" || c == "value" || c == "firmware") return ControlReading(w, reply);
+    if (c == "unwire" || c == "wire" || c == "counter" || c == "input" || c == "io?") return ControlIo(w, reply);
     if (c == "reply")
     {
         Rule r;

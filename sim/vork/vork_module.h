@@ -26,6 +26,21 @@
 // mode, a VORK-01's readings "#AAn" (">" and the input's value, set with
 // "value" or by resistor stage with "stage", with the checksum in checksum
 // mode); "firmware old|new" sets the identification's date code.
+//
+// A VORK-02 (identified as "VORK-02") has four relays Y0 to Y3 and four
+// binary inputs X0 to X3, each with a 16-bit pulse counter, out of service
+// mode (vork_io.cpp):
+//   "@AA" mask          the relays ("0" to "F"); answer ">"
+//   "@AAI"              the inputs: ">" AA "I" and their states as two
+//                       hexadecimal digits
+//   "@AAPn"             counter n (1, 2, 4, 8 for X0 to X3): ">" and four
+//                       hexadecimal digits; the first counter read after
+//                       power-on (or reset) answers "<" in place of ">"
+// Each relay is wired back to its input unless "unwire N" took it off; an
+// input counts the edges of the kind its stored "@AAM" record names
+// (rising without one).  In checksum mode every answer carries its
+// checksum.  "counter N V" sets a counter, "input N 0|1" holds an unwired
+// input's level, "io?" tells relays, inputs and counters.
 #pragma once
 
 #include <cstdint>
@@ -109,6 +124,14 @@ private:
     std::string Identification() const;
     bool AnswerReading(const std::string& record, std::string& answer);
     bool ControlReading(const std::vector<std::string>& w, std::string& reply);
+    // The binary inputs, relays and counters (vork_io.cpp).
+    bool AnswerIo(const std::string& record, std::string& answer);
+    bool ControlIo(const std::vector<std::string>& w, std::string& reply);
+    unsigned InputLevels() const;
+    void SetOutputs(unsigned mask);
+    // Bit i set: input i counts falling edges (its stored "@AAM" record).
+    unsigned FallingEdges() const;
+    std::string WithChecksum(const std::string& answer) const;
 
     static const int kInputs = 4;
     static const size_t kReadingLength = 4;  // "#" AA n
@@ -124,6 +147,13 @@ private:
     bool m_queryMark = true;
     bool m_pendingQuery = false;
     long m_ignoredBaud = -1;  // last baud rate whose bytes were ignored (noted once)
+
+    static const int kIoInputs = 4;
+    unsigned m_outputs = 0;
+    unsigned m_unwired = 0;  // inputs taken off their relays
+    unsigned m_held = 0;     // the levels of the unwired inputs
+    uint16_t m_counter[kIoInputs] = {};
+    bool m_resetMark = true;  // the next counter read answers "<"
 
     std::string m_lead = "1.00", m_name = "VORK-01", m_date = "20240115";
     Bytes m_rawIdent;  // when not empty, sent instead of the fields above

@@ -143,10 +143,10 @@ int CInitDialog::OnInitDialog()
     SetDialogButtonFocusedIcon(Id(kInfo), m_pPort->nFocusedIcon, m_hModule);
 
     // Below the visible part of the window; the 50 pixels it grows by show
-    // it.  Style 0x40 breaks the text into lines within the rectangle.
+    // it, its text broken into lines within the rectangle.
     RECT rc = {8, 145, 215, 195};
-    m_Warning.Create(m_pTester->GetDialogControlName(nTemplate, Id(kWarning)), WS_CHILD | WS_VISIBLE | 0x40, m_hWnd,
-                     Id(kWarning), 0, 0, &rc);
+    m_Warning.Create(m_pTester->GetDialogControlName(nTemplate, Id(kWarning)), WS_CHILD | WS_VISIBLE | MCTS_WORDBREAK,
+                     m_hWnd, Id(kWarning), 0, 0, &rc);
 
     char sSection[16];
     snprintf(sSection, sizeof(sSection), "%u", static_cast<unsigned int>(m_pTester->GetFrameTable().nTesterID));

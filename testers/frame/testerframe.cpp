@@ -18,6 +18,23 @@
 
 // ---------------------------------------------------------------- state
 
+namespace {
+
+// Holds the state's language lock for one scope.
+class CLanguageLock
+{
+public:
+    explicit CLanguageLock(CTesterFrameState& s) : m_p(&s.m_LanguageLock) { EnterCriticalSection(m_p); }
+    ~CLanguageLock() { LeaveCriticalSection(m_p); }
+    CLanguageLock(const CLanguageLock&) = delete;
+    CLanguageLock& operator=(const CLanguageLock&) = delete;
+
+private:
+    CRITICAL_SECTION* m_p;
+};
+
+}  // namespace
+
 CTesterFrameState::CTesterFrameState(const _TESTER_FRAME_TABLE* pTable)
     : m_pTable(pTable),
       m_hInstanceDLL(nullptr),
@@ -34,12 +51,14 @@ CTesterFrameState::CTesterFrameState(const _TESTER_FRAME_TABLE* pTable)
     m_sLanguage.pNext = nullptr;
     m_Toolbar.hInst = nullptr;
     m_Toolbar.nID = pTable ? pTable->nToolbarBitmap : 0;
+    InitializeCriticalSection(&m_LanguageLock);
 }
 
 CTesterFrameState::~CTesterFrameState()
 {
     LanguageListRelease(m_sLanguage);
     delete m_hLanguageFile;
+    DeleteCriticalSection(&m_LanguageLock);
 }
 
 // ---------------------------------------------------------------- object
@@ -245,6 +264,7 @@ int CTesterFrame::SetLanguageFile(const char* pFile)
 
 int CTesterFrame::LanguageFileClose()
 {
+    CLanguageLock lock(*m_pFrame);
     if (m_pFrame->m_hLanguageFile) m_pFrame->m_hLanguageFile->Close();
     return 1;
 }
@@ -254,17 +274,20 @@ int CTesterFrame::LanguageFileOpen()
     CTesterFrameState& s = *m_pFrame;
     const char* pName = s.m_hLanguageFileName.GetString();
     if (!pName || !*pName) return 1;  // built-in texts
+    CLanguageLock lock(s);
     // A file that does not parse is not used at all: built-in texts.
     return s.m_hLanguageFile && LanguageParse(*s.m_hLanguageFile, s.m_hPath.GetString(), pName);
 }
 
 int CTesterFrame::LanguageFileGetTag(unsigned long nKind, const char* pName)
 {
+    CLanguageLock lock(*m_pFrame);
     return FrameGetTag(m_pFrame->m_hLanguageFile, nKind, pName);
 }
 
 char* CTesterFrame::LanguageFileGetCurrentTagAttribute(const char* pName)
 {
+    CLanguageLock lock(*m_pFrame);
     CMyXMLFile* pFile = m_pFrame->m_hLanguageFile;
     if (!pFile || !pName) return nullptr;
     return const_cast<char*>(pFile->GetCurrentTagAttribute(pName));
@@ -272,11 +295,16 @@ char* CTesterFrame::LanguageFileGetCurrentTagAttribute(const char* pName)
 
 char* CTesterFrame::LanguageFileGetCurrentTagName()
 {
+    CLanguageLock lock(*m_pFrame);
     CMyXMLFile* pFile = m_pFrame->m_hLanguageFile;
     return pFile ? const_cast<char*>(pFile->GetCurrentTagName()) : nullptr;
 }
 
-int CTesterFrame::InitTestMenu(void* hMenu) { return LanguageApplyMenu(m_pFrame->m_hLanguageFile, hMenu); }
+int CTesterFrame::InitTestMenu(void* hMenu)
+{
+    CLanguageLock lock(*m_pFrame);
+    return LanguageApplyMenu(m_pFrame->m_hLanguageFile, hMenu);
+}
 
 // ---------------------------------------------------------------- text lookups
 
@@ -295,15 +323,23 @@ const char* CTesterFrame::FindControlText(const _TESTER_CONTROL_TEXT* pTable, in
     return nullptr;
 }
 
-const char* CTesterFrame::FindFileMessage(unsigned int nID) { return FrameFindMessage(m_pFrame->m_hLanguageFile, nID); }
+// The text found stays where it is after the lock is left: it belongs to the
+// file's tree, which only closing the file frees.
+const char* CTesterFrame::FindFileMessage(unsigned int nID)
+{
+    CLanguageLock lock(*m_pFrame);
+    return FrameFindMessage(m_pFrame->m_hLanguageFile, nID);
+}
 
 const char* CTesterFrame::FindFileDialog(unsigned int nDialog)
 {
+    CLanguageLock lock(*m_pFrame);
     return FrameFindDialog(m_pFrame->m_hLanguageFile, nDialog);
 }
 
 const char* CTesterFrame::FindFileControl(unsigned int nDialog, unsigned int nControl)
 {
+    CLanguageLock lock(*m_pFrame);
     return FrameFindControl(m_pFrame->m_hLanguageFile, nDialog, nControl);
 }
 
@@ -342,7 +378,11 @@ const char* CTesterFrame::GetDialogControlName(unsigned int nDialog, unsigned in
 
 char* CTesterFrame::GetMenuTooltip(unsigned int nPopup, unsigned int nItem)
 {
-    const char* p = FrameFindTooltip(m_pFrame->m_hLanguageFile, nPopup, nItem);
+    const char* p = nullptr;
+    {
+        CLanguageLock lock(*m_pFrame);
+        p = FrameFindTooltip(m_pFrame->m_hLanguageFile, nPopup, nItem);
+    }
     if (!p && nPopup == 1)
     {
         const _TESTER_TEXT_TABLE& t = GetFrameTable().sTexts;

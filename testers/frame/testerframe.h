@@ -13,8 +13,12 @@
 //
 // Who touches what: the state is written by the library entry (attach), by
 // GetTesterID on Quillan's discovery thread while the library is loaded only
-// for that thread, and otherwise on the user-interface thread.  Nothing here
-// is locked.
+// for that thread, and otherwise on the user-interface thread.  The open
+// language file is the exception: test workers look texts up while the
+// dialog's thread looks up others, and every lookup walks the file's one
+// cursor.  Each walk of the file (a text lookup, a cursor move or read of the
+// host, the menu pass, opening and closing) holds the state's language lock,
+// so that no walk moves the cursor under another.
 //
 // The frame's code is compiled into every tester and test library; it has
 // no statics of its own, so each copy works on the state it is given.
@@ -52,7 +56,7 @@ public:
     const _TESTER_FRAME_TABLE* m_pTable;
     void* m_hInstanceDLL;                        // the tester library's module
     CDynString m_hPath;                          // library folder, trailing backslash
-    CMyXMLFile* m_hLanguageFile;                 // the open language file
+    CMyXMLFile* m_hLanguageFile;                 // the open language file; walked under m_LanguageLock
     CDynString m_hLanguageFileName;              // current language file; empty: built-in texts
     CDynString m_hLanguageValue;                 // display text of the current language
     _TESTER_DATA_LANGUAGE m_sLanguage;           // head of the language list; identifiers 1, 2, 3 ...
@@ -66,6 +70,8 @@ public:
     CDynString m_sDescription;  // last text of GetTesterDescription/Setting
     TBADDBITMAP m_Toolbar;      // {module, bitmap}
     CMyIniFile* m_pSettings;    // lent by the host; never freed here
+
+    CRITICAL_SECTION m_LanguageLock;  // one walk of m_hLanguageFile at a time
 };
 
 class CTesterFrame : public CTest

@@ -44,6 +44,14 @@ int AsciiParityOfConfig(int nConfig)
     return (nConfig & ASCII_CONFIG_EVEN) ? ASCII_PARITY_EVEN : ASCII_PARITY_ODD;
 }
 
+int AsciiHexDigit(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return 0;
+}
+
 unsigned char AsciiChecksum(const char* p, int n)
 {
     unsigned int sum = 0;

@@ -50,6 +50,9 @@ int AsciiParityOfConfig(int nConfig);
 
 // ---- command language ----
 
+// The value of a hexadecimal digit ("0"-"9", "A"-"F", "a"-"f"); 0 for any
+// other character.
+int AsciiHexDigit(char c);
 // Low byte of the sum of the byte values of p[0..n-1].
 unsigned char AsciiChecksum(const char* p, int n);
 // Inserts the checksum of every character but the last (the command's

@@ -1,17 +1,11 @@
 // The record helpers of the stored-script walk: see script_walk.h.
 #include "testers/serialascii/script_walk.h"
 
+#include "testers/serialascii/ascii_protocol.h"
+
 int ScriptIsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
-int ScriptHexValue(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return 0;
-}
-
-int ScriptHexByte(const char* p) { return ScriptHexValue(p[0]) * 16 + ScriptHexValue(p[1]); }
+int ScriptHexByte(const char* p) { return AsciiHexDigit(p[0]) * 16 + AsciiHexDigit(p[1]); }
 
 int ScriptAllHex(const char* p, int nFrom, int nTo)
 {
@@ -23,8 +17,7 @@ int ScriptAllHex(const char* p, int nFrom, int nTo)
 int ScriptChecksumAt(char cLead, const char* pBody, int nAt)
 {
     if (!pBody || !ScriptIsHex(pBody[nAt]) || !ScriptIsHex(pBody[nAt + 1])) return 0;
-    unsigned int sum = static_cast<unsigned char>(cLead);
-    for (int i = 0; i < nAt; ++i) sum += static_cast<unsigned char>(pBody[i]);
+    const unsigned int sum = static_cast<unsigned char>(cLead) + AsciiChecksum(pBody, nAt);
     return (sum & 0xFF) == static_cast<unsigned int>(ScriptHexByte(pBody + nAt));
 }
 

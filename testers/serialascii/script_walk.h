@@ -24,9 +24,7 @@ const int SCRIPT_CHECKSUM_DIGITS = 2;
 const int SCRIPT_RECORD_ROOM = 16;
 
 int ScriptIsHex(char c);
-// The value of a hexadecimal digit of either case; 0 for anything else.
-int ScriptHexValue(char c);
-// The byte of the two digits at p[0], p[1] (each read with ScriptHexValue).
+// The byte of the two digits at p[0], p[1] (each read with AsciiHexDigit).
 int ScriptHexByte(const char* p);
 // 1 when p[nFrom..nTo) are all hexadecimal digits.
 int ScriptAllHex(const char* p, int nFrom, int nTo);

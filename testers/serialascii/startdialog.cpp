@@ -12,7 +12,7 @@ const int kReadMax = 16;                      // one read of the thread
 const DWORD kAnswerSleepMs = 200;             // after a read that brought bytes
 const DWORD kSilenceSleepMs = 100;            // after one that did not
 const DWORD kReadySleepMs = 200;              // after the fourth answer
-const unsigned long kStyleText = 0x50000050;  // a visible child, centred
+const unsigned long kStyleText = WS_CHILD | WS_VISIBLE | MCTS_CENTER | MCTS_WORDBREAK;
 const int kResultReady = 1, kResultNotReady = 2;
 const unsigned int kHelpContextCommand = 1;  // WinHelp's HELP_CONTEXT
 

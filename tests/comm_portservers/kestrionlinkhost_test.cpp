@@ -5,6 +5,8 @@
 
 #include "comm/kestrionlinkhost/kestrion.h"
 #include "comm/kestrionlinkhost/kestrioncommportthread.h"
+#include "comm/kestrionlinkhost/kestrionreader.h"
+#include "tests/comm_portservers/chatter.h"
 #include "tests/support/simclient.h"
 
 namespace {
@@ -112,6 +114,14 @@ TEST_F(KestrionLinkhostTest, ResetPulseAndDisconnect)
     EXPECT_EQ(-1, Ask(m_frames.Connect(1)));
     ASSERT_EQ(1, m_server.Reconnect(38400, EVENPARITY));
     EXPECT_EQ(1, Ask(m_frames.Connect(1)));
+}
+
+TEST_F(KestrionLinkhostTest, ChatterIsCutOff)
+{
+    const double limit = chatter::LimitMs(199, 16, 2 * CKestrionReader::LONGEST_FRAME, 38400);
+    chatter::ExpectCutOff(
+        m_sim, [&] { return Ask(m_frames.GetCW(1)); }, [&](int r) { return r > 0 && m_frames.CheckMessage(r, 1) == 1; },
+        limit);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "comm/linkhost/commportthread.h"
+#include "tests/comm_portservers/chatter.h"
 #include "tests/support/simclient.h"
 
 namespace {
@@ -174,6 +175,33 @@ TEST(LinkhostStart, PortThatDoesNotOpen)
     EXPECT_EQ(1, server.Stop());
     EXPECT_EQ(0, server.IsRunning());
     EXPECT_EQ(0, server.Query(&q, 1, in, 16, 1));
+}
+
+// The raw server's answer is what one read brings: a chattering line gives
+// slices of at most the answer buffer, each Query within about one read, and
+// a request is served as soon as the line is quiet again.
+TEST_F(LinkhostTest, ChatterComesInSlices)
+{
+    ASSERT_TRUE(m_sim.Ok("on 4142 reply 0102030405"));
+    ASSERT_TRUE(m_sim.Ok("fault chatter"));
+    unsigned char req[] = {0x41, 0x42};
+    int total = m_server.Query(req, 2, m_in, sizeof m_in, 1);
+    for (int i = 0; i < 10; ++i)
+    {
+        const double t0 = bench::NowMs();
+        const int n = m_server.Query(NULL, 0, m_in, sizeof m_in, 1);
+        EXPECT_LT(bench::NowMs() - t0, 2000);
+        EXPECT_LE(n, 4096);
+        if (n > 0) total += n;
+    }
+    EXPECT_GT(total, 0);
+    ASSERT_TRUE(m_sim.Ok("fault off"));
+    // What the chatter left in the port is read away (a read right after
+    // data may come back empty at once: two empty reads in a row).
+    for (int quiet = 0, i = 0; quiet < 2 && i < 20; ++i)
+        quiet = m_server.Query(NULL, 0, m_in, sizeof m_in, 1) > 0 ? 0 : quiet + 1;
+    EXPECT_EQ(5, m_server.Query(req, 2, m_in, sizeof m_in, 1));
+    EXPECT_EQ(0x05, m_in[4]);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "comm/modbuslinkhost/modbus.h"
+#include "comm/modbuslinkhost/echoreader.h"
 #include "comm/modbuslinkhost/modbuscommportthread.h"
+#include "tests/comm_portservers/chatter.h"
 #include "tests/support/simclient.h"
 
 namespace {
@@ -67,6 +69,12 @@ TEST_F(ModbusLinkhostTest, WrongEchoesGiveNoAnswer)
     EXPECT_EQ(-1, Send(9));
     unsigned char q[1] = {0};
     EXPECT_EQ(-1, m_server.Query(q, 0, m_in, 64, 0));
+}
+
+TEST_F(ModbusLinkhostTest, ChatterIsCutOff)
+{
+    const double limit = chatter::LimitMs(199, 11, 2 * CModBusEchoReader::LONGEST_FRAME, 19200);
+    chatter::ExpectCutOff(m_sim, [&] { return Send(9); }, [](int r) { return r == 6; }, limit);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <thread>
 
 #include "comm/nativelinkhost/myprotocol.h"
+#include "comm/nativelinkhost/framedreader.h"
 #include "comm/nativelinkhost/myprotocolportthread.h"
+#include "tests/comm_portservers/chatter.h"
 #include "tests/support/msgbox.h"
 #include "tests/support/simclient.h"
 
@@ -183,6 +185,12 @@ TEST(NativeLinkhostStart, PortThatDoesNotOpen)
     EXPECT_TRUE(bench::WaitFor([&] { return server.GetReady() == 0 && !server.CMyThread::IsRunning(); }, 5000));
     EXPECT_EQ(-1, server.Query(NULL, 0, in, 16));
     EXPECT_EQ(1, server.Stop());
+}
+
+TEST_F(NativeLinkhostTest, ChatterIsCutOff)
+{
+    const double limit = chatter::LimitMs(199, 6, 2 * CFramedReader::LONGEST_FRAME, 38400);
+    chatter::ExpectCutOff(m_sim, [&] { return Ask(1, 0, NULL); }, [](int r) { return r == 6; }, limit);
 }
 
 }  // namespace

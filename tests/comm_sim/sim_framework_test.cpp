@@ -170,6 +170,31 @@ TEST_F(SimFramework, LateAndSlices)
     EXPECT_EQ(2u, ReadFor(600).size());
 }
 
+// Chatter: filler bursts instead of the answer, on and on, until the PC
+// writes again (which is then answered) or "fault off".
+TEST_F(SimFramework, ChatterUntilThePcWrites)
+{
+    ASSERT_TRUE(m_sim.Ok("on 01 reply 1122334455"));
+    ASSERT_TRUE(m_sim.Ok("fault chatter 4 20"));
+    Write({0x01});
+    Bytes first = ReadFor(300), second = ReadFor(300);
+    EXPECT_GE(first.size(), 8u);
+    EXPECT_GE(second.size(), 8u) << "still chattering";
+    EXPECT_EQ((Bytes{0x00, 0x55, 0xAA, 0x3C}), Bytes(first.begin(), first.begin() + 4));
+    EXPECT_EQ(std::string::npos, std::string(first.begin(), first.end()).find('\x11')) << "no answer";
+    Write({0x01});
+    Bytes after = ReadFor(300);
+    ASSERT_GE(after.size(), 5u);
+    EXPECT_EQ((Bytes{0x11, 0x22, 0x33, 0x44, 0x55}), Bytes(after.end() - 5, after.end())) << "answered, quiet after";
+    ASSERT_TRUE(m_sim.Ok("fault chatter always"));
+    Write({0x01});
+    EXPECT_FALSE(ReadFor(200).empty());
+    ASSERT_TRUE(m_sim.Ok("fault off"));
+    ReadFor(100);
+    EXPECT_TRUE(ReadFor(200).empty());
+    EXPECT_EQ(0, m_sim.Command("fault chatter 0").rfind("err", 0));
+}
+
 TEST_F(SimFramework, HangupLinksANewPty)
 {
     char before[256] = {0}, after[256] = {0};

@@ -371,6 +371,59 @@ TEST(FrameLanguage, LastObjectFreesTheLanguageList)
     EXPECT_EQ(f.state.m_bLangInit, 0);
 }
 
+// A test worker looks its messages up while the dialog's thread looks up
+// control texts: each must get its own text every time, although both walk
+// the one language file.
+struct LookupRun
+{
+    CFrameKit* pKit;
+    int nRounds;
+    volatile LONG nWrong;
+};
+
+std::string MessageText(unsigned int n) { return "message " + std::to_string(n); }
+std::string ControlText(unsigned int n) { return "control " + std::to_string(n); }
+
+DWORD WINAPI LookUpMessages(void* p)
+{
+    LookupRun& run = *static_cast<LookupRun*>(p);
+    for (int i = 0; i < run.nRounds; ++i)
+    {
+        const unsigned int n = static_cast<unsigned int>(i % 30);
+        if (MessageText(n) != run.pKit->GetMessageA(n)) InterlockedIncrement(&run.nWrong);
+    }
+    return 0;
+}
+
+TEST(FrameLanguage, TwoThreadsLookingUpAtOnceGetTheirOwnTexts)
+{
+    std::string body = "<Message>";
+    for (unsigned int n = 0; n < 30; ++n)
+        body += "<MessageItem ID=\"" + std::to_string(n) + "\" text=\"" + MessageText(n) + "\"/>";
+    body += "</Message><Dialog>";
+    for (unsigned int n = 0; n < 30; ++n)
+        body += "<DialogItem ID=\"" + std::to_string(2000 + n) + "\"><ControlItem ID=\"" + std::to_string(n) +
+                "\" text=\"" + ControlText(n) + "\"/></DialogItem>";
+    body += "</Dialog>";
+    Fixture f({{"b.lang", Lang("English", body)}});
+    f.Choose("b.lang", "English (b.lang)");
+    CFrameKit kit(nullptr);
+
+    LookupRun run = {&kit, 20000, 0};
+    HANDLE hWorker = CreateThread(nullptr, 0, LookUpMessages, &run, 0, nullptr);
+    ASSERT_NE(hWorker, nullptr);
+    int nWrong = 0;
+    for (int i = 0; i < run.nRounds; ++i)
+    {
+        const unsigned int n = static_cast<unsigned int>(i % 30);
+        nWrong += ControlText(n) != f.tester->GetDialogControlName(2000 + n, n);
+    }
+    WaitForSingleObject(hWorker, INFINITE);
+    CloseHandle(hWorker);
+    EXPECT_EQ(nWrong, 0);
+    EXPECT_EQ(run.nWrong, 0);
+}
+
 TEST(FrameText, SubstitutesTheFirstPlaceholderLiterally)
 {
     struct Case

@@ -442,12 +442,16 @@ TEST_F(Kapro03Plugins, Ethernet)
         const char* row;
         const char* value;
         const char* next;  // the next row, untouched
+        double withinMs;   // the run's bound, or 0
     } cases[] = {
-        {{"program loaded", "http page 2000", "http close"}, "32900", "Error (page size: 2000 B)", nullptr},
-        {{"program none", "http page 2001", "http close"}, "32899", "Reset error (-1)", "32891"},
-        {{"program loaded", "http refuse"}, "32893", "Connect error (-1)", "32900"},
+        // A page that never ends is cut off (64 KiB, well within its 20 s);
+        // the next run gets its page whole.
+        {{"program loaded", "http chatter"}, "32895", "Transmit error (-2)", nullptr, 20000},
+        {{"program loaded", "http page 2000", "http close"}, "32900", "Error (page size: 2000 B)", nullptr, 0},
+        {{"program none", "http page 2001", "http close"}, "32899", "Reset error (-1)", "32891", 0},
+        {{"program loaded", "http refuse"}, "32893", "Connect error (-1)", "32900", 0},
         // The unit that never closes: 20 s after its page.
-        {{"program loaded", "http page 2001", "http keep"}, "32895", "Transmit error (-2)", nullptr},
+        {{"program loaded", "http page 2001", "http keep"}, "32895", "Transmit error (-2)", nullptr, 0},
     };
     for (const Case& c : cases)
     {
@@ -457,7 +461,9 @@ TEST_F(Kapro03Plugins, Ethernet)
                                            std::string("expect ") + c.row + " \"" + c.value + "\""};
         if (c.next) script.push_back(std::string("expect ") + c.next + " \"-----\"");
         script.push_back("click 32897");
+        const double t0 = bench::NowMs();
         EXPECT_EQ(7, Run(14, script)) << c.value;
+        if (c.withinMs > 0) EXPECT_LT(bench::NowMs() - t0, c.withinMs) << c.value;
         EXPECT_EQ(DialogLines("Ethernet test", ERR, "test error"), Got()) << c.value;
     }
     Unit({"http page 2001", "http close"});

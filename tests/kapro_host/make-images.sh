@@ -8,7 +8,11 @@
 #               record inside the last page;
 #   noend.s24   the same without the end record;
 #   s1.s24      16-bit S1 records, which the download refuses;
-#   bench.s24   32 KiB at 700000 (the benchmark).
+#   bench.s24   32 KiB at 700000 (the benchmark);
+#   analog.s24  the KAPRO-02 analog test program, 2 KiB at 720000;
+#   folvane2.s24, bios.s24, drumvel.s24  the VELTO-01 system-copy program
+#               (1 KiB at 700000), a 64 KiB BIOS at 7E8000 and the RAM test
+#               program (512 bytes at 720000).
 set -euo pipefail
 dir=$1
 mkdir -p "$dir"
@@ -20,6 +24,10 @@ chunk run1 16 50
 chunk run2 16 90
 chunk cross 48 120
 chunk bench 32768 7
+chunk analog 2048 11
+chunk folvane2 1024 13
+chunk bios 65536 17
+chunk drumvel 512 19
 parts=("$dir/page0.bin" -binary -offset 0x000000 "$dir/run1.bin" -binary -offset 0x700100
        "$dir/run2.bin" -binary -offset 0x700120 "$dir/cross.bin" -binary -offset 0x7001F0)
 srec_cat "${parts[@]}" -o "$dir/edges.s24" -motorola -address-length=3 -execution-start-address=0x700200
@@ -28,3 +36,9 @@ srec_cat "$dir/run1.bin" -binary -offset 0x7000 -o "$dir/s1.s24" -motorola -addr
   -execution-start-address=0x7000
 srec_cat "$dir/bench.bin" -binary -offset 0x700000 -o "$dir/bench.s24" -motorola -address-length=3 \
   -execution-start-address=0x700000
+for image in analog:0x720000 folvane2:0x700000 bios:0x7E8000 drumvel:0x720000; do
+  name=${image%%:*}
+  at=${image#*:}
+  srec_cat "$dir/$name.bin" -binary -offset "$at" -o "$dir/$name.s24" -motorola -address-length=3 \
+    -execution-start-address="$at"
+done

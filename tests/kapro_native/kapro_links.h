@@ -36,6 +36,8 @@ public:
             m_aWritten.push_back(Bytes(frame, frame + n));
         }
         if (!pAnswer || nRead <= 0) return 0;
+        // A port refused or gone: the server answers at once.
+        if (m_bGone) return m_bGone < 0 ? -1 : 0;
         // An empty chunk, or none left: a read that waited its whole time.
         if (m_chunks.empty() || m_chunks.front().empty())
         {
@@ -51,11 +53,18 @@ public:
         return static_cast<int>(c.size());
     }
     unsigned long TickCount() override { return m_nNow; }
+    void Pause(unsigned long nMs) override
+    {
+        ++m_nPauses;
+        m_nNow += nMs;
+    }
 
     std::deque<Bytes> m_chunks;
     std::vector<Bytes> m_aWritten;
     unsigned long m_nNow = 0xFFFFFF00UL;  // close to the wrap of the counter
     int m_nQueries = 0;
+    int m_nPauses = 0;
+    int m_bGone = 0;  // 1: every read answers 0 at once, -1: refused at once
 };
 
 // The simulated unit: every written frame goes byte by byte through the
@@ -108,6 +117,7 @@ public:
         return static_cast<int>(got.size());
     }
     unsigned long TickCount() override { return m_nNow; }
+    void Pause(unsigned long nMs) override { m_nNow += nMs; }
 
     // A control line for the unit; its answer.
     std::string Control(const std::vector<std::string>& words)

@@ -130,6 +130,18 @@ TEST(KaproScanner, LimitArgumentsAndPortErrors)
         EXPECT_EQ(l.reads, silent.m_nQueries) << l.limit;
         EXPECT_GT(silent.m_nNow - start, l.limit);
     }
+    // A port refused or gone answers at once: each read is padded to the
+    // server's read time, so the call makes as many reads as on a silent line.
+    for (int gone : {1, -1})
+    {
+        ScriptLink away;
+        away.m_bGone = gone;
+        const unsigned long start = away.m_nNow;
+        EXPECT_EQ(KAPRO_SCAN_TIMEOUT, s.ScanReply(away, "T:RAM\n", "O.K.", 1000));
+        EXPECT_EQ(3, away.m_nQueries) << gone;
+        EXPECT_EQ(3, away.m_nPauses) << gone;
+        EXPECT_GT(away.m_nNow - start, 1000UL);
+    }
     // An answer longer than the buffer counts as a read without bytes.
     ScriptLink big({Bytes(KAPRO_RECEIVE_SIZE + 1, 0x68), Reply("ok")});
     EXPECT_EQ(2, s.ScanReply(big, b, 2, nullptr));

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -420,4 +421,50 @@ TEST_F(KaproDownload, ABadFileSendsNothing)
         EXPECT_EQ(c.line, fault.nLine) << c.path;
         EXPECT_TRUE(m_unit.m_aWritten.empty()) << c.path;
     }
+}
+
+// The analog test program of the KAPRO-02: "SUD" first, no "SUE", each page
+// sent once whatever the unit answers, no end command, the jump to 720000;
+// the unit then runs the program.
+TEST_F(KaproDownload, AnalogProgramSequence)
+{
+    const _KAPRO_LOAD_STEPS analog = {"SUD\n", 0, nullptr, "G:720000\n"};
+    const Image img = Edges();
+    const std::vector<std::string> lines = img.Lines(0x000200);
+    TempFile f(lines);
+    struct Case
+    {
+        const char* arm;
+        int result;
+        size_t pagesSent;
+        const char* program;
+    };
+    const Case cases[] = {
+        {"default all", KAPRO_LOAD_OK, 4, "analog"},
+        {"page 2 refuse", KAPRO_LOAD_OK, 4, "analog"},  // not judged: the download goes on
+        {"page 1 silent 1", KAPRO_LOAD_OK, 4, "analog"},  // and not repeated
+        {"silent SUD", KAPRO_LOAD_NO_ANSWER, 0, "none"},
+        {"silent S8", KAPRO_LOAD_NO_END, 4, "none"},
+    };
+    for (const Case& c : cases)
+    {
+        UnitLink fresh("KAPRO-02");
+        std::swap(m_unit.m_unit, fresh.m_unit);
+        m_unit.m_aWritten.clear();
+        Unit(c.arm);
+        EXPECT_EQ(c.result, ::KaproDownload(analog, m_scanner, m_unit, m_page, f.Path(), nullptr, nullptr)) << c.arm;
+        const std::vector<std::string> sent = Commands();
+        size_t pages = 0;
+        for (const std::string& s : sent) pages += s == "s" || s == "n";
+        EXPECT_EQ(c.pagesSent, pages) << c.arm;
+        EXPECT_EQ("SUD\n", sent.front()) << c.arm;
+        EXPECT_EQ(sent.end(), std::find(sent.begin(), sent.end(), "SUE\n")) << c.arm;
+        EXPECT_EQ(std::string("ok program=") + c.program + " copies=0", m_unit.Control({"program?"})) << c.arm;
+        if (c.result == KAPRO_LOAD_OK) EXPECT_EQ("G:720000\n", sent.back()) << c.arm;
+    }
+    // A broken file sends nothing, "SUD" included.
+    TempFile noEnd(img.Lines(0x000200, false));
+    m_unit.m_aWritten.clear();
+    EXPECT_EQ(KAPRO_LOAD_NO_END, ::KaproDownload(analog, m_scanner, m_unit, m_page, noEnd.Path(), nullptr, nullptr));
+    EXPECT_TRUE(m_unit.m_aWritten.empty());
 }

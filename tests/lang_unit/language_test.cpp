@@ -223,6 +223,43 @@ TEST_F(LanguageTest, MessagesAreTakenAsTextNeverAsFormats)
     EXPECT_EQ(std::string(line.GetString()), std::string("Žádná knihovna nepodporuje test R4082 (%d %n zůstává)"));
 }
 
+// The discovery thread looks texts up while the user-interface thread looks
+// up others in the same open file: each gets its own text every time.
+struct LookupRun
+{
+    CTesterLanguage* pLanguage;
+    int nRounds;
+    volatile LONG nWrong;
+};
+
+DWORD WINAPI LookUpMessage10(void* p)
+{
+    LookupRun& run = *static_cast<LookupRun*>(p);
+    const std::string want = "Identifikace výrobku selhala!";
+    for (int i = 0; i < run.nRounds; ++i)
+        if (want != run.pLanguage->GetMessageText(10)) InterlockedIncrement(&run.nWrong);
+    return 0;
+}
+
+TEST_F(LanguageTest, TwoThreadsLookingUpAtOnceGetTheirOwnTexts)
+{
+    CTesterLanguage language(&start);
+    language.SetStored(kCestina.c_str(), "cestina.lang");
+    ASSERT_EQ(language.Scan(), 1);
+    ASSERT_EQ(language.OpenCurrentFile(), 1);
+    LookupRun run = {&language, 20000, 0};
+    HANDLE hThread = CreateThread(nullptr, 0, LookUpMessage10, &run, 0, nullptr);
+    ASSERT_NE(hThread, nullptr);
+    const std::string title = "Nastavení aplikace", label = "Jazyk:";
+    int nWrong = 0;
+    for (int i = 0; i < run.nRounds; ++i)
+        nWrong += i % 2 ? title != language.GetDialogName(1015) : label != language.GetControlText(1008, 33796);
+    WaitForSingleObject(hThread, INFINITE);
+    CloseHandle(hThread);
+    EXPECT_EQ(nWrong, 0);
+    EXPECT_EQ(run.nWrong, 0);
+}
+
 TEST_F(LanguageTest, SwitchAnswersOneZeroOrMinusOne)
 {
     CTesterLanguage language(&start);

@@ -11,12 +11,15 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "tests/robot/layoutprobe.h"
 #include "tests/support/mouseinput.h"
 
 namespace {
@@ -124,12 +127,24 @@ bool ParseInt(const std::wstring& s, long* value)
 // ---------------------------------------------------------------------------
 // The robot's state
 
+// A control that the layout check lets be, with the test's reason.
+struct LayoutExemption
+{
+    std::wstring sDialog;  // pattern of the dialog titles it applies to
+    long nId;
+    std::wstring sKind;  // inside, overlap or text; empty: every kind
+    std::wstring sReason;
+};
+
 struct Robot
 {
     DWORD nPid = 0;             // only windows of this process (0: any)
     HANDLE hProcess = nullptr;  // a process the robot started
     HWND hCurrent = nullptr;    // the window the commands act on
     DWORD nTimeout = 10000;     // deadline of every wait, ms
+    bool bLayoutAtWait = false; // check the layout of every dialog `wait dialog` finds
+    std::vector<LayoutExemption> exemptions;
+    std::map<DWORD, DWORD> probes;  // process id -> where the layout probe lies in it
     std::wstring sError;
 };
 
@@ -746,6 +761,305 @@ bool MouseClick(Robot& r, HWND h, bool right = false)
 }
 
 // ---------------------------------------------------------------------------
+// The layout check: the probe DLL (layoutprobe.cpp) is loaded into the
+// process that owns the dialog and measures there, in the controls' own
+// fonts; the robot names the dialog and applies the test's exemptions.
+
+std::wstring BesideRobot(const wchar_t* name)
+{
+    wchar_t exe[MAX_PATH] = {0};
+    DWORD n = ::GetModuleFileNameW(nullptr, exe, MAX_PATH);
+    std::wstring path(exe, n);
+    size_t slash = path.find_last_of(L"\\/");
+    return (slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1)) + name;
+}
+
+// Runs fn(arg) on a thread of the process; false when it does not end in time.
+bool RemoteCall(HANDLE process, const void* fn, DWORD arg, DWORD timeout, DWORD* result)
+{
+    HANDLE thread = ::CreateRemoteThread(process, nullptr, 0, reinterpret_cast<LPTHREAD_START_ROUTINE>(fn),
+                                         reinterpret_cast<void*>(static_cast<UINT_PTR>(arg)), 0, nullptr);
+    if (!thread) return false;
+    bool done = ::WaitForSingleObject(thread, timeout) == WAIT_OBJECT_0;
+    if (done) ::GetExitCodeThread(thread, result);
+    ::CloseHandle(thread);
+    return done;
+}
+
+// The breaches of the window's layout, one "KIND|ID[,ID]|text" each.
+bool ProbeLayout(Robot& r, HWND h, std::vector<std::wstring>* lines)
+{
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(h, &pid);
+    HANDLE process = ::OpenProcess(PROCESS_CREATE_THREAD | PROCESS_QUERY_INFORMATION | PROCESS_VM_OPERATION |
+                                       PROCESS_VM_READ | PROCESS_VM_WRITE,
+                                   FALSE, pid);
+    if (!process)
+    {
+        r.sError = L"layout check: cannot open process " + std::to_wstring(pid);
+        return false;
+    }
+    const std::wstring probe = BesideRobot(L"layoutprobe.dll");
+    // Where LayoutProbe lies in the probe's image (mapped here without
+    // running it), and where the image lies in the checked process.
+    static DWORD offset = 0;
+    if (!offset)
+    {
+        HMODULE mine = ::LoadLibraryExW(probe.c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
+        FARPROC fn = mine ? ::GetProcAddress(mine, "LayoutProbe") : nullptr;
+        if (fn) offset = static_cast<DWORD>(reinterpret_cast<UINT_PTR>(fn) - reinterpret_cast<UINT_PTR>(mine));
+    }
+    DWORD base = r.probes[pid];
+    const DWORD size = sizeof(LayoutProbeBlock);
+    void* mem = offset ? ::VirtualAllocEx(process, nullptr, size, MEM_COMMIT, PAGE_READWRITE) : nullptr;
+    bool ok = mem != nullptr;
+    if (ok && !base)
+    {
+        // LoadLibraryW lies where it lies here: kernel32 is mapped at one
+        // address in every process of the system.
+        const void* load = reinterpret_cast<const void*>(
+            ::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "LoadLibraryW"));
+        ok = ::WriteProcessMemory(process, mem, probe.c_str(), (probe.size() + 1) * sizeof(wchar_t), nullptr) &&
+             RemoteCall(process, load, static_cast<DWORD>(reinterpret_cast<UINT_PTR>(mem)), r.nTimeout, &base) &&
+             base != 0;
+        r.probes[pid] = base;
+    }
+    DWORD breaches = 0;
+    if (ok)
+    {
+        const DWORD dialog = static_cast<DWORD>(reinterpret_cast<UINT_PTR>(h));
+        const void* fn = reinterpret_cast<const void*>(static_cast<UINT_PTR>(base + offset));
+        ok = ::WriteProcessMemory(process, mem, &dialog, sizeof dialog, nullptr) &&
+             RemoteCall(process, fn, static_cast<DWORD>(reinterpret_cast<UINT_PTR>(mem)), r.nTimeout + 10000,
+                        &breaches);
+        if (!ok)
+        {
+            // The probe may still write to the block: it is left to the process.
+            ::CloseHandle(process);
+            r.sError = L"layout check: the probe did not finish in process " + std::to_wstring(pid);
+            return false;
+        }
+    }
+    if (!ok)
+    {
+        if (mem) ::VirtualFreeEx(process, mem, 0, MEM_RELEASE);
+        ::CloseHandle(process);
+        r.sError = L"layout check: cannot load " + probe + L" into process " + std::to_wstring(pid);
+        return false;
+    }
+    std::vector<wchar_t> text(LayoutProbeBlock::TEXT_SIZE, L'\0');
+    ::ReadProcessMemory(process, static_cast<char*>(mem) + offsetof(LayoutProbeBlock, text), text.data(),
+                        (text.size() - 1) * sizeof(wchar_t), nullptr);
+    ::VirtualFreeEx(process, mem, 0, MEM_RELEASE);
+    ::CloseHandle(process);
+    if (breaches == 0xFFFFFFFFu)
+    {
+        r.sError = L"layout check: the window has gone";
+        return false;
+    }
+    std::wstring all(text.data());
+    for (size_t start = 0; start < all.size();)
+    {
+        size_t end = all.find(L'\n', start);
+        if (end == std::wstring::npos) end = all.size();
+        if (end > start) lines->push_back(all.substr(start, end - start));
+        start = end + 1;
+    }
+    return true;
+}
+
+// Checks the layout of the window; every breach is printed, exempted ones
+// with their reason; fails on any other.
+bool CheckLayout(Robot& r, HWND h)
+{
+    std::vector<std::wstring> lines;
+    if (!ProbeLayout(r, h, &lines)) return false;
+    wchar_t title[512] = {0};
+    ::GetWindowTextW(h, title, 511);
+    int failed = 0;
+    for (const std::wstring& line : lines)
+    {
+        size_t bar = line.find(L'|'), bar2 = bar == std::wstring::npos ? bar : line.find(L'|', bar + 1);
+        if (bar2 == std::wstring::npos) bar = bar2 = std::wstring::npos;
+        std::wstring kind = line.substr(0, bar), text = bar2 == std::wstring::npos ? line : line.substr(bar2 + 1);
+        std::wstring ids = bar2 == std::wstring::npos ? std::wstring() : line.substr(bar + 1, bar2 - bar - 1);
+        const LayoutExemption* exempt = nullptr;
+        for (size_t start = 0; start <= ids.size() && !exempt;)
+        {
+            size_t comma = ids.find(L',', start);
+            if (comma == std::wstring::npos) comma = ids.size();
+            long id = 0;
+            if (ParseInt(ids.substr(start, comma - start), &id))
+                for (const LayoutExemption& e : r.exemptions)
+                    if (e.nId == id && (e.sKind.empty() || e.sKind == kind) && Match(e.sDialog.c_str(), title))
+                        exempt = &e;
+            start = comma + 1;
+        }
+        if (exempt)
+        {
+            Say(L"layout \"" + std::wstring(title) + L"\": exempt (" + exempt->sReason + L"): " + text);
+            continue;
+        }
+        Say(L"layout \"" + std::wstring(title) + L"\": " + text);
+        ++failed;
+    }
+    if (failed)
+    {
+        r.sError = L"layout of \"" + std::wstring(title) + L"\": " + std::to_wstring(failed) + L" breach(es)";
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Screenshots: the window's rectangle of the screen (or the whole screen),
+// as the operator sees it, written as a PNG (stored, uncompressed blocks).
+
+DWORD Crc32(const unsigned char* p, size_t n, DWORD crc = 0)
+{
+    crc = ~crc;
+    for (size_t i = 0; i < n; ++i)
+    {
+        crc ^= p[i];
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    return ~crc;
+}
+
+void PutBE(std::string* s, DWORD v)
+{
+    for (int shift = 24; shift >= 0; shift -= 8) s->push_back(static_cast<char>((v >> shift) & 0xFF));
+}
+
+void PngChunk(std::string* png, const char* type, const std::string& data)
+{
+    PutBE(png, static_cast<DWORD>(data.size()));
+    std::string body = std::string(type, 4) + data;
+    png->append(body);
+    PutBE(png, Crc32(reinterpret_cast<const unsigned char*>(body.data()), body.size()));
+}
+
+bool Shot(Robot& r, HWND h, const std::wstring& path)
+{
+    RECT rc = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    if (h && !::GetWindowRect(h, &rc))
+    {
+        r.sError = L"the current window has gone";
+        return false;
+    }
+    const int w = rc.right - rc.left, ht = rc.bottom - rc.top;
+    if (w <= 0 || ht <= 0)
+    {
+        r.sError = L"the window has no area";
+        return false;
+    }
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = -ht;  // top down
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC screen = ::GetDC(nullptr);
+    HDC mem = ::CreateCompatibleDC(screen);
+    HBITMAP bmp = ::CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bool ok = bmp != nullptr;
+    if (ok)
+    {
+        HGDIOBJ old = ::SelectObject(mem, bmp);
+        ok = ::BitBlt(mem, 0, 0, w, ht, screen, rc.left, rc.top, SRCCOPY) != 0;
+        ::GdiFlush();
+        ::SelectObject(mem, old);
+    }
+    std::string raw;  // filter byte 0, then RGB, a row at a time
+    if (ok)
+    {
+        const unsigned char* px = static_cast<const unsigned char*>(bits);
+        raw.reserve(static_cast<size_t>(ht) * (1 + 3 * static_cast<size_t>(w)));
+        for (int y = 0; y < ht; ++y)
+        {
+            raw.push_back(0);
+            for (int x = 0; x < w; ++x)
+            {
+                const unsigned char* p = px + (static_cast<size_t>(y) * w + x) * 4;
+                raw.push_back(static_cast<char>(p[2]));
+                raw.push_back(static_cast<char>(p[1]));
+                raw.push_back(static_cast<char>(p[0]));
+            }
+        }
+    }
+    if (bmp) ::DeleteObject(bmp);
+    ::DeleteDC(mem);
+    ::ReleaseDC(nullptr, screen);
+    if (!ok)
+    {
+        r.sError = L"cannot read the screen";
+        return false;
+    }
+    std::string z = "\x78\x01";  // zlib, stored blocks
+    DWORD a = 1, b = 0;
+    for (size_t at = 0; at < raw.size() || at == 0;)
+    {
+        const size_t n = raw.size() - at < 65535 ? raw.size() - at : 65535;
+        z.push_back(at + n == raw.size() ? 1 : 0);
+        z.push_back(static_cast<char>(n & 0xFF));
+        z.push_back(static_cast<char>(n >> 8));
+        z.push_back(static_cast<char>(~n & 0xFF));
+        z.push_back(static_cast<char>((~n >> 8) & 0xFF));
+        z.append(raw, at, n);
+        for (size_t i = at; i < at + n; ++i)
+        {
+            a = (a + static_cast<unsigned char>(raw[i])) % 65521;
+            b = (b + a) % 65521;
+        }
+        at += n;
+        if (n == 0) break;
+    }
+    PutBE(&z, (b << 16) | a);
+    std::string png = "\x89PNG\r\n\x1A\n";
+    std::string header;
+    PutBE(&header, static_cast<DWORD>(w));
+    PutBE(&header, static_cast<DWORD>(ht));
+    header += std::string("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB
+    PngChunk(&png, "IHDR", header);
+    PngChunk(&png, "IDAT", z);
+    PngChunk(&png, "IEND", std::string());
+    HANDLE f = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD put = 0;
+    ok = f != INVALID_HANDLE_VALUE && ::WriteFile(f, png.data(), static_cast<DWORD>(png.size()), &put, nullptr) &&
+         put == png.size();
+    if (f != INVALID_HANDLE_VALUE) ::CloseHandle(f);
+    if (!ok)
+    {
+        r.sError = L"cannot write " + path;
+        return false;
+    }
+    Say(L"shot " + path + L" " + std::to_wstring(w) + L"x" + std::to_wstring(ht));
+    return true;
+}
+
+// With ROBOT_SHOTS set to a folder, every dialog that `wait dialog` finds
+// is also written there as a PNG (numbered, with its title), once painted.
+void ShotOfDialog(Robot& r, HWND h)
+{
+    wchar_t dir[MAX_PATH] = {0};
+    if (!::GetEnvironmentVariableW(L"ROBOT_SHOTS", dir, MAX_PATH) || !dir[0]) return;
+    static int count = 0;
+    DWORD_PTR ignored = 0;
+    ::SendMessageTimeoutW(h, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &ignored);
+    ::Sleep(300);
+    wchar_t title[128] = {0};
+    ::GetWindowTextW(h, title, 127);
+    std::wstring name;
+    for (const wchar_t* p = title; *p; ++p) name += (iswalnum(*p) ? *p : L'_');
+    wchar_t number[32];
+    swprintf(number, 32, L"%03d-%lu-", ++count, static_cast<unsigned long>(::GetCurrentProcessId()));
+    Robot quiet = r;
+    Shot(quiet, h, std::wstring(dir) + L"\\" + number + name + L".png");
+}
+
+// ---------------------------------------------------------------------------
 // Commands
 
 bool NeedArgs(Robot& r, const std::vector<std::wstring>& a, size_t n)
@@ -893,7 +1207,54 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
             return false;
         }
         r.hCurrent = found;
+        if (dialog && cmd == L"wait") ShotOfDialog(r, found);
+        if (dialog && cmd == L"wait" && r.bLayoutAtWait) return CheckLayout(r, found);
         return true;
+    }
+    if (cmd == L"check-layout")
+    {
+        // check-layout: the current window now; check-layout on|off: every
+        // dialog that `wait dialog` finds from now on.
+        if (a.size() > 1)
+        {
+            if (a[1] != L"on" && a[1] != L"off")
+            {
+                r.sError = L"check-layout [on|off]";
+                return false;
+            }
+            r.bLayoutAtWait = a[1] == L"on";
+            return true;
+        }
+        if (!r.hCurrent || !::IsWindow(r.hCurrent))
+        {
+            r.sError = L"no current window";
+            return false;
+        }
+        return CheckLayout(r, r.hCurrent);
+    }
+    if (cmd == L"layout-exempt")
+    {
+        // layout-exempt DIALOG-PATTERN ID [inside|overlap|text] "REASON"
+        if (!NeedArgs(r, a, 3) || !IdArg(r, a[2], &id)) return false;
+        const std::wstring kind = a.size() > 4 ? a[3] : std::wstring();
+        if (!kind.empty() && kind != L"inside" && kind != L"overlap" && kind != L"text")
+        {
+            r.sError = L"the kind of an exemption is inside, overlap or text";
+            return false;
+        }
+        if (a.back().empty())
+        {
+            r.sError = L"an exemption needs its reason";
+            return false;
+        }
+        r.exemptions.push_back({a[1], id, kind, a.back()});
+        return true;
+    }
+    if (cmd == L"shot")
+    {
+        if (!NeedArgs(r, a, 1)) return false;
+        HWND h = r.hCurrent && ::IsWindow(r.hCurrent) ? ::GetAncestor(r.hCurrent, GA_ROOT) : nullptr;
+        return Shot(r, h, a[1]);
     }
     if (cmd == L"wait-gone")
     {
@@ -1247,7 +1608,7 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
 int Usage()
 {
     std::fputs(
-        "usage: robot [--pid N] [--timeout MS] (-e \"command\")... [script-file]\n"
+        "usage: robot [--pid N] [--timeout MS] [--check-layout] (-e \"command\")... [script-file]\n"
         "       script commands: see tests/robot/README.md\n",
         stderr);
     return 2;
@@ -1307,6 +1668,10 @@ int main()
         {
             robot.nTimeout = static_cast<DWORD>(n);
             ++i;
+        }
+        else if (arg == L"--check-layout")
+        {
+            robot.bLayoutAtWait = true;
         }
         else if (arg == L"-e" && i + 1 < argc)
         {

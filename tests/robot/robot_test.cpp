@@ -120,6 +120,7 @@ TEST(Robot, DrivesADialog)
         "expect-item 1007 Velto01Kit",
         "select 1007 \"Kapro03*\"",
         "print 1003",
+        "check-layout",
         "click 1",
     }));
     EXPECT_EQ(dialog.Show(-1), 1);
@@ -135,6 +136,87 @@ TEST(Robot, DrivesADialog)
     EXPECT_NE(out.find("robot: item 2 = \"t\xC5\x99i\""), std::string::npos) << out;  // UTF-8 output
     EXPECT_NE(out.find("message box \"Dotaz\": Opravdu pokra\xC4\x8Dovat?"), std::string::npos) << out;
     EXPECT_NE(out.find("robot: done"), std::string::npos);
+}
+
+class CLayoutDialog : public CMyDialog
+{
+public:
+    CLayoutDialog() : CMyDialog(IDD_ROBOT_LAYOUT) {}
+    int OnInitDialog() override
+    {
+        SetDlgItemTextA(IDC_LONG_VALUE, "Marhold Bretov 0123456789 0123456789");
+        return 1;
+    }
+    int OnCommand(unsigned int wParam, long) override
+    {
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) EndDialog(LOWORD(wParam));
+        return 1;
+    }
+};
+
+std::string FileHead(const std::string& path, size_t n)
+{
+    std::string head(n, '\0');
+    HANDLE f = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (f == INVALID_HANDLE_VALUE) return std::string();
+    DWORD got = 0;
+    ::ReadFile(f, &head[0], static_cast<DWORD>(n), &got, nullptr);
+    ::CloseHandle(f);
+    head.resize(got);
+    return head;
+}
+
+// Each breach is found and named with its controls and rectangles; the
+// group box's contents and the control over its title are not breaches;
+// an exemption with its reason lets a control be; the check at every
+// `wait dialog` fails the wait; a shot is a PNG.
+TEST(Robot, LayoutCheck)
+{
+    {
+        CLayoutDialog dialog;
+        RobotRun robot;
+        ASSERT_TRUE(robot.Start({"check-layout on", "wait dialog \"Rozvr*\"", "click 1"}));
+        dialog.Show(-1);
+        EXPECT_EQ(robot.Wait(), 1);
+        const std::string out = robot.Output();
+        EXPECT_NE(out.find("FAIL line 2: layout of"), std::string::npos) << out;
+        for (const char* breach : {"control 2004 (Static) at ", "its text \"Tenhle", "control 2005 (Edit) at ",
+                                   "its value \"Marhold", "controls 2006 (Button) at ", "and 2007 (Button) at ",
+                                   "control 2008 (Button) at ", "is outside the client area", "4 breach(es)"})
+            EXPECT_NE(out.find(breach), std::string::npos) << breach << "\n" << out;
+        for (const char* allowed : {" 2001 ", " 2002 ", " 2003 ", " 1 (Button)"})
+            EXPECT_EQ(out.find(allowed), std::string::npos) << allowed << "\n" << out;
+    }
+    {
+        CLayoutDialog dialog;
+        RobotRun robot;
+        ASSERT_TRUE(robot.Start({"layout-exempt \"Rozvr*\" 2004 \"the label is cut on purpose\"",
+                                 "layout-exempt \"Jiný\" 2005 \"another dialog's exemption\"",
+                                 "layout-exempt \"Rozvr*\" 2005 overlap \"another kind's exemption\"",
+                                 "layout-exempt \"Rozvr*\" 2006 overlap \"the two buttons overlap on purpose\"",
+                                 "layout-exempt \"*\" 2008 \"outside on purpose\"", "wait dialog \"Rozvr*\"",
+                                 "check-layout"}));
+        dialog.Show(-1);
+        EXPECT_EQ(robot.Wait(), 1);
+        const std::string out = robot.Output();
+        EXPECT_NE(out.find("exempt (the label is cut on purpose): control 2004"), std::string::npos) << out;
+        EXPECT_NE(out.find("exempt (the two buttons overlap on purpose): controls 2006"), std::string::npos) << out;
+        EXPECT_NE(out.find("1 breach(es)"), std::string::npos) << out;  // 2005: the exemptions are another's
+    }
+    {
+        char dir[MAX_PATH];
+        ::GetTempPathA(MAX_PATH, dir);
+        const std::string shot = std::string(dir) + "robot-layout-" + std::to_string(::GetCurrentProcessId()) + ".png";
+        CLayoutDialog dialog;
+        RobotRun robot;
+        ASSERT_TRUE(robot.Start({"layout-exempt \"Rozvr*\" 2004 \"cut\"", "layout-exempt \"Rozvr*\" 2005 \"cut\"",
+                                 "layout-exempt \"Rozvr*\" 2007 \"overlap\"", "layout-exempt \"Rozvr*\" 2008 \"out\"",
+                                 "wait dialog \"Rozvr*\"", "check-layout", "shot \"" + shot + "\"", "click 1"}));
+        EXPECT_EQ(dialog.Show(-1), IDOK);
+        EXPECT_EQ(robot.Wait(), 0) << robot.Output();
+        EXPECT_EQ(FileHead(shot, 8), "\x89PNG\r\n\x1A\n");
+        ::DeleteFileA(shot.c_str());
+    }
 }
 
 TEST(Robot, AFailingLineEndsTheRunWithItsReason)

@@ -10,3 +10,15 @@
 #define IDC_STATUS 1006
 #define IDC_TREE 1007
 #define IDC_LATER 1008  // disabled until the check box is checked
+
+// The layout check's dialog: a group box with its title check box and a
+// label inside it (all allowed), then one breach of each kind.
+#define IDD_ROBOT_LAYOUT 2101
+#define IDC_GROUP 2001
+#define IDC_GROUP_TITLE 2002
+#define IDC_GROUP_LABEL 2003
+#define IDC_LONG_LABEL 2004  // its text does not fit
+#define IDC_LONG_VALUE 2005  // its value is wider than the field
+#define IDC_OVER_A 2006      // overlaps IDC_OVER_B
+#define IDC_OVER_B 2007
+#define IDC_OUTSIDE 2008  // reaches beyond the client area

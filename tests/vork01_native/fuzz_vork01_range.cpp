@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const vork01::InputSetting& in : inputs)
         if (in.socket < -1 || in.socket >= vork01::kItemCount || in.alternative < 0 || in.alternative > 1)
             __builtin_trap();
-    vork01::CommandList list(vork01::Vork01Builder());
+    builder::CommandList list(vork01::Vork01Builder());
     list.Read(text, size ? data[0] : 0, size > 1 && (data[1] & 1));
     const std::string once = list.Collect();
     list.Rederive(0);

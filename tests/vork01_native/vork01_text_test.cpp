@@ -8,6 +8,7 @@
 #include "testers/vork/vork01kit/vork01_text.h"
 #include "testers/vork/vorkrig/vork_eeprom.h"
 
+using namespace builder;
 using namespace vork01;
 
 namespace {

@@ -168,3 +168,43 @@ TEST(VorkModule, Vork01Readings)
     EXPECT_EQ("1.00/VORK-01*20041004\r", f.Send("?/"));
     EXPECT_EQ("", f.Send("#000\r")) << "readings only out of service mode";
 }
+
+// A VORK-02's relays wired back to its inputs: the counters count the
+// edges the stored counter modes name, the first counter read after
+// power-on carries the reset mark, an unwired input counts nothing, and in
+// checksum mode commands and answers carry their checksums.
+TEST(VorkModule, Vork02LoopBack)
+{
+    Line l;
+    l.Do("ident 1.00 VORK-02 20240115");
+    const std::string script = "%0002000400\r@02M2200A0A\r";  // address 2, X1 counts falling edges
+    std::string hex = ToHex(Bytes(script.begin(), script.end()));
+    hex.erase(std::remove(hex.begin(), hex.end(), ' '), hex.end());
+    l.Do("script " + hex);
+    EXPECT_EQ("<0000\r", l.Send("@02P1\r")) << "the reset mark of power-on";
+    EXPECT_EQ(">0000\r", l.Send("@02P1\r"));
+    for (const char* m : {"3", "0", "3", "0"}) EXPECT_EQ(">\r", l.Send(std::string("@02") + m + "\r"));
+    EXPECT_EQ(">0002\r", l.Send("@02P1\r")) << "X0: two rising edges";
+    EXPECT_EQ(">0002\r", l.Send("@02P2\r")) << "X1: two falling edges";
+    l.Send("@025\r");
+    EXPECT_EQ(">02I05\r", l.Send("@02I\r"));
+    l.Do("unwire 2");
+    l.Send("@020\r");
+    l.Send("@024\r");
+    EXPECT_EQ(">02I00\r", l.Send("@02I\r")) << "X2 off its relay";
+    EXPECT_EQ(">0001\r", l.Send("@02P4\r")) << "only the edge of \"@025\", while X2 was wired";
+    l.Do("input 2 1");
+    EXPECT_EQ(">02I04\r", l.Send("@02I\r"));
+    l.Do("counter 3 65535");
+    l.Send("@028\r");
+    EXPECT_EQ(">0000\r", l.Send("@02P8\r")) << "a 16-bit counter wraps";
+
+    Line c;
+    c.Do("ident 1.00 VORK-02 20240115");
+    const std::string chk = "%0002000440\r";
+    hex = ToHex(Bytes(chk.begin(), chk.end()));
+    hex.erase(std::remove(hex.begin(), hex.end(), ' '), hex.end());
+    c.Do("script " + hex);
+    EXPECT_EQ("", c.Send("@02I\r")) << "no checksum in checksum mode";
+    EXPECT_EQ(">02I0049\r", c.Send("@02IEB\r"));  // "@02I" sums to 0xEB, ">02I00" to 0x149
+}

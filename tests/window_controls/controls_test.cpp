@@ -3,6 +3,7 @@
 // (read back pixel by pixel); shared GDI objects held while windows exist.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string>
@@ -337,6 +338,86 @@ TEST_F(ControlsTest, ColoredTextAsksItsParentAtEveryPaint)
     EXPECT_EQ(CMyColoredText::m_hFont.GetReferenceCount(), 0);
     EXPECT_EQ(CMyColoredText::m_hFont.GetSafeHandle(), nullptr);
     EXPECT_EQ(CMyColoredText::m_hBrush.GetSafeHandle(), nullptr);
+}
+
+// The ink of a painted window: the box of its pixels that are not the face
+// colour.  Empty (right < left) without ink.
+RECT InkBox(HWND h)
+{
+    RECT rc;
+    ::GetClientRect(h, &rc);
+    RECT ink = {rc.right, rc.bottom, -1, -1};
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE) & 0xFFFFFF;
+    HDC dc = ::GetDC(h);
+    for (int y = 0; y < rc.bottom; ++y)
+        for (int x = 0; x < rc.right; ++x)
+            if ((::GetPixel(dc, x, y) & 0xFFFFFF) != face)
+            {
+                ink.left = std::min<LONG>(ink.left, x);
+                ink.top = std::min<LONG>(ink.top, y);
+                ink.right = std::max<LONG>(ink.right, x);
+                ink.bottom = std::max<LONG>(ink.bottom, y);
+            }
+    ::ReleaseDC(h, dc);
+    return ink;
+}
+
+// Which third of a length the middle of [from, to] lies in: 0, 1 or 2.
+int Third(LONG from, LONG to, LONG length) { return static_cast<int>((from + to) * 3 / (2 * length)); }
+
+TEST_F(ControlsTest, ColoredTextIsPlacedByItsOwnStyleBits)
+{
+    struct Case
+    {
+        unsigned long style;
+        int column, row;  // thirds of the box the text's middle lies in
+    } cases[] = {
+        {0, 0, 0},
+        {MCTS_RIGHT, 2, 0},
+        {MCTS_CENTER, 1, 0},
+        {MCTS_VCENTER, 0, 1},
+        {MCTS_CENTER | MCTS_VCENTER, 1, 1},
+        {MCTS_RIGHT | MCTS_VCENTER, 2, 1},
+        {MCTS_BOTTOM, 0, 2},
+        {SS_CENTER, 0, 0},  // the STATIC control's bits are not the control's
+        {SS_CENTERIMAGE, 0, 0},
+        {WS_BORDER | MCTS_CENTER | MCTS_VCENTER, 1, 1},
+    };
+    const int width = 300, height = 60;
+    for (const Case& c : cases)
+    {
+        CMyColoredText text;
+        RECT r = {10, 10, 10 + width, 10 + height};
+        ASSERT_EQ(text.Create("Wy", WS_CHILD | WS_VISIBLE | c.style, hParent, 1, 0, 0, &r), 1);
+        HWND h = static_cast<HWND>(text.GetSafeHandle());
+        ::UpdateWindow(h);
+        RECT client;
+        ::GetClientRect(h, &client);
+        RECT ink = InkBox(h);
+        ASSERT_GE(ink.right, ink.left) << std::hex << c.style;
+        EXPECT_EQ(Third(ink.left, ink.right, client.right), c.column) << std::hex << c.style;
+        EXPECT_EQ(Third(ink.top, ink.bottom, client.bottom), c.row) << std::hex << c.style;
+        ::DestroyWindow(h);
+    }
+}
+
+TEST_F(ControlsTest, ColoredTextWrapsOnlyWithItsWordBreakBit)
+{
+    int lines[2] = {0, 0};
+    const unsigned long styles[2] = {0, MCTS_WORDBREAK};
+    for (int i = 0; i < 2; ++i)
+    {
+        CMyColoredText text;
+        RECT r = {10, 10, 110, 110};
+        ASSERT_EQ(text.Create("Www www www www www", WS_CHILD | WS_VISIBLE | styles[i], hParent, 1, 0, 0, &r), 1);
+        HWND h = static_cast<HWND>(text.GetSafeHandle());
+        ::UpdateWindow(h);
+        RECT ink = InkBox(h);
+        lines[i] = ink.bottom - ink.top;
+        ::DestroyWindow(h);
+    }
+    EXPECT_GT(lines[0], 0);
+    EXPECT_GT(lines[1], 2 * lines[0]);  // three lines or more where one stood
 }
 
 TEST_F(ControlsTest, StyleConvert)

@@ -89,11 +89,11 @@ int CMyColoredText::OnPaint(void* hDC)
 unsigned int CMyColoredText::StyleConvert(unsigned long nStyle)
 {
     unsigned int format = DT_LEFT | DT_TOP;
-    if (nStyle & 0x2) format |= DT_RIGHT;
-    if (nStyle & 0x4) format |= DT_SINGLELINE;
-    if (nStyle & 0x8) format |= DT_SINGLELINE | DT_BOTTOM;
-    if (nStyle & 0x10) format |= DT_CENTER;
-    if (nStyle & 0x20) format |= DT_SINGLELINE | DT_VCENTER;
-    if (nStyle & 0x40) format |= DT_WORDBREAK;
+    if (nStyle & MCTS_RIGHT) format |= DT_RIGHT;
+    if (nStyle & MCTS_SINGLELINE) format |= DT_SINGLELINE;
+    if (nStyle & MCTS_BOTTOM) format |= DT_SINGLELINE | DT_BOTTOM;
+    if (nStyle & MCTS_CENTER) format |= DT_CENTER;
+    if (nStyle & MCTS_VCENTER) format |= DT_SINGLELINE | DT_VCENTER;
+    if (nStyle & MCTS_WORDBREAK) format |= DT_WORDBREAK;
     return format;
 }

@@ -68,6 +68,20 @@ protected:
     unsigned int m_nControlId;
 };
 
+// The style bits of a coloured text, beside WS_CHILD, WS_VISIBLE and
+// WS_BORDER.  They are the control's own, not the STATIC control's SS_
+// values: SS_CENTER (0x1) and SS_CENTERIMAGE (0x200) mean nothing to it.
+// No bit draws the text left-aligned at the top.
+enum
+{
+    MCTS_RIGHT = 0x2,       // right-aligned
+    MCTS_SINGLELINE = 0x4,  // one line
+    MCTS_BOTTOM = 0x8,      // one line at the bottom
+    MCTS_CENTER = 0x10,     // centred horizontally
+    MCTS_VCENTER = 0x20,    // one line centred vertically
+    MCTS_WORDBREAK = 0x40   // wrapped at word ends
+};
+
 class PANEWORKS_API CMyColoredText : public CMyControlWindow
 {
 public:
@@ -81,7 +95,7 @@ public:
     int OnEraseBkgnd(void* hDC) override;
     int OnPaint(void* hDC) override;
 
-    // The DrawText format for a static style.
+    // The DrawText format for a window style (its MCTS_ bits).
     unsigned int StyleConvert(unsigned long nStyle);
 
     static CMyResidentBrush m_hBrush;

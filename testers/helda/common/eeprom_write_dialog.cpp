@@ -125,9 +125,9 @@ int CEEPROMWriteDialog::OnInitDialog()
         reinterpret_cast<HANDLE>(SetWindowLongPtrA(hNumber, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(NumberProc))));
     for (int i = 0; i < 5; ++i)
         CreateText(m_Labels[i], m_hWnd, kLabels[i].id, kLabelTexts[i], kLabels[i].l, kLabels[i].t, kLabels[i].r,
-                   kLabels[i].b, SS_RIGHT);
+                   kLabels[i].b, MCTS_RIGHT);
     CreateText(m_Status, m_hWnd, IDC_W_STATUS, m_bFirstWrite ? kAskInput : "", 98, 309, 540, 350,
-               WS_BORDER | SS_CENTER | SS_CENTERIMAGE);
+               WS_BORDER | MCTS_CENTER | MCTS_VCENTER);
     if (m_bFirstWrite)
     {
         CheckDlgButton(IDC_W_FILTER, *m_pFilter == 1);

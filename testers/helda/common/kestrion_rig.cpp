@@ -96,7 +96,7 @@ void CKestrionRig::GetWriteTag(unsigned char* pTag) { ConfigWriteTag(*this, pTag
 int CKestrionRig::Exchange(int nLength, unsigned char nStation, int bReset)
 {
     if (nLength <= 0) return 0;
-    const int n = m_pPortThread->Query(m_Comm.GetSendMessage(), nLength, m_Comm.GetReceiveMessage(),
+    const int n = m_pPortThread->PacedQuery(m_Comm.GetSendMessage(), nLength, m_Comm.GetReceiveMessage(),
                                        m_Comm.GetReceiveMessageLength(), bReset);
     return m_Comm.CheckMessage(n, nStation) ? n : 0;
 }

@@ -52,7 +52,7 @@ int CMeasureDialog::OnInitDialog()
     const int n = bCounter ? ZABLE_FIELDS : 1;
     for (int i = 0; i < n; ++i)
         CreateText(m_Fields[i], m_hWnd, pFields[i].id, "---", pFields[i].l, pFields[i].t, pFields[i].r, pFields[i].b,
-                   SS_CENTERIMAGE);
+                   MCTS_VCENTER);
     InterlockedExchange(&m_bRun, 1);
     StartWorker(&m_hThread, Worker, this);
     return 1;

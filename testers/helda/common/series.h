@@ -76,6 +76,7 @@ struct _SERIES_TABLE
     unsigned int nTestText;
     unsigned int nConfirmPrompt;
     int bConfirmButtonTexts;  // the confirmation dialog takes its button texts from the tester
+    unsigned long nTestStatusStyle;  // the status text's MCTS_ bits
 };
 
 // One run of the series loop: 1 one unit configured, 2 ended by the

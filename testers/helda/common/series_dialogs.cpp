@@ -95,7 +95,8 @@ int CTestConfigDialog::OnInitDialog()
     const unsigned int kIds[2] = {m_Table.nTestText, IDCANCEL};
     SetTexts(kIds, 2);
     CreateText(m_Status, m_hWnd, m_Table.nTestStatus,
-               Texts()->GetDialogControlName(IDD_CONFIG_TEST, m_Table.nTestStatus), 5, 5, 400, 50, 0);
+               Texts()->GetDialogControlName(IDD_CONFIG_TEST, m_Table.nTestStatus), 5, 5, 400, 50,
+               m_Table.nTestStatusStyle);
     InterlockedExchange(&m_bRun, 1);
     StartWorker(&m_hThread, Worker, this);
     return 1;

@@ -81,7 +81,7 @@ const _TESTER_CONTROL_TEXT kControls[] = {
 };
 
 const _SERIES_TABLE kSeries = {
-    kTypes, 2, "HELDA-01", 30, 31, 32, 33, 39, 34, 38, 35, 36, 37, 40, 41, 20, 32805, 32806, 32800, 0,
+    kTypes, 2, "HELDA-01", 30, 31, 32, 33, 39, 34, 38, 35, 36, 37, 40, 41, 20, 32805, 32806, 32800, 0, 0,
 };
 
 }  // namespace

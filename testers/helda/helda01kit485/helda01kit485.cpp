@@ -68,7 +68,7 @@ const _TESTER_CONTROL_TEXT kControls[] = {
 
 // Only the test dialog's texts are used of the series table.
 const _SERIES_TABLE kDialogTexts = {
-    nullptr, 0, "HELDA-01", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32805, 32806, 0, 0,
+    nullptr, 0, "HELDA-01", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32805, 32806, 0, 0, MCTS_CENTER | MCTS_VCENTER,
 };
 const _KIT485_TABLE kKit = {30, 33, 39, 34, 38, 35, 36, &kDialogTexts};
 

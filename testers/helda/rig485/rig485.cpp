@@ -75,7 +75,7 @@ int CKestrionRig485::Exchange(int nLength, unsigned char nStation, int bReset)
     int n = 0;
     if (nLength > 0)
     {
-        n = m_pPortThread->Query(m_Comm.GetSendMessage(), nLength, m_Comm.GetReceiveMessage(),
+        n = m_pPortThread->PacedQuery(m_Comm.GetSendMessage(), nLength, m_Comm.GetReceiveMessage(),
                                  m_Comm.GetReceiveMessageLength(), bReset);
         if (!m_Comm.CheckMessage(n, nStation)) n = 0;
     }

@@ -139,7 +139,7 @@ const Field kCounterFields[ZABLE_FIELDS] = {
     {IDC_ZMEASURE_FIRST + 1, 195, 75, 420, 100, 0, 0, 255},  {IDC_ZMEASURE_FIRST + 2, 195, 100, 420, 125, 0, 0, 255},
     {IDC_ZMEASURE_FIRST + 3, 195, 125, 420, 150, 0, 255, 0}, {IDC_ZMEASURE_FIRST + 4, 195, 150, 420, 175, 0, 255, 0},
 };
-const unsigned long kMeasureStyle = 0x50000020;
+const unsigned long kMeasureStyle = WS_CHILD | WS_VISIBLE | MCTS_VCENTER;
 
 class CMeasureDialog485 : public CDialog485
 {
@@ -463,7 +463,7 @@ private:
     int Request(int nLength, unsigned char nStation)
     {
         CKestrionCommPortThread* pPort = m_pTester->GetPortThread();
-        const int n = pPort->Query(m_Comm.GetSendMessage(), nLength, m_Comm.GetReceiveMessage(),
+        const int n = pPort->PacedQuery(m_Comm.GetSendMessage(), nLength, m_Comm.GetReceiveMessage(),
                                    m_Comm.GetReceiveMessageLength(), 0);
         // The answer goes to the own address of the request: check it first.
         const int nAccepted = m_Comm.CheckMessage(n, nStation) ? n : 0;

@@ -72,7 +72,7 @@ int CStartDialog485::OnInitDialog()
     SetDialogButtonIcon(IDC_START_INFO, IDI_RIG485_INFO, m_hModule);
     SetDialogButtonFocusedIcon(IDC_START_INFO, IDI_RIG485_INFO_HOT, m_hModule);
     RECT rc = {8, 145, 215, 195};
-    m_Warning.Create(m_pTester->GetDialogControlName(IDD_RIG485_START, IDC_START_WARNING), 0x50800050, m_hWnd,
+    m_Warning.Create(m_pTester->GetDialogControlName(IDD_RIG485_START, IDC_START_WARNING), WS_CHILD | WS_VISIBLE | WS_BORDER | MCTS_CENTER | MCTS_WORDBREAK, m_hWnd,
                      IDC_START_WARNING, 0, 0, &rc);
     OpenProbe(m_sPort.GetString(), 0);
     if (m_nAddress < 0)

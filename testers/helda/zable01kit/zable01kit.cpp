@@ -90,7 +90,7 @@ const _TESTER_CONTROL_TEXT kControls[] = {
 };
 
 const _SERIES_TABLE kSeries = {
-    kTypes, 1, "ZABLE-01", 34, 35, 36, 37, 43, 38, 42, 39, 40, 41, 44, 45, 20, 32800, 32801, 32795, 1,
+    kTypes, 1, "ZABLE-01", 34, 35, 36, 37, 43, 38, 42, 39, 40, 41, 44, 45, 20, 32800, 32801, 32795, 1, 0,
 };
 
 }  // namespace

@@ -79,7 +79,7 @@ const _TESTER_CONTROL_TEXT kControls[] = {
 
 // Only the test dialog's texts are used of the series table.
 const _SERIES_TABLE kDialogTexts = {
-    nullptr, 0, "ZABLE-01", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32804, 32805, 0, 0,
+    nullptr, 0, "ZABLE-01", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32804, 32805, 0, 0, MCTS_CENTER | MCTS_VCENTER,
 };
 const _KIT485_TABLE kKit = {34, 35, 40, 36, 39, 37, 38, &kDialogTexts};
 

@@ -28,6 +28,11 @@ const char kModule[] = "KAPRO-03";
 const unsigned short kHttpPort = 80;
 const DWORD kConnectLimitMs = 15000;
 const DWORD kPageLimitMs = 20000;
+// A page that is still coming when it holds this much text, or 20 s after
+// the request was sent (the wait a silent unit is given), is cut off: a unit
+// that keeps sending without ever closing the connection must not hold the
+// worker, nor the dialog, for ever.  The unit's page is a few kB.
+const int kPageMax = 64 * 1024;
 const int kReceiveMax = 512;
 const int kPagePass = 2000;  // a longer answer passes
 const int kAnswerRoom = 256;
@@ -226,16 +231,21 @@ int CEthernetThread::FetchPage(unsigned long nAddress)
         p += n;
         left -= n;
     }
+    const DWORD sent = GetTickCount();
     m_sAnswer.InitBuffer("");
     char piece[kReceiveMax + 1];
-    for (;;)
+    for (int received = 0;;)
     {
-        const int w = WaitSocket(0, kPageLimitMs);
+        const DWORD spent = GetTickCount() - sent;
+        if (received > kPageMax || spent >= kPageLimitMs) return -2;
+        // A silent unit still gets its 20 s: they are counted from the request.
+        const int w = WaitSocket(0, kPageLimitMs - spent);
         if (w == 0) return -2;
         if (w < 0) return -1;
         const int n = recv(AsSocket(m_hSocket), piece, kReceiveMax, 0);
         if (n == SOCKET_ERROR) return -1;
         if (n == 0) return 1;
+        received += n;
         // Counted as text: a NUL in a piece ends what is kept of it.
         piece[n] = '\0';
         m_sAnswer.Append(piece);

@@ -53,13 +53,6 @@ extern const _KAPRO_KIT g_Kapro03Kit = {
 
 namespace {
 
-const unsigned int kTransfer232Texts[] = {
-    IDC_TR_TEXT,        IDC_TR_LABEL0,      IDC_TR_LABEL0 + 1,  IDC_TR_LABEL0 + 2,  IDC_TR_LABEL0 + 3,
-    IDC_TR_LABEL0 + 4,  IDC_TR_LABEL0 + 5,  IDC_TR_LABEL0 + 6,  IDC_TR_LABEL0 + 7,  IDC_TR_LABEL0 + 8,
-    IDC_TR_LABEL0 + 9,  IDC_TR_LABEL0 + 10, IDC_TR_LABEL0 + 11, IDC_TR_LABEL0 + 12, IDC_TR_LABEL0 + 13,
-    IDC_TR_LABEL0 + 14, IDC_TR_LABEL0 + 15, IDC_TR_LABEL0 + 16, IDC_TR_LABEL0 + 17, IDC_TR_LABEL0 + 18,
-    IDC_TR_LABEL0 + 19, IDC_TR_BACK,        IDC_TR_AGAIN,       IDC_TR_LOOP,        IDC_TR_OK,
-};
 // The M-Bus template has the first six rates: the instruction, twelve
 // labels and the buttons.
 const unsigned int kTransferMBusTexts[] = {
@@ -72,22 +65,7 @@ const unsigned int kPowerRows[] = {IDC_PW_ON_VALUE, IDC_PW_OFF_VALUE};
 
 }  // namespace
 
-extern const _KAPRO_DIALOG g_Transfer232Dialog = {
-    IDD_K03_TRANSFER_232,
-    kTransfer232Texts,
-    FrameCount(kTransfer232Texts),
-    nullptr,
-    0,
-    "-----",
-    IDC_TR_BACK,
-    IDC_TR_AGAIN,
-    IDC_TR_OK,
-    21,
-    1,
-    0,
-    kModule,
-    IDI_K03_IDLE,
-};
+extern const _KAPRO_DIALOG g_Transfer232Dialog = KaproTransferDialog(IDD_K03_TRANSFER_232, kModule, IDI_K03_IDLE);
 extern const _KAPRO_DIALOG g_TransferMBusDialog = {
     IDD_K03_TRANSFER_MBUS,
     kTransferMBusTexts,
@@ -120,35 +98,16 @@ extern const _KAPRO_DIALOG g_PowerMBusDialog = {
     kModule,
     IDI_K03_IDLE,
 };
-// The bipolar and the alternating I/O dialogs differ only in their template.
-constexpr _KAPRO_DIALOG IODialog(unsigned int nTemplate)
-{
-    return {nTemplate,
-            g_KaproIOTexts,
-            FrameCount(g_KaproIOTexts),
-            g_KaproIORows,
-            FrameCount(g_KaproIORows),
-            "-----",
-            KAPRO_IO_BACK,
-            KAPRO_IO_AGAIN,
-            KAPRO_IO_OK,
-            7,
-            1,
-            0,
-            kModule,
-            IDI_K03_IDLE};
-}
-extern const _KAPRO_DIALOG g_BipolarIODialog = IODialog(IDD_K03_BIPOLAR_IO);
-extern const _KAPRO_DIALOG g_AlternateIODialog = IODialog(IDD_K03_ALTERNATE_IO);
-extern const _KAPRO_LOOP g_TransferLoop = {KAPRO_TRANSFER_LOOP, KAPRO_TRANSFER_STOP};
+extern const _KAPRO_DIALOG g_BipolarIODialog = KaproIODialog(IDD_K03_BIPOLAR_IO, kModule, IDI_K03_IDLE);
+extern const _KAPRO_DIALOG g_AlternateIODialog = KaproIODialog(IDD_K03_ALTERNATE_IO, kModule, IDI_K03_IDLE);
 
 class CTransfer232Dialog
-    : public CTransferDialogOf<CTransfer232Thread, g_Transfer232Dialog, g_TransferLoop, g_Kapro03Kit>
+    : public CTransferDialogOf<CTransfer232Thread, g_Transfer232Dialog, g_KaproTransferLoop, g_Kapro03Kit>
 {
     using CTransferDialogOf::CTransferDialogOf;
 };
 class CTransferMBusDialog
-    : public CTransferDialogOf<CTransferMBusThread, g_TransferMBusDialog, g_TransferLoop, g_Kapro03Kit>
+    : public CTransferDialogOf<CTransferMBusThread, g_TransferMBusDialog, g_KaproTransferLoop, g_Kapro03Kit>
 {
     using CTransferDialogOf::CTransferDialogOf;
 };

@@ -3,6 +3,7 @@
 #include "testers/frame/frametables.h"
 #include "testers/kapro/kapro03kit/kapro03kit.h"
 #include "testers/kapro/kapro03kit/kapro03kit_res.h"
+#include "testers/kapro/kits/transfer_texts.h"
 
 namespace {
 
@@ -54,9 +55,6 @@ const _TESTER_TEXT kDialogs[] = {
     {IDD_K03_USB_PORT, "Port setting for USB test"},
 };
 
-#define K03_RATE_ROWS(d, k, r) \
-    {d, 32780 + 2 * (k), "Baud rate " r " - COM1 -> COM2:"}, { d, 32781 + 2 * (k), "Baud rate " r " - COM2 -> COM1:" }
-
 #define K03_IO_ROWS(d)                                                                                   \
     {d, 32840, "Clearing:"}, {d, 32846, "Test FF:"}, {d, 32849, "Test 00:"}, {d, 32852, "Test 05:"},     \
         {d, 32855, "Test A0:"}, {d, 32858, "Test 50:"}, {d, 32861, "Test 0A:"}, {d, 32864, "&Do again"}, \
@@ -73,28 +71,28 @@ const _TESTER_CONTROL_TEXT kControls[] = {
     {2020, 32775, "OK"},
     {2020, 32776, "Cancel"},
     {2020, 32781, "Port is not available or it is using by another application."},
-    K03_RATE_ROWS(2027, 0, "300Bd"),
-    K03_RATE_ROWS(2027, 1, "600Bd"),
-    K03_RATE_ROWS(2027, 2, "1200Bd"),
-    K03_RATE_ROWS(2027, 3, "2400Bd"),
-    K03_RATE_ROWS(2027, 4, "4800Bd"),
-    K03_RATE_ROWS(2027, 5, "9600Bd"),
-    K03_RATE_ROWS(2027, 6, "19kBd"),
-    K03_RATE_ROWS(2027, 7, "38kBd"),
-    K03_RATE_ROWS(2027, 8, "76kBd"),
-    K03_RATE_ROWS(2027, 9, "153kBd"),
+    KAPRO_RATE_ROWS(2027, 0, "300Bd"),
+    KAPRO_RATE_ROWS(2027, 1, "600Bd"),
+    KAPRO_RATE_ROWS(2027, 2, "1200Bd"),
+    KAPRO_RATE_ROWS(2027, 3, "2400Bd"),
+    KAPRO_RATE_ROWS(2027, 4, "4800Bd"),
+    KAPRO_RATE_ROWS(2027, 5, "9600Bd"),
+    KAPRO_RATE_ROWS(2027, 6, "19kBd"),
+    KAPRO_RATE_ROWS(2027, 7, "38kBd"),
+    KAPRO_RATE_ROWS(2027, 8, "76kBd"),
+    KAPRO_RATE_ROWS(2027, 9, "153kBd"),
     {2027, 32820, "&Do again"},
     {2027, 32821, "&Loop"},
     {2027, 32822, "OK"},
     {2027, 32823, "&Back"},
     {2027, 32824, "Test suposes COM1 and COM2 loopback through RS422-RS232 converter"},
     {2027, 32825, "&Stop"},
-    K03_RATE_ROWS(2028, 0, "300Bd"),
-    K03_RATE_ROWS(2028, 1, "600Bd"),
-    K03_RATE_ROWS(2028, 2, "1200Bd"),
-    K03_RATE_ROWS(2028, 3, "2400Bd"),
-    K03_RATE_ROWS(2028, 4, "4800Bd"),
-    K03_RATE_ROWS(2028, 5, "9600Bd"),
+    KAPRO_RATE_ROWS(2028, 0, "300Bd"),
+    KAPRO_RATE_ROWS(2028, 1, "600Bd"),
+    KAPRO_RATE_ROWS(2028, 2, "1200Bd"),
+    KAPRO_RATE_ROWS(2028, 3, "2400Bd"),
+    KAPRO_RATE_ROWS(2028, 4, "4800Bd"),
+    KAPRO_RATE_ROWS(2028, 5, "9600Bd"),
     {2028, 32820, "&Do again"},
     {2028, 32821, "&Loop"},
     {2028, 32822, "OK"},

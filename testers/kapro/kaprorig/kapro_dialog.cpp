@@ -38,6 +38,8 @@ int CKaproWorker::Query(const unsigned char* pCommand, int nLength, unsigned cha
 
 unsigned long CKaproWorker::TickCount() { return GetTickCount(); }
 
+void CKaproWorker::Pause(unsigned long nMs) { Sleep(nMs); }
+
 int CKaproWorker::ScanReply(const char* pCommand, const char* pExpected, unsigned long nLimitMs)
 {
     return m_Scanner.ScanReply(*this, pCommand, pExpected, nLimitMs);

@@ -136,9 +136,10 @@ protected:
     // The buttons back to the operator, OK focused as the default button.
     virtual void HandBack();
 
-    // CMonitorLink: the test object's Query and the tick count.
+    // CMonitorLink: the test object's Query, the tick count and Sleep.
     int Query(const unsigned char* pCommand, int nLength, unsigned char* pAnswer, int nMax, int nRead) override;
     unsigned long TickCount() override;
+    void Pause(unsigned long nMs) override;
 
     const _KAPRO_DIALOG* m_pTable;
     CMonitorScanner m_Scanner;

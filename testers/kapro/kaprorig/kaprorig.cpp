@@ -259,7 +259,11 @@ int CKaproRig::RunDialogTest(void* hWnd, CKaproTestDialog& dialog, unsigned int 
 {
     SendTestResult(hWnd, GetMessageA(nTitle), nullptr, 1, RESULT_INFO, 0);
     dialog.SetParam(m_pPortThread, this, bShowBack);
-    const int r = dialog.Show(-1);
+    return ReportResult(hWnd, dialog.Show(-1), nSuccess);
+}
+
+int CKaproRig::ReportResult(void* hWnd, int r, unsigned int nSuccess)
+{
     unsigned int message = 0;
     unsigned char colour = RESULT_INFO;
     switch (r)

@@ -210,6 +210,9 @@ public:
     // error, 2 user break, 6 back to the previous test; any other result
     // writes nothing more.  The dialog's result.
     int RunDialogTest(void* hWnd, CKaproTestDialog& dialog, unsigned int nTitle, unsigned int nSuccess, int bShowBack);
+    // The result line of a test dialog's result r as RunDialogTest writes it
+    // (nothing for a result that is none of the four); r.
+    int ReportResult(void* hWnd, int r, unsigned int nSuccess);
     // The same with a dialog of type TDialog made from the templates of
     // hModule (KaproRig's own, or a test library's).
     template <class TDialog>

@@ -71,3 +71,11 @@ public:
 extern const unsigned int g_KaproIORows[8];
 extern const unsigned int g_KaproIOTexts[13];
 extern const _KAPRO_LOOP g_KaproIOLoop;
+
+// The table of a kit's bipolar or alternate dialog: only the template, the
+// caption of its boxes and its first state icon differ.
+constexpr _KAPRO_DIALOG KaproIODialog(unsigned int nTemplate, const char* pCaption, unsigned int nFirstIcon)
+{
+    return {nTemplate,     g_KaproIOTexts, 13, g_KaproIORows, 8, "-----", KAPRO_IO_BACK, KAPRO_IO_AGAIN,
+            KAPRO_IO_OK,   7,              1,  0,             pCaption,  nFirstIcon};
+}

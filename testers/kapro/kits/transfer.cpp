@@ -13,6 +13,17 @@ const _KAPRO_RATE g_KaproRates[KAPRO_RATE_COUNT] = {
     {76, "00012C00", 0, 8},  {153, "00025800", 0, 4},
 };
 
+const unsigned int g_KaproTransferTexts[25] = {
+    KAPRO_TRANSFER_TEXT,       KAPRO_TRANSFER_LABEL0,      KAPRO_TRANSFER_LABEL0 + 1,  KAPRO_TRANSFER_LABEL0 + 2,
+    KAPRO_TRANSFER_LABEL0 + 3, KAPRO_TRANSFER_LABEL0 + 4,  KAPRO_TRANSFER_LABEL0 + 5,  KAPRO_TRANSFER_LABEL0 + 6,
+    KAPRO_TRANSFER_LABEL0 + 7, KAPRO_TRANSFER_LABEL0 + 8,  KAPRO_TRANSFER_LABEL0 + 9,  KAPRO_TRANSFER_LABEL0 + 10,
+    KAPRO_TRANSFER_LABEL0 + 11, KAPRO_TRANSFER_LABEL0 + 12, KAPRO_TRANSFER_LABEL0 + 13, KAPRO_TRANSFER_LABEL0 + 14,
+    KAPRO_TRANSFER_LABEL0 + 15, KAPRO_TRANSFER_LABEL0 + 16, KAPRO_TRANSFER_LABEL0 + 17, KAPRO_TRANSFER_LABEL0 + 18,
+    KAPRO_TRANSFER_LABEL0 + 19, KAPRO_TRANSFER_BACK,        KAPRO_TRANSFER_AGAIN,       KAPRO_TRANSFER_LOOP,
+    KAPRO_TRANSFER_OK,
+};
+const _KAPRO_LOOP g_KaproTransferLoop = {KAPRO_TRANSFER_LOOP, KAPRO_TRANSFER_STOP};
+
 namespace {
 
 // Every BIOS routine answers with "0000" in its reply when it has done its
@@ -95,6 +106,19 @@ const _KAPRO_RATE* FindRate(int nCode)
 }
 
 }  // namespace
+
+void CTransferWorker::HandBack()
+{
+    if (!m_pKit || m_pKit->bFocusOk)
+    {
+        CKaproLoopWorker::HandBack();
+        return;
+    }
+    const _KAPRO_DIALOG& t = *m_pTable;
+    const unsigned int buttons[] = {t.nOk, t.nBack, t.nAgain, m_nLoop};
+    for (unsigned int id : buttons)
+        if (id) CMyDialog::EnableDialogItem(Window(), id, 1);
+}
 
 void CTransferWorker::ShowRow(unsigned int nRow, unsigned int nMessage, long nCode, int nState)
 {

@@ -34,6 +34,18 @@ enum
     KAPRO_TRANSFER_STOP = 32825,
 };
 
+// The controls whose texts the ten-rate dialogs set when they open: the
+// instruction, twenty labels and the four buttons; and their Loop button.
+extern const unsigned int g_KaproTransferTexts[25];
+extern const _KAPRO_LOOP g_KaproTransferLoop;
+
+// The table of a ten-rate dialog (RS-232 or RS-422): step target 21.
+constexpr _KAPRO_DIALOG KaproTransferDialog(unsigned int nTemplate, const char* pCaption, unsigned int nFirstIcon)
+{
+    return {nTemplate,         g_KaproTransferTexts, 25, nullptr, 0, "-----", KAPRO_TRANSFER_BACK, KAPRO_TRANSFER_AGAIN,
+            KAPRO_TRANSFER_OK, 21,                   1,  0,       pCaption, nFirstIcon};
+}
+
 class CTransferWorker : public CKaproLoopWorker
 {
 public:
@@ -49,6 +61,8 @@ public:
     int PowerOff() { return SwitchPower(0); }
 
 protected:
+    // The buttons back; a kit without focus on OK leaves the focus alone.
+    void HandBack() override;
     // One block from channel nFrom to the other one.
     int Transfer(int nFrom);
     int SwitchPower(int bOn);

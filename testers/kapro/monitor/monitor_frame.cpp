@@ -44,6 +44,18 @@ int KaproBuildRequest(unsigned char* pFrame, int nSize, const unsigned char* pCo
     return n + KAPRO_FRAME_OVERHEAD;
 }
 
+int CMonitorLink::PacedQuery(const unsigned char* pCommand, int nLength, unsigned char* pAnswer, int nMax)
+{
+    const unsigned long start = TickCount();
+    const int got = Query(pCommand, nLength, pAnswer, nMax, 1);
+    if (got <= 0)
+    {
+        const unsigned long took = TickCount() - start;
+        if (took < KAPRO_READ_MS) Pause(KAPRO_READ_MS - took);
+    }
+    return got;
+}
+
 void CReplyScanner::Reset()
 {
     m_nState = STATE_START;
@@ -125,7 +137,7 @@ int CMonitorScanner::Scan(CMonitorLink& link, unsigned long nStart, const unsign
                           const char* pExpected, unsigned long nLimitMs)
 {
     CReplyScanner scanner;
-    int got = link.Query(pCommand, nLength, m_aReceive, KAPRO_RECEIVE_SIZE, 1);
+    int got = link.PacedQuery(pCommand, nLength, m_aReceive, KAPRO_RECEIVE_SIZE);
     for (;;)
     {
         int length = 0;
@@ -137,7 +149,7 @@ int CMonitorScanner::Scan(CMonitorLink& link, unsigned long nStart, const unsign
             if (!pExpected || std::strstr(m_szReply, pExpected)) return length;
             return 0;
         }
-        got = link.Query(nullptr, 0, m_aReceive, KAPRO_RECEIVE_SIZE, 1);
+        got = link.PacedQuery(nullptr, 0, m_aReceive, KAPRO_RECEIVE_SIZE);
         // Unsigned difference: a wrap of the tick count does no harm.
         if (link.TickCount() - nStart > nLimitMs) return KAPRO_SCAN_TIMEOUT;
     }

@@ -57,6 +57,11 @@ enum
 
 // The time a reply is waited for unless the caller names another.
 const unsigned long KAPRO_REPLY_LIMIT_MS = 1000;
+// The port server's read time.  A read that brought no bytes and came back
+// sooner (a port refused or gone, a failed reconnect: the server answers at
+// once) is padded to it, so that a loop of reads up to a time limit waits as
+// it does on a silent line instead of spinning.
+const unsigned long KAPRO_READ_MS = 399;
 
 // Writes the request frame of n command bytes into pFrame (nSize bytes).
 // Returns the frame's length n + 10, or 0 when n is negative, the command is
@@ -71,6 +76,10 @@ class KAPRO_MONITOR_API CMonitorLink
 public:
     virtual int Query(const unsigned char* pCommand, int nLength, unsigned char* pAnswer, int nMax, int nRead) = 0;
     virtual unsigned long TickCount() = 0;
+    // Waits nMs milliseconds.
+    virtual void Pause(unsigned long nMs) = 0;
+    // Query with a read, padded to the read time when it brought no bytes.
+    int PacedQuery(const unsigned char* pCommand, int nLength, unsigned char* pAnswer, int nMax);
 
 protected:
     ~CMonitorLink() = default;

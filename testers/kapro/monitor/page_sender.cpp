@@ -136,7 +136,19 @@ int CPageSender::SendPageRepeated(CMonitorScanner& scanner, CMonitorLink& link, 
 namespace {
 
 // Places one data record, sending each page that its bytes leave.
-int LoadData(const _SRECORD& rec, CMonitorScanner& scanner, CMonitorLink& link, CPageSender& page)
+int LoadData(const _SRECORD& rec, CMonitorScanner& scanner, CMonitorLink& link, CPageSender& page, int bJudged);
+
+// Sends the current page: judged, as SendPageRepeated; unjudged, once, and
+// the page is forgotten whatever came back.
+int FlushPage(CMonitorScanner& scanner, CMonitorLink& link, CPageSender& page, int bJudged)
+{
+    if (bJudged) return page.SendPageRepeated(scanner, link);
+    page.SendPage(scanner, link);
+    page.Reset();
+    return KAPRO_LOAD_OK;
+}
+
+int LoadData(const _SRECORD& rec, CMonitorScanner& scanner, CMonitorLink& link, CPageSender& page, int bJudged)
 {
     unsigned long address = rec.nAddress;
     int placed = 0;
@@ -145,7 +157,7 @@ int LoadData(const _SRECORD& rec, CMonitorScanner& scanner, CMonitorLink& link, 
     do {
         if (page.NeedsSend(address))
         {
-            const int r = page.SendPageRepeated(scanner, link);
+            const int r = FlushPage(scanner, link, page, bJudged);
             if (r != KAPRO_LOAD_OK) return r;
         }
         const int n = page.Place(address, rec.aData + placed, rec.nCount - placed);
@@ -155,39 +167,44 @@ int LoadData(const _SRECORD& rec, CMonitorScanner& scanner, CMonitorLink& link, 
     return KAPRO_LOAD_OK;
 }
 
+int Command(CMonitorScanner& scanner, CMonitorLink& link, const char* pCommand)
+{
+    return !pCommand || scanner.ScanReply(link, pCommand, nullptr) > 0;
+}
+
 }  // namespace
 
-int KaproDownloadImage(CMonitorScanner& scanner, CMonitorLink& link, CPageSender& page, const char* pPath,
-                       CLoadProgress* pProgress, _KAPRO_LOAD_FAULT* pFault)
+extern const _KAPRO_LOAD_STEPS g_KaproToolSteps = {KAPRO_CMD_LOAD_START, 1, KAPRO_CMD_LOAD_END, KAPRO_CMD_LOAD_RUN};
+
+int KaproOpenImage(CSRecordFile& file, const char* pPath, _KAPRO_LOAD_FAULT* pFault)
 {
     _KAPRO_LOAD_FAULT ignored;
     if (!pFault) pFault = &ignored;
     pFault->nLine = 0;
     pFault->nReason = SRECORD_REASON_NONE;
-
-    CSRecordFile file;  // closed on every way out
     if (file.Open(pPath) != SRECORD_OK) return KAPRO_LOAD_NOT_OPENED;
     const int checked = file.Check();
-    if (checked != SRECORD_OK)
-    {
-        pFault->nLine = file.BadLine();
-        pFault->nReason = file.BadReason();
-        return checked;
-    }
+    if (checked == SRECORD_OK) return KAPRO_LOAD_OK;
+    pFault->nLine = file.BadLine();
+    pFault->nReason = file.BadReason();
+    file.Close();
+    return checked;
+}
+
+int KaproSendRecords(CSRecordFile& file, CMonitorScanner& scanner, CMonitorLink& link, CPageSender& page,
+                     CLoadProgress* pProgress, int bPagesJudged, int* pEnded)
+{
+    *pEnded = 0;
     const long length = file.Length();
     const long step = length / 100 + 1;
-
-    if (scanner.ScanReply(link, KAPRO_CMD_LOAD_START, nullptr) <= 0) return KAPRO_LOAD_NO_ANSWER;
     if (pProgress)
     {
         pProgress->SetRange(length);
         pProgress->SetPosition(0);
     }
-
     page.Reset();
     long total = 0;
     long shown = 0;
-    int ended = 0;
     _SRECORD rec;
     while (file.Next(&rec))
     {
@@ -199,7 +216,7 @@ int KaproDownloadImage(CMonitorScanner& scanner, CMonitorLink& link, CPageSender
         }
         if (rec.cType == '2')
         {
-            const int r = LoadData(rec, scanner, link, page);
+            const int r = LoadData(rec, scanner, link, page, bPagesJudged);
             if (r != KAPRO_LOAD_OK) return r;
         }
         else if (rec.cType == '8')
@@ -207,17 +224,36 @@ int KaproDownloadImage(CMonitorScanner& scanner, CMonitorLink& link, CPageSender
             // The last page goes before the end record, wherever that points.
             if (page.IsActive())
             {
-                const int r = page.SendPageRepeated(scanner, link);
+                const int r = FlushPage(scanner, link, page, bPagesJudged);
                 if (r != KAPRO_LOAD_OK) return r;
             }
-            if (scanner.ScanReply(link, file.RawLine(), nullptr) > 0) ended = 1;
+            if (scanner.ScanReply(link, file.RawLine(), nullptr) > 0) *pEnded = 1;
         }
     }
-    file.Close();
-
-    if (scanner.ScanReply(link, KAPRO_CMD_LOAD_END, nullptr) <= 0) return KAPRO_LOAD_NO_ANSWER;
-    if (!ended) return KAPRO_LOAD_NO_END;
-    link.Query(reinterpret_cast<const unsigned char*>(KAPRO_CMD_LOAD_RUN),
-               static_cast<int>(sizeof KAPRO_CMD_LOAD_RUN - 1), nullptr, 0, 0);
     return KAPRO_LOAD_OK;
+}
+
+int KaproDownload(const _KAPRO_LOAD_STEPS& steps, CMonitorScanner& scanner, CMonitorLink& link, CPageSender& page,
+                  const char* pPath, CLoadProgress* pProgress, _KAPRO_LOAD_FAULT* pFault)
+{
+    CSRecordFile file;  // closed on every way out
+    const int opened = KaproOpenImage(file, pPath, pFault);
+    if (opened != KAPRO_LOAD_OK) return opened;
+    if (!Command(scanner, link, steps.pStart)) return KAPRO_LOAD_NO_ANSWER;
+    int ended = 0;
+    const int r = KaproSendRecords(file, scanner, link, page, pProgress, steps.bPagesJudged, &ended);
+    if (r != KAPRO_LOAD_OK) return r;
+    file.Close();
+    if (!Command(scanner, link, steps.pEnd)) return KAPRO_LOAD_NO_ANSWER;
+    if (!ended) return KAPRO_LOAD_NO_END;
+    if (steps.pRun)
+        link.Query(reinterpret_cast<const unsigned char*>(steps.pRun), static_cast<int>(std::strlen(steps.pRun)),
+                   nullptr, 0, 0);
+    return KAPRO_LOAD_OK;
+}
+
+int KaproDownloadImage(CMonitorScanner& scanner, CMonitorLink& link, CPageSender& page, const char* pPath,
+                       CLoadProgress* pProgress, _KAPRO_LOAD_FAULT* pFault)
+{
+    return KaproDownload(g_KaproToolSteps, scanner, link, page, pPath, pProgress, pFault);
 }

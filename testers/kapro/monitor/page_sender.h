@@ -110,11 +110,47 @@ struct _KAPRO_LOAD_FAULT
     int nReason;  // SRECORD_REASON_*
 };
 
-// The download of the programming-tool image: the file opened with read and
-// write access and checked whole, "SUE\n", the pages, each page still being
-// assembled sent before the end record, the end record (the line as read),
-// "SUD\n", and "G:FF0000\n" without a reply.  A KAPRO_LOAD_* result; for a
-// result of the file itself (-1, -11, and -10 found by the check) pFault
-// tells where, and nothing was sent.
+// The commands around the records of one kind of download: the start
+// command (judged by any reply; none: KAPRO_LOAD_NO_ANSWER), whether the
+// pages are judged, the end command (the same), and the jump into the loaded
+// program (sent without a reply).  A command the sequence does not send is
+// nullptr.
+struct _KAPRO_LOAD_STEPS
+{
+    const char* pStart;
+    int bPagesJudged;  // 0: each page is sent once, whatever the unit answers
+    const char* pEnd;
+    const char* pRun;
+};
+
+// "SUE\n", the records, "SUD\n", "G:FF0000\n": the programming-tool image.
+extern const _KAPRO_LOAD_STEPS g_KaproToolSteps;
+
+// Opens the image with read and write access and checks it whole:
+// KAPRO_LOAD_OK, or the file's result (-1, -11, -10) with pFault telling
+// where.  Nothing goes to the unit.
+KAPRO_MONITOR_API int KaproOpenImage(CSRecordFile& file, const char* pPath, _KAPRO_LOAD_FAULT* pFault);
+
+// The records of a checked image: the pages (judged: each must be accepted,
+// an unanswered one is repeated; unjudged: each sent once), the page still
+// being assembled before the end record, and the end record (the line as
+// read).  The progress gets the range first.  KAPRO_LOAD_OK with *pEnded 1
+// when the end record was answered, or a page's failure (-20, -30).
+KAPRO_MONITOR_API int KaproSendRecords(CSRecordFile& file, CMonitorScanner& scanner, CMonitorLink& link,
+                                       CPageSender& page, CLoadProgress* pProgress, int bPagesJudged, int* pEnded);
+
+// A whole download: the file opened and checked (a fault sends nothing),
+// the start command, the records, the end command, then without an
+// answered end record KAPRO_LOAD_NO_END, else the jump and KAPRO_LOAD_OK.
+KAPRO_MONITOR_API int KaproDownload(const _KAPRO_LOAD_STEPS& steps, CMonitorScanner& scanner, CMonitorLink& link,
+                                    CPageSender& page, const char* pPath, CLoadProgress* pProgress,
+                                    _KAPRO_LOAD_FAULT* pFault);
+
+// The download of the programming-tool image (g_KaproToolSteps): the file
+// opened with read and write access and checked whole, "SUE\n", the pages,
+// each page still being assembled sent before the end record, the end record
+// (the line as read), "SUD\n", and "G:FF0000\n" without a reply.  A
+// KAPRO_LOAD_* result; for a result of the file itself (-1, -11, and -10
+// found by the check) pFault tells where, and nothing was sent.
 KAPRO_MONITOR_API int KaproDownloadImage(CMonitorScanner& scanner, CMonitorLink& link, CPageSender& page,
                                          const char* pPath, CLoadProgress* pProgress, _KAPRO_LOAD_FAULT* pFault);

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "testers/serialascii/ascii_protocol.h"
 #include "testers/serialascii/script_walk.h"
 
 namespace {
@@ -128,7 +129,7 @@ int CDisplayEEPROM::GetBargrafMap(int i) { return i >= 0 && i < DISPLAY_BARS ? m
 unsigned char CDisplayEEPROM::GetBargrafBar(int i) { return i >= 0 && i < DISPLAY_BARS ? m_cBargrafBar[i] : 0; }
 
 int CDisplayEEPROM::IsHexadecimal(char c) { return ScriptIsHex(c); }
-char CDisplayEEPROM::GetDecimal(char c) { return static_cast<char>(ScriptHexValue(c)); }
+char CDisplayEEPROM::GetDecimal(char c) { return static_cast<char>(AsciiHexDigit(c)); }
 
 // ---- form checks ----
 
@@ -315,11 +316,11 @@ int CDisplayEEPROM::ProcessBargrafCommand()
             unsigned int map = 0;
             for (int i = 0; i < 2 * m_nBargrafHeight; ++i)
                 map = map * 16 + static_cast<unsigned int>(GetDecimal(b[4 + i]));
-            m_nBargrafMap[ScriptHexValue(b[3])] = static_cast<int>(map);
+            m_nBargrafMap[AsciiHexDigit(b[3])] = static_cast<int>(map);
             return 1;
         }
         case DISPLAY_CMD_BARGRAF_BAR:
-            m_cBargrafBar[ScriptHexValue(b[3])] = static_cast<unsigned char>(ByteAt(4));
+            m_cBargrafBar[AsciiHexDigit(b[3])] = static_cast<unsigned char>(ByteAt(4));
             return 1;
         case DISPLAY_CMD_BARGRAF_QUERY: return 1;
         default: return 0;

@@ -1,7 +1,14 @@
-// VORK-01's command builder: its templates, its buttons and the refusals
-// of its small dialogs (fixed Czech texts, not looked up).
-#include "testers/vork/vork01kit/command_dialog.h"
+// VORK-01's command builder: its templates, its buttons, its own value
+// sending dialog and the refusals of its small dialogs (fixed Czech texts,
+// not looked up).
+#include <windows.h>
+
+#include <cstdlib>
+
+#include "testers/vork/builder/command_dialog.h"
 #include "testers/vork/vork01kit/resource.h"
+#include "testers/vork/vork01kit/vork01_dialogs.h"
+#include "testers/vork/vork01kit/vork01_text.h"
 
 namespace {
 
@@ -14,10 +21,94 @@ const unsigned int kPauseTexts[] = {32857, 32856, 2};
 const unsigned int kTextTexts[] = {32867, 32866, 2};
 const unsigned int kValueTexts[] = {32945, 32946, 32947, 32948, 1, 2};
 
+const unsigned int IDC_BUILDER_VALUE = 32826;
+
 const CommandButton kButtons[] = {
-    {32821, kAddParameters},      {32822, kAddWatchdog},     {32823, kAddPause},    {32824, kAddRestart},
-    {32825, kAddRestartWatchdog}, {32826, kAddValueSending}, {32832, kAddFreeText},
+    {32821, kAddParameters, 0},
+    {32822, kAddWatchdog, 0},
+    {32823, kAddPause, 0},
+    {32824, kAddRestart, 0},
+    {32825, kAddRestartWatchdog, 0},
+    {IDC_BUILDER_VALUE, kAddOwn, 15},
+    {32832, kAddFreeText, 0},
 };
+
+const BuilderTemplate kValueDialog = {IDD_VORK01_VALUE, kValueTexts, COUNT(kValueTexts)};
+
+// An input's value sent to a display unit.
+class CSendValueDialog : public CBuilderDialog
+{
+public:
+    CSendValueDialog(const CommandBuilderTable& table, void* hParent, void* hModule)
+        : CBuilderDialog(table, kValueDialog, hParent, hModule)
+    {}
+
+    int OnInitDialog() override;
+    int OnCommand(unsigned int wParam, long lParam) override;
+};
+
+enum
+{
+    IDC_VALUE_CHANNEL = 32940,
+    IDC_VALUE_SIGNED = 32941,
+    IDC_VALUE_THREE = 32942,
+    IDC_VALUE_FOUR = 32943,
+    IDC_VALUE_DISPLAY = 32944,
+};
+const char* const kChannels[] = {"A0", "A1", "A2", "A3"};
+const long kMaxDisplay = 254;
+const BuilderMessage kNoDisplay = {
+    0, "Není zadána adresa displeje, ne který se odesílá hodnota!\t\n\nZápis příkazu nemůže pokračovat.\t"};
+const BuilderMessage kBadDisplay = {
+    0, "Adresa cílového displeje se očekává v rozmezí 0 až 254!\t\n\nZápis příkazu nemůže pokračovat.\t"};
+
+int CSendValueDialog::OnInitDialog()
+{
+    CBuilderDialog::OnInitDialog();
+    FillList(IDC_VALUE_CHANNEL, kChannels, COUNT(kChannels), 0);
+    CheckRadioButton(Handle(), IDC_VALUE_THREE, IDC_VALUE_FOUR, IDC_VALUE_FOUR);
+    return 1;
+}
+
+int CSendValueDialog::OnCommand(unsigned int wParam, long)
+{
+    switch (LOWORD(wParam))
+    {
+        case IDOK:
+        {
+            const std::string display = FieldText(IDC_VALUE_DISPLAY);
+            if (display.empty())
+            {
+                Refuse(kNoDisplay, IDC_VALUE_DISPLAY);
+                break;
+            }
+            const long d = strtol(display.c_str(), nullptr, 10);
+            if (d < 0 || d > kMaxDisplay)
+            {
+                Refuse(kBadDisplay, IDC_VALUE_DISPLAY);
+                break;
+            }
+            const LRESULT channel = SendDlgItemMessageA(Handle(), IDC_VALUE_CHANNEL, CB_GETCURSEL, 0, 0);
+            m_sCommand = vork01::ValueSendingCommand(m_nAddress, m_bChecksum, static_cast<unsigned>(d),
+                                                     channel == CB_ERR ? 0 : static_cast<int>(channel),
+                                                     IsDlgButtonChecked(IDC_VALUE_SIGNED) == BST_CHECKED,
+                                                     IsDlgButtonChecked(IDC_VALUE_THREE) == BST_CHECKED);
+            EndDialog(IDOK);
+            break;
+        }
+        case IDCANCEL: EndDialog(IDCANCEL); break;
+        default: return 0;
+    }
+    return 1;
+}
+
+std::string OwnCommand(CCommandDialog& builder, unsigned int nId, unsigned address, bool bChecksum)
+{
+    if (nId != IDC_BUILDER_VALUE) return std::string();
+    CSendValueDialog dlg(builder.GetTable(), builder.GetSafeHandle(), builder.GetModule());
+    dlg.SetParams(static_cast<unsigned char>(address), bChecksum, builder.GetTester());
+    return dlg.Show(-1) == IDOK ? dlg.GetCommand() : std::string();
+}
 
 }  // namespace
 
@@ -35,7 +126,6 @@ const CommandBuilderTable g_Vork01CommandBuilder = {
     {IDD_VORK01_WATCHDOG, kWatchdogTexts, COUNT(kWatchdogTexts)},
     {IDD_VORK01_PAUSE, kPauseTexts, COUNT(kPauseTexts)},
     {IDD_VORK01_TEXT, kTextTexts, COUNT(kTextTexts)},
-    {IDD_VORK01_VALUE, kValueTexts, COUNT(kValueTexts)},
     "VORK-01",
     {0, "Adresa modulu VORK-01:\n\n\točekává se číslo od 0 do 255\t\t\n\nZápis příkazu s parametry nemůže pokračovat!"},
     {0,
@@ -45,7 +135,5 @@ const CommandBuilderTable g_Vork01CommandBuilder = {
      "Čas Watch-Dogu:\n\n\točekává se číslo od 1 do 65535\t\t\n\nZápis příkazu s nastavením Watch-Dogu nemůže "
      "pokračovat!"},
     {0, "Prodleva činnosti - pauza:\n\n\točekává se číslo od 1 do 255\t\t\n\nZápis příkazu nemůže pokračovat!"},
-    {0, "Není zadána adresa displeje, ne který se odesílá hodnota!\t\n\nZápis příkazu nemůže pokračovat.\t"},
-    {0, "Adresa cílového displeje se očekává v rozmezí 0 až 254!\t\n\nZápis příkazu nemůže pokračovat.\t"},
-    nullptr,  // no counter modes
+    OwnCommand,
 };

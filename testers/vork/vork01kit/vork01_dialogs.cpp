@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "testers/vork/vork01kit/command_dialog.h"
+#include "testers/vork/builder/command_dialog.h"
 #include "testers/vork/vork01kit/resource.h"
 #include "testers/vork/vork01kit/vork01kit.h"
 #include "testers/vork/vorkrig/vork_eeprom.h"

@@ -154,3 +154,7 @@ public:
     int OnCommand(unsigned int wParam, long lParam) override;
     int OnClose() override;
 };
+
+// VORK-01's command builder (vork01_builder.cpp).
+struct CommandBuilderTable;
+extern const CommandBuilderTable g_Vork01CommandBuilder;

@@ -11,7 +11,7 @@ const char kRecordLeads[] = "%$@#^";
 const char kFreeLeads[] = ">";
 }  // namespace
 
-FileCheck CheckFileText(const std::string& bytes, std::string* script)
+FileCheck CheckFileText(const std::string& bytes, std::string* script, int nType)
 {
     script->clear();
     if (bytes.size() > static_cast<size_t>(kFileLimit)) return kFileTooLong;
@@ -30,7 +30,7 @@ FileCheck CheckFileText(const std::string& bytes, std::string* script)
     CVORK_EEPROM model;
     model.Reset();
     model.SaveEEPROM(text.c_str());
-    if (!model.Parse(1)) return kFileFaulty;
+    if (!model.Parse(nType)) return kFileFaulty;
     *script = text;
     return kFileScript;
 }

@@ -1,4 +1,4 @@
-// The ".vork" configuration file as the offline editor reads it: the stored
+// The ".vork" configuration file as the offline editors read it: the stored
 // script's records, each ended by CR, and the closing "!".  Free of any
 // window, also built natively.
 #pragma once
@@ -19,7 +19,8 @@ enum FileCheck
 };
 
 // Checks the bytes of a file; *script gets the text without line feeds
-// (a downloaded file's "!" and CR kept as they are).
-FileCheck CheckFileText(const std::string& bytes, std::string* script);
+// (a downloaded file's "!" and CR kept as they are).  The records walk as
+// the module type's (VORK_TYPE_01, _02, _04) do.
+FileCheck CheckFileText(const std::string& bytes, std::string* script, int nType = 1);
 
 }  // namespace vork01

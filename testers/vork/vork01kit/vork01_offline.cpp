@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "testers/vork/builder/vork_file_dialog.h"
 #include "testers/vork/vork01kit/resource.h"
 #include "testers/vork/vork01kit/vork01_file.h"
 #include "testers/vork/vork01kit/vork01kit.h"
@@ -27,44 +28,10 @@ const struct
     {32790, 32770}, {32805, 32785}, {32806, 32786}, {32803, 32783}, {32804, 32784}, {32801, 32781}, {32802, 32782},
 };
 
-const char kFilter[] = "VORK files\0*.vork\0All files\0*.*\0";
-const char kDefaultExt[] = "vork";
 const char kCreateError[] = "Soubor se nepodařilo vytvořit!";
 const char kOpenError[] = "Soubor se nepodařilo otevřít!";
 const char kReadError[] = "Soubor se nepodařilo načíst!";
 const char kSaved[] = "Soubor byl úspěšně uložen.";
-
-bool ChooseFile(CMyFileDialog& files)
-{
-    files.SetFilter(kFilter, 1);
-    files.SetDefaultExt(kDefaultExt);
-    return files.ShowModalDialog() == 1 && files.GetFileName()[0];
-}
-
-// The first kFileLimit + 1 bytes of a file (one more than a script may
-// have, so that a longer file is told apart); false when it does not open.
-bool ReadHead(const char* pPath, std::string* bytes, bool* readOk)
-{
-    HANDLE h = CreateFileA(pPath, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    char buffer[vork01::kFileLimit + 1];
-    DWORD n = 0;
-    *readOk = true;
-    while (n < sizeof buffer)
-    {
-        DWORD got = 0;
-        if (!ReadFile(h, buffer + n, static_cast<DWORD>(sizeof buffer - n), &got, nullptr))
-        {
-            *readOk = false;
-            break;
-        }
-        if (got == 0) break;
-        n += got;
-    }
-    CloseHandle(h);
-    bytes->assign(buffer, n);
-    return true;
-}
 
 }  // namespace
 
@@ -109,19 +76,8 @@ void COfflineVORKDialog::SaveToFile()
     std::string script;
     if (!PrepareScript(&s, &script)) return;
     CMyFileDialog files(m_hWnd, 1, -1, nullptr);
-    if (!ChooseFile(files)) return;
-    HANDLE h =
-        CreateFileA(files.GetFileName(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-    {
-        Warn(kCreateError, 0, MB_ICONSTOP);
-        return;
-    }
-    DWORD written = 0;
-    const DWORD n = static_cast<DWORD>(script.size());
-    bool ok = WriteFile(h, script.data(), n, &written, nullptr) && written == n;
-    ok = CloseHandle(h) && ok;
-    if (!ok)
+    if (!ChooseVorkFile(files)) return;
+    if (!WriteWholeFile(files.GetFileName(), script))
     {
         Warn(kCreateError, 0, MB_ICONSTOP);
         return;
@@ -135,10 +91,12 @@ void COfflineVORKDialog::SaveToFile()
 void COfflineVORKDialog::LoadFromFile()
 {
     CMyFileDialog files(m_hWnd, 0, -1, nullptr);
-    if (!ChooseFile(files)) return;
+    if (!ChooseVorkFile(files)) return;
     std::string bytes, script;
     bool readOk = false;
-    if (!ReadHead(files.GetFileName(), &bytes, &readOk))
+    // One byte more than a script may have, so that a longer file is told
+    // apart.
+    if (!ReadFileHead(files.GetFileName(), vork01::kFileLimit + 1, &bytes, &readOk))
     {
         Warn(kOpenError, 0, MB_ICONSTOP);
         return;

@@ -139,7 +139,7 @@ int CVork01ReadingDialog::OnMyColoredTextGetTextParam(unsigned int, _MY_COLORED_
 void CVork01ReadingDialog::CreateValue(CMyColoredText& field, unsigned int nId, const RECT& r, unsigned long nAlign)
 {
     RECT place = r;
-    field.Create(kNoValue, WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE | nAlign, m_hWnd, nId, 0, 0, &place);
+    field.Create(kNoValue, WS_CHILD | WS_VISIBLE | MCTS_VCENTER | nAlign, m_hWnd, nId, 0, 0, &place);
 }
 
 void CVork01ReadingDialog::ShowValue(CMyColoredText& field, const std::string& text)
@@ -166,7 +166,7 @@ int CManualDialog::OnInitDialog()
         // A3 stands first, A0 last.
         const int left = kLeft + kStep * (vork01::kInputCount - 1 - n);
         const RECT r = {left, kTop, left + kWidth, kTop + kHeight};
-        CreateValue(m_aValues[n], IDC_MANUAL_VALUE_A0 - 2 * n, r, SS_LEFT);
+        CreateValue(m_aValues[n], IDC_MANUAL_VALUE_A0 - 2 * n, r, 0);
     }
     StartReading();
     return 1;
@@ -214,7 +214,7 @@ int CTestDialog::OnInitDialog()
         for (int n = 0; n < vork01::kInputCount; ++n)
         {
             const RECT r = {kLeft[s], kTop + kHeight * n, kLeft[s] + kWidth, kTop + kHeight * (n + 1)};
-            CreateValue(m_aValues[s][n], static_cast<unsigned>(TestValueId(s, n)), r, SS_CENTER);
+            CreateValue(m_aValues[s][n], static_cast<unsigned>(TestValueId(s, n)), r, MCTS_CENTER);
         }
     StartTest();
     return 1;

@@ -1,6 +1,6 @@
 // The text side of the VORK-01 configuration dialogs, free of any window:
-// range and adapter commands written and read, the command builder's list
-// and its re-derivation, the limit fields' filter, the composition of a
+// range and adapter commands written and read, the command builder's kinds
+// of lines and value sending, the limit fields' filter, the composition of a
 // whole stored script and the module's reading replies.  The dialogs keep
 // only their controls; everything here is also built natively and fuzzed.
 //
@@ -12,26 +12,29 @@
 #include <string>
 #include <vector>
 
+#include "testers/vork/builder/command_text.h"
+
 namespace vork01 {
 
-const char kCrMark[] = "<CR>";
-const int kCrMarkLength = 4;
 const int kInputCount = 4;
 const int kScriptLimit = 255;  // longest script the module stores
 const int kMaxDecimals = 4;
 const int kLimitDigits = 4;
 
-// ---- carriage returns and checksums ----
-std::string MarkToCr(const std::string& text);
-std::string CrToMark(const std::string& text);
-// Two upper-case hexadecimal digits of the byte sum of the text.
-std::string ChecksumDigits(const std::string& text);
-// A command body ended by CR: the checksum before the CR when bChecksum.
-std::string WithChecksum(const std::string& body, bool bChecksum);
-// "%02X" of a byte.
-std::string Hex2(unsigned v);
-// Hexadecimal digit value, 0 for any other character.
-int HexDigit(char c);
+// The builder's vocabulary, shared with the other families.
+using builder::ChecksumDigits;
+using builder::ConfigLine;
+using builder::CrToMark;
+using builder::Hex2;
+using builder::HexDigit;
+using builder::kConfigChecksum;
+using builder::kConfigEven;
+using builder::kConfigParity;
+using builder::kCrMark;
+using builder::kCrMarkLength;
+using builder::kNoAnswerDelay;
+using builder::MarkToCr;
+using builder::WithChecksum;
 
 // ---- range commands ----
 struct Range
@@ -123,95 +126,14 @@ FilterResult FilterLimitChar(FieldState& field, int ch);
 std::string CleanLimitText(const std::string& text);
 
 // ---- the command builder ----
-// A recognition rule of a line kind: the lead character and a test of
-// the line's fourth character (or of a "W" anywhere).
-struct LineKind
-{
-    int kind;
-    char lead;
-    enum Test
-    {
-        kAny,
-        kFourthIs,
-        kFourthNotIn,
-        kHasW,
-        kNoW
-    } test;
-    const char* chars;  // the fourth character(s) of kFourthIs / kFourthNotIn
-    int length;         // cut length; 0: the line is kept whole
-};
-struct BuilderVariant
-{
-    const LineKind* kinds;
-    int count;
-};
-const BuilderVariant& Vork01Builder();
-const int kKindUnknown = 0;
-const int kKindParameters = 1;
-const int kKindFreeText = 9;
-const int kKindCounterMode = 11;
+// VORK-01's kinds of lines.
+const builder::BuilderVariant& Vork01Builder();
 
-struct BuilderLine
-{
-    std::string text;  // with its "<CR>"
-    int kind = kKindUnknown;
-    unsigned address = 0;
-    bool checksum = false;  // the state in force before the line
-};
-
-class CommandList
-{
-public:
-    explicit CommandList(const BuilderVariant& v) : m_variant(v) {}
-
-    // Cuts the text at its marks (a rest without one is dropped) and
-    // re-derives the list from the given starting state.
-    void Read(const std::string& text, unsigned address, bool bChecksum);
-    int Recognise(const std::string& line) const;
-    void Rederive(int from);
-    void Append(const std::string& text, int kind);
-    void Delete(int i);
-    void Swap(int upper);  // lines upper and upper + 1
-    std::string Collect() const;
-
-    const std::vector<BuilderLine>& Lines() const { return m_lines; }
-    unsigned Address() const { return m_address; }
-    bool Checksum() const { return m_checksum; }
-    void SetState(unsigned address, bool bChecksum)
-    {
-        m_address = address & 0xFF;
-        m_checksum = bChecksum;
-    }
-
-private:
-    int LengthOf(int kind) const;
-    const BuilderVariant& m_variant;
-    std::vector<BuilderLine> m_lines;
-    unsigned m_address = 0;
-    bool m_checksum = false;
-};
-
-// The lines of a family's counter-mode commands: each runs from its start to
-// the next "@" (or the text's end), for as long as a mark follows.
-std::vector<std::string> CounterModeLines(const std::string& text);
-
-// The sub-dialogs' commands, each with checksum (when due) and "<CR>".
-std::string ParamCommand(unsigned address, bool bChecksum, unsigned newAddress, unsigned delay, int speedCode,
-                         unsigned flags);
-std::string WatchdogCommand(unsigned address, bool bChecksum, unsigned ms);
-std::string PauseCommand(unsigned address, bool bChecksum, unsigned pause);
-std::string RestartCommand(unsigned address, bool bChecksum, char letter);
-std::string FreeTextCommand(const std::string& text);
+// The value sending command with checksum (when due) and "<CR>".
 std::string ValueSendingCommand(unsigned address, bool bChecksum, unsigned display, int channel, bool bSigned,
                                 bool bThreeDigits);
 
 // ---- the whole stored script ----
-// The configuration byte's bits.
-const unsigned kConfigChecksum = 0x40;
-const unsigned kConfigParity = 0x20;
-const unsigned kConfigEven = 0x10;
-const unsigned kNoAnswerDelay = 255;
-
 struct ScriptSettings
 {
     unsigned address = 0;
@@ -250,10 +172,5 @@ bool InStage(int stage, float reading);
 // The firmware date code of an identification text; 0 without "*".
 long FirmwareDate(const char* ident);
 const long kOldFirmwareLast = 20041004;
-
-// The configuration line of a completed setup: the first "%s" of pText
-// becomes the parity text, then the first "%d" the address and the next
-// "%d" the baud rate of the speed code.
-std::string ConfigLine(const char* pText, unsigned config, unsigned address, int speedCode);
 
 }  // namespace vork01

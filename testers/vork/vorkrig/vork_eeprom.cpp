@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "testers/serialascii/ascii_protocol.h"
 #include "testers/serialascii/script_walk.h"
 
 namespace {
@@ -225,7 +226,7 @@ int CVORK_EEPROM::IsDecimal(char c) { return c >= '0' && c <= '9'; }
 
 int CVORK_EEPROM::IsHexadecimal(char c) { return ScriptIsHex(c); }
 
-char CVORK_EEPROM::GetDecimal(char c) { return static_cast<char>(ScriptHexValue(c)); }
+char CVORK_EEPROM::GetDecimal(char c) { return static_cast<char>(AsciiHexDigit(c)); }
 
 // ---- form checks ----
 

@@ -1,4 +1,4 @@
-#include "testers/vork/vork01kit/command_dialog.h"
+#include "testers/vork/builder/command_dialog.h"
 
 #include <windows.h>
 
@@ -8,7 +8,7 @@
 namespace {
 
 // The item data of a list line: its kind, and the state in force before it.
-LPARAM ItemData(const vork01::BuilderLine& l)
+LPARAM ItemData(const builder::BuilderLine& l)
 {
     return static_cast<LPARAM>((static_cast<unsigned>(l.kind) << 16) | ((l.checksum ? 1u : 0u) << 8) |
                                (l.address & 0xFF));
@@ -99,7 +99,7 @@ void CCommandDialog::UpdateCommands(int nSelect)
     const LRESULT top = ::SendMessageA(hList, LB_GETTOPINDEX, 0, 0);
     ::SendMessageA(hList, WM_SETREDRAW, FALSE, 0);
     ::SendMessageA(hList, LB_RESETCONTENT, 0, 0);
-    for (const vork01::BuilderLine& l : m_List.Lines())
+    for (const builder::BuilderLine& l : m_List.Lines())
     {
         const LRESULT i = ::SendMessageA(hList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(l.text.c_str()));
         ::SendMessageA(hList, LB_SETITEMDATA, static_cast<WPARAM>(i), ItemData(l));
@@ -120,8 +120,9 @@ void CCommandDialog::UpdateButtons()
     EnableDialogItem(m_Table.nDown, sel >= 0 && sel < last);
 }
 
-void CCommandDialog::Add(CommandAdd eAdd)
+void CCommandDialog::Add(const CommandButton& button)
 {
+    const CommandAdd eAdd = button.eAdd;
     const unsigned a = m_List.Address();
     const bool chk = m_List.Checksum();
     const unsigned char a8 = static_cast<unsigned char>(a);
@@ -150,12 +151,6 @@ void CCommandDialog::Add(CommandAdd eAdd)
             if (!Ask(dlg, a8, chk, m_pTester, &command)) return;
             break;
         }
-        case kAddValueSending:
-        {
-            CSendValueDialog dlg(m_Table, m_hWnd, m_hModule);
-            if (!Ask(dlg, a8, chk, m_pTester, &command)) return;
-            break;
-        }
         case kAddFreeText:
         {
             // The free text has neither address nor checksum.
@@ -163,9 +158,9 @@ void CCommandDialog::Add(CommandAdd eAdd)
             if (!Ask(dlg, 0, false, m_pTester, &command)) return;
             break;
         }
-        case kAddRestart: command = vork01::RestartCommand(a, chk, 'X'); break;
-        case kAddRestartWatchdog: command = vork01::RestartCommand(a, chk, 'S'); break;
-        case kAddCounterMode: AddCounterModes(); return;
+        case kAddRestart: command = builder::RestartCommand(a, chk, 'X'); break;
+        case kAddRestartWatchdog: command = builder::RestartCommand(a, chk, 'S'); break;
+        case kAddOwn: AddOwn(button); return;
     }
     const int sel = Selection();
     m_List.Append(command, m_List.Recognise(command));
@@ -180,13 +175,16 @@ void CCommandDialog::ShowAppended(int nSelect)
     SendDlgItemMessageA(Handle(), m_Table.nList, LB_SETTOPINDEX, m_List.Lines().size() - 1, 0);
 }
 
-void CCommandDialog::AddCounterModes()
+void CCommandDialog::AddOwn(const CommandButton& button)
 {
-    if (!m_Table.pCounterMode) return;
-    const std::string text = m_Table.pCounterMode(*this, m_List.Address(), m_List.Checksum());
+    if (!m_Table.pOwnCommand) return;
+    const std::string text = m_Table.pOwnCommand(*this, button.nId, m_List.Address(), m_List.Checksum());
     if (text.empty()) return;
     const int sel = Selection();
-    for (const std::string& line : vork01::CounterModeLines(text)) m_List.Append(line, vork01::kKindCounterMode);
+    if (button.nKind == builder::kKindCounterMode)
+        for (const std::string& line : builder::CounterModeLines(text)) m_List.Append(line, button.nKind);
+    else
+        m_List.Append(text, button.nKind);
     ShowAppended(sel);
 }
 
@@ -212,7 +210,7 @@ int CCommandDialog::OnCommand(unsigned int wParam, long)
     for (int i = 0; i < m_Table.nButtons; ++i)
         if (m_Table.pButtons[i].nId == id)
         {
-            Add(m_Table.pButtons[i].eAdd);
+            Add(m_Table.pButtons[i]);
             return 1;
         }
     const int sel = Selection();

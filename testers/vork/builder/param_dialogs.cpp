@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "testers/vork/vork01kit/command_dialog.h"
+#include "testers/vork/builder/command_dialog.h"
 
 namespace {
 
@@ -26,30 +26,24 @@ enum
     IDC_PAUSE_SET = 32856,
     IDC_TEXT_TEXT = 32865,
     IDC_TEXT_SET = 32866,
-    IDC_VALUE_CHANNEL = 32940,
-    IDC_VALUE_SIGNED = 32941,
-    IDC_VALUE_THREE = 32942,
-    IDC_VALUE_FOUR = 32943,
-    IDC_VALUE_DISPLAY = 32944,
 };
 
 const char* const kBauds[] = {"300", "600", "1200", "2400", "4800", "9600", "19200", "38400", "57600"};
 const int kDefaultBaud = 3;  // 2400 Bd
 const char* const kParities[] = {"Žádná (no)", "Lichá (odd)", "Sudá (even)"};
 const int kParityOdd = 1, kParityEven = 2;
-const char* const kChannels[] = {"A0", "A1", "A2", "A3"};
 const unsigned long kMaxAddress = 255, kMaxDelay = 254, kMaxWatchdog = 65535, kMaxPause = 255;
-const long kMaxDisplay = 254;
-
-unsigned long ReadNumber(const std::string& text) { return strtoul(text.c_str(), nullptr, 10); }
-
-void Fill(HWND hDlg, unsigned int nId, const char* const* pItems, size_t n, int nSelect)
-{
-    for (size_t i = 0; i < n; ++i) SendDlgItemMessageA(hDlg, nId, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(pItems[i]));
-    SendDlgItemMessageA(hDlg, nId, CB_SETCURSEL, static_cast<WPARAM>(nSelect), 0);
-}
 
 }  // namespace
+
+unsigned long CBuilderDialog::ReadNumber(const std::string& text) { return strtoul(text.c_str(), nullptr, 10); }
+
+void CBuilderDialog::FillList(unsigned int nId, const char* const* pItems, int nItems, int nSelect)
+{
+    for (int i = 0; i < nItems; ++i)
+        SendDlgItemMessageA(Handle(), nId, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(pItems[i]));
+    SendDlgItemMessageA(Handle(), nId, CB_SETCURSEL, static_cast<WPARAM>(nSelect), 0);
+}
 
 CParamDialog::CParamDialog(const CommandBuilderTable& table, void* hParent, void* hModule)
     : CBuilderDialog(table, table.sParams, hParent, hModule)
@@ -59,8 +53,8 @@ CParamDialog::~CParamDialog() = default;
 int CParamDialog::OnInitDialog()
 {
     CBuilderDialog::OnInitDialog();
-    Fill(Handle(), IDC_PARAM_BAUD, kBauds, sizeof kBauds / sizeof kBauds[0], kDefaultBaud);
-    Fill(Handle(), IDC_PARAM_PARITY, kParities, sizeof kParities / sizeof kParities[0], 0);
+    FillList(IDC_PARAM_BAUD, kBauds, static_cast<int>(sizeof kBauds / sizeof kBauds[0]), kDefaultBaud);
+    FillList(IDC_PARAM_PARITY, kParities, static_cast<int>(sizeof kParities / sizeof kParities[0]), 0);
     return 1;
 }
 
@@ -86,17 +80,17 @@ void CParamDialog::BuildCommand()
 {
     const unsigned nn = static_cast<unsigned>(ReadNumber(FieldText(IDC_PARAM_ADDRESS)));
     const unsigned ll = IsDlgButtonChecked(IDC_PARAM_NO_ANSWER) == BST_CHECKED
-                            ? vork01::kNoAnswerDelay
+                            ? builder::kNoAnswerDelay
                             : static_cast<unsigned>(ReadNumber(FieldText(IDC_PARAM_DELAY)));
     const LRESULT baud = SendDlgItemMessageA(Handle(), IDC_PARAM_BAUD, CB_GETCURSEL, 0, 0);
     const LRESULT parity = SendDlgItemMessageA(Handle(), IDC_PARAM_PARITY, CB_GETCURSEL, 0, 0);
     const bool chk = IsDlgButtonChecked(IDC_PARAM_CHECKSUM) == BST_CHECKED;
-    const unsigned ff = (chk ? vork01::kConfigChecksum : 0) |
-                        (parity == kParityOdd || parity == kParityEven ? vork01::kConfigParity : 0) |
-                        (parity == kParityEven ? vork01::kConfigEven : 0);
+    const unsigned ff = (chk ? builder::kConfigChecksum : 0) |
+                        (parity == kParityOdd || parity == kParityEven ? builder::kConfigParity : 0) |
+                        (parity == kParityEven ? builder::kConfigEven : 0);
     // The command itself still goes out under the checksum handed in; the
     // new choice holds for the commands after it.
-    m_sCommand = vork01::ParamCommand(m_nAddress, m_bChecksum, nn, ll, static_cast<int>(baud) + 1, ff);
+    m_sCommand = builder::ParamCommand(m_nAddress, m_bChecksum, nn, ll, static_cast<int>(baud) + 1, ff);
     m_nNewAddress = static_cast<unsigned char>(nn);
     m_bNewChecksum = chk;
 }
@@ -138,7 +132,7 @@ int CWatchdogDialog::OnCommand(unsigned int wParam, long)
                 Refuse(m_Table.sBadWatchdog, IDC_WATCHDOG_TIME);
                 break;
             }
-            m_sCommand = vork01::WatchdogCommand(m_nAddress, m_bChecksum, static_cast<unsigned>(ms));
+            m_sCommand = builder::WatchdogCommand(m_nAddress, m_bChecksum, static_cast<unsigned>(ms));
             EndDialog(IDOK);
             break;
         }
@@ -165,7 +159,7 @@ int CPauseDialog::OnCommand(unsigned int wParam, long)
                 Refuse(m_Table.sBadPause, IDC_PAUSE_TIME);
                 break;
             }
-            m_sCommand = vork01::PauseCommand(m_nAddress, m_bChecksum, static_cast<unsigned>(pause));
+            m_sCommand = builder::PauseCommand(m_nAddress, m_bChecksum, static_cast<unsigned>(pause));
             EndDialog(IDOK);
             break;
         }
@@ -187,54 +181,9 @@ int CSendTextDialog::OnCommand(unsigned int wParam, long)
     switch (LOWORD(wParam))
     {
         case IDC_TEXT_SET:
-            m_sCommand = vork01::FreeTextCommand(FieldText(IDC_TEXT_TEXT));
+            m_sCommand = builder::FreeTextCommand(FieldText(IDC_TEXT_TEXT));
             EndDialog(IDOK);
             break;
-        case IDCANCEL: EndDialog(IDCANCEL); break;
-        default: return 0;
-    }
-    return 1;
-}
-
-CSendValueDialog::CSendValueDialog(const CommandBuilderTable& table, void* hParent, void* hModule)
-    : CBuilderDialog(table, table.sValue, hParent, hModule)
-{}
-CSendValueDialog::~CSendValueDialog() = default;
-
-int CSendValueDialog::OnInitDialog()
-{
-    CBuilderDialog::OnInitDialog();
-    Fill(Handle(), IDC_VALUE_CHANNEL, kChannels, sizeof kChannels / sizeof kChannels[0], 0);
-    CheckRadioButton(Handle(), IDC_VALUE_THREE, IDC_VALUE_FOUR, IDC_VALUE_FOUR);
-    return 1;
-}
-
-int CSendValueDialog::OnCommand(unsigned int wParam, long)
-{
-    switch (LOWORD(wParam))
-    {
-        case IDOK:
-        {
-            const std::string display = FieldText(IDC_VALUE_DISPLAY);
-            if (display.empty())
-            {
-                Refuse(m_Table.sNoDisplay, IDC_VALUE_DISPLAY);
-                break;
-            }
-            const long d = strtol(display.c_str(), nullptr, 10);
-            if (d < 0 || d > kMaxDisplay)
-            {
-                Refuse(m_Table.sBadDisplay, IDC_VALUE_DISPLAY);
-                break;
-            }
-            const LRESULT channel = SendDlgItemMessageA(Handle(), IDC_VALUE_CHANNEL, CB_GETCURSEL, 0, 0);
-            m_sCommand = vork01::ValueSendingCommand(m_nAddress, m_bChecksum, static_cast<unsigned>(d),
-                                                     channel == CB_ERR ? 0 : static_cast<int>(channel),
-                                                     IsDlgButtonChecked(IDC_VALUE_SIGNED) == BST_CHECKED,
-                                                     IsDlgButtonChecked(IDC_VALUE_THREE) == BST_CHECKED);
-            EndDialog(IDOK);
-            break;
-        }
         case IDCANCEL: EndDialog(IDCANCEL); break;
         default: return 0;
     }

@@ -6,12 +6,14 @@
 // One source serves every module family that has such a list: what differs
 // between them (templates, control ids, the kinds of lines, the texts of the
 // refusals, a family's own commands) is a CommandBuilderTable handed to the
-// dialogs.  The list's text logic is vork01::CommandList.
+// dialogs.  The list's text logic is builder::CommandList (command_text.h).
+// The sources are compiled into each kit that has a builder (the object
+// library vorkbuilder); the templates come from the kit's own module.
 #pragma once
 
 #include <string>
 
-#include "testers/vork/vork01kit/vork01_text.h"
+#include "testers/vork/builder/command_text.h"
 #include "window/mydialog/mydialog.h"
 
 class CTesterFrame;
@@ -25,14 +27,14 @@ enum CommandAdd
     kAddPause,
     kAddRestart,
     kAddRestartWatchdog,
-    kAddValueSending,
     kAddFreeText,
-    kAddCounterMode,
+    kAddOwn,  // a family's own command: the table's hook builds it
 };
 struct CommandButton
 {
     unsigned int nId;
     CommandAdd eAdd;
+    int nKind;  // kAddOwn: the kind of its lines (kKindCounterMode: one a record)
 };
 
 // A refusal's text: message nMessage of the tester's texts, or pText when
@@ -52,25 +54,25 @@ struct BuilderTemplate
     int nTextIds;
 };
 
-// A family's own commands (the counter modes): shows its dialog for the
-// state before the commands; the commands' text ("<CR>" ended), or an empty
-// text when the operator cancelled.
-typedef std::string (*CounterModeHook)(CCommandDialog& builder, unsigned address, bool bChecksum);
+// A family's own commands (counter modes, value sending): shows the dialog
+// of button nId for the state before the commands; the commands' text
+// ("<CR>" ended), or an empty text when the operator cancelled.
+typedef std::string (*OwnCommandHook)(CCommandDialog& builder, unsigned int nId, unsigned address, bool bChecksum);
 
 struct CommandBuilderTable
 {
     BuilderTemplate sBuilder;
-    const vork01::BuilderVariant& (*pKinds)();
+    const builder::BuilderVariant& (*pKinds)();
     unsigned int nList, nUp, nDown, nDelete, nOk;
     const CommandButton* pButtons;
     int nButtons;
 
-    BuilderTemplate sParams, sWatchdog, sPause, sText, sValue;
+    BuilderTemplate sParams, sWatchdog, sPause, sText;
 
     const char* pCaption;  // of every refusal box
-    BuilderMessage sBadAddress, sBadDelay, sBadWatchdog, sBadPause, sNoDisplay, sBadDisplay;
+    BuilderMessage sBadAddress, sBadDelay, sBadWatchdog, sBadPause;
 
-    CounterModeHook pCounterMode;  // nullptr: no counter modes
+    OwnCommandHook pOwnCommand;  // nullptr: no own commands
 };
 
 // The base of the builder's dialogs: the template from the family's module,
@@ -92,11 +94,16 @@ public:
     CTesterFrame* GetTester() const { return m_pTester; }
     const CommandBuilderTable& GetTable() const { return m_Table; }
 
-protected:
     // The refusal's box; the field gets the focus with its text selected.
     void Refuse(const BuilderMessage& m, unsigned int nField);
     std::string FieldText(unsigned int nId);
     HWND Handle() const { return static_cast<HWND>(m_hWnd); }
+    // A drop-down list's entries, nSelect selected.
+    void FillList(unsigned int nId, const char* const* pItems, int nItems, int nSelect);
+    // A field's decimal number (0 for a text that is none).
+    static unsigned long ReadNumber(const std::string& text);
+
+protected:
 
     const CommandBuilderTable& m_Table;
     const BuilderTemplate& m_Dialog;
@@ -122,11 +129,11 @@ public:
     int OnInitDialog() override;
     int OnCommand(unsigned int wParam, long lParam) override;
 
-    const vork01::CommandList& GetList() const { return m_List; }
+    const builder::CommandList& GetList() const { return m_List; }
 
 private:
-    void Add(CommandAdd eAdd);
-    void AddCounterModes();
+    void Add(const CommandButton& button);
+    void AddOwn(const CommandButton& button);
     void DeleteCommand();
     void MoveCommand(int nUpper, int nSelect);
     void UpdateCommands(int nSelect);
@@ -135,7 +142,7 @@ private:
     void UpdateButtons();
     int Selection();
 
-    vork01::CommandList m_List;
+    builder::CommandList m_List;
 };
 
 // The parameter command: new address, answer delay, speed, parity and
@@ -191,17 +198,3 @@ public:
     void SetParams(CTesterFrame* pTester);
     int OnCommand(unsigned int wParam, long lParam) override;
 };
-
-// An input's value sent to a display unit.
-class CSendValueDialog : public CBuilderDialog
-{
-public:
-    CSendValueDialog(const CommandBuilderTable& table, void* hParent, void* hModule);
-    ~CSendValueDialog() override;
-
-    int OnInitDialog() override;
-    int OnCommand(unsigned int wParam, long lParam) override;
-};
-
-// VORK-01's builder.
-extern const CommandBuilderTable g_Vork01CommandBuilder;

@@ -1,0 +1,53 @@
+// Resource and control identifiers of Velto01Kit.
+#pragma once
+
+#define IDI_V01_IDLE 2060
+#define IDI_V01_PASSED 2061
+#define IDI_V01_RUNNING 2062
+#define IDI_V01_FAILED 2063
+
+#define IDD_V01_TRANSFER_422 2064
+#define IDD_V01_BIOS 2065
+#define IDD_V01_SN 2066
+#define IDD_V01_DEFORM 2067
+#define IDB_V01_WIRING_BIOS 2068
+#define IDB_V01_WIRING_RUN 2069
+#define IDD_V01_BITMAP 2070
+
+// The BIOS download: four rows (label, value, progress bar, icon).
+#define IDC_BIOS_INIT_LABEL 32851
+#define IDC_BIOS_INIT_VALUE 32852
+#define IDC_BIOS_INIT_PROGRESS 32853
+#define IDC_BIOS_INIT_ICON 32854
+#define IDC_BIOS_CHECK_LABEL 32855
+#define IDC_BIOS_CHECK_VALUE 32856
+#define IDC_BIOS_CHECK_ICON 32857
+#define IDC_BIOS_LOAD_LABEL 32858
+#define IDC_BIOS_LOAD_VALUE 32859
+#define IDC_BIOS_LOAD_PROGRESS 32860
+#define IDC_BIOS_LOAD_ICON 32861
+#define IDC_BIOS_VERSION_LABEL 32862
+#define IDC_BIOS_VERSION 32863
+#define IDC_BIOS_VERSION_ICON 32864
+#define IDC_BIOS_OK 32865
+
+// The serial number.
+#define IDC_SN_TYPE_LABEL 32870
+#define IDC_SN_TYPE 32871
+#define IDC_SN_LABEL 32872
+#define IDC_SN_PREFIX 32873
+#define IDC_SN_NUMBER 32874
+#define IDC_SN_CARD_LABEL 32875
+#define IDC_SN_CARD 32876
+#define IDC_SN_OK 32877
+
+// The deformation test.
+#define IDC_DEF_HEADING 32878
+#define IDC_DEF_LABEL 32879
+#define IDC_DEF_VALUE 32880
+#define IDC_DEF_PROGRESS 32881
+#define IDC_DEF_ICON 32882
+#define IDC_DEF_OK 32883
+
+// The wiring picture.
+#define IDC_BITMAP_PICTURE 32880

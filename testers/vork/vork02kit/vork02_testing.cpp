@@ -1,0 +1,334 @@
+#include "testers/vork/vork02kit/vork02_testing.h"
+
+#include <string>
+
+#include "testers/vork/vork02kit/resource.h"
+#include "testers/vork/vork02kit/vork02_text.h"
+
+namespace {
+
+const DWORD kOpenPauseMs = 250;  // before and after the "*" that ends the service mode
+const DWORD kManualPauseMs = 10;
+// The longest a worker may still need once asked to stop: its current
+// command's reply time-out, or an input's ten toggles of the widest pulses.
+const DWORD kJoinMs = 15000;
+const int kToggles = 10;
+
+enum
+{
+    // Manual test.
+    IDC_MANUAL_OUTPUT_TEXT = 32810,
+    IDC_MANUAL_INPUT_TEXT = 32811,
+    IDC_MANUAL_Y0 = 32812,
+    IDC_MANUAL_X0 = 32816,
+    // Module test.
+    IDC_TEST_COUNTER_X0 = 32795,
+    IDC_TEST_RESETS = 32799,
+    IDC_TEST_ICON_X0 = 32800,
+    IDC_TEST_AGAIN = 32804,
+    IDC_TEST_HELP = 32805,
+    IDC_TEST_RESET_HELP = 32806,
+};
+
+const char kCounterDigits[] = "1248";  // "@AAPn" of X0 to X3
+
+}  // namespace
+
+// ---- the worker ----
+
+CVork02WorkerDialog::CVork02WorkerDialog(unsigned int nTemplate, CVork02Kit* pKit, void* hOwner)
+    : CVork02Dialog(nTemplate, pKit, hOwner)
+{}
+
+CVork02WorkerDialog::~CVork02WorkerDialog()
+{
+    // The worker writes this object's controls: it is asked to stop and
+    // waited for before they go (the window is gone by now, so its writes
+    // no longer wait for this thread).
+    m_bStop = 1;
+    Join();
+}
+
+void CVork02WorkerDialog::Join()
+{
+    if (!m_hThread) return;
+    WaitForSingleObject(m_hThread, kJoinMs);
+    CloseHandle(m_hThread);
+    m_hThread = nullptr;
+}
+
+void CVork02WorkerDialog::OpenModule()
+{
+    Sleep(kOpenPauseMs);
+    m_pKit->SendCommand("*", 1, "\r");
+    Sleep(kOpenPauseMs);
+    m_Model.Reset();
+    const char* pHeld = m_pKit->GetEEPROM();
+    m_Model.SaveEEPROM(pHeld ? pHeld : "");
+    m_Model.Parse(VORK_TYPE_02);
+    m_pKit->SetPortA(m_Model.GetSpeed(), m_Model.GetConfig());
+    m_nAddress = static_cast<unsigned>(m_Model.GetAddress()) & 0xFF;
+    m_bChecksum = (m_Model.GetConfig() & builder::kConfigChecksum) != 0;
+}
+
+const char* CVork02WorkerDialog::Exchange(const std::string& body, std::string* sent)
+{
+    // A module in checksum mode takes only commands that carry theirs.
+    const std::string command = builder::WithChecksum("@" + builder::Hex2(m_nAddress) + body + "\r", m_bChecksum);
+    if (sent) *sent = builder::CrToMark(command);
+    return m_pKit->SendCommand(command.c_str(), 1, "\r");
+}
+
+DWORD WINAPI CVork02WorkerDialog::WorkerMain(void* pDialog)
+{
+    CVork02WorkerDialog* p = static_cast<CVork02WorkerDialog*>(pDialog);
+    p->Work();
+    p->m_bRunning = 0;
+    PostMessageA(static_cast<HWND>(p->m_hWnd), WM_COMMAND, kWorkerEnded, 0);
+    return 0;
+}
+
+void CVork02WorkerDialog::Start()
+{
+    Join();  // the previous worker has ended: its handle goes
+    m_bStop = 0;
+    m_bRunning = 1;
+    m_hThread = CreateThread(nullptr, 0, WorkerMain, this, 0, nullptr);
+    if (!m_hThread)
+    {
+        m_bRunning = 0;
+        PostMessageA(static_cast<HWND>(m_hWnd), WM_COMMAND, kWorkerEnded, 0);
+    }
+}
+
+// ---- the manual test ----
+
+CManualTestDialog::CManualTestDialog(CVork02Kit* pKit, void* hOwner)
+    : CVork02WorkerDialog(IDD_VORK02_MANUAL, pKit, hOwner)
+{}
+
+CManualTestDialog::~CManualTestDialog() = default;
+
+int CManualTestDialog::OnInitDialog()
+{
+    CVork02Dialog::OnInitDialog();
+    OpenModule();
+    unsigned mask = 0;
+    for (unsigned char n = 0; n < vork02::kInputCount; ++n)
+        if (m_Model.GetOutput(n)) mask |= 1u << n;
+    SetDlgItemTextA(IDC_MANUAL_OUTPUT_TEXT, vork02::OutputCommand(m_nAddress, m_bChecksum, mask).c_str());
+    for (int n = 0; n < vork02::kInputCount; ++n)
+        CheckDlgButton(IDC_MANUAL_Y0 + n, (mask >> n) & 1 ? BST_CHECKED : BST_UNCHECKED);
+    Start();
+    return 1;
+}
+
+void CManualTestDialog::Work()
+{
+    const HWND h = static_cast<HWND>(m_hWnd);
+    while (!StopAsked())
+    {
+        unsigned mask = 0;
+        for (int n = 0; n < vork02::kInputCount; ++n)
+            if (::IsDlgButtonChecked(h, IDC_MANUAL_Y0 + n) == BST_CHECKED) mask |= 1u << n;
+        std::string sent;
+        Exchange(builder::Hex2(mask).substr(1), &sent);
+        ::SetDlgItemTextA(h, IDC_MANUAL_OUTPUT_TEXT, sent.c_str());
+        Sleep(kManualPauseMs);
+        const char* pReply = Exchange("I", &sent);
+        ::SetDlgItemTextA(h, IDC_MANUAL_INPUT_TEXT, sent.c_str());
+        unsigned states = 0;
+        if (pReply && vork02::ReadInputReply(pReply, m_bChecksum, &states))
+            for (int n = 0; n < vork02::kInputCount; ++n)
+                ::SetDlgItemTextA(h, IDC_MANUAL_X0 + n, (states >> n) & 1 ? "1" : "0");
+        Sleep(kManualPauseMs);
+    }
+}
+
+int CManualTestDialog::OnCommand(unsigned int wParam, long)
+{
+    switch (LOWORD(wParam))
+    {
+        case kWorkerEnded: EndDialog(VORK02_DIALOG_OK); return 1;
+        case IDOK:
+        case IDCANCEL: return OnClose();
+        default: return 0;
+    }
+}
+
+int CManualTestDialog::OnClose()
+{
+    // The worker finishes its cycle and ends the dialog.
+    if (!Running())
+        EndDialog(VORK02_DIALOG_OK);
+    else
+        AskStop();
+    return 1;
+}
+
+// ---- the module test ----
+
+CTestModuleDialog::CTestModuleDialog(CVork02Kit* pKit, void* hOwner) : CVork02WorkerDialog(IDD_VORK02_TEST, pKit, hOwner)
+{}
+
+CTestModuleDialog::~CTestModuleDialog() = default;
+
+int CTestModuleDialog::OnInitDialog()
+{
+    CVork02Dialog::OnInitDialog();
+    OpenModule();
+    SetDialogButtonIcon(IDC_TEST_HELP, IDI_VORK02_HELP, m_pKit->GetKitInstance());
+    SetDialogButtonFocusedIcon(IDC_TEST_HELP, IDI_VORK02_HELP_HOT, m_pKit->GetKitInstance());
+    SetDialogButtonIcon(IDC_TEST_RESET_HELP, IDI_VORK02_HELP, m_pKit->GetKitInstance());
+    SetDialogButtonFocusedIcon(IDC_TEST_RESET_HELP, IDI_VORK02_HELP_HOT, m_pKit->GetKitInstance());
+    StartTest();
+    return 1;
+}
+
+void CTestModuleDialog::StartTest()
+{
+    EnableDialogItem(IDC_TEST_AGAIN, 0);
+    EnableDialogItem(IDOK, 0);
+    Start();
+}
+
+void CTestModuleDialog::SetIcon(int n, unsigned int nIcon)
+{
+    SetDialogItemIcon(static_cast<unsigned>(IDC_TEST_ICON_X0 + n), nIcon, m_pKit->GetKitInstance());
+}
+
+bool CTestModuleDialog::ReadCounter(int n, unsigned* value, int* resets)
+{
+    const char* pReply = Exchange(std::string("P") + kCounterDigits[n], nullptr);
+    return pReply && vork02::ReadCounterReply(pReply, m_bChecksum, value, resets);
+}
+
+void CTestModuleDialog::ShowCounter(int n, unsigned value)
+{
+    const char* pText = m_pKit->GetMessageA(VORK02_MSG_COUNTER_STATE);
+    std::string s = pText ? pText : "";
+    const size_t at = s.find("%d");
+    if (at != std::string::npos) s.replace(at, 2, std::to_string(value));
+    ::SetDlgItemTextA(static_cast<HWND>(m_hWnd), IDC_TEST_COUNTER_X0 + n, s.c_str());
+}
+
+void CTestModuleDialog::Work()
+{
+    const HWND h = static_cast<HWND>(m_hWnd);
+    m_nResult = VORK02_DIALOG_OK;
+    Exchange("0", nullptr);  // every output off
+    SetIcon(0, IDI_VORK02_RUNNING);
+    unsigned start[vork02::kInputCount] = {};
+    bool started[vork02::kInputCount] = {};
+    int resets = 0;
+    for (int n = 0; n < vork02::kInputCount; ++n)
+    {
+        if (n > 0) SetIcon(n, IDI_VORK02_UNTESTED);
+        started[n] = ReadCounter(n, &start[n], &resets);
+        ShowCounter(n, start[n]);
+        if (n == 1 && StopAsked()) break;
+    }
+    ::SetDlgItemInt(h, IDC_TEST_RESETS, static_cast<UINT>(resets), FALSE);
+    for (int n = 0; n < vork02::kInputCount && !StopAsked(); ++n)
+    {
+        const unsigned bit = 1u << n;
+        const unsigned high = m_Model.GetHigh(static_cast<unsigned char>(n));
+        const unsigned low = m_Model.GetLow(static_cast<unsigned char>(n));
+        unsigned state = m_Model.GetEdge(static_cast<unsigned char>(n)) ? bit : 0;
+        unsigned last = start[n];
+        bool answered = false;
+        for (int t = 0; t < kToggles; ++t)
+        {
+            Exchange(builder::Hex2(state).substr(1), nullptr);
+            if (state == 0)
+            {
+                Sleep(low ? low : vork02::kMaxWidth);
+                state = bit;
+            }
+            else
+            {
+                Sleep(high ? high : vork02::kMaxWidth);
+                state = 0;
+            }
+            int ignored = 0;
+            if (ReadCounter(n, &last, &ignored)) answered = true;
+            ShowCounter(n, last);
+        }
+        // An input is judged only on what its module answered: a silent
+        // start read or ten silent reads fail it.
+        const bool passed = started[n] && answered && vork02::CountedFive(start[n], last);
+        SetIcon(n, passed ? IDI_VORK02_PASSED : IDI_VORK02_FAILED);
+        if (!passed) m_nResult = VORK02_DIALOG_FAILED;
+        if (n < vork02::kInputCount - 1) SetIcon(n + 1, IDI_VORK02_RUNNING);
+    }
+    if (StopAsked()) m_nResult = VORK02_DIALOG_CANCEL;
+}
+
+int CTestModuleDialog::OnCommand(unsigned int wParam, long)
+{
+    switch (LOWORD(wParam))
+    {
+        case kWorkerEnded:
+            EnableDialogItem(IDC_TEST_AGAIN, 1);
+            EnableDialogItem(IDOK, 1);
+            for (int i = 0; i < 3; ++i) ::SendMessageA(static_cast<HWND>(m_hWnd), WM_NEXTDLGCTL, 0, 0);
+            return 1;
+        case IDOK:
+        case IDCANCEL:
+            if (Running())
+                AskStop();
+            else
+                EndDialog(static_cast<int>(m_nResult));
+            return 1;
+        case IDC_TEST_AGAIN:
+            if (Running())
+            {
+                EnableDialogItem(IDC_TEST_AGAIN, 0);
+                EnableDialogItem(IDOK, 0);
+                AskStop();
+            }
+            else
+                StartTest();
+            return 1;
+        case IDC_TEST_HELP:
+        {
+            CTestModuleHelpDialog help(m_pKit, m_hWnd);
+            help.Show(-1);
+            return 1;
+        }
+        case IDC_TEST_RESET_HELP:
+            Warn(m_pKit->GetMessageA(VORK02_MSG_RESET_HELP), 0, MB_ICONINFORMATION);
+            return 1;
+        default: return 0;
+    }
+}
+
+int CTestModuleDialog::OnClose()
+{
+    if (Running())
+        AskStop();
+    else
+        EndDialog(VORK02_DIALOG_CANCEL);
+    return 1;
+}
+
+// ---- the help ----
+
+CTestModuleHelpDialog::CTestModuleHelpDialog(CVork02Kit* pKit, void* hOwner)
+    : CVork02Dialog(IDD_VORK02_HELP, pKit, hOwner)
+{}
+
+CTestModuleHelpDialog::~CTestModuleHelpDialog() = default;
+
+int CTestModuleHelpDialog::OnCommand(unsigned int wParam, long)
+{
+    if (LOWORD(wParam) != IDOK) return 0;
+    EndDialog(IDOK);
+    return 1;
+}
+
+int CTestModuleHelpDialog::OnClose()
+{
+    EndDialog(IDCANCEL);
+    return 1;
+}

@@ -1,0 +1,79 @@
+// CVork02Kit: the test class of the VORK-02 module (four binary inputs X0
+// to X3 that also count pulses, four relay outputs Y0 to Y3) on VorkRig.
+//
+// It serves the online configuration and its view, the loop-back module
+// test, the manual output setting with input reading and the offline editor
+// of ".vork" files; identification, the full test and the tests on the
+// stored script are CVorkRig's.
+#pragma once
+
+#include "testers/frame/testframe.h"
+#include "testers/vork/vorkrig/vorkrig.h"
+
+extern const _TEST_FRAME_TABLE g_Vork02KitTable;
+
+// Message identifiers of the library's own block (80 to 118).
+enum
+{
+    VORK02_MSG_FIRST = 80,
+    VORK02_MSG_SETUP_TITLE = 80,
+    VORK02_MSG_SETUP_LINE = 81,
+    VORK02_MSG_SETUP_DONE = 82,
+    VORK02_MSG_SETUP_BREAK = 83,
+    VORK02_MSG_SETUP_ERROR = 84,
+    VORK02_MSG_TEST_TITLE = 85,
+    VORK02_MSG_TEST_PASSED = 86,
+    VORK02_MSG_TEST_FAILED = 87,
+    VORK02_MSG_OFFLINE_TITLE = 88,
+    VORK02_MSG_WRITE_ERROR = 89,
+    VORK02_MSG_TOO_LONG = 90,
+    VORK02_MSG_BAD_ADDRESS = 91,
+    VORK02_MSG_BAD_DELAY = 92,
+    VORK02_MSG_BAD_WATCHDOG = 93,
+    VORK02_MSG_BAD_COUNTERS = 94,
+    VORK02_MSG_BAD_INIT = 95,
+    VORK02_MSG_BAD_AFTER_WATCHDOG = 96,
+    VORK02_MSG_CREATE_ERROR = 97,
+    VORK02_MSG_SAVED = 98,
+    VORK02_MSG_OPEN_ERROR = 99,
+    VORK02_MSG_READ_ERROR = 100,
+    VORK02_MSG_RESET_HELP = 101,
+    VORK02_MSG_COUNTER_STATE = 102,
+    VORK02_MSG_RISING = 103,
+    VORK02_MSG_FALLING = 104,
+    VORK02_MSG_WIDTH_FIRST = 105,  // two per input: high, low
+    VORK02_MSG_BAD_WATCHDOG_COMMAND = 113,
+    VORK02_MSG_BAD_PAUSE = 114,
+    VORK02_MSG_BAD_TARGET = 115,
+    VORK02_MSG_USED = 116,
+    VORK02_MSG_UNUSED = 117,
+    VORK02_MSG_NO_ANSWER = 118,
+    VORK02_MSG_LAST = 118,
+};
+
+// Dialog results shared by the kit's dialogs.
+enum
+{
+    VORK02_DIALOG_OK = 1,
+    VORK02_DIALOG_CANCEL = 2,
+    VORK02_DIALOG_FAILED = 7,
+};
+
+class CVork02Kit : public CTestFrame<CVorkRig, g_Vork02KitTable>
+{
+public:
+    explicit CVork02Kit(void* hInstance);
+    ~CVork02Kit() override;
+
+    int ModuleSetup(void* hWnd) override;
+    int ShowConfigure(void* hWnd) override;
+    int TestModule(void* hWnd) override;
+    int ManualTest(void* hWnd) override;
+    int OfflineConfig(void* hWnd) override;
+
+    // The module handle of the library (its dialog templates).
+    void* GetKitInstance() { return m_hInstance; }
+
+private:
+    void ModuleTitle(void* hWnd, unsigned int nMessage);
+};

@@ -1,0 +1,39 @@
+// The module's replies and the fields' texts are any bytes: the readers
+// must stay inside them, a counter text read back and written again must
+// read the same, and a split script's fields must walk back to the records.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "testers/vork/vork02kit/vork02_text.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const bool chk = size > 0 && (data[0] & 1);
+    unsigned v = 0;
+    int resets = 0;
+    vork02::ReadCounterReply(text, chk, &v, &resets);
+    if (resets < 0 || static_cast<size_t>(resets) > size) __builtin_trap();
+    unsigned states = 0;
+    if (vork02::ReadInputReply(text, chk, &states) && states > 0xFF) __builtin_trap();
+    vork02::Counter c[vork02::kInputCount];
+    bool named[vork02::kInputCount];
+    vork02::ReadCounterText(text, c, named);
+    for (const vork02::Counter& k : c)
+        if (k.high < vork02::kMinWidth || k.high > vork02::kMaxWidth || k.low < vork02::kMinWidth ||
+            k.low > vork02::kMaxWidth)
+            __builtin_trap();
+    const std::string once = vork02::CounterText(1, chk, c);
+    vork02::Counter again[vork02::kInputCount];
+    vork02::ReadCounterText(once, again, named);
+    if (vork02::CounterText(1, chk, again) != once) __builtin_trap();
+    std::string init, after;
+    vork02::SplitStoredScript(text, &init, &after);
+    builder::CommandList list(vork02::Vork02Builder());
+    list.Read(text, size > 1 ? data[1] : 0, chk);
+    const std::string collected = list.Collect();
+    list.Rederive(0);
+    if (list.Collect() != collected) __builtin_trap();  // re-deriving is stable
+    return 0;
+}
