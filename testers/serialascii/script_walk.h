@@ -36,6 +36,28 @@ int ScriptChecksumAt(char cLead, const char* pBody, int nAt);
 // missing body or a missing or wrong checksum.
 int ScriptBodyLength(char cLead, const char* pBody, int bChecksum);
 
+// The forms that the two models share, on a body of n characters (checksum
+// digits excluded) whose address is hexadecimal: the "%" system record AA
+// NN DD BB FF (1) or AA "W" AAAA (2), and the "$" queries AA and one of
+// "FMES2X" (3 to 8) or AA "W" AA (7).  0 for any other form.
+enum
+{
+    SCRIPT_SYSTEM_PARAMETER = 1,
+    SCRIPT_SYSTEM_WATCHDOG = 2,
+    SCRIPT_QUERY_F = 3,
+    SCRIPT_QUERY_M = 4,
+    SCRIPT_QUERY_2 = 5,
+    SCRIPT_QUERY_E = 6,
+    SCRIPT_QUERY_W = 7,
+    SCRIPT_QUERY_S = 8,  // "S" or "X"
+};
+int ScriptSystemForm(const char* pBody, int n);
+int ScriptQueryForm(const char* pBody, int n);
+// The values of a checked system record: the parameter record's new
+// address, delay, speed code and configuration byte; the watchdog's time.
+void ScriptParameters(const char* pBody, int* pAddress, int* pDelay, int* pSpeed, int* pConfig);
+int ScriptWatchdog(const char* pBody);
+
 // Walks pText.  pLeads: the characters that start a record.  bStopAtEnd:
 // "!" ends the walk (else it is an ordinary character).  onRecord(cLead)
 // checks and applies the record now in sCommand and returns 1 when it was

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "tests/support/hexbytes.h"
-#include "tests/vork_host/vork_session.h"
+#include "tests/queldrig_host/queld_t_bench.h"
 #include "testers/queld/queldrig/queldrig.h"
 
 namespace {
@@ -22,8 +22,6 @@ using vorktest::Line;
 using vorktest::ReadBytes;
 using vorktest::TempPath;
 using vorktest::WriteBytes;
-const char kPort[] = "COM13";
-const char kStartDialog[] = "wait dialog \"Start and initialization test\"";
 const unsigned char INFO = 0x70, ERR = 0x71, OK = 0x72, CONFIG = 0x74;
 
 std::string Bytes(std::initializer_list<int> b)
@@ -33,39 +31,7 @@ std::string Bytes(std::initializer_list<int> b)
     return s;
 }
 
-// One library's bench: its session, the simulated display, the robot.
-class Bargraf
-{
-public:
-    Bargraf(const char* pLibrary, const char* pModule) : m_sModule(pModule), m_Bench(pLibrary, 21841, "queld", kPort) {}
-
-    void Reset(std::initializer_list<std::string> more = {})
-    {
-        m_Bench.Control({"fault off", "reset", "ident V2 " + m_sModule + " 1.03", "waiting on"});
-        for (const std::string& l : more) m_Bench.Control({l});
-        m_Bench.Control({"clear"});
-        m_Bench.Window().m_aLines.clear();
-    }
-    int Run(unsigned int nTest, std::vector<std::string> more)
-    {
-        std::vector<std::string> s = {kStartDialog, "wait-gone"};
-        s.insert(s.end(), more.begin(), more.end());
-        return m_Bench.Run(nTest, s, kPort, m_sModule.c_str());
-    }
-    int RunOffline(std::vector<std::string> script)
-    {
-        return m_Bench.Run(QUELD_TEST_OFFLINE, script, kPort, m_sModule.c_str());
-    }
-    std::vector<std::string> Lines() const { return m_Bench.Lines(); }
-    std::string Received() { return m_Bench.Received(); }
-    std::string Stored() { return m_Bench.StoredScript(); }
-    void Script(const std::string& s) { m_Bench.Script(s); }
-    const std::string& Module() const { return m_sModule; }
-
-private:
-    std::string m_sModule;
-    vorktest::VorkSession m_Bench;
-};
+using Bargraf = queldtest::TBench;
 
 }  // namespace
 

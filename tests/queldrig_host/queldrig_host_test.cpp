@@ -17,20 +17,20 @@
 #include "tests/abi/slot.h"
 #include "tests/host/hostexpect.h"
 #include "tests/support/hexbytes.h"
-#include "tests/vork_host/vork_session.h"
+#include "tests/queldrig_host/queld_t_bench.h"
 #include "testers/queld/queldrig/queldrig.h"
 
 namespace {
 
+using queldtest::kPort;
+using queldtest::kStartDialog;
 using vorktest::AfterIdentify;
 using vorktest::Line;
 using vorktest::PluginDir;
 using vorktest::ReadBytes;
 using vorktest::TempPath;
 using vorktest::WriteBytes;
-const char kPort[] = "COM13";
 const char kProbe[] = "QUELD-PROBE";
-const char kStartDialog[] = "wait dialog \"Start and initialization test\"";
 const unsigned char INFO = 0x70, ERR = 0x71, OK = 0x72, DATA = 0x75;
 const char kIdentification[] = "V2/QUELD-PROBE*1.03\r";
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "tests/host/pluginhost.h"
-#include "tests/vork_host/vork_session.h"
+#include "tests/queldrig_host/queld_t_bench.h"
 #include "testers/queld/queldrig/queldrig.h"
 
 namespace {
@@ -23,39 +23,9 @@ using vorktest::PluginDir;
 using vorktest::ReadBytes;
 using vorktest::TempPath;
 using vorktest::WriteBytes;
-const char kPort[] = "COM13";
-const char kStartDialog[] = "wait dialog \"Start and initialization test\"";
 const unsigned char INFO = 0x70, ERR = 0x71, OK = 0x72, CONFIG = 0x74;
 
-class Digits
-{
-public:
-    Digits(const char* pLibrary, const char* pModule) : m_sModule(pModule), m_Bench(pLibrary, 21841, "queld", kPort) {}
-
-    void Reset(std::initializer_list<std::string> more = {})
-    {
-        m_Bench.Control({"fault off", "reset", "ident V2 " + m_sModule + " 1.03", "waiting on"});
-        for (const std::string& l : more) m_Bench.Control({l});
-        m_Bench.Control({"clear"});
-        m_Bench.Window().m_aLines.clear();
-    }
-    int Run(unsigned int nTest, std::vector<std::string> more)
-    {
-        std::vector<std::string> s = {kStartDialog, "wait-gone"};
-        s.insert(s.end(), more.begin(), more.end());
-        return m_Bench.Run(nTest, s, kPort, m_sModule.c_str());
-    }
-    int RunOffline(std::vector<std::string> s) { return m_Bench.Run(QUELD_TEST_OFFLINE, s, kPort, m_sModule.c_str()); }
-    std::vector<std::string> Lines() const { return m_Bench.Lines(); }
-    std::string Received() { return m_Bench.Received(); }
-    std::string Stored() { return m_Bench.StoredScript(); }
-    void Script(const std::string& s) { m_Bench.Script(s); }
-    CHostSession& Session() { return m_Bench.Session(); }
-
-private:
-    std::string m_sModule;
-    vorktest::VorkSession m_Bench;
-};
+using Digits = queldtest::TBench;
 
 }  // namespace
 

@@ -16,9 +16,6 @@ namespace {
 // The digit lists start at 1200 Bd: entry i is speed code i + 3.
 const int kFirstCode = 3;
 const int kMaxCount = 16;
-const DWORD kFileMax = 255;
-const char kFilter[] = "QUELD files\0*.queld\0All files\0*.*\0";
-const char kStored[] = "!";
 
 const _QUELD_DIGIT_T_DIALOGS& D() { return g_QueldDigitTVariant.sDialogs; }
 
@@ -81,21 +78,7 @@ int CDigitSetupDialog::OnInitDialog()
                                    D().nSetupCountLabel};
     SetTexts(kTexts, D().nSetupCountLabel ? 6 : 5);
     FillSpeeds(D().nSetupBaud);
-    const char* id = m_pTest->GetTypeVersion();
-    if (id)
-    {
-        CDynString part(32);
-        if (const char* s = strchr(id, '/'))
-        {
-            part.SetString(s + 1, static_cast<int>(strcspn(s + 1, "*")));
-            SetDlgItemTextA(D().nSetupModule, part.GetString());
-        }
-        if (const char* s = strchr(id, '*'))
-        {
-            part.SetString(s + 1, static_cast<int>(strcspn(s + 1, "\r")));
-            SetDlgItemTextA(D().nSetupVersion, part.GetString());
-        }
-    }
+    RaskShowIdentification(*this, m_pTest->GetTypeVersion(), D().nSetupModule, D().nSetupVersion);
     if (m_Model.SaveEEPROM(m_pTest->GetEEPROM())) m_Model.Parse();
     if (D().nSetupCount)
     {
@@ -117,16 +100,7 @@ void CDigitSetupDialog::Set()
         return;
     }
     RaskSystemCommand(m_sCommand, count, speed);
-    m_pTest->SendCommand(m_sCommand.GetString(), 0, nullptr);
-    m_pTest->ClearEEPROM();
-    m_pTest->AppendCommand(m_sCommand.GetString());
-    m_Model.SetInitParam(0, 4, 0);
-    if (m_Model.SaveEEPROM(m_pTest->GetEEPROM())) m_Model.Parse();
-    Sleep(RASK_PAUSE_MS);
-    const char* a = m_pTest->SendCommand(ASCII_STORE, 1, kStored);
-    const int stored = a && strchr(a, ASCII_STORE_CHAR);
-    Sleep(RASK_PAUSE_MS);
-    EndDialog(stored ? 1 : 7);
+    EndDialog(RaskWriteSetup(m_pTest, m_sCommand.GetString(), m_Model));
 }
 
 int CDigitSetupDialog::OnCommand(unsigned int wParam, long)
@@ -222,56 +196,29 @@ void CDigitOfflineDialog::Save()
         return;
     }
     CMyFileDialog files(m_hWnd, 1, -1, nullptr);
-    files.SetFilter(kFilter, 1);
-    files.SetDefaultExt("queld");
-    if (files.ShowModalDialog() != 1) return;
-    HANDLE h =
-        CreateFileA(files.GetFileName(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-    {
-        m_pTest->Box(m_hWnd, QDT_MSG_CREATE_ERROR, MB_OK | MB_ICONSTOP);
-        return;
-    }
+    if (!RaskChooseFile(files)) return;
     RaskSystemCommand(m_sCommand, count, speed);
-    m_pTest->ClearEEPROM();
-    m_pTest->AppendCommand(m_sCommand.GetString());
-    m_pTest->AppendCommand(ASCII_STORE);
-    if (m_Model.SaveEEPROM(m_pTest->GetEEPROM())) m_Model.Parse();
-    const char* p = m_Model.GetEEPROM();
-    const DWORD n = p ? static_cast<DWORD>(strlen(p)) : 0;
-    DWORD written = 0;
-    int ok = WriteFile(h, p, n, &written, nullptr) && written == n;
-    ok = CloseHandle(h) && ok;
+    CDynString text(m_sCommand.GetString());
+    text.Append(ASCII_STORE);
+    const int r = RaskWriteFile(files.GetFileName(), text.GetString());
+    if (r >= 0) RaskHoldOffline(m_pTest, m_sCommand.GetString(), m_Model);
     // A write that did not happen is not reported as saved.
-    m_pTest->Box(m_hWnd, ok ? QDT_MSG_SAVED : QDT_MSG_CREATE_ERROR, MB_OK | (ok ? MB_ICONINFORMATION : MB_ICONSTOP));
+    m_pTest->Box(m_hWnd, r > 0 ? QDT_MSG_SAVED : QDT_MSG_CREATE_ERROR,
+                 MB_OK | (r > 0 ? MB_ICONINFORMATION : MB_ICONSTOP));
 }
 
 void CDigitOfflineDialog::Load()
 {
     CMyFileDialog files(m_hWnd, 0, -1, nullptr);
-    files.SetFilter(kFilter, 1);
-    files.SetDefaultExt("queld");
-    if (files.ShowModalDialog() != 1) return;
-    HANDLE h = CreateFileA(files.GetFileName(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
+    if (!RaskChooseFile(files)) return;
+    CDynString text(32);
+    const int r = RaskReadFile(files.GetFileName(), text);
+    if (r <= 0)
     {
-        m_pTest->Box(m_hWnd, QDT_MSG_OPEN_ERROR, MB_OK | MB_ICONSTOP);
+        m_pTest->Box(m_hWnd, r < 0 ? QDT_MSG_OPEN_ERROR : QDT_MSG_READ_ERROR, MB_OK | MB_ICONSTOP);
         return;
     }
-    // One byte more than a configuration may hold: a longer file is refused
-    // instead of being cut.
-    char bytes[kFileMax + 2];
-    DWORD got = 0;
-    const int ok = ReadFile(h, bytes, kFileMax + 1, &got, nullptr) && got <= kFileMax;
-    CloseHandle(h);
-    if (!ok)
-    {
-        m_pTest->Box(m_hWnd, QDT_MSG_READ_ERROR, MB_OK | MB_ICONSTOP);
-        return;
-    }
-    bytes[got] = 0;
     m_Model.Reset(0);
-    if (m_Model.SaveEEPROM(bytes)) m_Model.Parse();
+    if (m_Model.SaveEEPROM(text.GetString())) m_Model.Parse();
     ShowModel();
 }

@@ -23,7 +23,6 @@ const int kPollLength = 20;  // the Queld14ATKit string, and its status poll
 const char kPoll[] = "----.----.----.----.";
 const char* const kStrings[] = {"1.2341.2341.2341.234", "56.7856.7856.7856.78", "000.0000.0000.0000.0",
                                 "    .    .    .    ."};
-const char kNoAnswer[] = "- - -";
 const char kError[] = "Err";
 const unsigned char kBrightnessMax = 15;
 const int kBrightnessAnswer = 1;
@@ -80,27 +79,8 @@ private:
             frame[kPollLength] = RASK_FRAME_END;
             int n = kPollLength + 1;
             const unsigned char* a = g_pTest->SendCommand(frame, &n, RASK_STATUS_BYTES);
-            _RASK_STATUS s;
-            if (!RaskReadStatus(a, a ? n : 0, &s))
-                Fill(hDlg, kNoAnswer);
-            else if (s.bError)
-                Fill(hDlg, kError);
-            else
-            {
-                if (s.bReset) ++nResets;
-                // counter S1, counter S2, input S1, input S2, resets
-                SetDlgItemInt(hDlg, D().aWorkerValues[0], s.nCounter1, FALSE);
-                SetDlgItemInt(hDlg, D().aWorkerValues[1], s.nCounter2, FALSE);
-                SetDlgItemTextA(hDlg, D().aWorkerValues[2], s.bInput1 ? "1" : "0");
-                SetDlgItemTextA(hDlg, D().aWorkerValues[3], s.bInput2 ? "1" : "0");
-                SetDlgItemInt(hDlg, D().aWorkerValues[4], nResets, FALSE);
-            }
+            RaskShowStatus(hDlg, D().aWorkerValues, a, a ? n : 0, &nResets);
         }
-    }
-
-    static void Fill(HWND hDlg, const char* pText)
-    {
-        for (int i = 0; i < D().nWorkerFields; ++i) SetDlgItemTextA(hDlg, D().aWorkerValues[i], pText);
     }
 };
 

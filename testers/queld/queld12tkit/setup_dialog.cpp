@@ -2,18 +2,12 @@
 // configuration: see queld12t_dialogs.h.
 #include <windows.h>
 
-#include <cstring>
-
 #include "testers/frame/framedialog.h"
 #include "testers/queld/queld12tkit/queld12t.h"
 #include "testers/queld/queld12tkit/queld12t_dialogs.h"
 #include "testers/queld/queld12tkit/resource.h"
 #include "testers/queld/rask/rask_line.h"
 #include "testers/queld/rask/rask_protocol.h"
-
-namespace {
-const char kStored[] = "!";
-}  // namespace
 
 CQueld12TDialog::CQueld12TDialog(unsigned int nDialog, void* hParent, void* hModule, CQueld12TKit* pTest)
     : CMyDialog(CQueld12TKit::Template(nDialog), nullptr, hParent),
@@ -55,23 +49,7 @@ int CQueld12TSetupDialog::OnInitDialog()
                                           IDC_Q12T_SPEED_LABEL};
     SetTexts(kTexts, static_cast<int>(sizeof kTexts / sizeof kTexts[0]));
     FillSpeeds(IDC_Q12T_SPEEDS);
-    // The identification: the module behind the first "/" up to "*", the
-    // version behind the first "*" up to CR.
-    const char* id = m_pTest->GetTypeVersion();
-    if (id)
-    {
-        CDynString part(32);
-        if (const char* s = strchr(id, '/'))
-        {
-            part.SetString(s + 1, static_cast<int>(strcspn(s + 1, "*")));
-            SetDlgItemTextA(IDC_Q12T_MODULE, part.GetString());
-        }
-        if (const char* s = strchr(id, '*'))
-        {
-            part.SetString(s + 1, static_cast<int>(strcspn(s + 1, "\r")));
-            SetDlgItemTextA(IDC_Q12T_VERSION, part.GetString());
-        }
-    }
+    RaskShowIdentification(*this, m_pTest->GetTypeVersion(), IDC_Q12T_MODULE, IDC_Q12T_VERSION);
     if (m_Model.SaveEEPROM(m_pTest->GetEEPROM()))
     {
         m_Model.Parse();
@@ -89,16 +67,7 @@ void CQueld12TSetupDialog::Set()
         return;
     }
     RaskSystemCommand(m_sCommand, 0, i + 1);
-    m_pTest->SendCommand(m_sCommand.GetString(), 0, nullptr);
-    m_pTest->ClearEEPROM();
-    m_pTest->AppendCommand(m_sCommand.GetString());
-    m_Model.SetInitParam(0, 4, 0);
-    if (m_Model.SaveEEPROM(m_pTest->GetEEPROM())) m_Model.Parse();
-    Sleep(RASK_PAUSE_MS);
-    const char* a = m_pTest->SendCommand(ASCII_STORE, 1, kStored);
-    const int stored = a && strchr(a, ASCII_STORE_CHAR);
-    Sleep(RASK_PAUSE_MS);
-    EndDialog(stored ? 1 : 7);
+    EndDialog(RaskWriteSetup(m_pTest, m_sCommand.GetString(), m_Model));
 }
 
 int CQueld12TSetupDialog::OnCommand(unsigned int wParam, long)

@@ -18,8 +18,7 @@ namespace {
 
 // One exchange with its 1500 ms answer time, with room.
 const DWORD kJoinMs = 3000;
-const char kNoAnswer[] = "- - -";
-const char kError[] = "Err";
+// Counter S1, counter S2, input S1, input S2, resets.
 const unsigned int kFields[] = {IDC_Q12T_COUNTER1, IDC_Q12T_COUNTER2, IDC_Q12T_INPUT1, IDC_Q12T_INPUT2,
                                 IDC_Q12T_RESETS};
 
@@ -44,29 +43,10 @@ public:
                 for (int i = 0; i < 3; ++i) frame[n++] = light.b[i];
             frame[n++] = RASK_FRAME_END;
             const unsigned char* a = g_pTest->SendCommand(frame, &n, RASK_STATUS_BYTES);
-            _RASK_STATUS s;
-            if (!RaskReadStatus(a, a ? n : 0, &s))
-                Fill(hDlg, kNoAnswer);
-            else if (s.bError)
-                Fill(hDlg, kError);
-            else
-            {
-                if (s.bReset) ++nResets;
-                SetDlgItemInt(hDlg, IDC_Q12T_RESETS, nResets, FALSE);
-                SetDlgItemTextA(hDlg, IDC_Q12T_INPUT1, s.bInput1 ? "1" : "0");
-                SetDlgItemTextA(hDlg, IDC_Q12T_INPUT2, s.bInput2 ? "1" : "0");
-                SetDlgItemInt(hDlg, IDC_Q12T_COUNTER1, s.nCounter1, FALSE);
-                SetDlgItemInt(hDlg, IDC_Q12T_COUNTER2, s.nCounter2, FALSE);
-            }
+            RaskShowStatus(hDlg, kFields, a, a ? n : 0, &nResets);
             RaskLightAdvance(&light);
         }
         return 0;
-    }
-
-private:
-    static void Fill(HWND hDlg, const char* pText)
-    {
-        for (unsigned int id : kFields) SetDlgItemTextA(hDlg, id, pText);
     }
 };
 

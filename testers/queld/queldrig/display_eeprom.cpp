@@ -25,13 +25,10 @@ const int kDefaultBargrafConfig = 1;
 // Body lengths without checksum digits.
 const int kParameterLength = 10;
 const int kWatchdogLength = 7;
-const int kQueryLength = 3;
-const int kQueryWatchdogLength = 5;
 const int kDigitLength = 4;     // AA "W" A, AA "J" A, "^" AA "W" A
 const int kBarValueLength = 6;  // AA "S" n AA
 const int kBargrafQueryLength = 3;
 const int kTextFrom = 3;
-const char kQueryLetters[] = "FM2ESX";
 
 }  // namespace
 
@@ -154,13 +151,8 @@ int CDisplayEEPROM::ParseSystemCommand()
     const int n = BodyLength('%');
     const char* b = m_sCommand.GetString();
     if (n < 3 || !ScriptAllHex(b, 0, 2)) return 0;
-    if (n == kParameterLength && ScriptAllHex(b, 2, kParameterLength))
-        m_nCommand = DISPLAY_CMD_PARAMETER;
-    else if (n == kWatchdogLength && b[2] == 'W' && ScriptAllHex(b, 3, kWatchdogLength))
-        m_nCommand = DISPLAY_CMD_WATCHDOG;
-    else
-        return 0;
-    return 1;
+    m_nCommand = ScriptSystemForm(b, n);  // the kinds are the walk's
+    return m_nCommand != DISPLAY_CMD_FAILED;
 }
 
 int CDisplayEEPROM::ParseUserQuery()
@@ -169,19 +161,8 @@ int CDisplayEEPROM::ParseUserQuery()
     const int n = BodyLength('$');
     const char* b = m_sCommand.GetString();
     if (n < 3 || !ScriptAllHex(b, 0, 2)) return 0;
-    if (n == kQueryLength && b[2] && strchr(kQueryLetters, b[2]))
-    {
-        static const int kinds[] = {DISPLAY_CMD_QUERY_F, DISPLAY_CMD_QUERY_M, DISPLAY_CMD_QUERY_2,
-                                    DISPLAY_CMD_QUERY_E, DISPLAY_CMD_QUERY_S, DISPLAY_CMD_QUERY_S};
-        m_nCommand = kinds[strchr(kQueryLetters, b[2]) - kQueryLetters];
-        return 1;
-    }
-    if (n == kQueryWatchdogLength && b[2] == 'W' && ScriptAllHex(b, 3, kQueryWatchdogLength))
-    {
-        m_nCommand = DISPLAY_CMD_QUERY_W;
-        return 1;
-    }
-    return 0;
+    m_nCommand = ScriptQueryForm(b, n);
+    return m_nCommand != DISPLAY_CMD_FAILED;
 }
 
 int CDisplayEEPROM::ParseUserCommand()
@@ -258,14 +239,11 @@ int CDisplayEEPROM::ProcessSystemCommand()
     {
         case DISPLAY_CMD_PARAMETER:
             if (!BodyAtLeast(kParameterLength)) return 0;
-            m_nAddress = ByteAt(2);
-            m_nDelay = ByteAt(4);
-            m_nSpeed = ByteAt(6);
-            m_nConfig = ByteAt(8);
+            ScriptParameters(m_sCommand.GetString(), &m_nAddress, &m_nDelay, &m_nSpeed, &m_nConfig);
             return 1;
         case DISPLAY_CMD_WATCHDOG:
             if (!BodyAtLeast(kWatchdogLength)) return 0;
-            m_nWatchDogTime = ByteAt(3) * 256 + ByteAt(5);
+            m_nWatchDogTime = ScriptWatchdog(m_sCommand.GetString());
             return 1;
         default: return 0;
     }

@@ -21,8 +21,6 @@ const float kDefaultInputMax = 4095.0f;
 const int kParameterLength = 10;
 const int kWatchdogLength = 7;
 const int kRangeLength = 16;
-const int kQueryLength = 3;
-const int kQueryWatchdogLength = 5;
 const int kUserCounterLength = 9;
 const int kUserTimeLength = 8;
 const int kUserPulseLength = 4;
@@ -38,7 +36,6 @@ const int kRangeNumberWidth = 5;
 // The adapter names: a prefix, a series letter, "-", two digits.
 const char kItemPrefix[] = "VAD";
 const char kItemSeries[] = "ABCDEF";
-const char kQueryLetters[] = "FM2ESX";
 const char kVariantLetters[] = "UB56";
 
 // Entries whose adapters come in two variants, and the variant letters.
@@ -260,15 +257,9 @@ int CVORK_EEPROM::ParseSystemCommand()
     const int n = BodyLength('%');
     const char* b = m_sCommand.GetString();
     if (n < 3 || !ScriptAllHex(b, 0, 2)) return 0;
-    if (n == kParameterLength && ScriptAllHex(b, 2, kParameterLength))
-        m_nCommand = VORK_CMD_PARAMETER;
-    else if (n == kWatchdogLength && b[2] == 'W' && ScriptAllHex(b, 3, kWatchdogLength))
-        m_nCommand = VORK_CMD_WATCHDOG;
-    else if (ParseRange(n))
-        m_nCommand = VORK_CMD_RANGE;
-    else
-        return 0;
-    return 1;
+    m_nCommand = ScriptSystemForm(b, n);  // the kinds are the walk's
+    if (m_nCommand == VORK_CMD_USER && ParseRange(n)) m_nCommand = VORK_CMD_RANGE;
+    return m_nCommand != VORK_CMD_USER;
 }
 
 int CVORK_EEPROM::ParseUserQuery()
@@ -277,19 +268,8 @@ int CVORK_EEPROM::ParseUserQuery()
     const int n = BodyLength('$');
     const char* b = m_sCommand.GetString();
     if (n < 3 || !ScriptAllHex(b, 0, 2)) return 0;
-    if (n == kQueryLength && b[2] && strchr(kQueryLetters, b[2]))
-    {
-        static const int kinds[] = {VORK_CMD_QUERY_F, VORK_CMD_QUERY_M, VORK_CMD_QUERY_2,
-                                    VORK_CMD_QUERY_E, VORK_CMD_QUERY_S, VORK_CMD_QUERY_S};
-        m_nCommand = kinds[strchr(kQueryLetters, b[2]) - kQueryLetters];
-        return 1;
-    }
-    if (n == kQueryWatchdogLength && b[2] == 'W' && ScriptAllHex(b, 3, kQueryWatchdogLength))
-    {
-        m_nCommand = VORK_CMD_QUERY_W;
-        return 1;
-    }
-    return 0;
+    m_nCommand = ScriptQueryForm(b, n);
+    return m_nCommand != VORK_CMD_USER;
 }
 
 int CVORK_EEPROM::ParseUserCommand()
@@ -395,14 +375,11 @@ int CVORK_EEPROM::ProcessSystemCommand()
     {
         case VORK_CMD_PARAMETER:
             if (!BodyAtLeast(kParameterLength)) return 0;
-            m_nAddress = ByteAt(2);
-            m_nDelay = ByteAt(4);
-            m_nSpeed = ByteAt(6);
-            m_nConfig = ByteAt(8);
+            ScriptParameters(m_sCommand.GetString(), &m_nAddress, &m_nDelay, &m_nSpeed, &m_nConfig);
             return 1;
         case VORK_CMD_WATCHDOG:
             if (!BodyAtLeast(kWatchdogLength)) return 0;
-            m_nWatchDogTime = ByteAt(3) * 256 + ByteAt(5);
+            m_nWatchDogTime = ScriptWatchdog(m_sCommand.GetString());
             return 1;
         case VORK_CMD_RANGE: return ProcessRange();
         default: return 0;
