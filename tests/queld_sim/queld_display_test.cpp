@@ -7,42 +7,11 @@
 #include <vector>
 
 #include "queld/queld_display.h"
+#include "tests/vork_sim/model_line.h"
 
 using namespace queld;
 
-namespace {
-
-struct Line
-{
-    Display d;
-    long now = 0;
-    long baud = 2400;
-
-    std::string Send(const std::string& s)
-    {
-        d.OnBytes(reinterpret_cast<const uint8_t*>(s.data()), s.size(), baud, now);
-        std::string got;
-        for (const auto& o : d.TakeOutput()) got += std::string(o.bytes.begin(), o.bytes.end());
-        return got;
-    }
-    std::string Do(const std::string& line)
-    {
-        std::vector<std::string> w;
-        size_t at = 0;
-        while (at < line.size())
-        {
-            size_t end = line.find(' ', at);
-            if (end == std::string::npos) end = line.size();
-            w.push_back(line.substr(at, end - at));
-            at = end + 1;
-        }
-        std::string reply;
-        EXPECT_TRUE(d.Control(w, now, reply)) << line;
-        return reply;
-    }
-};
-
-}  // namespace
+using Line = ModelLine<Display>;
 
 TEST(QueldDisplay, ServiceModeAndRaskLine)
 {
@@ -53,10 +22,10 @@ TEST(QueldDisplay, ServiceModeAndRaskLine)
     EXPECT_EQ("?!\r", l.Send("??"));
     // A setup: 5 digits at 9600 Bd.
     EXPECT_EQ("!\r", l.Send("%0005000600\r!"));
-    EXPECT_FALSE(l.d.InService());
-    EXPECT_EQ(6, l.d.SpeedCode());
-    EXPECT_EQ(5, l.d.Digits());
-    EXPECT_EQ(0x30, l.d.Config());
+    EXPECT_FALSE(l.m.InService());
+    EXPECT_EQ(6, l.m.SpeedCode());
+    EXPECT_EQ(5, l.m.Digits());
+    EXPECT_EQ(0x30, l.m.Config());
     // Bytes at the service speed are not heard any more; at 9600 an ESC is
     // a data byte.
     EXPECT_EQ("", l.Send("1.234\n"));
@@ -67,9 +36,9 @@ TEST(QueldDisplay, ServiceModeAndRaskLine)
     // Without a record the display runs at 38400.
     l.baud = 2400;
     l.Do("script");
-    EXPECT_EQ(8, l.d.SpeedCode());
+    EXPECT_EQ(8, l.m.SpeedCode());
     EXPECT_EQ("ok", l.Do("reset"));
-    EXPECT_EQ(8, l.d.SpeedCode());
+    EXPECT_EQ(8, l.m.SpeedCode());
 }
 
 TEST(QueldDisplay, Frames)
