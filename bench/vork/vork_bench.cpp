@@ -20,80 +20,23 @@
 #include <vector>
 
 #include "tests/host/pluginhost.h"
+#include "bench/vork/ascii_bench.h"
 #include "tests/support/simclient.h"
+
+using namespace asciibench;
 
 namespace {
 
 const char kPort[] = "COM10";
 const char kIdentification[] = "1.00/VORK-01*20240115\r";  // the simulator's own
-const double kByteMs = 10 * 1000.0 / 2400.0;
-const double kStartPausesMs = 4 * 200.0 + 200.0;
 const double kStorePauseMs = 250.0;
 const int kScriptChars = 249;
-
-std::string BinDir()
-{
-    char path[MAX_PATH];
-    DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string s(path, n);
-    return s.substr(0, s.find_last_of("\\/") + 1);
-}
 
 // Records of the command language, 248 characters, then "!": 249.
 std::string Script()
 {
     const std::string parameters = "%0001000600\r";
     return parameters + "^" + std::string(kScriptChars - 1 - parameters.size() - 2, 'x') + "\r!";
-}
-
-struct FindOpen
-{
-    HWND found;
-};
-
-BOOL CALLBACK FindOpenProc(HWND h, LPARAM l)
-{
-    DWORD pid = 0;
-    GetWindowThreadProcessId(h, &pid);
-    char cls[16] = "";
-    GetClassNameA(h, cls, sizeof cls);
-    if (pid != GetCurrentProcessId() || !IsWindowVisible(h) || lstrcmpA(cls, "#32770")) return TRUE;
-    if (!GetDlgItem(h, 0x47C) && !GetDlgItem(h, 0x480)) return TRUE;  // no file name field
-    reinterpret_cast<FindOpen*>(l)->found = h;
-    return FALSE;
-}
-
-// The operator's choice of the file in the open dialog: the time of the OK.
-void ChooseFile(const std::string& path, std::atomic<double>& chosenAt)
-{
-    const double start = bench::NowMs();
-    while (bench::NowMs() - start < 20000)
-    {
-        FindOpen f = {nullptr};
-        EnumWindows(FindOpenProc, reinterpret_cast<LPARAM>(&f));
-        if (f.found)
-        {
-            HWND name = GetDlgItem(f.found, 0x47C) ? GetDlgItem(f.found, 0x47C) : GetDlgItem(f.found, 0x480);
-            SendMessageA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
-            chosenAt = bench::NowMs();
-            PostMessageA(f.found, WM_COMMAND, IDOK, 0);
-            return;
-        }
-        Sleep(2);
-    }
-}
-
-// The floor is the wire time of a real line plus the pauses.  A pty moves
-// the bytes at once, so what the run adds to the pauses is printed too.
-void Report(const char* what, std::vector<double> t, double wireMs, double pausesMs)
-{
-    std::sort(t.begin(), t.end());
-    const double median = t[t.size() / 2];
-    const double floorMs = wireMs + pausesMs;
-    printf(
-        "%-20s median %7.1f ms (%7.1f-%7.1f)  floor %7.1f ms (wire %6.1f + pauses %6.1f)  ratio %.2f  "
-        "added to the pauses %6.1f ms\n",
-        what, median, t.front(), t.back(), floorMs, wireMs, pausesMs, median / floorMs, median - pausesMs);
 }
 
 }  // namespace
@@ -126,7 +69,7 @@ int main(int argc, char** argv)
         identify.push_back(bench::NowMs() - t0);
         if (!name || lstrcmpA(name, "VORK-01")) ++failures;
     }
-    const double identifyWire = (4 + 4 + 2 + (sizeof kIdentification - 1)) * kByteMs;
+    const double identifyWire = (4 + 4 + 2 + (sizeof kIdentification - 1)) * kServiceByteMs;
 
     char dir[MAX_PATH];
     GetTempPathA(MAX_PATH, dir);
@@ -150,7 +93,7 @@ int main(int argc, char** argv)
         upload.push_back(done - chosenAt);
         if (window.m_aLines.empty() || window.m_aLines.back().sText != "upload configuration finished") ++failures;
     }
-    const double uploadWire = (script.size() + 2) * kByteMs;
+    const double uploadWire = (script.size() + 2) * kServiceByteMs;
     DeleteFileA(path.c_str());
 
     printf("runs: %d each; script %u characters\n", runs, static_cast<unsigned>(script.size()));

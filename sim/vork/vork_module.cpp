@@ -83,8 +83,6 @@ bool FromHex(const std::string& text, Bytes& out)
     return hi < 0;
 }
 
-namespace {}  // namespace
-
 long BaudOfCode(int code)
 {
     if (code == 9) return 57600;
@@ -106,6 +104,13 @@ std::vector<std::string> Module::TakeNotes()
     std::vector<std::string> n;
     n.swap(m_notes);
     return n;
+}
+
+void Module::AnswerBytes(const Bytes& bytes)
+{
+    Output o;
+    o.bytes = bytes;
+    m_out.push_back(o);
 }
 
 void Module::Answer(const std::string& text, long delayMs)
@@ -140,7 +145,9 @@ void Module::OnBytes(const uint8_t* p, size_t n, long baud, long nowMs)
     }
     for (size_t i = 0; i < n; ++i)
     {
-        const bool service = m_service || (p[i] == kEsc && WindowOpen(nowMs));
+        // An ESC enters service mode only at the service mode's speed: at
+        // another one it is a data byte of the normal operation.
+        const bool service = m_service || (p[i] == kEsc && WindowOpen(nowMs) && (baud == 0 || baud == kServiceBaud));
         const long want = service ? kServiceBaud : BaudOfCode(m_speed);
         if (baud != 0 && baud != want)
         {

@@ -107,16 +107,27 @@ protected:
     // without the CR.  True with the answer to send.
     virtual bool AnswerRecord(const std::string& record, bool inService, std::string& answer);
     void Answer(const std::string& text, long delayMs = 0);
+    void AnswerBytes(const Bytes& bytes);
     void Note(const std::string& text) { m_notes.push_back(text); }
+
+    // A byte out of service mode, at the speed of the stored script.
+    virtual void NormalByte(uint8_t b);
+    // Address, delay, speed code and configuration from the stored script.
+    virtual void RunScript();
+    void SetLine(int address, int delay, int speed, int config)
+    {
+        m_address = address, m_delay = delay, m_speed = speed, m_config = config;
+    }
+    void SetIdentification(const std::string& lead, const std::string& name, const std::string& date)
+    {
+        m_lead = lead, m_name = name, m_date = date;
+    }
 
 private:
     bool WindowOpen(long nowMs) const;
     void ServiceByte(uint8_t b);
-    void NormalByte(uint8_t b);
     void Store();
     void Leave(const std::string& why);
-    // Address, delay, speed code and configuration from the stored script.
-    void RunScript();
     bool ControlScript(const std::vector<std::string>& w, std::string& reply);
     std::string Identification() const;
     bool AnswerReading(const std::string& record, std::string& answer);

@@ -25,6 +25,7 @@
 
 namespace {
 
+using vorktest::AfterIdentify;
 using vorktest::kPort;
 using vorktest::kStartDialog;
 using vorktest::Line;
@@ -35,18 +36,6 @@ using vorktest::WriteBytes;
 const char kProbe[] = "VORK-PROBE";
 const unsigned char INFO = 0x70, ERR = 0x71, OK = 0x72, DATA = 0x75;
 const char kIdentification[] = "1.00/VORK-PROBE*20250101\r";
-
-// The bytes of the identification road: ESC until four ":" (a read may
-// bring two answers and count them once, so there may be more), then "?/".
-// What follows it, and how many ESC went out.
-std::string AfterIdentify(const std::string& received, int* pEscapes = nullptr)
-{
-    size_t n = 0;
-    while (n < received.size() && received[n] == '\x1B') ++n;
-    if (pEscapes) *pEscapes = static_cast<int>(n);
-    if (n < 4 || received.compare(n, 2, "?/") != 0) return "(no identification: " + received + ")";
-    return received.substr(n + 2);
-}
 
 }  // namespace
 
@@ -586,6 +575,7 @@ TEST_F(VorkPlugins, PortSettingsDialog)
     // A saved port that is not in the list: the line lists stay open.
     ASSERT_NE(0, settings.WriteKey("19286", "PORT_NAME", "COM20"));
     RobotRun robot;
+    robot.CheckLayout(vorktest::kLayout);
     ASSERT_TRUE(
         robot.Start({"wait dialog \"Port settings\"", "expect-enabled 32778", "expect-enabled 32775",
                      "select 32777 \"COM10\"", "expect 32771 \"Port:\"", "expect 32778 \"2400\"", "expect 32779 \"8\"",

@@ -1,5 +1,5 @@
-// The VORK family's test-host session, shared by the host tests of VorkRig
-// and of its module libraries: one library loaded as Quillan loads it, the
+// The test-host session of the families on the serial ASCII line, shared by
+// the host tests of VorkRig, QueldRig and their libraries: one library loaded as Quillan loads it, the
 // simulated module's control line, and a test run with the operator robot
 // whose dialogs are cancelled past its deadlines, so that a failing script
 // fails the test instead of hanging it.
@@ -24,17 +24,30 @@
 
 namespace vorktest {
 
+// Every dialog the robot waits for has its layout checked; these controls
+// keep the layout their forms give them.
+inline const std::vector<std::string> kLayout = {
+    "layout-exempt \"Port*\" 32781 \"the warning's own rectangle 8,145-215,195 px: three bold lines in 50 px, reaching below the client area\"",
+    "layout-exempt \"Port*\" 32791 \"the warning's own rectangle 8,145-215,195 px: three bold lines in 50 px, reaching below the client area\"",
+    "layout-exempt \"Port*\" 32961 \"the warning's own rectangle 8,145-215,195 px: three bold lines in 50 px, reaching below the client area\"",
+    "layout-exempt \"*VORK-01*\" 32785 text \"a one-line summary of a command list of any length; its button opens it whole\"",
+    "layout-exempt \"*VORK-01*\" 32783 text \"a one-line summary of a command list of any length; its button opens it whole\"",
+    "layout-exempt \"*VORK-01*\" 32781 text \"a one-line summary of a command list of any length; its button opens it whole\"",
+};
+
 const char kPort[] = "COM10";
 const char kStartDialog[] = "wait dialog \"Test starting and initialization\"";
 
-// The folder of the family's libraries beside the test.
-inline std::string VorkDir()
+// The folder of a family's libraries beside the test.
+inline std::string PluginDir(const char* pFolder)
 {
     char path[MAX_PATH];
     DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
     std::string s(path, n);
-    return s.substr(0, s.find_last_of("\\/") + 1) + "vork\\";
+    return s.substr(0, s.find_last_of("\\/") + 1) + pFolder + "\\";
 }
+
+inline std::string VorkDir() { return PluginDir("vork"); }
 
 // Files of the tests in the temporary folder, written and read whole
 // ("(missing)" for a file that does not open).
@@ -67,6 +80,18 @@ inline std::string ReadBytes(const std::string& path)
     return s;
 }
 
+// The bytes of the identification road: ESC until four ":" (a read may
+// bring two answers and count them once, so there may be more), then "?/".
+// What follows it, and how many ESC went out.
+inline std::string AfterIdentify(const std::string& received, int* pEscapes = nullptr)
+{
+    size_t n = 0;
+    while (n < received.size() && received[n] == '\x1B') ++n;
+    if (pEscapes) *pEscapes = static_cast<int>(n);
+    if (n < 4 || received.compare(n, 2, "?/") != 0) return "(no identification: " + received + ")";
+    return received.substr(n + 2);
+}
+
 // A result line as the host window keeps it: colour, title and text.
 inline std::string Line(unsigned char nColour, const std::string& sTitle, const std::string& sText)
 {
@@ -88,14 +113,15 @@ inline BOOL CALLBACK CancelOwnDialog(HWND h, LPARAM)
 class VorkSession
 {
 public:
-    VorkSession(const char* pLibrary, unsigned nTesterId)
+    // The library from the family's folder, the unit's simulator on pPort.
+    VorkSession(const char* pLibrary, unsigned nTesterId, const char* pFolder = "vork", const char* pPort = kPort)
     {
         m_window.Create(1);
         m_window.SetEcho(stdout, nullptr);
         m_pSession = new CHostSession(m_window);
-        m_pSession->Add((VorkDir() + pLibrary).c_str());
+        m_pSession->Add((PluginDir(pFolder) + pLibrary).c_str());
         m_pSession->Collect(nTesterId);
-        m_module.Open(kPort);
+        m_module.Open(pPort);
     }
     // The session first: freeing the plug-ins stops the port server's worker.
     ~VorkSession() { delete m_pSession; }
@@ -116,6 +142,7 @@ public:
             long nWaitMs = 15000, std::string* pOutput = nullptr)
     {
         RobotRun robot;
+        robot.CheckLayout(kLayout);
         EXPECT_TRUE(robot.Start(script, 0, nWaitMs));
         std::atomic<bool> done{false};
         std::thread guard([&] {

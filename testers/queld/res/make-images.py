@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the pictures of the QUELD libraries (run once in this folder; the
-outputs are committed): the toolbars of QueldModbusRig and ModbusRig, the
+outputs are committed): the toolbars of QueldRig, QueldModbusRig and ModbusRig, the
 port dialog's information icons and the segments' hand cursor."""
 import struct
 
@@ -8,7 +8,7 @@ import struct
 COLOURS = [(0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128), (0, 128, 128),
            (192, 192, 192), (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0), (0, 0, 255),
            (255, 0, 255), (0, 255, 255), (255, 255, 255)]
-K, DRED, DGREEN, GREY, LGREY, RED, GREEN, BLUE, CYAN, WHITE = 0, 1, 2, 8, 7, 9, 10, 12, 14, 15
+K, DRED, DGREEN, GREY, LGREY, RED, GREEN, YELLOW, BLUE, CYAN, WHITE = 0, 1, 2, 8, 7, 9, 10, 11, 12, 14, 15
 CLEAR = None  # transparent in icons and cursors
 
 
@@ -116,6 +116,43 @@ def crc_toolbar():
     return g
 
 
+def ascii_toolbar():
+    """QueldRig's nine tests: full test, setting, current configuration,
+    display test, manual test, upload, download, clearing, file manager;
+    one spare."""
+    g = grid(160, 16, LGREY)
+    digit_glyph(g, 2, 3, 'abcdefg', RED)               # full test: an 8 and a tick
+    for k in range(3):
+        g[10 + k][9 + k] = DGREEN
+        g[12 - k * 2][12 + k] = DGREEN
+        g[11 - k * 2][12 + k] = DGREEN
+    box(g, 18, 3, 29, 12, WHITE)                        # setting: a sheet and a pen
+    for k in range(7):
+        g[11 - k][21 + k] = BLUE
+    box(g, 34, 3, 45, 12, WHITE)                        # current configuration: lines
+    for y in (5, 7, 9, 11):
+        box(g, 36, y, 43, y, BLUE)
+    digit_glyph(g, 50, 3, 'abcdeg', RED)                # display test: 2 and 3
+    digit_glyph(g, 57, 3, 'abcdg', RED)
+    digit_glyph(g, 66, 3, 'bc', RED)                    # manual test: 1 and a pointer
+    for k in range(6):
+        box(g, 72 + k // 2, 6 + k, 73 + k // 2, 6 + k, K)
+    for i, up in ((5, True), (6, False)):               # upload, download: a sheet and an arrow
+        x = 16 * i
+        box(g, x + 2, 2, x + 9, 13, WHITE)
+        for k in range(4):
+            y = 4 + k if up else 11 - k
+            box(g, x + 12 - k, y, x + 12 + k, y, DGREEN)
+        box(g, x + 11, 7, x + 13, 12 if up else 4, DGREEN)
+    box(g, 114, 3, 125, 12, WHITE)                      # clearing: a sheet crossed out
+    for k in range(10):
+        g[3 + k][115 + k] = RED
+        g[12 - k][115 + k] = RED
+    box(g, 129, 5, 142, 13, YELLOW)                     # file manager: a folder
+    box(g, 129, 3, 134, 4, YELLOW)
+    return g
+
+
 def info_icon(hot):
     g = grid(32, 32, CLEAR)
     for y in range(32):
@@ -141,6 +178,7 @@ def hand_cursor():
 
 open('toolbar_modbus.bmp', 'wb').write(bitmap(modbus_toolbar()))
 open('toolbar_crc.bmp', 'wb').write(bitmap(crc_toolbar()))
+open('toolbar_ascii.bmp', 'wb').write(bitmap(ascii_toolbar()))
 open('info.ico', 'wb').write(icon(info_icon(False)))
 open('info_hot.ico', 'wb').write(icon(info_icon(True)))
 open('segment.cur', 'wb').write(cursor(hand_cursor(), (7, 1)))

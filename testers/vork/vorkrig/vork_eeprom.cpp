@@ -4,14 +4,14 @@
 // leading character: body[0..1] is the address, body[2] the command letter.
 #include "testers/vork/vorkrig/vork_eeprom.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "testers/serialascii/ascii_protocol.h"
+#include "testers/serialascii/script_walk.h"
 
 namespace {
 
-const char kCR = '\r';
-const char kEnd = '!';
 const char kDefaultK123[] = "1:0:0";
 const int kDefaultDelay = 10;
 const int kDefaultSpeed = 4;
@@ -22,8 +22,6 @@ const float kDefaultInputMax = 4095.0f;
 const int kParameterLength = 10;
 const int kWatchdogLength = 7;
 const int kRangeLength = 16;
-const int kQueryLength = 3;
-const int kQueryWatchdogLength = 5;
 const int kUserCounterLength = 9;
 const int kUserTimeLength = 8;
 const int kUserPulseLength = 4;
@@ -32,7 +30,6 @@ const int kInputLength = 3;
 const int kTimeLength = 6;
 const int kSelectionLength = 11;
 const int kSelectionVariantLength = 12;
-const int kChecksumDigits = 2;
 
 // The range record's numbers: five characters, one of them the point.
 const int kRangeNumberWidth = 5;
@@ -40,7 +37,6 @@ const int kRangeNumberWidth = 5;
 // The adapter names: a prefix, a series letter, "-", two digits.
 const char kItemPrefix[] = "VAD";
 const char kItemSeries[] = "ABCDEF";
-const char kQueryLetters[] = "FM2ESX";
 const char kVariantLetters[] = "UB56";
 
 // Entries whose adapters come in two variants, and the variant letters.
@@ -93,29 +89,21 @@ int IsRangeNumber(const char* p)
 // point through *pPlaces.
 float RangeValue(char cSign, const char* p, int* pPlaces)
 {
-    long digits = 0;
+    // Read as the decimal number it is: the float nearest to it.
+    char text[kRangeNumberWidth + 2];
     int places = 0, seenPoint = 0;
     for (int i = 0; i < kRangeNumberWidth; ++i)
     {
+        text[i] = p[i];
         if (p[i] == '.')
-        {
             seenPoint = 1;
-            continue;
-        }
-        digits = digits * 10 + (p[i] - '0');
-        if (seenPoint) ++places;
+        else if (seenPoint)
+            ++places;
     }
-    float v = static_cast<float>(digits);
-    for (int i = 0; i < places; ++i) v /= 10.0f;
+    text[kRangeNumberWidth] = 0;
+    const float v = std::strtof(text, nullptr);
     if (pPlaces) *pPlaces = places;
     return cSign == '-' ? -v : v;
-}
-
-int AllHex(const char* p, int nFrom, int nTo)
-{
-    for (int i = nFrom; i < nTo; ++i)
-        if (!CVORK_EEPROM::IsHexadecimal(p[i])) return 0;
-    return 1;
 }
 
 }  // namespace
@@ -188,44 +176,16 @@ void CVORK_EEPROM::SetInitParam(unsigned char nAddress, int bChecksum)
 int CVORK_EEPROM::Parse(int nType)
 {
     Init();
-    const char* p = m_sEEPROM.GetString();
-    if (!p) return 0;
-    int result = 1;
-    char cLead = 0;  // the record being collected; 0 while idle
-    for (; *p; ++p)
-    {
-        const char c = *p;
-        if (cLead)
+    return ScriptWalk(m_sEEPROM.GetString(), "%$@#^", 1, m_sCommand, [this, nType](char cLead) -> int {
+        switch (cLead)
         {
-            if (c == kCR)
-            {
-                int ok = 1;
-                switch (cLead)
-                {
-                    case '%': ok = ParseSystemCommand() && ProcessSystemCommand(); break;
-                    case '$': ok = ParseUserQuery() && ProcessUserQuery(); break;
-                    case '@': ok = ParseUserCommand() && ProcessUserCommand(nType); break;
-                    case '#': ok = ParseAnalogCommand() && ProcessAnalogCommand(); break;
-                    default: break;  // "^": collected, never checked
-                }
-                if (!ok) result = 0;
-                cLead = 0;
-                continue;
-            }
-            m_sCommand.Append(c);
+            case '%': return ParseSystemCommand() && ProcessSystemCommand();
+            case '$': return ParseUserQuery() && ProcessUserQuery();
+            case '@': return ParseUserCommand() && ProcessUserCommand(nType);
+            case '#': return ParseAnalogCommand() && ProcessAnalogCommand();
+            default: return 1;  // "^": collected, never checked
         }
-        if (c == '%' || c == '$' || c == '@' || c == '#' || c == '^')
-        {
-            m_sCommand.InitBuffer(16);
-            cLead = c;
-        }
-        else if (c == kEnd)
-        {
-            m_sCommand.InitBuffer(16);
-            return result;
-        }
-    }
-    return result;
+    });
 }
 
 const char* CVORK_EEPROM::GetCurrentCommand() { return m_sCommand.GetString(); }
@@ -261,36 +221,20 @@ const char* CVORK_EEPROM::GetItem(int i) { return i >= 0 && i < VORK_ITEM_COUNT 
 
 int CVORK_EEPROM::IsDecimal(char c) { return c >= '0' && c <= '9'; }
 
-int CVORK_EEPROM::IsHexadecimal(char c) { return IsDecimal(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+int CVORK_EEPROM::IsHexadecimal(char c) { return ScriptIsHex(c); }
 
 char CVORK_EEPROM::GetDecimal(char c) { return static_cast<char>(AsciiHexDigit(c)); }
 
 // ---- form checks ----
 
-int CVORK_EEPROM::ChecksumAt(char cLead, int nAt)
-{
-    const char* b = m_sCommand.GetString();
-    if (!b || !IsHexadecimal(b[nAt]) || !IsHexadecimal(b[nAt + 1])) return 0;
-    unsigned int sum = static_cast<unsigned char>(cLead);
-    for (int i = 0; i < nAt; ++i) sum += static_cast<unsigned char>(b[i]);
-    return (sum & 0xFF) == static_cast<unsigned int>(ByteAt(nAt));
-}
+int CVORK_EEPROM::ChecksumAt(char cLead, int nAt) { return ScriptChecksumAt(cLead, m_sCommand.GetString(), nAt); }
 
 int CVORK_EEPROM::BodyLength(char cLead)
 {
-    const char* b = m_sCommand.GetString();
-    if (!b) return -1;
-    int n = static_cast<int>(strlen(b));
-    if (!(m_nConfig & VORK_CONFIG_CHECKSUM)) return n;
-    if (n < kChecksumDigits || !ChecksumAt(cLead, n - kChecksumDigits)) return -1;
-    return n - kChecksumDigits;
+    return ScriptBodyLength(cLead, m_sCommand.GetString(), m_nConfig & VORK_CONFIG_CHECKSUM);
 }
 
-int CVORK_EEPROM::ByteAt(int nAt)
-{
-    const char* b = m_sCommand.GetString();
-    return GetDecimal(b[nAt]) * 16 + GetDecimal(b[nAt + 1]);
-}
+int CVORK_EEPROM::ByteAt(int nAt) { return ScriptHexByte(m_sCommand.GetString() + nAt); }
 
 int CVORK_EEPROM::BodyAtLeast(int n)
 {
@@ -312,16 +256,10 @@ int CVORK_EEPROM::ParseSystemCommand()
     m_nCommand = VORK_CMD_USER;
     const int n = BodyLength('%');
     const char* b = m_sCommand.GetString();
-    if (n < 3 || !AllHex(b, 0, 2)) return 0;
-    if (n == kParameterLength && AllHex(b, 2, kParameterLength))
-        m_nCommand = VORK_CMD_PARAMETER;
-    else if (n == kWatchdogLength && b[2] == 'W' && AllHex(b, 3, kWatchdogLength))
-        m_nCommand = VORK_CMD_WATCHDOG;
-    else if (ParseRange(n))
-        m_nCommand = VORK_CMD_RANGE;
-    else
-        return 0;
-    return 1;
+    if (n < 3 || !ScriptAllHex(b, 0, 2)) return 0;
+    m_nCommand = ScriptSystemForm(b, n);  // the kinds are the walk's
+    if (m_nCommand == VORK_CMD_USER && ParseRange(n)) m_nCommand = VORK_CMD_RANGE;
+    return m_nCommand != VORK_CMD_USER;
 }
 
 int CVORK_EEPROM::ParseUserQuery()
@@ -329,20 +267,9 @@ int CVORK_EEPROM::ParseUserQuery()
     m_nCommand = VORK_CMD_USER;
     const int n = BodyLength('$');
     const char* b = m_sCommand.GetString();
-    if (n < 3 || !AllHex(b, 0, 2)) return 0;
-    if (n == kQueryLength && b[2] && strchr(kQueryLetters, b[2]))
-    {
-        static const int kinds[] = {VORK_CMD_QUERY_F, VORK_CMD_QUERY_M, VORK_CMD_QUERY_2,
-                                    VORK_CMD_QUERY_E, VORK_CMD_QUERY_S, VORK_CMD_QUERY_S};
-        m_nCommand = kinds[strchr(kQueryLetters, b[2]) - kQueryLetters];
-        return 1;
-    }
-    if (n == kQueryWatchdogLength && b[2] == 'W' && AllHex(b, 3, kQueryWatchdogLength))
-    {
-        m_nCommand = VORK_CMD_QUERY_W;
-        return 1;
-    }
-    return 0;
+    if (n < 3 || !ScriptAllHex(b, 0, 2)) return 0;
+    m_nCommand = ScriptQueryForm(b, n);
+    return m_nCommand != VORK_CMD_USER;
 }
 
 int CVORK_EEPROM::ParseUserCommand()
@@ -351,7 +278,7 @@ int CVORK_EEPROM::ParseUserCommand()
     const char* b = m_sCommand.GetString();
     if (!b) return 0;
     const int n = static_cast<int>(strlen(b));
-    if (n < 3 || !AllHex(b, 0, 2)) return 0;
+    if (n < 3 || !ScriptAllHex(b, 0, 2)) return 0;
     int length;
     switch (b[2])
     {
@@ -366,8 +293,8 @@ int CVORK_EEPROM::ParseUserCommand()
     }
     // Only the form's own characters (and the checksum behind them) count;
     // what follows them is the module's business.
-    const int checksum = (m_nConfig & VORK_CONFIG_CHECKSUM) ? kChecksumDigits : 0;
-    if (n < length + checksum || !AllHex(b, 3, length)) return 0;
+    const int checksum = (m_nConfig & VORK_CONFIG_CHECKSUM) ? SCRIPT_CHECKSUM_DIGITS : 0;
+    if (n < length + checksum || !ScriptAllHex(b, 3, length)) return 0;
     return checksum ? ChecksumAt('@', length) : 1;
 }
 
@@ -392,14 +319,14 @@ int CVORK_EEPROM::ParseCoefficient()
     i = ScanNumber(b, i + 1, ')');
     if (i < 0) return 0;
     const int rest = static_cast<int>(strlen(b + i + 1));
-    if (m_nConfig & VORK_CONFIG_CHECKSUM) return rest == kChecksumDigits && ChecksumAt('#', i + 1);
+    if (m_nConfig & VORK_CONFIG_CHECKSUM) return rest == SCRIPT_CHECKSUM_DIGITS && ChecksumAt('#', i + 1);
     return rest == 0;
 }
 
 int CVORK_EEPROM::ParseAnalogCommand()
 {
     const char* b = m_sCommand.GetString();
-    if (!b || strlen(b) < 3 || !AllHex(b, 0, 2)) return 0;
+    if (!b || strlen(b) < 3 || !ScriptAllHex(b, 0, 2)) return 0;
     int kind;
     if (b[2] == 'L')
     {
@@ -412,7 +339,7 @@ int CVORK_EEPROM::ParseAnalogCommand()
         if (n < 3) return 0;
         if (b[2] >= '0' && b[2] <= '3' && n == kInputLength)
             kind = VORK_CMD_INPUT;
-        else if (b[2] == 'T' && n == kTimeLength && AllHex(b, 3, kTimeLength))
+        else if (b[2] == 'T' && n == kTimeLength && ScriptAllHex(b, 3, kTimeLength))
             kind = VORK_CMD_TIME;
         else if (ParseRange(n))
             kind = VORK_CMD_RANGE;
@@ -448,14 +375,11 @@ int CVORK_EEPROM::ProcessSystemCommand()
     {
         case VORK_CMD_PARAMETER:
             if (!BodyAtLeast(kParameterLength)) return 0;
-            m_nAddress = ByteAt(2);
-            m_nDelay = ByteAt(4);
-            m_nSpeed = ByteAt(6);
-            m_nConfig = ByteAt(8);
+            ScriptParameters(m_sCommand.GetString(), &m_nAddress, &m_nDelay, &m_nSpeed, &m_nConfig);
             return 1;
         case VORK_CMD_WATCHDOG:
             if (!BodyAtLeast(kWatchdogLength)) return 0;
-            m_nWatchDogTime = ByteAt(3) * 256 + ByteAt(5);
+            m_nWatchDogTime = ScriptWatchdog(m_sCommand.GetString());
             return 1;
         case VORK_CMD_RANGE: return ProcessRange();
         default: return 0;

@@ -1,0 +1,97 @@
+// The walk of a unit's stored script, shared by the models of the VORK
+// modules' scripts and the QUELD displays' configuration texts: records are
+// collected from their leading character up to CR; a leading character
+// inside a record starts a new one (the old one is dropped unchecked); "!"
+// ends the walk, also inside a record; a record cut off at the end of the
+// text is not checked.  Each complete record is handed to the model, which
+// finds its body (the characters behind the leading one) in sCommand.
+//
+// Also the record helpers of the two models: hexadecimal digits and the
+// record checksum (the low byte of the sum of the leading character and the
+// body before the two digits).
+//
+// Platform-neutral: no <windows.h>, also built natively.
+#pragma once
+
+#include <cstring>
+
+#include "window/dynstring/dynstring.h"
+
+const char SCRIPT_CR = '\r';
+const char SCRIPT_END = '!';
+const int SCRIPT_CHECKSUM_DIGITS = 2;
+// First room of the record being collected.
+const int SCRIPT_RECORD_ROOM = 16;
+
+int ScriptIsHex(char c);
+// The byte of the two digits at p[0], p[1] (each read with AsciiHexDigit).
+int ScriptHexByte(const char* p);
+// 1 when p[nFrom..nTo) are all hexadecimal digits.
+int ScriptAllHex(const char* p, int nFrom, int nTo);
+// 1 when the two characters at pBody[nAt] are hexadecimal and equal the low
+// byte of the sum of cLead and pBody[0..nAt).
+int ScriptChecksumAt(char cLead, const char* pBody, int nAt);
+// The body's length without its checksum digits when bChecksum is set and
+// they are present and right, the whole length without the flag; -1 for a
+// missing body or a missing or wrong checksum.
+int ScriptBodyLength(char cLead, const char* pBody, int bChecksum);
+
+// The forms that the two models share, on a body of n characters (checksum
+// digits excluded) whose address is hexadecimal: the "%" system record AA
+// NN DD BB FF (1) or AA "W" AAAA (2), and the "$" queries AA and one of
+// "FMES2X" (3 to 8) or AA "W" AA (7).  0 for any other form.
+enum
+{
+    SCRIPT_SYSTEM_PARAMETER = 1,
+    SCRIPT_SYSTEM_WATCHDOG = 2,
+    SCRIPT_QUERY_F = 3,
+    SCRIPT_QUERY_M = 4,
+    SCRIPT_QUERY_2 = 5,
+    SCRIPT_QUERY_E = 6,
+    SCRIPT_QUERY_W = 7,
+    SCRIPT_QUERY_S = 8,  // "S" or "X"
+};
+int ScriptSystemForm(const char* pBody, int n);
+int ScriptQueryForm(const char* pBody, int n);
+// The values of a checked system record: the parameter record's new
+// address, delay, speed code and configuration byte; the watchdog's time.
+void ScriptParameters(const char* pBody, int* pAddress, int* pDelay, int* pSpeed, int* pConfig);
+int ScriptWatchdog(const char* pBody);
+
+// Walks pText.  pLeads: the characters that start a record.  bStopAtEnd:
+// "!" ends the walk (else it is an ordinary character).  onRecord(cLead)
+// checks and applies the record now in sCommand and returns 1 when it was
+// accepted.  1 when every complete record was accepted, 0 when one was not
+// or there is no text.
+template <class F>
+int ScriptWalk(const char* pText, const char* pLeads, int bStopAtEnd, CDynString& sCommand, F onRecord)
+{
+    if (!pText) return 0;
+    int result = 1;
+    char cLead = 0;  // the record being collected; 0 while idle
+    for (const char* p = pText; *p; ++p)
+    {
+        const char c = *p;
+        if (cLead)
+        {
+            if (c == SCRIPT_CR)
+            {
+                if (!onRecord(cLead)) result = 0;
+                cLead = 0;
+                continue;
+            }
+            sCommand.Append(c);
+        }
+        if (strchr(pLeads, c))
+        {
+            sCommand.InitBuffer(SCRIPT_RECORD_ROOM);
+            cLead = c;
+        }
+        else if (bStopAtEnd && c == SCRIPT_END)
+        {
+            sCommand.InitBuffer(SCRIPT_RECORD_ROOM);
+            return result;
+        }
+    }
+    return result;
+}

@@ -1,0 +1,51 @@
+// The bench of the /T kits' host tests: one library loaded as Quillan
+// loads it, the simulated /T display on COM13 reset before every case with
+// the identification of the library's module, and test runs with the robot
+// (the start dialog first).
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "tests/vork_host/vork_session.h"
+#include "testers/queld/queldrig/queldrig.h"
+
+namespace queldtest {
+
+const char kPort[] = "COM13";
+const char kStartDialog[] = "wait dialog \"Start and initialization test\"";
+
+class TBench
+{
+public:
+    TBench(const char* pLibrary, const char* pModule)
+        : m_sModule(pModule), m_Bench(pLibrary, QUELD_TESTER_ID, "queld", kPort)
+    {}
+
+    void Reset(std::initializer_list<std::string> more = {})
+    {
+        m_Bench.Control({"fault off", "reset", "ident V2 " + m_sModule + " 1.03", "waiting on"});
+        for (const std::string& l : more) m_Bench.Control({l});
+        m_Bench.Control({"clear"});
+        m_Bench.Window().m_aLines.clear();
+    }
+    // A test with the display: the start dialog, then the script.
+    int Run(unsigned int nTest, std::vector<std::string> more)
+    {
+        std::vector<std::string> s = {kStartDialog, "wait-gone"};
+        s.insert(s.end(), more.begin(), more.end());
+        return m_Bench.Run(nTest, s, kPort, m_sModule.c_str());
+    }
+    int RunOffline(std::vector<std::string> s) { return m_Bench.Run(QUELD_TEST_OFFLINE, s, kPort, m_sModule.c_str()); }
+    std::vector<std::string> Lines() const { return m_Bench.Lines(); }
+    std::string Received() { return m_Bench.Received(); }
+    std::string Stored() { return m_Bench.StoredScript(); }
+    void Script(const std::string& s) { m_Bench.Script(s); }
+
+private:
+    std::string m_sModule;
+    vorktest::VorkSession m_Bench;
+};
+
+}  // namespace queldtest

@@ -1,0 +1,99 @@
+// Quillan.exe end to end with the QUELD display tester on the ASCII line:
+// QueldRig and its four /T kits in its start folder, the simulated /T
+// display on COM13, the operator robot on the dialogs and boxes.  What the
+// log shows is checked in the file Quillan saves from it, what the display
+// got in the simulator, what the tests wrote in their files.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/quillan_e2e/quillan_session.h"
+#include "tests/support/hexbytes.h"
+#include "tests/support/simclient.h"
+
+using namespace e2e;
+using namespace e2e::text;
+
+namespace {
+
+const char kPort[] = "COM13";
+const char kWaitStart[] = "wait dialog \"Start and initialization test\"";
+
+std::vector<std::string> Identified(int nTest, const std::vector<std::string>& more)
+{
+    std::vector<std::string> s = {"use window \"Tester\"", "command " + std::to_string(1500 + nTest), kWaitStart,
+                                  "wait-gone"};
+    Append(s, more);
+    return s;
+}
+
+}  // namespace
+
+TEST(QueldRigQuillan, TestsMenuOnASimulatedDisplay)
+{
+    if (!bench::HaveBench()) GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
+    bench::SimControl display;
+    ASSERT_TRUE(display.Open(kPort));
+    for (const char* l : {"reset", "waiting on", "clear"}) ASSERT_TRUE(display.Ok(l)) << l;
+
+    ResetSettings();
+    StartFolder f("queldrig");
+    for (const char* lib :
+         {"QueldRig.test", "Queld12ATKit.test", "Queld12BTKit.test", "Queld1539TKit.test", "Queld14ATKit.test"})
+        ASSERT_TRUE(f.AddBuilt(lib, "queld")) << lib;
+    const std::string file = f.File("display.queld");
+
+    // The port is chosen in QueldRig's port dialog from the selection.
+    std::vector<std::string> choose = {kWaitSelection,
+                                       "expect-enabled 1",
+                                       "select 32791 \"QUELD - display tester*\"",
+                                       "click 33793",
+                                       "wait dialog \"Port settings\"",
+                                       "expect 32778 \"2400\"",
+                                       "select 32777 " + Quote(kPort),
+                                       "click 32775",
+                                       "wait-gone",
+                                       "use dialog \"Tester selection (F1 - help)\"",
+                                       "expect-item 32791 \"QUELD - display tester*\""};
+    std::string out;
+    std::unique_ptr<Quillan> pq = StartChosen(f, choose, &out);
+    ASSERT_TRUE(pq != nullptr) << out;
+    Quillan& q = *pq;
+    EXPECT_EQ("COM13", ReadIni("tester.ini", "21841", "PORT_NAME"));
+
+    // Setup of 5 digits at 9600 on the QUELD-25A/T; its download; its
+    // upload back.
+    std::vector<std::string> s = Identified(1, {"wait dialog \"Display settings (RASK-ID)\"", "settext 32776 \"5\"",
+                                                "select 32775 \"960*\"", "click 32777", "wait-gone"});
+    for (const std::vector<std::string>& more : {Identified(6, {"wait dialog \"Ulo*\"", "filename " + Quote(file)}),
+                                                 Identified(5, {"wait dialog \"Otev*\"", "filename " + Quote(file)})})
+        Append(s, more);
+    EXPECT_EQ(0, q.Robot(s, &out, 60000)) << out;
+    EXPECT_EQ("%0005000600\r!\r", ReadFileBytes(file));
+    std::vector<unsigned char> stored;
+    bench::ParseHex(display.Value("script?"), stored);
+    EXPECT_EQ("%0005000600\r", std::string(stored.begin(), stored.end()));
+
+    // A QUELD-14A/T has no manual test.
+    ASSERT_TRUE(display.Ok("ident V2 QUELD-14A/T 1.03"));
+    EXPECT_EQ(0, q.Robot(Identified(4, {}), &out, 30000)) << out;
+
+    const std::string log = f.File("log.txt");
+    EXPECT_EQ(0, q.Robot(SaveLogAndQuit(log), &out)) << out;
+    EXPECT_EQ(0, q.WaitExit());
+    const std::string text = ReadFileBytes(log);
+    for (const char* part : {
+             "Display QUELD-25A/T configuration:\r\n",
+             "    display configuration: adresa 5; 9600 Bd, parita sudá (EVEN)\r\n",
+             "    display configuration has been finished\r\n",
+             "Download configuration from display to file:\r\n    configuration has been succesfully downloaded\r\n",
+             "Upload configuration from file to display:\r\n    upload configuration finished\r\n",
+             "This test is not supported for QUELD-14A/T",
+         })
+        EXPECT_TRUE(Contains(text, part)) << part << "\n" << text;
+    EXPECT_FALSE(Contains(text, "user break")) << text;
+}
