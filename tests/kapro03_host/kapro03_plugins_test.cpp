@@ -633,7 +633,9 @@ protected:
     void RunResumed(unsigned int nTest, const std::vector<std::string>& script, const std::string& last)
     {
         RobotRun robot;
-        EXPECT_TRUE(robot.Start(script, 0, 60000));
+        std::vector<std::string> lines = {"check-layout on"};
+        lines.insert(lines.end(), script.begin(), script.end());
+        EXPECT_TRUE(robot.Start(lines, 0, 60000));
         EXPECT_EQ(1, s_pSession->Run(nTest, 0, nullptr, kPort, "KAPRO-03"));
         EXPECT_TRUE(PumpUntil([&] { return HasLine(last); }, 120000)) << last;
         EXPECT_EQ(0, robot.Wait(60000)) << robot.Output();
@@ -648,7 +650,9 @@ TEST_F(Kapro03Eeprom, CheckValidAndData)
     Eeprom(ValidEeprom("TQ1234.1      \r\n"));
     // Valid: "Zobrazit" opens the data view without a new download.
     RunResumed(18,
-               {kCheck, "expect 32841 \"Kontrola EEPROM prob*\"", "expect-enabled 32848", "click 32840",
+               {kCheck, "expect 32841 \"Kontrola EEPROM prob*\"", "expect-enabled 32848",
+                "click 32854", "wait dialog \"N*pov*da*EEPROM\"", "click 1", kCheck,
+                "expect-enabled 32840", "click 32840",
                 "wait dialog \"Zobrazen* dat v EEPROM\"", "expect 32794 \"TQ1234.1      <CR><LF>\"",
                 "expect 32825 \"s*riov*\"", "expect 32816 \"00-1A-2B-00-00-00\"", "expect 32827 \"126\"",
                 "click 32823", kCheck, "expect-enabled 32847", "click 32847"},
@@ -706,7 +710,7 @@ TEST_F(Kapro03Eeprom, CheckInvalidAndRefusedRead)
     EXPECT_EQ(before, s_pUnit->Received().size());
     Unit({"mulbrek ok"});
     RobotRun robot;
-    EXPECT_TRUE(robot.Start({kCheck, "expect 32841 \"Nastala chyba p*i *ten* dat*\"", "click 32847",
+    EXPECT_TRUE(robot.Start({"check-layout on", kCheck, "expect 32841 \"Nastala chyba p*i *ten* dat*\"", "click 32847",
                              "expect 32841 \"Kontrola EEPROM prob*\"", "expect-enabled 32847", "click 32847"},
                             0, 60000));
     EXPECT_TRUE(PumpUntil([&] { return HasLine("kontrola byla úspěšně dokončena"); }, 60000));
