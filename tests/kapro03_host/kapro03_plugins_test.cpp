@@ -724,7 +724,8 @@ TEST_F(Kapro03Eeprom, SaveAndClear)
     char tmp[MAX_PATH];
     GetTempPathA(MAX_PATH, tmp);
     const std::string file = std::string(tmp) + "kapro03 dump " + std::to_string(GetCurrentProcessId()) + ".txt";
-    RunResumed(20, {"wait dialog \"Ulo*\"", "filename \"" + file + "\""}, "obsah EEPROM byl úspěšně uložen do souboru");
+    // The save dialog is the system's: its layout is not checked.
+    RunResumed(20, {"check-layout off", "wait dialog \"Ulo*\"", "filename \"" + file + "\""}, "obsah EEPROM byl úspěšně uložen do souboru");
     const Bytes dump = ReadBytes(file);
     ASSERT_EQ(32u * 70 + 27 + 8, dump.size());
     for (int line = 0; line < 32; ++line)
@@ -745,7 +746,7 @@ TEST_F(Kapro03Eeprom, SaveAndClear)
     // A refused read keeps the dump that was there.
     SetUp();
     Unit({"mulbrek refuse"});
-    RunResumed(20, {"wait dialog \"Ulo*\"", "filename \"" + file + "\"", "answer yes"}, "nepodařilo se vyčíst EEPROM");
+    RunResumed(20, {"check-layout off", "wait dialog \"Ulo*\"", "filename \"" + file + "\"", "answer yes"}, "nepodařilo se vyčíst EEPROM");
     EXPECT_EQ(dump, ReadBytes(file));
     DeleteFileA(file.c_str());
 
