@@ -778,3 +778,134 @@ TEST_F(Kapro03Eeprom, DownloadFails)
     EXPECT_TRUE(PumpUntil([&] { return HasLine("chyba (-2) nahrání mulbrek"); }, 30000));
     EXPECT_EQ((Lines{Line(INFO, kLoading, ""), Line(ERR, "", "chyba (-2) nahrání mulbrek")}), Got());
 }
+
+namespace {
+
+const char kWrite[] = "wait dialog \"*prvn* z*pis do EEPROM\"";
+
+// The product database of the write: one type with "6384" (another is not
+// listed), its parameters, an identifier to reserve, a stored record and a
+// committed identifier.
+void Database(CProductDb& db, int nRecordResult)
+{
+    db = CProductDb();
+    for (const char* line : {"type TQ1234.1", "type TQ6384.5", "param TQ6384.5 3 1 128 4",
+                             "param TQ6384.5 24 16 0 KAPRO-03", "param TQ6384.5 40 16 1 TQ6384.5",
+                             "param TQ6384.5 56 8 0 1.0", "param TQ6384.5 64 8 0 3.2", "param TQ6384.5 72 4 0 0",
+                             "param TQ6384.5 76 16 1 S/N:????", "reserve 77 00-1A-2B-3C-4D-5E", "commit 1"})
+        ASSERT_EQ(1, db.AddLine(line)) << line;
+    ASSERT_EQ(1, db.AddLine(nRecordResult ? "record 1 501" : "record 0 0"));
+}
+
+std::vector<unsigned int> RequestIds(const CHostWindow& w)
+{
+    std::vector<unsigned int> ids;
+    for (const HostRequest& r : w.m_aRequests) ids.push_back(r.nID);
+    return ids;
+}
+
+bool HasId(const std::vector<unsigned int>& ids, unsigned int id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+}  // namespace
+
+// An invalid EEPROM: "Nastavit" opens the write; the one type is chosen at
+// once with its parameters, the prefix comes from the type, an identifier is
+// reserved; the record is stored, the identifier committed, the description
+// written with its checksum and CRCs; the check then passes.
+TEST_F(Kapro03Eeprom, WriteWithDatabase)
+{
+    Bytes broken = ValidEeprom("TQ1234.1      \r\n");
+    broken[300] = 'X';
+    Eeprom(broken);
+    Database(s_pWindow->m_Db, 1);
+    s_pWindow->m_aRequests.clear();
+    RunResumed(18,
+               {kCheck, "expect 32847 \"Nastavit\"", "click 32847", kWrite, "expect-item 33016 \"TQ6384.5\"",
+                "expect 33015 \"KAPRO-03*\"", "expect 33020 \"6384\"", "expect-enabled 33020",
+                "expect 33041 \"00-1A-2B-3C-4D-5E\"", "expect-disabled 33041", "expect-disabled 33026",
+                "type 33021 \"004\"", "expect-disabled 33026", "settext 33021 \"0042\"", "expect-enabled 33026",
+                "click 33026", kCheck, "expect 32841 \"Kontrola EEPROM prob*\"", "expect-enabled 32847",
+                "click 32847"},
+               "kontrola byla úspěšně dokončena");
+    const std::vector<unsigned int> ids = RequestIds(*s_pWindow);
+    for (unsigned int id : {32769u, 32767u, 32764u, 32762u, 32765u, 32761u}) EXPECT_TRUE(HasId(ids, id)) << id;
+    bool stored = false;
+    for (const HostRequest& r : s_pWindow->m_aRequests)
+        if (r.nID == 32765) stored = r.sSummary.find("record 63840042 TQ6384.5 ") == 0;
+    EXPECT_TRUE(stored);
+
+    const Bytes e = UnitEeprom();
+    ASSERT_EQ(512u, e.size());
+    EXPECT_EQ(FtdiSum(e), e[126] | e[127] << 8);
+    for (int block : {256, 384})
+    {
+        const unsigned short crc = Crc49(e.data() + block + 2, 124);
+        EXPECT_EQ(crc, e[block + 126] << 8 | e[block + 127]) << block;
+    }
+    EXPECT_EQ(Bytes(128, ' '), Bytes(e.begin() + 128, e.begin() + 256));
+    EXPECT_EQ("TQ6384.5      \r\n", std::string(e.begin() + 296, e.begin() + 312));
+    EXPECT_EQ("S/N:63840042  \r\n", std::string(e.begin() + 332, e.begin() + 348));
+    EXPECT_EQ((Bytes{0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E}), Bytes(e.begin() + 388, e.begin() + 394));
+    EXPECT_EQ(126, e[384]);
+    const std::string crcs = "CRC jednotlivých bloků: " + HexOf(e, 126, 2) + " " + HexOf(e, 254, 2) + " " +
+                             HexOf(e, 382, 2) + " " + HexOf(e, 510, 2) + " ";
+    std::string want = crcs;
+    want.erase(std::remove(want.begin() + 24, want.end(), ' '), want.end());
+    bool shown = false;
+    for (const HostLine& l : s_pWindow->m_aLines)
+        if (l.nColour == 0x75 && l.sTitle == "Zápis do EEPROM")
+        {
+            std::string got = l.sText;
+            got.erase(std::remove(got.begin() + 24, got.end(), ' '), got.end());
+            shown = got == want;
+        }
+    EXPECT_TRUE(shown) << crcs;
+}
+
+TEST_F(Kapro03Eeprom, WriteRefusedIncompleteAndNoDatabase)
+{
+    const char* const broken = "přerušeno uživatelem (obsah EEPROM není paltný)";
+    Bytes invalid = ValidEeprom("TQ1234.1      \r\n");
+    invalid[300] = 'X';
+
+    // A store the database refuses keeps the dialog open; Storno goes back.
+    Eeprom(invalid);
+    Database(s_pWindow->m_Db, 0);
+    s_pWindow->m_aRequests.clear();
+    RunResumed(18,
+               {kCheck, "expect-enabled 32847", "click 32847", kWrite, "type 33021 \"0042\"", "expect-enabled 33026", "click 33026",
+                "expect-enabled 33026", "expect-enabled 33025", "click 33025", kCheck, "expect 32847 \"Nastavit\"",
+                "click 32840"},
+               broken);
+    std::vector<unsigned int> ids = RequestIds(*s_pWindow);
+    EXPECT_TRUE(HasId(ids, 32765));
+    EXPECT_FALSE(HasId(ids, 32761));
+    EXPECT_NE(std::string::npos, s_pUnit->Command("mulbrek?").find("writes=0"));
+
+    // "Neúplný záznam": written without store and commit.
+    SetUp();
+    Eeprom(invalid);
+    Database(s_pWindow->m_Db, 0);
+    s_pWindow->m_aRequests.clear();
+    RunResumed(18,
+               {kCheck, "expect-enabled 32847", "click 32847", kWrite, "type 33021 \"0042\"", "check 33058",
+                "answer ok \"Volba nekompletn*\"", "expect-enabled 33026", "click 33026", kCheck,
+                "expect 32841 \"Kontrola EEPROM prob*\"", "expect-enabled 32847", "click 32847"},
+               "kontrola byla úspěšně dokončena");
+    ids = RequestIds(*s_pWindow);
+    EXPECT_FALSE(HasId(ids, 32765));
+    EXPECT_FALSE(HasId(ids, 32761));
+    EXPECT_NE(std::string::npos, s_pUnit->Command("mulbrek?").find("writes=1"));
+
+    // A database that answers nothing: no type, writing stays disabled.
+    SetUp();
+    Eeprom(invalid);
+    s_pWindow->m_Db = CProductDb();
+    RunResumed(18,
+               {kCheck, "expect-enabled 32847", "click 32847", kWrite, "expect-disabled 33021", "expect-disabled 33026", "click 33025", kCheck,
+                "expect 32847 \"Nastavit\"", "click 32840"},
+               broken);
+}
