@@ -128,7 +128,10 @@ protected:
             unsigned short nMode = 0)
     {
         RobotRun robot;
-        EXPECT_TRUE(robot.Start(script, 0, nWaitMs));
+        // Every dialog the script waits for passes the layout check.
+        std::vector<std::string> checked = {"check-layout on"};
+        checked.insert(checked.end(), script.begin(), script.end());
+        EXPECT_TRUE(robot.Start(checked, 0, nWaitMs));
         const int n = s_pSession->Run(nTest, nMode, nullptr, kPort, "KAPRO-02");
         EXPECT_EQ(0, robot.Wait(static_cast<DWORD>(nWaitMs * 2))) << robot.Output();
         return n;

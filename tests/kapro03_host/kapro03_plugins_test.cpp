@@ -121,8 +121,11 @@ protected:
 
     int Run(unsigned int nTest, const std::vector<std::string>& script, long nWaitMs = 60000)
     {
+        // Every dialog the script waits for has its layout checked.
+        std::vector<std::string> lines = {"check-layout on"};
+        lines.insert(lines.end(), script.begin(), script.end());
         RobotRun robot;
-        EXPECT_TRUE(robot.Start(script, 0, nWaitMs));
+        EXPECT_TRUE(robot.Start(lines, 0, nWaitMs));
         const int n = s_pSession->Run(nTest, 0, nullptr, kPort, "KAPRO-03");
         EXPECT_EQ(0, robot.Wait(static_cast<DWORD>(nWaitMs * 2))) << robot.Output();
         return n;
@@ -323,6 +326,7 @@ TEST_F(Kapro03Plugins, USB)
                           "click 32775",
                           kUsb,
                           "expect-enabled 32910",
+                          "expect-focus 32910",
                           "expect 32901 \"OK\"",
                           "expect 32903 \"OK\"",
                           "expect 32905 \"COM13 38400/8/0\"",
@@ -379,6 +383,14 @@ TEST_F(Kapro03Plugins, USB)
     Unit({"dip 8"});
     EXPECT_EQ(7, Run(13, {kUsb, "expect 32901 \"current address 8\"", "close", "answer yes", "expect-enabled 32910",
                           "expect 32903 \"-----\"", "click 32910"}));
+
+    // Past the address wait a close is refused (message 20) and the test
+    // runs to its end.
+    SetUp();
+    Unit({"dip 15", "program loaded", "usb answer 67 late 2000"});
+    EXPECT_EQ(1, Run(13, {kUsb, kUsbPort, "select 32777 COM13", "expect-enabled 32775", "click 32775", kUsb, "close",
+                          "answer ok \"Cannot close dialog while test pending!\"", "expect-enabled 32910",
+                          "expect 32907 \"OK (received 67 B)\"", "click 32910"}));
 }
 
 namespace {
@@ -422,7 +434,7 @@ TEST_F(Kapro03Plugins, Ethernet)
     EXPECT_EQ(1, Run(14, {kEthernet, "expect 32902 \"Test will try to get config HTML page (setup)\"",
                           "expect-enabled 32897", "expect 32899 \"OK\"", "expect 32891 \"OK\"", "expect 32893 \"OK\"",
                           "expect 32900 \"OK (page size: 2001 B)\"", "expect 32895 \"HTTP/1.1 200 OK*</html>\"",
-                          "expect-enabled 32904", "click 32896", "expect-enabled 32897", "expect 32899 \"not needed\"",
+                          "expect-enabled 32904", "expect-focus 32897", "click 32896", "expect-enabled 32897", "expect 32899 \"not needed\"",
                           "expect 32900 \"OK (page size: 2001 B)\"", "click 32897"}));
     EXPECT_EQ(DialogLines("Ethernet test", OK, passed), Got());
     EXPECT_EQ("2", HttpField(*s_pUnit, "connections"));
