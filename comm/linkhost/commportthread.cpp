@@ -29,10 +29,16 @@ int CCommPortThread::SlotFull() { return m_nRequestLength != 0 || m_nSlotExtra !
 void CCommPortThread::Serve()
 {
     m_nAnswerLength = 0;
-    if (m_nSendLength > 0 && !WriteRequest()) return;
+    const DWORD start = GetTickCount();
+    if (m_nSendLength > 0 && !WriteRequest())
+    {
+        if (m_nTakenExtra > 0) PaceClosedPort(start);
+        return;
+    }
     if (m_nTakenExtra <= 0) return;
     int n = 0;
     char* p = ReadChunk(&n, READ_MS, m_nEmptyAnswers > 4);
+    PaceClosedPort(start);
     if (p && n > 0)
     {
         if (n > ANSWER_SIZE) n = ANSWER_SIZE;
@@ -44,6 +50,16 @@ void CCommPortThread::Serve()
     {
         m_nEmptyAnswers = 0;
     }
+}
+
+// A read of a port that is closed (gone, or a reconnect that failed) comes
+// back at once: it takes the read time all the same, as on a silent line, so
+// that a caller's loop of reads does not spin.
+void CCommPortThread::PaceClosedPort(DWORD start)
+{
+    if (m_Port.IsConnected()) return;
+    const DWORD took = GetTickCount() - start;
+    if (took < READ_MS) Sleep(READ_MS - took);
 }
 
 int CCommPortThread::Query(unsigned char* out, int outLen, unsigned char* in, int inMax, int readAnswer)

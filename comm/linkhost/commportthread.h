@@ -35,6 +35,7 @@ protected:
     virtual int OpenPort();
     virtual void Serve();
     virtual int SlotFull();
+    void PaceClosedPort(DWORD start);
 
     int m_bStarted;
     int m_nEmptyAnswers;

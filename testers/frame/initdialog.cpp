@@ -147,6 +147,7 @@ int CInitDialog::OnInitDialog()
     RECT rc = {8, 145, 215, 195};
     m_Warning.Create(m_pTester->GetDialogControlName(nTemplate, Id(kWarning)),
                      WS_CHILD | WS_VISIBLE | WS_BORDER | MCTS_CENTER | MCTS_WORDBREAK, m_hWnd, Id(kWarning), 0, 0, &rc);
+    m_Warning.ShowWindow(SW_HIDE);  // until the port state says it cannot be used
 
     char sSection[16];
     snprintf(sSection, sizeof(sSection), "%u", static_cast<unsigned int>(m_pTester->GetFrameTable().nTesterID));
@@ -183,6 +184,9 @@ int CInitDialog::UpdatePortState()
     // changing between two missing ports does not grow the window again.
     int bOpen = m_Port.IsConnected();
     EnableDialogItem(Id(kOK), bOpen);
+    // Shown only while the port cannot be used: its top edge would otherwise
+    // stand on the last pixel row of the window that is not grown.
+    m_Warning.ShowWindow(bOpen ? SW_HIDE : SW_SHOW);
     RECT rc;
     ::GetWindowRect(static_cast<HWND>(m_hWnd), &rc);
     int nHeight = m_rcWindow.bottom - m_rcWindow.top + (bOpen ? 0 : kWarningHeight);

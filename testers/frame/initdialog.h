@@ -3,7 +3,7 @@
 //
 // It opens the saved port only to see that it can be used: a port that is
 // missing or taken leaves OK disabled and shows the warning text in the 50
-// pixels the window grows by.  The line itself is the library's fixed one and
+// pixels the window grows by (the text is hidden while the port opens).  The line itself is the library's fixed one and
 // is only shown.  OK writes the open port's name as PORT_NAME of the
 // tester's section.  The probe port is closed when the dialog goes.
 //

@@ -115,8 +115,10 @@ TEST_F(KestrionLinkhostTest, BadFcsTruncationAndRefusals)
     double took = bench::NowMs() - t0;
     EXPECT_EQ(9, n);
     EXPECT_EQ(0, m_frames.CheckMessage(n, 1));
-    EXPECT_GE(took, 1500);
-    EXPECT_LT(took, 15000);
+    // Sixteen empty reads after the last byte: the ten without readAnyway
+    // wait their 199 ms each, none waits longer.
+    EXPECT_GE(took, 10 * 199);
+    EXPECT_LT(took, 16 * 199 + 2000);
     unsigned char in[8];
     EXPECT_EQ(-1, m_server.Query(m_frames.GetSendMessage(), 0, in, 8, 0));
     EXPECT_EQ(-1, m_server.Query(NULL, 6, in, 8, 0));
@@ -147,7 +149,9 @@ TEST_F(KestrionLinkhostTest, ResetPulseAndDisconnect)
     t0 = bench::NowMs();
     EXPECT_EQ(1, Ask(m_frames.Connect(1), 1));
     double withReset = bench::NowMs() - t0;
-    EXPECT_GE(withReset - plain, 1300);
+    // DTR and RTS on, 200 ms, DTR off, 200 ms and 1000 ms before the write.
+    EXPECT_GE(withReset, 1400);
+    EXPECT_GT(withReset, plain + 1300);
     m_server.Disconnect();
     EXPECT_EQ(0, m_server.GetReady());
     EXPECT_EQ(-1, Ask(m_frames.Connect(1)));

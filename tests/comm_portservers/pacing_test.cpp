@@ -38,12 +38,11 @@ double CoreShare(const std::function<void()>& fn)
     return wall > 0 ? (CpuMs() - cpu) / wall : 0;
 }
 
-// The tester's way to the raw server, as a KAPRO worker has it; unpaced
-// leaves out the pause, as the scanner once did.
+// The tester's way to the raw server, as a KAPRO worker has it.
 class ServerLink : public CMonitorLink
 {
 public:
-    explicit ServerLink(CCommPortThread& server, bool paced = true) : m_server(server), m_bPaced(paced) {}
+    explicit ServerLink(CCommPortThread& server) : m_server(server) {}
     int Query(const unsigned char* pCommand, int nLength, unsigned char* pAnswer, int nMax, int nRead) override
     {
         unsigned char frame[KAPRO_FRAME_BUFFER];
@@ -51,14 +50,10 @@ public:
         return m_server.Query(n ? frame : nullptr, n, pAnswer, nMax, nRead);
     }
     unsigned long TickCount() override { return GetTickCount(); }
-    void Pause(unsigned long nMs) override
-    {
-        if (m_bPaced) Sleep(nMs);
-    }
+    void Pause(unsigned long nMs) override { Sleep(nMs); }
 
 private:
     CCommPortThread& m_server;
-    bool m_bPaced;
 };
 
 const double kFewPercent = 0.10;  // generous: a paced loop takes well under 1 %
@@ -72,17 +67,11 @@ TEST(Pacing, ScanReplyOnAGonePort)
     server.Disconnect();
     ASSERT_EQ(0, server.GetReady());
     CMonitorScanner scanner;
-    double paced = 0, unpaced = 0;
-    {
-        ServerLink link(server);
-        paced = CoreShare([&] { EXPECT_EQ(KAPRO_SCAN_TIMEOUT, scanner.ScanReply(link, "T:RAM\n", "O.K.", 2000)); });
-    }
-    {
-        ServerLink link(server, false);
-        unpaced = CoreShare([&] { EXPECT_EQ(KAPRO_SCAN_TIMEOUT, scanner.ScanReply(link, "T:RAM\n", "O.K.", 1000)); });
-    }
-    std::printf("ScanReply on a gone port: %.1f %% of a core paced, %.1f %% without the pause\n", paced * 100,
-                unpaced * 100);
+    ServerLink link(server);
+    const double paced = CoreShare([&] {
+        EXPECT_EQ(KAPRO_SCAN_TIMEOUT, scanner.ScanReply(link, "T:RAM\n", "O.K.", 2000));
+    });
+    std::printf("ScanReply on a gone port: %.1f %% of a core\n", paced * 100);
     EXPECT_LT(paced, kFewPercent);
     EXPECT_EQ(1, server.Stop());
 }

@@ -208,9 +208,9 @@ TEST(InitDialog, TemplateGeometry)
         RECT units;  // left, top, width, height
         bool bList;  // a closed drop-down list: its height is the edit's
     } places[] = {
-        {B + 1, {10, 10, 50, 8}, false},  {B + 2, {0, 25, 60, 8}, false},   {B + 3, {10, 40, 50, 8}, false},
-        {B + 4, {10, 55, 50, 8}, false},  {kPorts, {65, 8, 75, 155}, true}, {kBaud, {65, 23, 75, 155}, true},
-        {kBytes, {65, 38, 75, 155}, true}, {kParity, {65, 53, 75, 155}, true}, {kOK, {22, 70, 40, 15}, false},
+        {B + 1, {10, 10, 50, 8}, false},    {B + 2, {0, 25, 60, 8}, false},     {B + 3, {10, 40, 50, 8}, false},
+        {B + 4, {10, 55, 50, 8}, false},    {kPorts, {65, 8, 75, 155}, true},   {kBaud, {65, 23, 75, 155}, true},
+        {kBytes, {65, 38, 75, 155}, true},  {kParity, {65, 53, 75, 155}, true}, {kOK, {22, 70, 40, 15}, false},
         {kCancel, {88, 70, 40, 15}, false}, {kInfo, {67, 70, 16, 15}, false},
     };
     Bench b("ProbeRig");
@@ -219,6 +219,7 @@ TEST(InitDialog, TemplateGeometry)
     RECT client = {}, size = {0, 0, 150, 90}, got[sizeof places / sizeof places[0]] = {},
          want[sizeof places / sizeof places[0]] = {}, warning = {};
     LONG labelAlign[4] = {}, warningStyle = 0;
+    bool bWarningShown = false, bWarningHidden = false;
     b.Run([&](HWND h) {
         bFound = true;
         GetClientRect(h, &client);
@@ -235,6 +236,11 @@ TEST(InitDialog, TemplateGeometry)
         for (int i = 0; i < 4; ++i) labelAlign[i] = GetWindowLongA(GetDlgItem(h, B + 1 + i), GWL_STYLE) & SS_TYPEMASK;
         warning = PlaceOf(h, kWarning);
         warningStyle = GetWindowLongA(GetDlgItem(h, kWarning), GWL_STYLE);
+        // A missing port shows the warning; a port that opens hides it.
+        ChoosePort(h, "COM4");
+        bWarningShown = IsWindowVisible(GetDlgItem(h, kWarning)) != 0;
+        ChoosePort(h, "COM3");
+        bWarningHidden = !IsWindowVisible(GetDlgItem(h, kWarning));
         Click(h, kCancel);
     });
     ASSERT_TRUE(bFound);
@@ -260,8 +266,10 @@ TEST(InitDialog, TemplateGeometry)
     EXPECT_EQ(warning.top, 145);
     EXPECT_EQ(warning.right, 215);
     EXPECT_EQ(warning.bottom, 195);
-    const LONG kWarningBits = WS_CHILD | WS_VISIBLE | WS_BORDER | MCTS_CENTER | MCTS_WORDBREAK;
+    const LONG kWarningBits = WS_CHILD | WS_BORDER | MCTS_CENTER | MCTS_WORDBREAK;
     EXPECT_EQ(warningStyle & kWarningBits, kWarningBits);
+    EXPECT_TRUE(bWarningShown);
+    EXPECT_TRUE(bWarningHidden);
     EXPECT_EQ(warningStyle & (MCTS_RIGHT | MCTS_SINGLELINE | MCTS_BOTTOM | MCTS_VCENTER), 0);
 }
 

@@ -24,16 +24,29 @@ print(s.makefile().readline().strip())' "$BENCH_PORTS/$1" "$2"; }
 # shell runs "SYNC N" (a step of the simulated units).  The host writes its
 # lines to OUT.  Every robot wait has its deadline, every part one more, the
 # host's end after the last part 120 s.
+# Every dialog the robot waits for has its layout checked; these controls
+# keep the layout their forms give them.
+layout=$(cat <<'ROBOT'
+layout-exempt "Port*" 32781 "the warning's own rectangle 8,145-215,195 px: three bold lines in 50 px, reaching below the client area"
+layout-exempt "Port*" 32791 "the warning's own rectangle 8,145-215,195 px: three bold lines in 50 px, reaching below the client area"
+layout-exempt "Port*" 32961 "the warning's own rectangle 8,145-215,195 px: three bold lines in 50 px, reaching below the client area"
+layout-exempt "Temperature measurement" 32971 "the form puts the value display at x = 45 px over the label's end"
+layout-exempt "*configuration test" 32800 inside "the status text's own rectangle to 400 px in the form's 260-unit (390 px) template"
+layout-exempt "*configuration test" 32804 inside "the status text's own rectangle to 400 px in the form's 260-unit (390 px) template"
+layout-exempt "*configuration test" 32805 inside "the status text's own rectangle to 400 px in the form's 260-unit (390 px) template"
+ROBOT
+)
 hosted() {  # OUT SCRIPT-BASE PARTS SYNC HOST-ARGS...
   local o=$1 base=$2 parts=$3 sync=$4 part pid=""
   shift 4
   : >"$o.robot"
   for ((part = 0; part < parts; part++)); do
     {
+      echo "$layout"
       [ $part -eq 0 ] && echo "start \"$(winepath -w "$bin/testhost.exe" 2>/dev/null) $* --out $(winepath -w "$o" 2>/dev/null)\""
       cat "$base.$part"
     } >"$base.$part.run"
-    timeout -k 5 200 wine "$bin/robot.exe" --timeout 40000 ${pid:+--pid "$pid"} "$base.$part.run" >>"$o.robot" 2>&1 ||
+    timeout -k 5 200 wine "$bin/robot.exe" --timeout 40000 --check-layout ${pid:+--pid "$pid"} "$base.$part.run" >>"$o.robot" 2>&1 ||
       { echo "robot failed in part $part" >>"$o.fail"; break; }
     [ -n "$pid" ] || pid=$(sed -n 's/^robot: started process \([0-9]*\).*/\1/p' "$o.robot")
     [ $part -lt $((parts - 1)) ] && $sync $part

@@ -38,8 +38,6 @@ layout-exempt "Úprava dat*" 32897 text "the form's 16 px label rectangle, the b
 layout-exempt "Úprava dat*" 32898 text "the form's 16 px label rectangle, the bold line 17 px"
 layout-exempt "Úprava dat*" 32914 text "the form's 16 px label rectangle, the bold line 17 px"
 layout-exempt "Temperature measurement" 32971 "the form puts the value display at x = 45 px over the label's end"
-layout-exempt "Uložit soubor" -1 "the system's file dialog: its size grip"
-layout-exempt "Uložit soubor" 1091 "the system's file dialog: its folder label under the folder box"
 ROBOT
 )
 run() {  # NAME PORT RIG KIT ROBOT-SCRIPT TESTS...
@@ -234,6 +232,7 @@ fi
 # its power supply beside the counters set here.
 declare -A fams=([HELDA]=COM7:HeldaRig:Helda01Kit:TQ3804.00:32975:32971:"Temperature":close
                  [ZABLE]=COM12:ZableRig:Zable01Kit:TQ3815.00:32980:32975:"24.00 V":"click 2")
+declare -A clears=([HELDA]=0000000000000000 [ZABLE]=0123456789ABCDEF)
 for unit in ${UNITS:-HELDA ZABLE}; do
   IFS=: read -r port rig kit type view value shown stop <<<"${fams[$unit]}"
   ctl "$port" "temp 21.5" >/dev/null
@@ -263,6 +262,11 @@ ROBOT
   from=$(($(wc -l <"$log") + 1))
   run "$unit" "$port" "$rig" "$kit" "$s" product 0 test 1 test 4 test 1 test 6 test 3
   transcript "$unit" "$log" "$from"
+  # The clear writes the family's pattern in every block: HELDA "0" x 16,
+  # ZABLE "0123456789ABCDEF".
+  pattern=$(printf %s "${clears[$unit]}" | od -An -tx1 | tr -d '\n' | tr a-f A-F | sed 's/^ //')
+  n=$(tail -n +"$from" "$log" | grep -c " pc> 68 18 18 68 01 02 6C 0C 00 .. .. 10 $pattern ")
+  [ "$n" = 32 ] || { echo "$unit: $n clear writes of \"${clears[$unit]}\", expected 32"; fails=$((fails + 1)); }
   expect "$unit" "product \"$unit-01\""
   expect "$unit" 'line 0x72 "" "EEPROM contents has been succesfully tested"'
   expect "$unit" 'vymazání bylo úspěšně dokončeno'
@@ -374,6 +378,15 @@ fi
 # answers at station 1 again and the form opened again shows what was
 # written.
 declare -A forms=([HELDA]="Thermometer configuration":32785 [ZABLE]="Counter configuration":32788)
+# The counter form's wheel on the focused field: address +-1 within 1 to
+# 125, delay +-5 within 0 to 254, a pulse field +-5 positions (2.5 ms each)
+# within 0 to 255, shown again.
+zable_wheel=$(printf '%s\n' 'settext 32771 "125"' 'mouse-click 32771' 'wheel 120' 'expect 32771 "125"' 'wheel -120' \
+  'expect 32771 "124"' 'settext 32772 "3"' 'mouse-click 32772' 'wheel -120' 'expect 32772 "0"' 'wheel 120' \
+  'expect 32772 "5"' 'mouse-click 32778'
+  for i in $(seq 52); do echo 'wheel -120'; done
+  printf '%s\n' 'expect 32778 "0.0"' 'wheel 120' 'expect 32778 "12.5"' 'settext 32771 "17"' 'settext 32772 "5"')
+declare -A wheel=([HELDA]="" [ZABLE]="$zable_wheel")
 # The kit's module name and its supported types, as the host lists its object.
 declare -A kits=(
   [HELDA]='"HELDA-01" supports 4 "HELDA-01" "HELDA-01" "HELDA-01A" "HELDA-01B"'
@@ -390,6 +403,7 @@ click 32780
 wait dialog "$caption"
 settext 32771 "17"
 settext 32772 "5"
+${wheel[$unit]}
 click $write
 wait-gone
 @ ctl $port service

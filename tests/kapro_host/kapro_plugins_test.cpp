@@ -23,6 +23,15 @@ using namespace kapro_test;
 
 namespace {
 
+// Every dialog the robot waits for has its layout checked; these controls
+// keep the layout their forms give them.
+const std::vector<std::string> kLayout = {
+    "layout-exempt \"Port*\" 32781 \"the warning's own rectangle 8,145-215,195 px: three bold lines in 50 px, reaching below the client area\"",
+    "layout-exempt \"Port*\" 32791 \"the warning's own rectangle 8,145-215,195 px: three bold lines in 50 px, reaching below the client area\"",
+    "layout-exempt \"Port*\" 32961 \"the warning's own rectangle 8,145-215,195 px: three bold lines in 50 px, reaching below the client area\"",
+    "layout-exempt \"Data transfer*\" 32830 overlap \"the first two rows' state glyphs, 24 px in rows 23 px apart, touch\"",
+};
+
 const char kPort[] = "COM8";
 const char kUnknownPort[] = "COM77";  // Wine knows no such port: it never opens
 const char kStart[] = "wait dialog \"Test initialization\"";
@@ -163,6 +172,7 @@ TEST(KaproLibraries, PortSettingsDialog)
     CMyIniFile settings;
     ASSERT_EQ(1, settings.SetFileName(path.c_str()));
     RobotRun robot;
+    robot.CheckLayout(kLayout);
     ASSERT_TRUE(robot.Start({"wait dialog \"Port settings\"", "expect 32771 \"Port:\"", "expect 32778 \"38400\"",
                              "expect 32770 \"Žádná (NO)\"", "expect-disabled 32778", "click 32780",
                              "answer ok \"Port configuration includes:*\"", "use dialog \"Port settings\"",
@@ -234,6 +244,7 @@ protected:
             std::string* pOutput = nullptr)
     {
         RobotRun robot;
+        robot.CheckLayout(kLayout);
         EXPECT_TRUE(robot.Start(script, 0, nWaitMs));
         // Tests without a product name of their own (10, 11 ...) get the
         // module type the operator chooses.

@@ -36,8 +36,8 @@ public:
             m_aWritten.push_back(Bytes(frame, frame + n));
         }
         if (!pAnswer || nRead <= 0) return 0;
-        // A port refused or gone: the server answers at once.
-        if (m_bGone) return m_bGone < 0 ? -1 : 0;
+        // Refused: the server answers at once.
+        if (m_bGone) return -1;
         // An empty chunk, or none left: a read that waited its whole time.
         if (m_chunks.empty() || m_chunks.front().empty())
         {
@@ -64,7 +64,7 @@ public:
     unsigned long m_nNow = 0xFFFFFF00UL;  // close to the wrap of the counter
     int m_nQueries = 0;
     int m_nPauses = 0;
-    int m_bGone = 0;  // 1: every read answers 0 at once, -1: refused at once
+    int m_bGone = 0;  // every read refused at once
 };
 
 // The simulated unit: every written frame goes byte by byte through the

@@ -21,6 +21,17 @@ using namespace ostra_test;
 
 namespace {
 
+// Every dialog the robot waits for has its layout checked; these controls
+// keep the layout their forms give them.
+const std::vector<std::string> kLayout = {
+    "layout-exempt \"Port*\" 32781 \"the warning's own rectangle 8,145-215,195 px: three bold lines in 50 px, reaching below the client area\"",
+    "layout-exempt \"Port*\" 32791 \"the warning's own rectangle 8,145-215,195 px: three bold lines in 50 px, reaching below the client area\"",
+    "layout-exempt \"Port*\" 32961 \"the warning's own rectangle 8,145-215,195 px: three bold lines in 50 px, reaching below the client area\"",
+    "layout-exempt \"USB test by mouse\" 32790 text \"the instruction's own 15 px rectangle for its bold 17 px line\"",
+    "layout-exempt \"*\" 32770 text \"the result's own 180 px rectangle for a bold single line\"",
+    "layout-exempt \"*\" 32792 text \"the result's own 180 px rectangle for a bold single line\"",
+};
+
 const char kPort[] = "COM9";
 const char kOstra[] = "R4082 (Ostra)";
 const char kGandro[] = "R6150 (TA komunikátor)";
@@ -134,6 +145,7 @@ TEST(OstraLibraries, PortSettingsDialog)
     EXPECT_STREQ("COM1 - 38400/8/0", rig.GetTesterSetting(&settings));
 
     RobotRun robot;
+    robot.CheckLayout(kLayout);
     ASSERT_TRUE(
         robot.Start({"wait dialog \"Port settings\"", "expect 32781 \"Port:\"", "expect 32788 \"38400\"",
                      "expect-disabled 32788", "click 32790", "answer ok \"Port configuration includes:*\"",
@@ -208,6 +220,7 @@ protected:
             const char* pPort = kPort, std::string* pRobotOutput = nullptr)
     {
         RobotRun robot;
+        robot.CheckLayout(kLayout);
         EXPECT_TRUE(robot.Start(script, 0, nWaitMs));
         const int n = s_pSession->Run(nTest, 0, nullptr, pPort, pModule);
         EXPECT_EQ(0, robot.Wait(static_cast<DWORD>(nWaitMs * 4))) << robot.Output();

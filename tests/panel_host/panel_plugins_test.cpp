@@ -27,6 +27,14 @@
 
 namespace {
 
+// Every dialog the robot waits for has its layout checked; these controls
+// keep the layout their forms give them.
+const std::vector<std::string> kLayout = {
+    "layout-exempt \"Port*\" 32781 \"the warning's own rectangle 8,145-215,195 px: three bold lines in 50 px, reaching below the client area\"",
+    "layout-exempt \"Port*\" 32791 \"the warning's own rectangle 8,145-215,195 px: three bold lines in 50 px, reaching below the client area\"",
+    "layout-exempt \"Port*\" 32961 \"the warning's own rectangle 8,145-215,195 px: three bold lines in 50 px, reaching below the client area\"",
+};
+
 const char kPort[] = "COM11";
 const char kModule[] = "PRYME-11";
 const unsigned short kPanelID = MAKE_TESTER_ID('P', 'R');  // 21072
@@ -177,6 +185,7 @@ int WithRobot(const std::vector<std::string>& script, long waitMs, const std::fu
 {
     if (script.empty()) return body();
     RobotRun robot;
+    robot.CheckLayout(kLayout);
     EXPECT_TRUE(robot.Start(script, 0, waitMs));
     std::atomic<bool> done{false};
     std::thread guard([&] {

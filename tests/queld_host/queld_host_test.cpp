@@ -19,6 +19,14 @@
 
 namespace {
 
+// Every dialog the robot waits for has its layout checked; these controls
+// keep the layout their forms give them.
+const std::vector<std::string> kLayout = {
+    "layout-exempt \"Port*\" 32781 \"the warning's own rectangle 8,145-215,195 px: three bold lines in 50 px, reaching below the client area\"",
+    "layout-exempt \"Port*\" 32791 \"the warning's own rectangle 8,145-215,195 px: three bold lines in 50 px, reaching below the client area\"",
+    "layout-exempt \"Port*\" 32961 \"the warning's own rectangle 8,145-215,195 px: three bold lines in 50 px, reaching below the client area\"",
+};
+
 using Bytes = std::vector<unsigned char>;
 
 const char kModule[] = "QUELD-15..39/ModBus";
@@ -96,6 +104,7 @@ public:
     int Run(unsigned int nTest, const char* pPort, const std::vector<std::string>& script, std::string* pOut = nullptr)
     {
         RobotRun robot;
+        robot.CheckLayout(kLayout);
         EXPECT_TRUE(robot.Start(script, 0, 20000));
         int n = m_pSession->Run(nTest, 0, nullptr, pPort, kModule);
         EXPECT_EQ(0, robot.Wait(120000)) << robot.Output();
@@ -216,6 +225,7 @@ TEST(QueldLibraries, PortSettingsDialog)
     // chosen from the list then shows the fixed line.
     ASSERT_NE(0, settings.WriteKey("19793", "PORT_NAME", "COM77"));
     RobotRun robot;
+    robot.CheckLayout(kLayout);
     ASSERT_TRUE(robot.Start({"layout-exempt \"Port settings\" 32781 inside "
                              "\"the warning waits below the visible part until a missing port grows the window\"",
                              "layout-exempt \"Port settings\" 32781 text "

@@ -6,8 +6,10 @@
 //
 // The check of one dialog (and of the child dialogs it holds, such as tab
 // pages), control by control among the visible ones:
-//   - the control lies inside the client area of its dialog;
-//   - no two controls overlap (an empty label draws nothing); a frame (group box, frame static, tab
+//   - the control lies inside the client area of its dialog (an icon
+//     static: the part its icon's opaque pixels cover);
+//   - no two controls overlap (an empty label draws nothing, an up-down
+//     control stands on its buddy's border); a frame (group box, frame static, tab
 //     control) may hold controls wholly inside it, and a control may lie
 //     over a group box's title;
 //   - a static text (and a coloured text) fits its lines into its client
@@ -114,6 +116,7 @@ public:
             ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&it.rc), 2);
             if (it.rc.right <= it.rc.left || it.rc.bottom <= it.rc.top) continue;
             const LONG style = ::GetWindowLongW(h, GWL_STYLE);
+            if (Is(it.cls, L"Static") && (style & SS_TYPEMASK) == SS_ICON && !IconDrawn(h, &it.rc)) continue;
             if (Is(it.cls, L"Button") && (style & BS_TYPEMASK) == BS_GROUPBOX)
             {
                 it.bFrame = it.bGroup = true;
@@ -170,6 +173,63 @@ private:
         return tm.tmHeight;
     }
 
+    // The part of an icon static that its icon covers (its opaque pixels,
+    // at the size the control draws it); false when it draws no icon.
+    static bool IconDrawn(HWND h, RECT* rc)
+    {
+        DWORD_PTR icon = 0;
+        ::SendMessageTimeoutW(h, STM_GETICON, 0, 0, SMTO_ABORTIFHUNG, kSendTimeout, &icon);
+        if (!icon) return false;
+        RECT client;
+        ::GetClientRect(h, &client);
+        const int w = client.right, ht = client.bottom;
+        BITMAPINFO bi = {};
+        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+        bi.bmiHeader.biWidth = w;
+        bi.bmiHeader.biHeight = -ht;
+        bi.bmiHeader.biPlanes = 1;
+        bi.bmiHeader.biBitCount = 32;
+        void* bits = nullptr;
+        HDC dc = ::CreateCompatibleDC(nullptr);
+        HBITMAP bmp = ::CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+        if (!bmp)
+        {
+            ::DeleteDC(dc);
+            return true;
+        }
+        HGDIOBJ old = ::SelectObject(dc, bmp);
+        RECT all = {0, 0, w, ht};
+        ::FillRect(dc, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+        ::DrawIconEx(dc, 0, 0, reinterpret_cast<HICON>(icon), w, ht, 0, nullptr, DI_MASK);
+        ::GdiFlush();
+        const DWORD* px = static_cast<const DWORD*>(bits);
+        RECT box = {w, ht, 0, 0};
+        for (int y = 0; y < ht; ++y)
+            for (int x = 0; x < w; ++x)
+                if ((px[static_cast<size_t>(y) * w + x] & 0xFFFFFF) == 0)
+                {
+                    box.left = x < box.left ? x : box.left;
+                    box.top = y < box.top ? y : box.top;
+                    box.right = x + 1 > box.right ? x + 1 : box.right;
+                    box.bottom = y + 1 > box.bottom ? y + 1 : box.bottom;
+                }
+        ::SelectObject(dc, old);
+        ::DeleteObject(bmp);
+        ::DeleteDC(dc);
+        if (box.right <= box.left) return false;
+        ::OffsetRect(&box, rc->left, rc->top);
+        *rc = box;
+        return true;
+    }
+
+    static bool Buddies(const Item& updown, const Item& other)
+    {
+        if (!Is(updown.cls, UPDOWN_CLASSW)) return false;
+        DWORD_PTR buddy = 0;
+        ::SendMessageTimeoutW(updown.h, UDM_GETBUDDY, 0, 0, SMTO_ABORTIFHUNG, kSendTimeout, &buddy);
+        return reinterpret_cast<HWND>(buddy) == other.h;
+    }
+
     static bool Inside(const RECT& in, const RECT& out)
     {
         return in.left >= out.left && in.top >= out.top && in.right <= out.right && in.bottom <= out.bottom;
@@ -180,6 +240,8 @@ private:
         RECT both;
         if (a.bBlank || b.bBlank || !::IntersectRect(&both, &a.rc, &b.rc)) return;
         if (a.bFrame && Inside(b.rc, a.rc)) return;
+        // An up-down control stands on its buddy's border, as it places itself.
+        if (Buddies(a, b) || Buddies(b, a)) return;
         if (b.bFrame && Inside(a.rc, b.rc)) return;
         // A control over a group box's title line (a check box as the
         // title): it begins on that line and keeps within the box's sides.

@@ -1208,7 +1208,9 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
         }
         r.hCurrent = found;
         if (dialog && cmd == L"wait") ShotOfDialog(r, found);
-        if (dialog && cmd == L"wait" && r.bLayoutAtWait) return CheckLayout(r, found);
+        // The system's own file dialogs keep the system's layout.
+        const bool fileDialog = ::GetDlgItem(found, 0x47C) || ::GetDlgItem(found, 0x480);
+        if (dialog && cmd == L"wait" && r.bLayoutAtWait && !fileDialog) return CheckLayout(r, found);
         return true;
     }
     if (cmd == L"check-layout")
@@ -1405,6 +1407,19 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
         if (!h || !WaitUsable(r, h)) return false;
         ::PostMessageW(h, WM_KEYDOWN, key, 1);
         ::PostMessageW(h, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+        return true;
+    }
+    if (cmd == L"wheel")
+    {
+        // The wheel over the current window, which acts on its focused control.
+        if (!NeedArgs(r, a, 1)) return false;
+        if (!r.hCurrent || !::IsWindow(r.hCurrent))
+        {
+            r.sError = L"no current window";
+            return false;
+        }
+        const short delta = static_cast<short>(_wtoi(a[1].c_str()));
+        ::PostMessageW(r.hCurrent, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), 0);
         return true;
     }
     if (cmd == L"select")

@@ -45,9 +45,19 @@ public:
         if (!m_sOutput.empty()) ::DeleteFileA(m_sOutput.c_str());
     }
 
-    // pid 0: this process; a negative pid: no scope (any window).
-    bool Start(const std::vector<std::string>& lines, long pid = 0, long timeoutMs = 15000)
+    // From the next Start on, the layout of every dialog the script waits
+    // for is checked, with these exemptions ("layout-exempt ..." lines).
+    void CheckLayout(const std::vector<std::string>& exemptions = {})
     {
+        m_aPrefix = {"check-layout on"};
+        m_aPrefix.insert(m_aPrefix.end(), exemptions.begin(), exemptions.end());
+    }
+
+    // pid 0: this process; a negative pid: no scope (any window).
+    bool Start(const std::vector<std::string>& script, long pid = 0, long timeoutMs = 15000)
+    {
+        std::vector<std::string> lines = m_aPrefix;
+        lines.insert(lines.end(), script.begin(), script.end());
         char dir[MAX_PATH];
         if (!::GetTempPathA(MAX_PATH, dir)) return false;
         char name[MAX_PATH];
@@ -175,6 +185,7 @@ private:
         }
     }
 
+    std::vector<std::string> m_aPrefix;
     HANDLE m_hGuard = nullptr;
     HANDLE m_hDone = nullptr;
     DWORD m_nThread = 0;

@@ -51,8 +51,11 @@ TEST(Vork01Range, OldFormReadsBack)
         {"%01R0+0000.+9999.5E<CR>", 0, 0, 9999, 0, true},  // the checksum is not the upper limit
         {"%01R0-.5000+.5000<CR>", 0, -0.5f, 0.5f, 4, true},
         {"%01R4+0000.+0100.<CR>", 0, 0, 4095, 0, false},  // no input 4
-        // A command cut inside its upper limit is not read past the text.
+        // A command cut inside its upper limit is not read past the text:
+        // from its "R" it needs 14 characters, its end may be the text's.
         {"%01R0+0012.+01", 0, 0, 4095, 0, false},
+        {"%01R0+0012.+010", 0, 0, 4095, 0, false},
+        {"%01R0+0012.+0100.", 0, 12, 100, 0, true},
     };
     for (const Case& c : cases)
     {
@@ -292,7 +295,13 @@ TEST(Vork01Reading, RepliesAndStages)
         {">+1.003\r", false, true, "1.003"},
         {">-0.250\r", false, true, "-0.250"},
         {">+1.0035B\r", true, true, "1.003"},    // the reply's checksum is dropped
-        {">+1.0035C\r", true, true, "1.0035C"},  // a wrong one is not a checksum
+        {">+1.0035C\r", true, false, ""},  // a wrong checksum: no reading
+        {">+0.0005C\r", true, false, ""},
+        {">+1.003\r", true, false, ""},  // the checksum missing
+        {">\x11\x7F+1.003\r", false, false, ""},  // line noise in front
+        {">+0.", false, false, ""},                  // cut off: no CR
+        {">+\r", false, false, ""},
+        {">1.2.3\r", false, false, ""},
         {"?\r", false, false, ""},
     };
     for (const Case& c : cases)

@@ -25,6 +25,7 @@
 
 namespace {
 
+
 using vorktest::kPort;
 using vorktest::kStartDialog;
 using vorktest::Line;
@@ -586,6 +587,7 @@ TEST_F(VorkPlugins, PortSettingsDialog)
     // A saved port that is not in the list: the line lists stay open.
     ASSERT_NE(0, settings.WriteKey("19286", "PORT_NAME", "COM20"));
     RobotRun robot;
+    robot.CheckLayout(vorktest::kLayout);
     ASSERT_TRUE(
         robot.Start({"wait dialog \"Port settings\"", "expect-enabled 32778", "expect-enabled 32775",
                      "select 32777 \"COM10\"", "expect 32771 \"Port:\"", "expect 32778 \"2400\"", "expect 32779 \"8\"",

@@ -24,6 +24,17 @@
 
 namespace vorktest {
 
+// Every dialog the robot waits for has its layout checked; these controls
+// keep the layout their forms give them.
+inline const std::vector<std::string> kLayout = {
+    "layout-exempt \"Port*\" 32781 \"the warning's own rectangle 8,145-215,195 px: three bold lines in 50 px, reaching below the client area\"",
+    "layout-exempt \"Port*\" 32791 \"the warning's own rectangle 8,145-215,195 px: three bold lines in 50 px, reaching below the client area\"",
+    "layout-exempt \"Port*\" 32961 \"the warning's own rectangle 8,145-215,195 px: three bold lines in 50 px, reaching below the client area\"",
+    "layout-exempt \"*VORK-01*\" 32785 text \"a one-line summary of a command list of any length; its button opens it whole\"",
+    "layout-exempt \"*VORK-01*\" 32783 text \"a one-line summary of a command list of any length; its button opens it whole\"",
+    "layout-exempt \"*VORK-01*\" 32781 text \"a one-line summary of a command list of any length; its button opens it whole\"",
+};
+
 const char kPort[] = "COM10";
 const char kStartDialog[] = "wait dialog \"Test starting and initialization\"";
 
@@ -116,6 +127,7 @@ public:
             long nWaitMs = 15000, std::string* pOutput = nullptr)
     {
         RobotRun robot;
+        robot.CheckLayout(kLayout);
         EXPECT_TRUE(robot.Start(script, 0, nWaitMs));
         std::atomic<bool> done{false};
         std::thread guard([&] {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -183,4 +184,29 @@ TEST(VorkEeprom, StateAndBounds)
     EXPECT_EQ(0, bare.ProcessUserCommand(1));
     EXPECT_EQ(0, bare.ProcessAnalogCommand());
     EXPECT_EQ(0, bare.ParseSystemCommand());
+}
+
+// Every range number of five characters reads as the float nearest to its
+// decimal value (a point at each place, the upper limit as the lower).
+TEST(VorkEeprom, RangeNumbersAreReadAsDecimals)
+{
+    int wrong = 0;
+    for (int point = 0; point < 5; ++point)
+        for (int n = 0; n < 10000; ++n)
+        {
+            char digits[5], number[6];
+            snprintf(digits, sizeof digits, "%04d", n);
+            for (int i = 0, k = 0; i < 5; ++i) number[i] = i == point ? '.' : digits[k++];
+            number[5] = 0;
+            const std::string script = std::string("%00R1+") + number + "-" + number + "\r";
+            CVORK_EEPROM e;
+            e.Reset();
+            e.SaveEEPROM(script.c_str());
+            ASSERT_EQ(1, e.Parse(1)) << script;
+            const float want = std::strtof(number, nullptr);
+            if (e.GetInputMin(1) != want || e.GetInputMax(1) != -want) ++wrong;
+            if (wrong == 1 && (e.GetInputMin(1) != want || e.GetInputMax(1) != -want))
+                ADD_FAILURE() << number << ": " << e.GetInputMin(1) << " / " << e.GetInputMax(1);
+        }
+    EXPECT_EQ(0, wrong);
 }

@@ -475,7 +475,8 @@ int CEEPROMWriteDialog::OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORE
 {
     for (int i = 0; i < 5; ++i)
         if (nId == kLabels[i].id && (m_nFlags & kLabelFlags[i])) Colour(pParam, 255, 0, 0);
-    if (nId == IDC_W_STATUS && (m_nFlags & 0x1F)) Colour(pParam, 0, 0, 255);
+    // Blue while any flag is set, the write in progress (bit 6) included.
+    if (nId == IDC_W_STATUS && m_nFlags) Colour(pParam, 0, 0, 255);
     return 0;
 }
 

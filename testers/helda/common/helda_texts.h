@@ -13,3 +13,4 @@ extern const _TESTER_TEXT_TABLE g_HeldaTexts;
 #define HELDA_USER_BREAK "operace přerušena uživatelem"
 #define HELDA_CLEAR_DONE "vymazání bylo úspěšně dokončeno"
 #define HELDA_CLEAR_FAILED "vymazání EEPROM se nezdařilo, jednotka nepotvrdila zápis"
+#define HELDA_LINE_FAILED "port se nepodařilo nastavit na 38400 Bd, sudou paritu"

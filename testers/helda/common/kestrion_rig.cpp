@@ -112,6 +112,12 @@ int CKestrionRig::LineCheck(DWORD nBefore, DWORD nAfter)
     return r;
 }
 
+int CKestrionRig::LineFailed(void* hWnd)
+{
+    ResultLine(hWnd, nullptr, HELDA_LINE_FAILED, RESULT_ERROR);
+    return -1;
+}
+
 char* CKestrionRig::GetProductName(void*, void* pPortName, unsigned int)
 {
     if (!m_pPortThread->GetReady())
@@ -353,7 +359,7 @@ int CKestrionRig::ConfigureThermometer(void*, unsigned short, int) { return 0; }
 
 int CKestrionRig::CheckEEPROM(void* hWnd, unsigned short wMode, int bReset)
 {
-    if (!LineCheck(100, 100)) return -1;
+    if (!LineCheck(100, 100)) return LineFailed(hWnd);
     ResultLine(hWnd, GetMessageA(2), nullptr, RESULT_INFO);
     CEEPROMCheckDialog dialog(hWnd, GetFrameDLLInstance(), this, wMode, bReset);
     const int r = dialog.ShowModalDialog();
@@ -368,7 +374,7 @@ int CKestrionRig::CheckEEPROM(void* hWnd, unsigned short wMode, int bReset)
 
 int CKestrionRig::ShowEEPROM(void* hWnd, unsigned short, int bReset)
 {
-    if (!LineCheck(0, 100)) return -1;
+    if (!LineCheck(0, 100)) return LineFailed(hWnd);
     CEEPROMDataDialog dialog(hWnd, GetFrameDLLInstance(), this, bReset);
     dialog.ShowModalDialog();
     return 1;
@@ -376,7 +382,7 @@ int CKestrionRig::ShowEEPROM(void* hWnd, unsigned short, int bReset)
 
 int CKestrionRig::SaveEEPROMToFile(void* hWnd, unsigned short)
 {
-    if (!LineCheck(0, 100)) return -1;
+    if (!LineCheck(0, 100)) return LineFailed(hWnd);
     ResultLine(hWnd, GetMessageA(6), nullptr, RESULT_INFO);
     CMyFileDialog file(hWnd, 1, -1, nullptr);
     static const char kFilter[] = "Text files\0*.txt\0";
@@ -428,7 +434,7 @@ int CKestrionRig::ClearEEPROM(void* hWnd, unsigned short)
         ResultLine(hWnd, nullptr, HELDA_USER_BREAK, RESULT_ERROR);
         return 1;
     }
-    if (!LineCheck(0, 0)) return -1;
+    if (!LineCheck(0, 0)) return LineFailed(hWnd);
     unsigned char aPattern[kClearStep];
     std::memcpy(aPattern, m_pRig->pClearPattern, kClearStep);
     int nFailures = 0;

@@ -133,6 +133,8 @@ protected:
     int ReadPage(unsigned short nAddress, int bReset);
     // The line of every identification and EEPROM request: 38400 Bd, even.
     int LineCheck(DWORD nBefore, DWORD nAfter);
+    // A line check that failed: its error line, and -1.
+    int LineFailed(void* hWnd);
     // Reads memory 2 of the station (own address 1 for station 2): the data
     // unit of an accepted answer, or null.
     unsigned char* ReadMeasureBlock(unsigned char nStation, int* pLength);

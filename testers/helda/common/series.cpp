@@ -42,22 +42,12 @@ int RunSeries(CKestrionRig* pT, const _SERIES_TABLE& t, CUnitConfigForm& form, C
             pT->ResultLine(hWnd, nullptr, pT->GetMessageA(t.nConfirmCancelled), RESULT_ERROR);
             break;
         }
-        pT->ResultLine(hWnd, nullptr, pT->GetMessageA(t.nBeforeForm), RESULT_INFO);
-        form.Prepare(pT, 0, szType);
-        if (form.ShowModalDialog() != 1)
-        {
-            pT->ResultLine(hWnd, nullptr, pT->GetMessageA(t.nFormCancelled), RESULT_ERROR);
-            break;
-        }
-        pT->ResultLine(hWnd, nullptr, pT->GetMessageA(t.nBeforeTest), RESULT_INFO);
+        long nBaud = 0;
+        const int r = RunFormAndTest(pT, form, test, hWnd, szType,
+                                     {t.nBeforeForm, t.nFormCancelled, t.nBeforeTest, t.nTestFailed}, &nBaud);
+        if (r == 0) break;
+        if (r < 0) continue;
         const unsigned char* w = form.GetWritten();
-        const long nBaud = SpeedCodeBaud(w[CONFIG_SPEED], LINE_BAUD);
-        test.SetLine(pT, w[CONFIG_ADDRESS], nBaud, w[CONFIG_PARITY]);
-        if (test.ShowModalDialog() != 1)
-        {
-            pT->ResultLine(hWnd, nullptr, pT->GetMessageA(t.nTestFailed), RESULT_ERROR);
-            continue;
-        }
         char szSerial[16];
         const unsigned char* pSerial = pT->ReadEEPROMRandom(80);
         int n = 0;

@@ -16,7 +16,11 @@ class CUnitConfigForm : public CHeldaDialog
 {
 public:
     CUnitConfigForm(void* hParent, void* hInstance)
-        : CHeldaDialog(IDD_CONFIG_FORM_ID, hParent, hInstance, nullptr), m_pTarget(nullptr), m_bSeries(0), m_nOption(0)
+        : CHeldaDialog(IDD_CONFIG_FORM_ID, hParent, hInstance, nullptr),
+          m_pTarget(nullptr),
+          m_bSeries(0),
+          m_nOption(0),
+          m_nHelp(0)
     {
         for (unsigned char& b : m_aBlock) b = 0;
         for (unsigned char& b : m_aTemplate) b = 0;
@@ -36,6 +40,9 @@ public:
     const unsigned char* GetWritten() const { return m_aTemplate; }
     unsigned char* GetTemplate() { return m_aTemplate; }
     int IsSeries() const { return m_bSeries; }
+    // F1 opens the tester's help at this context (0: F1 does nothing).
+    void SetHelpContext(unsigned long nContext) { m_nHelp = nContext; }
+    int OnHelp(tagHELPINFO* pHelp) override;
 
 protected:
     CTesterFrame* Texts() override { return m_pTarget ? m_pTarget->TextFrame() : nullptr; }
@@ -56,7 +63,20 @@ protected:
     int m_bSeries;
     int m_nOption;
     char m_szType[20];
+    unsigned long m_nHelp;
 };
+
+// The messages of one form-and-test round of a configuration run.
+struct _FORM_RUN_TEXTS
+{
+    unsigned int nBeforeForm, nFormCancelled, nBeforeTest, nTestFailed;
+};
+class CTestConfigDialog;
+// The form (given the unit's type), then the new-setting test on the line
+// it wrote, each with its result lines: 1 the test passed, 0 the form was
+// cancelled, -1 the test failed.  *pBaud: the rate the form wrote.
+int RunFormAndTest(CConfigTarget* pT, CUnitConfigForm& form, CTestConfigDialog& test, void* hWnd, const char* pType,
+                   const _FORM_RUN_TEXTS& m, long* pBaud);
 
 // The parity's name for a report line; an unknown code reads as even.
 const char* ConfigParityName(unsigned char n);
@@ -75,7 +95,7 @@ struct _SERIES_TABLE
     unsigned int nTestStatus;  // the test dialog's status text
     unsigned int nTestText;
     unsigned int nConfirmPrompt;
-    int bConfirmButtonTexts;  // the confirmation dialog takes its button texts from the tester
+    int bConfirmButtonTexts;         // the confirmation dialog takes its button texts from the tester
     unsigned long nTestStatusStyle;  // the status text's MCTS_ bits
 };
 

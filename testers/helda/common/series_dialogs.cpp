@@ -18,17 +18,24 @@ void FillLiterally(CDynString& out, const char* pText, const char* const* pStrin
                    int nNumbers)
 {
     char sz[512];
+    const int nRoom = static_cast<int>(sizeof sz) - 1;
     int k = 0, s = 0, d = 0;
-    for (const char* p = pText; *p && k < static_cast<int>(sizeof sz) - 24; ++p)
+    // Every piece is bounded by what is left of the line.
+    auto put = [&](const char* t) {
+        while (t && *t && k < nRoom) sz[k++] = *t++;
+    };
+    for (const char* p = pText ? pText : ""; *p && k < nRoom; ++p)
     {
         if (p[0] == '%' && p[1] == 's' && s < nStrings)
         {
-            k += wsprintfA(sz + k, "%.200s", pStrings[s++]);
+            put(pStrings[s++]);
             ++p;
         }
         else if (p[0] == '%' && p[1] == 'd' && d < nNumbers)
         {
-            k += wsprintfA(sz + k, "%ld", pNumbers[d++]);
+            char szNumber[16];
+            wsprintfA(szNumber, "%ld", pNumbers[d++]);
+            put(szNumber);
             ++p;
         }
         else
@@ -36,6 +43,36 @@ void FillLiterally(CDynString& out, const char* pText, const char* const* pStrin
     }
     sz[k] = '\0';
     out.InitBuffer(sz);
+}
+
+int RunFormAndTest(CConfigTarget* pT, CUnitConfigForm& form, CTestConfigDialog& test, void* hWnd, const char* pType,
+                   const _FORM_RUN_TEXTS& m, long* pBaud)
+{
+    CTesterFrame* pTexts = pT->TextFrame();
+    pT->ResultLine(hWnd, nullptr, pTexts->GetMessageA(m.nBeforeForm), RESULT_INFO);
+    form.Prepare(pT, 0, pType);
+    if (form.ShowModalDialog() != 1)
+    {
+        pT->ResultLine(hWnd, nullptr, pTexts->GetMessageA(m.nFormCancelled), RESULT_ERROR);
+        return 0;
+    }
+    pT->ResultLine(hWnd, nullptr, pTexts->GetMessageA(m.nBeforeTest), RESULT_INFO);
+    const unsigned char* w = form.GetWritten();
+    *pBaud = SpeedCodeBaud(w[CONFIG_SPEED], LINE_BAUD);
+    test.SetLine(pT, w[CONFIG_ADDRESS], *pBaud, w[CONFIG_PARITY]);
+    if (test.ShowModalDialog() != 1)
+    {
+        pT->ResultLine(hWnd, nullptr, pTexts->GetMessageA(m.nTestFailed), RESULT_ERROR);
+        return -1;
+    }
+    return 1;
+}
+
+int CUnitConfigForm::OnHelp(tagHELPINFO*)
+{
+    CTesterFrame* p = Texts();
+    if (m_nHelp && p) p->ShowHelp(m_hWnd, 1, m_nHelp);
+    return 1;
 }
 
 const char* CUnitConfigForm::Message(unsigned int nId)

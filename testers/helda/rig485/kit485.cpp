@@ -5,6 +5,10 @@
 #include "testers/helda/common/helda_res.h"
 #include "testers/helda/common/unit_config.h"
 
+namespace {
+const unsigned long kFormHelp = 18;  // F1 in the forms
+}  // namespace
+
 int RunConfig485(CKestrionRig485* pT, const _KIT485_TABLE& t, CUnitConfigForm& form, CConfigList& list, void* hWnd,
                  void* hModule)
 {
@@ -15,22 +19,13 @@ int RunConfig485(CKestrionRig485* pT, const _KIT485_TABLE& t, CUnitConfigForm& f
     for (;;)
     {
         pT->ResultLine(hWnd, pT->GetMessageA(t.nTitle), nullptr, RESULT_INFO);
-        pT->ResultLine(hWnd, nullptr, pT->GetMessageA(t.nBeforeForm), RESULT_INFO);
-        form.Prepare(pT, 0, "");
-        if (form.ShowModalDialog() != 1)
-        {
-            pT->ResultLine(hWnd, nullptr, pT->GetMessageA(t.nFormCancelled), RESULT_ERROR);
-            break;
-        }
-        pT->ResultLine(hWnd, nullptr, pT->GetMessageA(t.nBeforeTest), RESULT_INFO);
+        form.SetHelpContext(kFormHelp);
+        long nBaud = 0;
+        const int r = RunFormAndTest(pT, form, test, hWnd, "",
+                                     {t.nBeforeForm, t.nFormCancelled, t.nBeforeTest, t.nTestFailed}, &nBaud);
+        if (r == 0) break;
+        if (r < 0) continue;
         const unsigned char* w = form.GetWritten();
-        const long nBaud = SpeedCodeBaud(w[CONFIG_SPEED], LINE_BAUD);
-        test.SetLine(pT, w[CONFIG_ADDRESS], nBaud, w[CONFIG_PARITY]);
-        if (test.ShowModalDialog() != 1)
-        {
-            pT->ResultLine(hWnd, nullptr, pT->GetMessageA(t.nTestFailed), RESULT_ERROR);
-            continue;
-        }
         CDynString sLine;
         // "%s" the parity, then the address and the baud rate.
         const char* aStrings[1] = {ConfigParityName(w[CONFIG_PARITY])};

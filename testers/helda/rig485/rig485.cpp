@@ -195,16 +195,20 @@ unsigned char* CKestrionRig485::ReadMeasureBlock(unsigned char nStation, int* pL
     const int n =
         Exchange(m_Comm.Readn(nStation, kMemMeasure, 0, static_cast<unsigned char>(m_pRig->nMeasureSize)), nStation, 0,
                  KESTRION_FIT_DATA);
-    unsigned char* pData = n > 0 ? m_Comm.GetReceiveData(pLength) : nullptr;
-    if (pData == nullptr && m_pRig->bResetUntilMeasured && m_bMeasured != 1) m_pPortThread->SoftReset();
-    return pData;
+    return n > 0 ? m_Comm.GetReceiveData(pLength) : nullptr;
+}
+
+int CKestrionRig485::MeasureFailed()
+{
+    if (m_pRig->bResetUntilMeasured && m_bMeasured != 1) m_pPortThread->SoftReset();
+    return 0;
 }
 
 int CKestrionRig485::MeasureThermometer(unsigned char nStation, float* pFirst, float* pSecond)
 {
     int nData = 0;
     const unsigned char* pData = ReadMeasureBlock(nStation, &nData);
-    if (pData == nullptr || !ReadHeldaMeasure(pData, nData, pFirst, pSecond)) return 0;
+    if (pData == nullptr || !ReadHeldaMeasure(pData, nData, pFirst, pSecond)) return MeasureFailed();
     m_bMeasured = 1;
     return 1;
 }
@@ -213,7 +217,8 @@ int CKestrionRig485::MeasureCounters(unsigned char nStation, _ZABLE_COUNTERS* pC
 {
     int nData = 0;
     const unsigned char* pData = ReadMeasureBlock(nStation, &nData);
-    if (pData == nullptr || !ReadZableCounters(pData, nData, pCounters)) return 0;
+    // A block of another length fails like no answer (the soft reset too).
+    if (pData == nullptr || !ReadZableCounters(pData, nData, pCounters)) return MeasureFailed();
     m_bMeasured = 1;
     return 1;
 }

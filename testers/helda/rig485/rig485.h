@@ -91,6 +91,9 @@ protected:
     // The own address toward a station (1 toward station 2).
     void UseOwnAddressFor(unsigned char nStation);
     unsigned char* ReadMeasureBlock(unsigned char nStation, int* pLength);
+    // A failed measurement: 0, after the soft reset while none succeeded
+    // (when the table asks for it).
+    int MeasureFailed();
     int RunDialogTest(void* hWnd, unsigned int nTitle, int (*fn)(CKestrionRig485*, void*));
     int RestartPort(const char* pName, int nBaud, int nParity, DWORD nSettle);
 

@@ -196,11 +196,9 @@ private:
     static DWORD WINAPI Worker(void* pThis)
     {
         CMeasureDialog485* p = static_cast<CMeasureDialog485*>(pThis);
-        if (IsCounter(p->m_pTester))
-            p->MeasureCounters();
-        else
-            p->MeasureThermometer();
-        p->EndFromWorker(2);
+        // A thermometer whose block cannot be read is not measured: the
+        // display keeps "---" until the operator closes the dialog.
+        if (IsCounter(p->m_pTester) ? p->MeasureCounters() : p->MeasureThermometer()) p->EndFromWorker(2);
         return 0;
     }
     void Show(unsigned int nId, const char* pText)
@@ -209,10 +207,11 @@ private:
         ::SetWindowTextA(hField, pText);
         ::InvalidateRect(hField, nullptr, TRUE);
     }
-    void MeasureThermometer()
+    // 1 when it measured until the run flag went.
+    int MeasureThermometer()
     {
         const unsigned char* c = m_pTester->ReadUserConfig();
-        if (c == nullptr) return;  // the display keeps "---"; closing ends the dialog
+        if (c == nullptr) return 0;
         const unsigned char nStation = c[0];
         // A speed code outside the table keeps the line of the start dialog.
         const int nBaud = BaudOfCode(c[2]);
@@ -225,8 +224,9 @@ private:
             FormatHeldaTemperature(t, s, sizeof s);
             Show(kThermoField.id, s);
         }
+        return 1;
     }
-    void MeasureCounters()
+    int MeasureCounters()
     {
         const unsigned char* c = m_pTester->ReadUserConfig();
         // Without the block: station 1, the counts unsigned.
@@ -241,6 +241,7 @@ private:
             for (int i = 0; i < ZABLE_FIELDS; ++i) Show(kCounterFields[i].id, aText[i]);
             Sleep(kCounterPauseMs);
         }
+        return 1;
     }
 
     CMyColoredText m_Fields[ZABLE_FIELDS];

@@ -72,8 +72,9 @@ int CStartDialog485::OnInitDialog()
     SetDialogButtonIcon(IDC_START_INFO, IDI_RIG485_INFO, m_hModule);
     SetDialogButtonFocusedIcon(IDC_START_INFO, IDI_RIG485_INFO_HOT, m_hModule);
     RECT rc = {8, 145, 215, 195};
-    m_Warning.Create(m_pTester->GetDialogControlName(IDD_RIG485_START, IDC_START_WARNING), WS_CHILD | WS_VISIBLE | WS_BORDER | MCTS_CENTER | MCTS_WORDBREAK, m_hWnd,
-                     IDC_START_WARNING, 0, 0, &rc);
+    m_Warning.Create(m_pTester->GetDialogControlName(IDD_RIG485_START, IDC_START_WARNING),
+                     WS_CHILD | WS_VISIBLE | WS_BORDER | MCTS_CENTER | MCTS_WORDBREAK, m_hWnd, IDC_START_WARNING, 0, 0,
+                     &rc);
     OpenProbe(m_sPort.GetString(), 0);
     if (m_nAddress < 0)
     {
@@ -112,7 +113,9 @@ int CStartDialog485::UpdatePortState()
                                      reinterpret_cast<LPARAM>(m_sPort.GetString()));
     if (i == CB_ERR) return 0;
     ::SendMessageA(hPorts, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
-    if (m_Port.IsConnected()) m_Port.Reconnect(1);
+    // Opened afresh under its name (a port that would not open is tried
+    // again); the lists show the line the port has.
+    m_Port.Reconnect(1);
     const int bOpen = m_Port.IsConnected();
     EnableDialogItem(IDC_START_BAUD_LABEL, bOpen);
     EnableDialogItem(IDC_START_BAUD, bOpen);
@@ -120,8 +123,6 @@ int CStartDialog485::UpdatePortState()
     EnableDialogItem(IDC_START_PARITY_LABEL, bOpen);
     if (bOpen)
     {
-        // The line the last test chose, when the port can take it.
-        if (m_nBaud > 0) m_Port.SetMulti(m_nBaud, kByteSize, static_cast<unsigned char>(m_nParity));
         char s[16];
         snprintf(s, sizeof s, "%ld", m_Port.GetBaudRate());
         SelectOrFirst(static_cast<HWND>(GetDlgItem(IDC_START_BAUD)), s);

@@ -54,8 +54,8 @@ const unsigned int kDirectTexts[] = {32815, 32816, 32817, 32818, 32819, 32820,  
 const unsigned int kLineTexts[] = {32820, 32821, 32822, 32823, 32824, 32825,    32826, 32827, 32828,
                                    32829, 32830, 32831, 32832, 32833, IDCANCEL, 32787, 32789};
 const _COUNTER_FORM_IDS kForms[2] = {
-    {32786, 32787, 32788, 32789, 0, kDirectTexts, sizeof kDirectTexts / sizeof kDirectTexts[0]},
-    {32789, 32786, 32787, 0, 1, kLineTexts, sizeof kLineTexts / sizeof kLineTexts[0]},
+    {32786, 32787, 32788, 32789, 0, kDirectTexts, sizeof kDirectTexts / sizeof kDirectTexts[0], 0},
+    {32789, 32786, 32787, 0, 1, kLineTexts, sizeof kLineTexts / sizeof kLineTexts[0], 1},
 };
 
 }  // namespace
@@ -165,8 +165,10 @@ void CConfigDialog::Fill()
 
 void CConfigDialog::UpdateWrite()
 {
-    EnableDialogItem(m_Ids.nWrite, GetDialogItemTextLength(IDC_ADDRESS) > 0 &&
-                                       (GetDialogItemTextLength(IDC_DELAY) > 0 || IsDlgButtonChecked(m_Ids.nSilent)));
+    int bFilled = GetDialogItemTextLength(IDC_ADDRESS) > 0 &&
+                  (GetDialogItemTextLength(IDC_DELAY) > 0 || IsDlgButtonChecked(m_Ids.nSilent));
+    for (int i = 0; i < 8 && bFilled && m_Ids.bPulsesNeeded; ++i) bFilled = GetDialogItemTextLength(IDC_MIN + i) > 0;
+    EnableDialogItem(m_Ids.nWrite, bFilled);
 }
 
 int CConfigDialog::Refuse(unsigned int nMessage, unsigned int nField)
@@ -222,6 +224,35 @@ int CConfigDialog::OnVScroll(unsigned short, unsigned short, void*)
 {
     ShowPulses();
     return 0;
+}
+
+int CConfigDialog::OnMouseWheel(unsigned short, int nDelta, int, int)
+{
+    HWND hDlg = static_cast<HWND>(m_hWnd);
+    const int id = GetDlgCtrlID(::GetFocus());
+    const int nSign = nDelta > 0 ? 1 : nDelta < 0 ? -1 : 0;
+    auto step = [&](unsigned int nField, int nStep, int nLow, int nHigh) {
+        BOOL bOk = FALSE;
+        int n = static_cast<int>(::GetDlgItemInt(hDlg, static_cast<int>(nField), &bOk, 0)) + nSign * nStep;
+        n = n < nLow ? nLow : n > nHigh ? nHigh : n;
+        SetDlgItemInt(nField, static_cast<unsigned int>(n), 0);
+    };
+    if (id == IDC_ADDRESS)
+        step(IDC_ADDRESS, 1, 1, SERIES_MAX_ADDRESS);
+    else if (id == IDC_DELAY)
+        step(IDC_DELAY, 5, 0, 254);
+    else if ((id >= IDC_MIN && id < IDC_MIN + 8) || (id >= IDC_MIN_UPDOWN && id < IDC_MIN_UPDOWN + 8))
+    {
+        const int nUpDown = IDC_MIN_UPDOWN + (id >= IDC_MIN_UPDOWN ? id - IDC_MIN_UPDOWN : id - IDC_MIN);
+        int n = LOWORD(SendDlgItemMessageA(hDlg, nUpDown, UDM_GETPOS, 0, 0)) + nSign * 5;
+        n = n < 0 ? 0 : n > 255 ? 255 : n;
+        SendDlgItemMessageA(hDlg, nUpDown, UDM_SETPOS, 0, MAKELONG(n, 0));
+        ShowPulses();
+    }
+    else
+        return 0;
+    UpdateWrite();
+    return 1;
 }
 
 int CConfigDialog::OnCommand(unsigned int wParam, long)

@@ -12,6 +12,7 @@ struct _COUNTER_FORM_IDS
     int bKeepInputs;                                  // a reopened form shows the written input flags and currents too
     const unsigned int* pTexts;
     int nTexts;
+    int bPulsesNeeded;  // the write button waits for all eight pulse fields too
 };
 
 class CConfigDialog : public CUnitConfigForm
@@ -23,6 +24,9 @@ public:
     int OnInitDialog() override;
     int OnCommand(unsigned int wParam, long lParam) override;
     int OnVScroll(unsigned short nCode, unsigned short nPos, void* hScrollBar) override;
+    // The wheel on the focused field: address +-1 (1 to 125), delay +-5 (0
+    // to 254), a pulse field or its up-down control +-5 positions (0 to 255).
+    int OnMouseWheel(unsigned short nKeys, int nDelta, int x, int y) override;
 
 private:
     void Fill();

@@ -26,16 +26,10 @@ CStartThread::CStartThread() : m_bStop(0) { m_aReceive[0] = 0; }
 
 int CStartThread::ReadInto(CRawText& text)
 {
-    const DWORD start = GetTickCount();
+    // A closed or vanished port's read takes the server's read time, so
+    // the wait for the identification does not spin.
     const int n = Tester()->Query(nullptr, 0, m_aReceive, KAPRO_RECEIVE_SIZE, 1);
-    if (n <= 0)
-    {
-        // A port gone or refused answers at once: the wait for the
-        // identification reads no faster than on a silent line.
-        const DWORD took = GetTickCount() - start;
-        if (took < KAPRO_READ_MS) Sleep(KAPRO_READ_MS - took);
-        return 0;
-    }
+    if (n <= 0) return 0;
     text.Append(m_aReceive, n);
     return 1;
 }

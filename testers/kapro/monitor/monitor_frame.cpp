@@ -48,7 +48,7 @@ int CMonitorLink::PacedQuery(const unsigned char* pCommand, int nLength, unsigne
 {
     const unsigned long start = TickCount();
     const int got = Query(pCommand, nLength, pAnswer, nMax, 1);
-    if (got <= 0)
+    if (got == -1)
     {
         const unsigned long took = TickCount() - start;
         if (took < KAPRO_READ_MS) Pause(KAPRO_READ_MS - took);

@@ -57,10 +57,11 @@ enum
 
 // The time a reply is waited for unless the caller names another.
 const unsigned long KAPRO_REPLY_LIMIT_MS = 1000;
-// The port server's read time.  A read that brought no bytes and came back
-// sooner (a port refused or gone, a failed reconnect: the server answers at
-// once) is padded to it, so that a loop of reads up to a time limit waits as
-// it does on a silent line instead of spinning.
+// The port server's read time.  A read that the server refused (it answers
+// at once) is padded to it, so that a loop of reads up to a time limit waits
+// as it does on a silent line instead of spinning; the server itself gives a
+// closed or vanished port's reads their time.  (An empty read right after
+// data may come back at once on a live port: it is not padded.)
 const unsigned long KAPRO_READ_MS = 399;
 
 // Writes the request frame of n command bytes into pFrame (nSize bytes).
@@ -78,7 +79,7 @@ public:
     virtual unsigned long TickCount() = 0;
     // Waits nMs milliseconds.
     virtual void Pause(unsigned long nMs) = 0;
-    // Query with a read, padded to the read time when it brought no bytes.
+    // Query with a read, padded to the read time when it was refused.
     int PacedQuery(const unsigned char* pCommand, int nLength, unsigned char* pAnswer, int nMax);
 
 protected:

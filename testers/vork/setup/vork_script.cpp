@@ -107,13 +107,16 @@ void SplitStoredScript(const std::string& script, bool bOutputs, std::string* in
     watchdogState->clear();
     bool afterWatchdog = false, parameterSeen = false, outputsSeen = false;
     size_t from = 0;
-    while (from < script.size() && script[from] != kEndOfUpload)
+    for (;;)
     {
+        // A module may end its records with CR LF: white space before a
+        // record is no part of it, and the "!" after it ends the script.
+        from = script.find_first_not_of(" \t\r\n", from);
+        if (from == std::string::npos || script[from] == kEndOfUpload) break;
         const size_t cr = script.find(kCr, from);
         if (cr == std::string::npos) break;  // a cut record is nobody's
         const std::string r = script.substr(from, cr - from);
         from = cr + 1;
-        if (r.empty()) continue;
         if (!afterWatchdog && At(r, 0) == '$' && At(r, 3) == 'E')
         {
             afterWatchdog = true;

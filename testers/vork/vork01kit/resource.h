@@ -9,6 +9,7 @@
 #define IDD_VORK01_PAUSE 2016
 #define IDD_VORK01_TEXT 2018
 #define IDD_VORK01_VIEW 2020
+#define IDB_VORK01_BOARD 2038  // the settings' picture of the module board
 #define IDI_VORK01_PASSED 2021
 #define IDI_VORK01_FAILED 2022
 #define IDI_VORK01_UNTESTED 2023

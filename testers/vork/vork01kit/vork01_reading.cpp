@@ -1,6 +1,7 @@
 #include "testers/vork/vork01kit/vork01_reading.h"
 
 #include "testers/vork/vork01kit/resource.h"
+#include "window/thread/mythread.h"
 
 namespace {
 
@@ -46,12 +47,15 @@ CVork01ReadingDialog::~CVork01ReadingDialog()
     Join();
 }
 
-void CVork01ReadingDialog::Join()
+bool CVork01ReadingDialog::Join()
 {
-    if (!m_hThread) return;
-    WaitForSingleObject(m_hThread, kJoinMs);
+    if (!m_hThread) return true;
+    // The worker may be inside a call sent to this dialog (its last texts):
+    // those are handled while it is waited for.
+    if (!WaitThreadHandlingSent(m_hThread, kJoinMs)) return false;
     CloseHandle(m_hThread);
     m_hThread = nullptr;
+    return true;
 }
 
 void CVork01ReadingDialog::OpenModule()
@@ -85,7 +89,9 @@ DWORD WINAPI CVork01ReadingDialog::WorkerMain(void* pDialog)
 
 void CVork01ReadingDialog::Start(const char* pRunText)
 {
-    Join();  // the previous worker has ended: its handle goes
+    // The previous worker has ended (its handle goes); one that is still
+    // there keeps the dialog as it is.
+    if (!Join()) return;
     EnableDialogItem(IDC_DO_AGAIN, 0);
     SetDlgItemTextA(IDOK, pRunText);
     m_bStop = 0;

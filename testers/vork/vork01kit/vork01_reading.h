@@ -51,7 +51,8 @@ protected:
 private:
     static DWORD WINAPI WorkerMain(void* pDialog);
     void Stop();
-    void Join();
+    // Waits for the worker (at most 10 s): true when none is left.
+    bool Join();
 
     HANDLE m_hThread = nullptr;
     volatile LONG m_bRunning = 0;

@@ -570,21 +570,47 @@ void SplitStoredScript(const std::string& script, std::string* init, std::string
 
 // ---- the module's reading replies ----
 
+namespace {
+
+// A reading as the module writes it: an optional sign, digits with at most
+// one point, at least one digit before or after it.
+bool IsReading(const std::string& v)
+{
+    size_t i = v.empty() || (v[0] != '-' && v[0] != '+') ? 0 : 1;
+    int digits = 0, points = 0;
+    for (; i < v.size(); ++i)
+    {
+        if (v[i] >= '0' && v[i] <= '9')
+            ++digits;
+        else if (v[i] == '.' && points++ == 0)
+            continue;
+        else
+            return false;
+    }
+    return digits > 0;
+}
+
+}  // namespace
+
 bool ReplyValueText(const std::string& reply, bool bChecksum, std::string* value)
 {
-    if (reply.empty() || reply[0] != '>') return false;
-    std::string v = reply.substr(0, reply.find_first_of("\r\n"));
-    if (bChecksum && v.size() >= 3)
+    // A whole reply: ">" first, its CR last; a cut one is no reading.
+    const size_t cr = reply.find('\r');
+    if (reply.empty() || reply[0] != '>' || cr == std::string::npos) return false;
+    std::string v = reply.substr(0, cr);
+    if (bChecksum)
     {
-        const std::string digits = v.substr(v.size() - 2);
-        if (digits == ChecksumDigits(v.substr(0, v.size() - 2))) v.resize(v.size() - 2);
+        // With the module's checksum the reply must carry the right one.
+        if (v.size() < 3 || v.substr(v.size() - 2) != ChecksumDigits(v.substr(0, v.size() - 2))) return false;
+        v.resize(v.size() - 2);
     }
     v.erase(0, 1);
-    const size_t plus = v.find('+');
-    if (plus != std::string::npos) v[plus] = ' ';
-    const size_t b = v.find_first_not_of(" \t\r\n");
-    const size_t e = v.find_last_not_of(" \t\r\n");
-    *value = b == std::string::npos ? "" : v.substr(b, e - b + 1);
+    const size_t b = v.find_first_not_of(" \t");
+    const size_t e = v.find_last_not_of(" \t");
+    v = b == std::string::npos ? "" : v.substr(b, e - b + 1);
+    if (!IsReading(v)) return false;
+    if (!v.empty() && v[0] == '+') v.erase(0, 1);
+    *value = v;
     return true;
 }
 

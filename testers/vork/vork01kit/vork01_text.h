@@ -160,9 +160,10 @@ int ScriptLengthEstimate(bool bChecksum, const std::string& ranges, const std::s
 void SplitStoredScript(const std::string& script, std::string* init, std::string* watchdogState);
 
 // ---- the module's reading replies ----
-// The value text of a reply to "#AAn" ("" when it is not one): the ">"
-// dropped, the reply's checksum dropped when the module uses one and it is
-// right, the first "+" made a blank and white space trimmed.
+// The value text of a reply to "#AAn": false unless the reply is whole
+// (">" first, CR at its end), carries the right checksum when the module
+// uses one, and holds a number (an optional sign, digits, at most one
+// point); the ">", the checksum, white space and a "+" dropped.
 bool ReplyValueText(const std::string& reply, bool bChecksum, std::string* value);
 // The reading of a value text as the module test compares it.
 float ReadingOf(const std::string& value);

@@ -4,6 +4,7 @@
 // leading character: body[0..1] is the address, body[2] the command letter.
 #include "testers/vork/vorkrig/vork_eeprom.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "testers/serialascii/ascii_protocol.h"
@@ -93,20 +94,19 @@ int IsRangeNumber(const char* p)
 // point through *pPlaces.
 float RangeValue(char cSign, const char* p, int* pPlaces)
 {
-    long digits = 0;
+    // Read as the decimal number it is: the float nearest to it.
+    char text[kRangeNumberWidth + 2];
     int places = 0, seenPoint = 0;
     for (int i = 0; i < kRangeNumberWidth; ++i)
     {
+        text[i] = p[i];
         if (p[i] == '.')
-        {
             seenPoint = 1;
-            continue;
-        }
-        digits = digits * 10 + (p[i] - '0');
-        if (seenPoint) ++places;
+        else if (seenPoint)
+            ++places;
     }
-    float v = static_cast<float>(digits);
-    for (int i = 0; i < places; ++i) v /= 10.0f;
+    text[kRangeNumberWidth] = 0;
+    const float v = std::strtof(text, nullptr);
     if (pPlaces) *pPlaces = places;
     return cSign == '-' ? -v : v;
 }
