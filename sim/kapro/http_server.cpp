@@ -82,6 +82,16 @@ HttpServer::~HttpServer()
     if (m_listener >= 0) close(m_listener);
 }
 
+bool HttpServer::SetAddress(const std::string& address)
+{
+    in_addr a{};
+    if (m_started || inet_pton(AF_INET, address.c_str(), &a) != 1) return false;
+    const uint32_t h = ntohl(a.s_addr);
+    if ((h >> 24) != 127 || h == 0x7F000001u) return false;
+    m_address = Dotted(h);
+    return true;
+}
+
 void HttpServer::Start(sim::Sim& s)
 {
     if (m_started) return;

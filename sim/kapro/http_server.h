@@ -25,6 +25,9 @@ public:
     // "http ..." and "http?"; false when the words are not the server's.
     bool Command(sim::Sim& s, const std::vector<std::string>& words, std::string& reply);
     std::string Address() const { return m_address; }
+    // A fixed address (--http-address, a station's set-up): 127.x.y.z other
+    // than 127.0.0.1; false otherwise.  Before the first use only.
+    bool SetAddress(const std::string& address);
 
 private:
     enum class End

@@ -65,17 +65,31 @@ public:
                      m_unit.SetAutoboot(ms);
                      return true;
                  }},
-                sim::Flag("--pace", m_pace)};
+                sim::Flag("--pace", m_pace),
+                {"--http-address", true, [this](const std::string& v) { return m_http.SetAddress(v); }},
+                // The EEPROM as a station's unit has it: a file of 512 bytes.
+                {"--eeprom", true, [this](const std::string& v) { return m_mulbrek.Load(v); }},
+                // The state a station's unit is left in: its address switch
+                // and a user program in memory.
+                {"--dip", true,
+                 [this](const std::string& v) {
+                     std::string reply;
+                     return m_unit.Control({"dip", v}, 0, reply) && reply.compare(0, 2, "ok") == 0;
+                 }},
+                sim::Flag("--program-loaded", m_programLoaded)};
     }
 
     std::string BadArgument(const std::string& arg) const override
     {
-        return SimModel::BadArgument(arg) + " (use --unit KAPRO-03|KAPRO-02|VELTO-01, --autoboot MS, --pace)";
+        return SimModel::BadArgument(arg) +
+               " (use --unit KAPRO-03|KAPRO-02|VELTO-01, --autoboot MS, --pace, --http-address 127.X.Y.Z, --eeprom FILE,"
+               " --dip N, --program-loaded)";
     }
 
     void OnBytes(sim::Sim& s, const uint8_t* data, size_t n) override
     {
         m_http.Start(s);
+        LoadProgram(s);
         if (m_unit.MulbrekRuns())
         {
             OnMulbrekBytes(s, data, n);
@@ -160,6 +174,15 @@ public:
             m_mulbrekOn = false;
             m_reader.Clear();
         }
+    }
+
+    // --program-loaded, once: as the control command "program loaded".
+    void LoadProgram(sim::Sim& s)
+    {
+        if (!m_programLoaded) return;
+        m_programLoaded = false;
+        std::string reply;
+        m_unit.Control({"program", "loaded"}, s.NowMs(), reply);
     }
 
     bool Idle() const override { return m_reader.Idle(); }
@@ -280,6 +303,7 @@ private:
     kapro_sim::Kapro03Devices m_devices;
     kapro_sim::Mulbrek m_mulbrek;  // and the EEPROM it reaches
     bool m_mulbrekOn = false;      // Mulbrek took bytes since it was started
+    bool m_programLoaded = false;  // --program-loaded, not yet applied
     kapro_sim::HttpServer m_http;
     kapro_sim::Monitor m_unit;
     kapro_sim::RequestReader m_reader;

@@ -1,5 +1,6 @@
 #include "kapro/mulbrek.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -22,6 +23,18 @@ bool ParseNumber(const std::string& v, long lo, long hi, long& out)
 }  // namespace
 
 Mulbrek::Mulbrek() { std::memset(m_eeprom, 0xFF, sizeof m_eeprom); }
+
+bool Mulbrek::Load(const std::string& path)
+{
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    uint8_t data[kSize + 1];
+    const size_t n = std::fread(data, 1, sizeof data, f);
+    std::fclose(f);
+    if (n != kSize) return false;
+    std::memcpy(m_eeprom, data, kSize);
+    return true;
+}
 
 std::vector<uint8_t> Mulbrek::Feed(const uint8_t* p, size_t n)
 {

@@ -47,6 +47,8 @@ public:
     bool Control(const std::vector<std::string>& words, std::string& reply);
 
     const uint8_t* Eeprom() const { return m_eeprom; }
+    // The EEPROM from a file of exactly 512 bytes; false otherwise.
+    bool Load(const std::string& path);
 
 private:
     enum State

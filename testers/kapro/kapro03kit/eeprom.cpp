@@ -227,6 +227,13 @@ int CKapro03Kit::WriteEEPROM()
     return Write2EEPROM();
 }
 
+int CKapro03Kit::WriteEEPROM(void* hWnd, int bFirstWrite, unsigned short)
+{
+    CEEPROMWriteDialog dialog(hWnd, Module(), this, bFirstWrite);
+    dialog.ShowModalDialog();
+    return 1;
+}
+
 int CKapro03Kit::ResetCacheEEPROM()
 {
     CEEPROMCache& c = m_EEPROMCache;

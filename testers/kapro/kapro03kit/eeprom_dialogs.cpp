@@ -196,8 +196,13 @@ int CEEPROMCheckDialog::OnCommand(unsigned int wParam, long lParam)
         case IDC_CHK_OK:
             if (state == STATE_TEST_FAILED || state == STATE_READ_FAILED)
                 StartCheck();
+            else if (state == STATE_INVALID)
+                Repair();
             else if (state == STATE_VALID)
                 EndDialog(1);
+            return 1;
+        case IDC_CHK_REPAIR:
+            if (state == STATE_VALID) Repair();
             return 1;
         case IDC_CHK_SHOW:
             if (state == STATE_TEST_FAILED || state == STATE_READ_FAILED || state == STATE_INVALID)
@@ -207,6 +212,15 @@ int CEEPROMCheckDialog::OnCommand(unsigned int wParam, long lParam)
             return 1;
         default: return 1;  // Enter and Esc do nothing
     }
+}
+
+// The write dialog, then the check again.
+void CEEPROMCheckDialog::Repair()
+{
+    m_pTester->WriteEEPROM(m_hWnd, 1, KAPRO03_RESUME_MODE);
+    StartCheck();
+    ::SetFocus(static_cast<HWND>(m_hWnd));
+    ::InvalidateRect(static_cast<HWND>(m_hWnd), nullptr, TRUE);
 }
 
 // ---- help ----

@@ -58,6 +58,8 @@ public:
     // Composes m_byWriteImage (the default USB configuration, blanks, the
     // sealed description of the cache) and writes it.
     int WriteEEPROM();
+    // The write dialog with hWnd (the check) as owner; 1.
+    int WriteEEPROM(void* hWnd, int bFirstWrite, unsigned short wTestMode);
     int TestFTDI() { return KaproTestFtdi(m_byReadImage); }
     unsigned short CalcFTDI_CRC(unsigned char* pWords, int bStore) { return KaproFtdiChecksum(pWords, bStore); }
     int TestCRC() { return KaproTestDescriptionCRC(m_byReadImage); }

@@ -1,0 +1,457 @@
+// Kapro03Kit's EEPROM operations through the test host against the
+// simulated KAPRO-03 unit on COM8, which runs Mulbrek after its download,
+// with the robot answering the dialogs and the host's table answering the
+// product-database requests: the check, the data view, the write, the dump
+// and the clear, each resumed on the download's thread.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/kapro03_host/kapro03_fixture.h"
+#include "tests/support/msgbox.h"
+#include "window/inifile/myinifile.h"
+
+using namespace kapro_test;
+using namespace kapro03_test;
+
+
+namespace {
+
+const char kCheck[] = "wait dialog \"Kontrola obsahu EEPROM\"";
+const char kLoading[] = "Nahrání mulbrek.s24 (pro ovládání USB EEPROM)";
+const char kLoaded[] = "mulbrek byl úspěšně nahrán";
+
+// The EEPROM's CRC-16 (0x0049, from 0, MSB first) and the USB chip's
+// checksum, written here from the layout, not taken from the library.
+unsigned short Crc49(const unsigned char* p, size_t n)
+{
+    unsigned short crc = 0;
+    for (size_t i = 0; i < n; ++i)
+    {
+        crc = static_cast<unsigned short>(crc ^ p[i] << 8);
+        for (int b = 0; b < 8; ++b) crc = static_cast<unsigned short>(crc & 0x8000 ? crc << 1 ^ 0x49 : crc << 1);
+    }
+    return crc;
+}
+
+unsigned short FtdiSum(const Bytes& e)
+{
+    unsigned short s = 0xAAAA;
+    for (int w = 0; w < 63; ++w)
+    {
+        s = static_cast<unsigned short>(s ^ (e[2 * w] | e[2 * w + 1] << 8));
+        s = static_cast<unsigned short>(s << 1 | s >> 15);
+    }
+    return s;
+}
+
+void Put(Bytes& e, size_t at, const std::string& text) { std::copy(text.begin(), text.end(), e.begin() + at); }
+
+// A described unit of the type, its checksum and CRCs right unless broken.
+Bytes ValidEeprom(const std::string& type)
+{
+    Bytes e(512, ' ');
+    for (int i = 0; i < 126; ++i) e[i] = static_cast<unsigned char>(i * 7);
+    e[256] = 126;
+    e[257] = 0;
+    e[258] = 128;
+    e[259] = 4;
+    Put(e, 260, "Marhold Bretov    \r\n");
+    Put(e, 296, type);
+    Put(e, 332, "S/N:73910042\r\n");
+    e[378] = 1;
+    e[379] = 0;
+    e[384] = 126;
+    e[385] = 0;
+    e[386] = 129;
+    e[387] = 0;
+    for (int i = 388; i < 416; ++i) e[i] = 0;
+    e[388] = 0x00;
+    e[389] = 0x1A;
+    e[390] = 0x2B;
+    for (int block : {256, 384})
+    {
+        const unsigned short crc = Crc49(e.data() + block + 2, 124);
+        e[block + 126] = static_cast<unsigned char>(crc >> 8);
+        e[block + 127] = static_cast<unsigned char>(crc);
+    }
+    const unsigned short sum = FtdiSum(e);
+    e[126] = static_cast<unsigned char>(sum);
+    e[127] = static_cast<unsigned char>(sum >> 8);
+    return e;
+}
+
+std::string HexOf(const Bytes& b, size_t from, size_t n)
+{
+    static const char d[] = "0123456789ABCDEF";
+    std::string s;
+    for (size_t i = from; i < from + n; ++i)
+    {
+        if (i > from) s += ' ';
+        s += d[b[i] >> 4];
+        s += d[b[i] & 15];
+    }
+    return s;
+}
+
+// Handles the host window's messages (the lines the download thread sends)
+// until cond holds; false after timeoutMs.
+bool PumpUntil(const std::function<bool()>& cond, DWORD timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    while (!cond())
+    {
+        MSG m;
+        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE))
+        {
+            TranslateMessage(&m);
+            DispatchMessageA(&m);
+        }
+        if (GetTickCount() - start > timeoutMs) return false;
+        Sleep(10);
+    }
+    return true;
+}
+
+}  // namespace
+
+class Kapro03Eeprom : public Kapro03Plugins
+{
+protected:
+    static CMyIniFile* s_pIni;
+    static std::string s_sIni;
+
+    static void SetUpTestSuite()
+    {
+        Kapro03Plugins::SetUpTestSuite();
+        char tmp[MAX_PATH];
+        GetTempPathA(MAX_PATH, tmp);
+        s_sIni = std::string(tmp) + "kapro03 eeprom " + std::to_string(GetCurrentProcessId()) + ".ini";
+        s_pIni = new CMyIniFile;
+        s_pIni->SetFileName(s_sIni.c_str());
+        Image(ImageDir() + "mulbrek.s24");
+    }
+    static void TearDownTestSuite()
+    {
+        int version = 1;
+        s_pSession->Plugin(0).GetTesterID(&version, nullptr);
+        delete s_pIni;
+        DeleteFileA(s_sIni.c_str());
+        Kapro03Plugins::TearDownTestSuite();
+    }
+    static void Image(const std::string& path)
+    {
+        s_pIni->WriteKey("20555", "MULBREK_IMAGE", path.c_str());
+        int version = 1;
+        s_pSession->Plugin(0).GetTesterID(&version, s_pIni);
+    }
+    void SetUp() override
+    {
+        Kapro03Plugins::SetUp();
+        Unit({"mulbrek ok", "mulbrek clear"});
+    }
+    void Eeprom(const Bytes& e)
+    {
+        for (size_t at = 0; at < e.size(); at += 128)
+            Unit({"eeprom at " + std::to_string(at) + " " + HexOf(e, at, 128)});
+    }
+    Bytes UnitEeprom()
+    {
+        const std::string r = s_pUnit->Command("eeprom?");
+        Bytes b;
+        for (size_t i = 3; i + 1 < r.size(); i += 3) b.push_back(static_cast<unsigned char>(std::stoi(r.substr(i, 2), nullptr, 16)));
+        return b;
+    }
+    bool HasLine(const std::string& text)
+    {
+        for (const HostLine& l : s_pWindow->m_aLines)
+            if (l.sText == text || l.sTitle == text) return true;
+        return false;
+    }
+    // Test nTest: it returns 1 at once; then the robot plays the operator
+    // while the host handles what the download's thread sends, until the
+    // line last comes.
+    void RunResumed(unsigned int nTest, const std::vector<std::string>& script, const std::string& last)
+    {
+        RobotRun robot;
+        std::vector<std::string> lines = {"check-layout on"};
+        lines.insert(lines.end(), script.begin(), script.end());
+        EXPECT_TRUE(robot.Start(lines, 0, 60000));
+        EXPECT_EQ(1, s_pSession->Run(nTest, 0, nullptr, kPort, "KAPRO-03"));
+        EXPECT_TRUE(PumpUntil([&] { return HasLine(last); }, 120000)) << last;
+        EXPECT_EQ(0, robot.Wait(60000)) << robot.Output();
+    }
+};
+
+CMyIniFile* Kapro03Eeprom::s_pIni = nullptr;
+std::string Kapro03Eeprom::s_sIni;
+
+TEST_F(Kapro03Eeprom, CheckValidAndData)
+{
+    Eeprom(ValidEeprom("TQ1234.1      \r\n"));
+    // Valid: "Zobrazit" opens the data view without a new download.
+    RunResumed(18,
+               {kCheck, "expect 32841 \"Kontrola EEPROM prob*\"", "expect-enabled 32848",
+                "click 32854", "wait dialog \"N*pov*da*EEPROM\"", "click 1", kCheck,
+                "expect-enabled 32840", "click 32840",
+                "wait dialog \"Zobrazen* dat v EEPROM\"", "expect 32794 \"TQ1234.1      <CR><LF>\"",
+                "expect 32825 \"s*riov*\"", "expect 32816 \"00-1A-2B-00-00-00\"", "expect 32827 \"126\"",
+                "click 32823", kCheck, "expect-enabled 32847", "click 32847"},
+               "kontrola byla úspěšně dokončena");
+    EXPECT_EQ((Lines{Line(INFO, kLoading, ""), Line(OK, "", kLoaded), Line(INFO, "Check EEPROM content", ""),
+                     Line(OK, "", "kontrola byla úspěšně dokončena")}),
+              Got());
+    const Bytes wire = s_pUnit->Received();
+    EXPECT_TRUE(Holds(wire, Cat({Frame("SUD\n")})));
+    EXPECT_FALSE(Holds(wire, Frame("SUE\n")));
+    EXPECT_TRUE(Holds(wire, Frame("G:710000\n")));
+    EXPECT_NE(std::string::npos, s_pUnit->Command("mulbrek?").find("reads=2"));  // check and data view
+    EXPECT_NE(std::string::npos, s_pUnit->Command("mulbrek?").find("last=81 00 00"));
+}
+
+TEST_F(Kapro03Eeprom, CheckInvalidAndRefusedRead)
+{
+    const char* const broken = "přerušeno uživatelem (obsah EEPROM není paltný)";
+    // A wrong FTDI checksum alone, a wrong basic CRC: state 3, "Nastavit";
+    // Storno ends the check with its break line.
+    Bytes ftdi = ValidEeprom("TQ1234.1      \r\n");
+    ftdi[126] ^= 1;
+    Bytes crc = ValidEeprom("TQ1234.1      \r\n");
+    crc[300] = 'X';
+    for (const Bytes& e : {ftdi, crc})
+    {
+        SetUp();
+        Eeprom(e);
+        RunResumed(18, {kCheck, "expect 32841 \"Vypo*ten* CRC se neshoduje*\"", "expect 32847 \"Nastavit\"",
+                        "expect 32840 \"Storno\"", "expect-disabled 32848", "click 32840"},
+                   broken);
+        EXPECT_EQ(Line(ERR, "", broken), Got().back());
+    }
+
+    // A refused read: state 2, "Opakovat"; the start of another test
+    // meanwhile is refused and sends nothing; Opakovat with the unit
+    // answering again passes.
+    SetUp();
+    Eeprom(ValidEeprom("TQ1234.1      \r\n"));
+    Unit({"mulbrek refuse"});
+    EXPECT_EQ(1, s_pSession->Run(18, 0, nullptr, kPort, "KAPRO-03"));
+    HWND dialog = nullptr;
+    EXPECT_TRUE(PumpUntil(
+        [&] {
+            dialog = bench::FindVisibleWindow(GetCurrentProcessId(), "#32770", "Kontrola obsahu EEPROM");
+            char text[64] = "";
+            if (dialog) GetDlgItemTextA(dialog, 32847, text, sizeof text);
+            return std::string(text) == "Opakovat";
+        },
+        60000));
+    const size_t before = s_pUnit->Received().size();
+    s_pWindow->m_aLines.clear();
+    EXPECT_EQ(-100, s_pSession->Run(5, 0, nullptr, kPort, "KAPRO-03"));
+    EXPECT_EQ((Lines{Line(INFO, "Během nahrávání nelze dělat nic dalšího", "")}), Got());
+    EXPECT_EQ(before, s_pUnit->Received().size());
+    Unit({"mulbrek ok"});
+    RobotRun robot;
+    EXPECT_TRUE(robot.Start({"check-layout on", kCheck, "expect 32841 \"Nastala chyba p*i *ten* dat*\"", "click 32847",
+                             "expect 32841 \"Kontrola EEPROM prob*\"", "expect-enabled 32847", "click 32847"},
+                            0, 60000));
+    EXPECT_TRUE(PumpUntil([&] { return HasLine("kontrola byla úspěšně dokončena"); }, 60000));
+    EXPECT_EQ(0, robot.Wait(60000)) << robot.Output();
+}
+
+TEST_F(Kapro03Eeprom, SaveAndClear)
+{
+    const Bytes e = ValidEeprom("TQ1234.1      \r\n");
+    Eeprom(e);
+    char tmp[MAX_PATH];
+    GetTempPathA(MAX_PATH, tmp);
+    const std::string file = std::string(tmp) + "kapro03 dump " + std::to_string(GetCurrentProcessId()) + ".txt";
+    // The save dialog is the system's: its layout is not checked.
+    RunResumed(20, {"check-layout off", "wait dialog \"Ulo*\"", "filename \"" + file + "\""}, "obsah EEPROM byl úspěšně uložen do souboru");
+    const Bytes dump = ReadBytes(file);
+    ASSERT_EQ(32u * 70 + 27 + 8, dump.size());
+    for (int line = 0; line < 32; ++line)
+    {
+        std::string want;
+        for (int i = 0; i < 16; ++i) want += HexOf(e, line * 16 + i, 1) + " ";
+        want += " |  ";
+        for (int i = 0; i < 16; ++i)
+        {
+            const unsigned char c = e[line * 16 + i];
+            want += (c == '\r' || c == '\n') ? ' ' : static_cast<char>(c);
+        }
+        want += "\r\n";
+        EXPECT_EQ(want, std::string(dump.begin() + line * 70, dump.begin() + line * 70 + 70)) << line;
+    }
+    EXPECT_EQ("\r\n\r\n\r\nVytvořeno knihovnou: KAPRO-03", std::string(dump.begin() + 32 * 70, dump.end()));
+
+    // A refused read keeps the dump that was there.
+    SetUp();
+    Unit({"mulbrek refuse"});
+    RunResumed(20, {"check-layout off", "wait dialog \"Ulo*\"", "filename \"" + file + "\"", "answer yes"}, "nepodařilo se vyčíst EEPROM");
+    EXPECT_EQ(dump, ReadBytes(file));
+    DeleteFileA(file.c_str());
+
+    // Clear: Cancel writes nothing, OK writes 512 "0".
+    SetUp();
+    RunResumed(21, {"answer cancel \"Sma*\""}, "operace přerušena uživatelem");
+    EXPECT_EQ(e, UnitEeprom());
+    EXPECT_NE(std::string::npos, s_pUnit->Command("mulbrek?").find("writes=0"));
+    SetUp();
+    RunResumed(21, {"answer ok \"Sma*\""}, "mazání EEPROM bylo dokončeno");
+    EXPECT_EQ(Bytes(512, '0'), UnitEeprom());
+    EXPECT_EQ((Lines{Line(INFO, kLoading, ""), Line(OK, "", kLoaded), Line(INFO, "Clear EEPROM content", ""),
+                     Line(OK, "", "mazání EEPROM bylo dokončeno")}),
+              Got());
+}
+
+TEST_F(Kapro03Eeprom, DownloadFails)
+{
+    // No image: the operation is not resumed; nothing went to the unit.
+    Image(ImageDir() + "no such mulbrek.s24");
+    EXPECT_EQ(1, s_pSession->Run(19, 0, nullptr, kPort, "KAPRO-03"));
+    EXPECT_TRUE(PumpUntil([&] { return HasLine("chyba (-1) nahrání mulbrek"); }, 30000));
+    EXPECT_FALSE(Holds(s_pUnit->Received(), Frame("SUD\n")));
+    Image(ImageDir() + "mulbrek.s24");
+    // SUD unanswered: -2.
+    SetUp();
+    Unit({"silent SUD"});
+    EXPECT_EQ(1, s_pSession->Run(19, 0, nullptr, kPort, "KAPRO-03"));
+    EXPECT_TRUE(PumpUntil([&] { return HasLine("chyba (-2) nahrání mulbrek"); }, 30000));
+    EXPECT_EQ((Lines{Line(INFO, kLoading, ""), Line(ERR, "", "chyba (-2) nahrání mulbrek")}), Got());
+}
+
+namespace {
+
+const char kWrite[] = "wait dialog \"*prvn* z*pis do EEPROM\"";
+
+// The product database of the write: one type with "6384" (another is not
+// listed), its parameters, an identifier to reserve, a stored record and a
+// committed identifier.
+void Database(CProductDb& db, int nRecordResult)
+{
+    db = CProductDb();
+    for (const char* line : {"type TQ1234.1", "type TQ6384.5", "param TQ6384.5 3 1 128 4",
+                             "param TQ6384.5 24 16 0 KAPRO-03", "param TQ6384.5 40 16 1 TQ6384.5",
+                             "param TQ6384.5 56 8 0 1.0", "param TQ6384.5 64 8 0 3.2", "param TQ6384.5 72 4 0 0",
+                             "param TQ6384.5 76 16 1 S/N:????", "reserve 77 00-1A-2B-3C-4D-5E", "commit 1"})
+        ASSERT_EQ(1, db.AddLine(line)) << line;
+    ASSERT_EQ(1, db.AddLine(nRecordResult ? "record 1 501" : "record 0 0"));
+}
+
+std::vector<unsigned int> RequestIds(const CHostWindow& w)
+{
+    std::vector<unsigned int> ids;
+    for (const HostRequest& r : w.m_aRequests) ids.push_back(r.nID);
+    return ids;
+}
+
+bool HasId(const std::vector<unsigned int>& ids, unsigned int id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+}  // namespace
+
+// An invalid EEPROM: "Nastavit" opens the write; the one type is chosen at
+// once with its parameters, the prefix comes from the type, an identifier is
+// reserved; the record is stored, the identifier committed, the description
+// written with its checksum and CRCs; the check then passes.
+TEST_F(Kapro03Eeprom, WriteWithDatabase)
+{
+    Bytes broken = ValidEeprom("TQ1234.1      \r\n");
+    broken[300] = 'X';
+    Eeprom(broken);
+    Database(s_pWindow->m_Db, 1);
+    s_pWindow->m_aRequests.clear();
+    RunResumed(18,
+               {kCheck, "expect 32847 \"Nastavit\"", "click 32847", kWrite, "expect-item 33016 \"TQ6384.5\"",
+                "expect 33015 \"KAPRO-03*\"", "expect 33020 \"6384\"", "expect-enabled 33020",
+                "expect 33041 \"00-1A-2B-3C-4D-5E\"", "expect-disabled 33041", "expect-disabled 33026",
+                "type 33021 \"004\"", "expect-disabled 33026", "settext 33021 \"0042\"", "expect-enabled 33026",
+                "click 33026", kCheck, "expect 32841 \"Kontrola EEPROM prob*\"", "expect-enabled 32847",
+                "click 32847"},
+               "kontrola byla úspěšně dokončena");
+    const std::vector<unsigned int> ids = RequestIds(*s_pWindow);
+    for (unsigned int id : {32769u, 32767u, 32764u, 32762u, 32765u, 32761u}) EXPECT_TRUE(HasId(ids, id)) << id;
+    bool stored = false;
+    for (const HostRequest& r : s_pWindow->m_aRequests)
+        if (r.nID == 32765) stored = r.sSummary.find("record 63840042 TQ6384.5 ") == 0;
+    EXPECT_TRUE(stored);
+
+    const Bytes e = UnitEeprom();
+    ASSERT_EQ(512u, e.size());
+    EXPECT_EQ(FtdiSum(e), e[126] | e[127] << 8);
+    for (int block : {256, 384})
+    {
+        const unsigned short crc = Crc49(e.data() + block + 2, 124);
+        EXPECT_EQ(crc, e[block + 126] << 8 | e[block + 127]) << block;
+    }
+    EXPECT_EQ(Bytes(128, ' '), Bytes(e.begin() + 128, e.begin() + 256));
+    EXPECT_EQ("TQ6384.5      \r\n", std::string(e.begin() + 296, e.begin() + 312));
+    EXPECT_EQ("S/N:63840042  \r\n", std::string(e.begin() + 332, e.begin() + 348));
+    EXPECT_EQ((Bytes{0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E}), Bytes(e.begin() + 388, e.begin() + 394));
+    EXPECT_EQ(126, e[384]);
+    const std::string crcs = "CRC jednotlivých bloků: " + HexOf(e, 126, 2) + " " + HexOf(e, 254, 2) + " " +
+                             HexOf(e, 382, 2) + " " + HexOf(e, 510, 2) + " ";
+    std::string want = crcs;
+    want.erase(std::remove(want.begin() + 24, want.end(), ' '), want.end());
+    bool shown = false;
+    for (const HostLine& l : s_pWindow->m_aLines)
+        if (l.nColour == 0x75 && l.sTitle == "Zápis do EEPROM")
+        {
+            std::string got = l.sText;
+            got.erase(std::remove(got.begin() + 24, got.end(), ' '), got.end());
+            shown = got == want;
+        }
+    EXPECT_TRUE(shown) << crcs;
+}
+
+TEST_F(Kapro03Eeprom, WriteRefusedIncompleteAndNoDatabase)
+{
+    const char* const broken = "přerušeno uživatelem (obsah EEPROM není paltný)";
+    Bytes invalid = ValidEeprom("TQ1234.1      \r\n");
+    invalid[300] = 'X';
+
+    // A store the database refuses keeps the dialog open; Storno goes back.
+    Eeprom(invalid);
+    Database(s_pWindow->m_Db, 0);
+    s_pWindow->m_aRequests.clear();
+    RunResumed(18,
+               {kCheck, "expect-enabled 32847", "click 32847", kWrite, "type 33021 \"0042\"", "expect-enabled 33026", "click 33026",
+                "expect-enabled 33026", "expect-enabled 33025", "click 33025", kCheck, "expect 32847 \"Nastavit\"",
+                "click 32840"},
+               broken);
+    std::vector<unsigned int> ids = RequestIds(*s_pWindow);
+    EXPECT_TRUE(HasId(ids, 32765));
+    EXPECT_FALSE(HasId(ids, 32761));
+    EXPECT_NE(std::string::npos, s_pUnit->Command("mulbrek?").find("writes=0"));
+
+    // "Neúplný záznam": written without store and commit.
+    SetUp();
+    Eeprom(invalid);
+    Database(s_pWindow->m_Db, 0);
+    s_pWindow->m_aRequests.clear();
+    RunResumed(18,
+               {kCheck, "expect-enabled 32847", "click 32847", kWrite, "type 33021 \"0042\"", "check 33058",
+                "answer ok \"Volba nekompletn*\"", "expect-enabled 33026", "click 33026", kCheck,
+                "expect 32841 \"Kontrola EEPROM prob*\"", "expect-enabled 32847", "click 32847"},
+               "kontrola byla úspěšně dokončena");
+    ids = RequestIds(*s_pWindow);
+    EXPECT_FALSE(HasId(ids, 32765));
+    EXPECT_FALSE(HasId(ids, 32761));
+    EXPECT_NE(std::string::npos, s_pUnit->Command("mulbrek?").find("writes=1"));
+
+    // A database that answers nothing: no type, writing stays disabled.
+    SetUp();
+    Eeprom(invalid);
+    s_pWindow->m_Db = CProductDb();
+    RunResumed(18,
+               {kCheck, "expect-enabled 32847", "click 32847", kWrite, "expect-disabled 33021", "expect-disabled 33026", "click 33025", kCheck,
+                "expect 32847 \"Nastavit\"", "click 32840"},
+               broken);
+}
