@@ -23,6 +23,11 @@ if(STATION_WINDOWS)
   add_compile_options(-fexec-charset=CP1250 ${STATION_WARNINGS})
   add_compile_definitions(WINVER=0x0501 _WIN32_WINNT=0x0501 _WIN32_IE=0x0501 STRICT)
   set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c 1250")
+  # windres writes no dependency file of its own: its preprocessor does, so
+  # that a change to an included template (.rci) or header rebuilds the
+  # resources that include it.
+  set(CMAKE_RC_COMPILE_OBJECT
+      "<CMAKE_RC_COMPILER> -O coff <DEFINES> <INCLUDES> <FLAGS> --preprocessor-arg=-MD --preprocessor-arg=-MF<DEP_FILE> --preprocessor-arg=-MT<OBJECT> <SOURCE> <OBJECT>")
   # No static runtime: classes and exceptions cross the DLL boundaries.
   set(STATION_RUNTIME_DIRS /usr/lib/gcc/i686-w64-mingw32/12-posix /usr/i686-w64-mingw32/lib)
   set(STATION_RUNTIME_DLLS libstdc++-6.dll libgcc_s_dw2-1.dll libwinpthread-1.dll)

@@ -9,6 +9,7 @@
 #include "app/quillan/texts.h"
 #include "testers/frame/framelookup.h"
 #include "window/inifile/myinifile.h"
+#include "window/thread/sectionlock.h"
 
 namespace {
 
@@ -26,19 +27,6 @@ const char* Text(const CDynString& s)
     const char* p = s.GetString();
     return p ? p : "";
 }
-
-// Holds a critical section for one scope.
-class CLock
-{
-public:
-    explicit CLock(CRITICAL_SECTION* p) : m_p(p) { EnterCriticalSection(m_p); }
-    ~CLock() { LeaveCriticalSection(m_p); }
-    CLock(const CLock&) = delete;
-    CLock& operator=(const CLock&) = delete;
-
-private:
-    CRITICAL_SECTION* m_p;
-};
 
 }  // namespace
 
@@ -193,14 +181,14 @@ int CTesterLanguage::OpenCurrentFile()
 {
     CloseCurrentFile();
     if (!m_sFileName.GetLength()) return 1;
-    CLock lock(&m_Lock);
+    CMySectionLock lock(&m_Lock);
     m_bFileOpen = ParseFile(m_File, GetFileName());
     return m_bFileOpen;
 }
 
 void CTesterLanguage::CloseCurrentFile()
 {
-    CLock lock(&m_Lock);
+    CMySectionLock lock(&m_Lock);
     m_File.Close();
     m_bFileOpen = 0;
 }
@@ -230,7 +218,7 @@ const char* CTesterLanguage::FindDialogItem(const char* pGroup, unsigned int nDi
 
 const char* CTesterLanguage::GetMessageText(unsigned int nID)
 {
-    CLock lock(&m_Lock);
+    CMySectionLock lock(&m_Lock);
     const char* p = nullptr;
     if (FrameFindItem(OpenFile(), "Message", "MessageItem", nID, FRAME_PATH_STRICT))
         p = m_File.GetCurrentTagAttribute("text");
@@ -239,14 +227,14 @@ const char* CTesterLanguage::GetMessageText(unsigned int nID)
 
 const char* CTesterLanguage::GetDialogName(unsigned int nDialog)
 {
-    CLock lock(&m_Lock);
+    CMySectionLock lock(&m_Lock);
     const char* p = FindDialogItem("Dialog", nDialog, "text");
     return p ? p : BuiltInDialogName(nDialog);
 }
 
 const char* CTesterLanguage::GetControlText(unsigned int nDialog, unsigned int nControl)
 {
-    CLock lock(&m_Lock);
+    CMySectionLock lock(&m_Lock);
     const char* p = nullptr;
     if (FindDialogItem("Dialog", nDialog, NULL) && FrameFindChildWithID(&m_File, "ControlItem", nControl))
         p = m_File.GetCurrentTagAttribute("text");
@@ -255,7 +243,7 @@ const char* CTesterLanguage::GetControlText(unsigned int nDialog, unsigned int n
 
 const char* CTesterLanguage::GetColumnTitle(unsigned int nDialog, unsigned int nControl, unsigned int nColumn)
 {
-    CLock lock(&m_Lock);
+    CMySectionLock lock(&m_Lock);
     const char* p = nullptr;
     if (FindDialogItem("Dialog", nDialog, NULL) && FrameFindChildWithID(&m_File, "ControlItem", nControl) &&
         FrameFindChildWithID(&m_File, "ControlItemText", nColumn))
@@ -265,14 +253,14 @@ const char* CTesterLanguage::GetColumnTitle(unsigned int nDialog, unsigned int n
 
 const char* CTesterLanguage::GetFileDialogFilter(unsigned int nEntry)
 {
-    CLock lock(&m_Lock);
+    CMySectionLock lock(&m_Lock);
     const char* p = FindDialogItem("FileDialog", nEntry, "filter");
     return p ? p : BuiltInFileDialogFilter(nEntry);
 }
 
 const char* CTesterLanguage::GetFileDialogText(unsigned int nEntry)
 {
-    CLock lock(&m_Lock);
+    CMySectionLock lock(&m_Lock);
     const char* p = FindDialogItem("FileDialog", nEntry, "text");
     return p ? p : BuiltInFileDialogText(nEntry);
 }
@@ -283,7 +271,7 @@ const char* CTesterLanguage::GetFileDialogText(unsigned int nEntry)
 int CTesterLanguage::ApplyMainMenu(HMENU hMenu, CTest* pFirst)
 {
     {
-        CLock lock(&m_Lock);
+        CMySectionLock lock(&m_Lock);
         if (!hMenu || !FrameGoToSection(OpenFile(), "MainMenu", FRAME_PATH_STRICT)) return 0;
         LanguageApplyMenu(&m_File, hMenu);
     }
@@ -298,7 +286,7 @@ int CTesterLanguage::ApplyMainMenu(HMENU hMenu, CTest* pFirst)
 
 int CTesterLanguage::ApplyContextMenu(HMENU hPopup)
 {
-    CLock lock(&m_Lock);
+    CMySectionLock lock(&m_Lock);
     if (!hPopup || !FrameFindItem(OpenFile(), "FloatMenu", "PopupMenu", 0, FRAME_PATH_STRICT)) return 0;
     LanguageApplyMenu(&m_File, hPopup);
     return 1;

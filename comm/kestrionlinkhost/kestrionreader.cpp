@@ -103,3 +103,11 @@ int CKestrionReader::Finish()
     m_nLength = m_nPartial;
     return m_nLength;
 }
+
+void CKestrionReader::Drop()
+{
+    m_State = Idle;
+    m_nLength = 0;
+    m_nPartial = 0;
+    m_bAck = 0;
+}

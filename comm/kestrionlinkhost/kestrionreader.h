@@ -34,6 +34,9 @@ public:
     // The reader ended without a complete frame: the collected part of the
     // last variable frame that reached its body, or 0.
     int Finish();
+    // Forgets the frame just completed (it was not the one wanted); the
+    // reader goes on with the next byte.
+    void Drop();
     int Length() const { return m_nLength; }
     // The answer was the short acknowledgement: the queues are to be purged.
     int WasAcknowledgement() const { return m_bAck; }

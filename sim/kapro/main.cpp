@@ -22,6 +22,7 @@
 #include "kapro/http_server.h"
 #include "kapro/kapro03_devices.h"
 #include "kapro/monitor_model.h"
+#include "kapro/mulbrek.h"
 
 namespace {
 
@@ -75,6 +76,11 @@ public:
     void OnBytes(sim::Sim& s, const uint8_t* data, size_t n) override
     {
         m_http.Start(s);
+        if (m_unit.MulbrekRuns())
+        {
+            OnMulbrekBytes(s, data, n);
+            return;
+        }
         for (size_t i = 0; i < n; ++i)
         {
             switch (m_reader.Feed(data[i]))
@@ -129,6 +135,33 @@ public:
                          t);
     }
 
+    // Mulbrek answers its raw requests; of the frames only the
+    // identification reaches the monitor (the operator's reset, --autoboot).
+    void OnMulbrekBytes(sim::Sim& s, const uint8_t* data, size_t n)
+    {
+        if (!m_mulbrekOn)
+        {
+            m_mulbrek.Start();
+            m_reader.Clear();
+            m_mulbrekOn = true;
+        }
+        const sim::Bytes answer = m_mulbrek.Feed(data, n);
+        if (!answer.empty()) s.Send(answer, LineMs(s, n + answer.size()));
+        for (size_t i = 0; i < n && m_unit.MulbrekRuns(); ++i)
+            if (m_reader.Feed(data[i]) == kapro_sim::RequestReader::kFrame &&
+                std::string(m_reader.Command().begin(), m_reader.Command().end()) == "I000000\n")
+            {
+                m_requests.Take(m_reader.Command());
+                m_unit.OnCommand(m_reader.Command(), s.NowMs());
+                Pump(s, m_reader.Frame().size());
+            }
+        if (!m_unit.MulbrekRuns())
+        {
+            m_mulbrekOn = false;
+            m_reader.Clear();
+        }
+    }
+
     bool Idle() const override { return m_reader.Idle(); }
     void OnHangup() override { m_reader.Clear(); }
 
@@ -138,6 +171,7 @@ public:
         if (m_requests.Command(words, reply)) return true;
         if (m_http.Command(s, words, reply)) return true;
         if (UsbCommand(s, words, reply)) return true;
+        if (m_mulbrek.Control(words, reply)) return true;
         if (!words.empty() && words[0] == "pace" && words.size() == 2 && (words[1] == "on" || words[1] == "off"))
         {
             m_pace = words[1] == "on";
@@ -145,6 +179,7 @@ public:
             return true;
         }
         if (!m_unit.Control(words, s.NowMs(), reply)) return false;
+        if (!m_unit.MulbrekRuns()) m_mulbrekOn = false;
         Pump(s, 0);
         return true;
     }
@@ -243,6 +278,8 @@ private:
     }
 
     kapro_sim::Kapro03Devices m_devices;
+    kapro_sim::Mulbrek m_mulbrek;  // and the EEPROM it reaches
+    bool m_mulbrekOn = false;      // Mulbrek took bytes since it was started
     kapro_sim::HttpServer m_http;
     kapro_sim::Monitor m_unit;
     kapro_sim::RequestReader m_reader;

@@ -25,6 +25,7 @@ const char kPageAccepted[] = "%\r\n";
 const char kPageRefused[] = "E\r\n";
 const char kPageBadCrc[] = "!CRC\r\n";
 const char kUserProgram[] = "User prog start\r\n";
+const uint32_t kMulbrekAddress = 0x710000;
 const uint8_t kWatchdogRoutine[] = {0x06, 0x07, 0x05, 0x68, 0xFE};
 const uint32_t kWatchdogAddress = 0x700000;
 const uint32_t kSwitchAddress = 0x003002;
@@ -230,7 +231,7 @@ std::vector<std::string> Monitor::TakeNotes()
 
 std::string Monitor::Status() const
 {
-    static const char* const kStates[] = {"running", "booting", "booted", "hung", "userprog"};
+    static const char* const kStates[] = {"running", "booting", "booted", "hung", "userprog", "mulbrek"};
     char b[160];
     std::snprintf(b, sizeof b, "unit=%s state=%s pages=%d stored=%d badpages=%d loaded=%d started=%d badframes=%lu",
                   m_unit->name, kStates[static_cast<int>(m_state)], m_pages, m_pageRecords, m_badPages,
@@ -861,6 +862,8 @@ bool Monitor::StartProgram(uint32_t address, const std::string& args)
         program = "folvane", state = State::kBooted;  // answers as a monitor
     else if (address == 0x7E8000 && IsUnit("VELTO-01"))
         program = "bios", state = State::kBooted;
+    else if (address == kMulbrekAddress && IsUnit("KAPRO-03"))
+        program = "mulbrek", state = State::kMulbrek;  // raw EEPROM requests until reset
     if (!program) return false;
     m_program = program;
     m_state = state;

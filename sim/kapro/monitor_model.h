@@ -82,6 +82,9 @@ public:
     void SetAutoboot(long ms) { m_autobootMs = ms; }
     // The loaded program was started and runs (until the next reset).
     bool UserProgramRuns() const { return m_state == State::kUserProg; }
+    // Mulbrek was started (G:710000 after a load begun with SUD) and runs
+    // until the next reset: the line carries its raw bytes.
+    bool MulbrekRuns() const { return m_state == State::kMulbrek; }
     uint8_t Peek(uint32_t address) const { return m_memory[address & (kMemorySize - 1)]; }
     // The KAPRO-02 analog test program runs and prints its records: every
     // AnalogPaceMs (0: not by itself) one round, in the pieces AnalogRound
@@ -98,6 +101,7 @@ private:
         kBooted,    // banner sent; the identification has not been asked yet
         kHung,      // the watchdog routine runs and the watchdog never fires
         kUserProg,  // a loaded program runs instead of the monitor
+        kMulbrek,   // the EEPROM writer program runs instead of the monitor
     };
     struct Override
     {

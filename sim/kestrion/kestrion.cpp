@@ -40,6 +40,8 @@
 //   name TEXT, tag ABCD,
 //   temp T, counters HEX (38 bytes)
 //   delay MS             the answer delay in force until the next restart
+//   stale HEX            these bytes go out just before the next answer to an
+//                        identification (a frame left in the line)
 //
 // A line of several units: --unit KIND@STATION repeated (the first unit may
 // leave out @STATION and takes --station), all at the line's speed.  Unit
@@ -168,6 +170,12 @@ protected:
                 reply = "err usage: raw HEX";
             else
                 reply = "ok";
+        }
+        else if (!m_units.empty() && c == "stale" && w.size() >= 2)
+        {
+            std::string hex;
+            for (size_t i = 1; i < w.size(); ++i) hex += w[i];
+            reply = sim::FromHex(hex, m_stale) && !m_stale.empty() ? "ok" : "err usage: stale HEX";
         }
         else if (!m_units.empty() && c == "faults" && (w.size() == 3 || w.size() == 4))
         {
@@ -315,6 +323,11 @@ private:
         }
         if (kind == 2) answer = Variable(sa, me, 0x08, data, badFcs);
         if (badFcs && kind == 1) answer[4] ^= 0x5A;
+        if (fc == 110 && !m_stale.empty())
+        {
+            answer.insert(answer.begin(), m_stale.begin(), m_stale.end());
+            m_stale.clear();
+        }
         if (m_pace && u.Baud() > 0) delay += static_cast<long>((requestBytes + answer.size()) * 11000 / u.Baud());
         const bool restart = u.RestartPending() && !m_line;
         sim::ThermoUnit* pUnit = &u;
@@ -505,6 +518,7 @@ private:
 
     uint8_t m_cw[2] = {0, 0};
     Bytes m_raw;
+    Bytes m_stale;
     struct Slot
     {
         std::unique_ptr<sim::ThermoUnit> unit;

@@ -14,6 +14,7 @@
 //   ident HEX              the identification as these bytes
 //   qmark on|off           "??" answers with its leading "?" (default on)
 //   noend on|off           "??" answers without its closing "!" CR
+//   crlf on|off            "??" answers with LF after every CR (off)
 //   storeanswer on|off     "!" is answered (off: done, but not answered)
 //   script [HEX]           the stored script (none: empty); max 255 bytes
 //   script?                ok HEX of the stored script

@@ -183,7 +183,10 @@ void Module::ServiceByte(uint8_t b)
         }
         if (b == '?')
         {
-            Answer((m_queryMark ? "?" : "") + Text(m_script) + (m_noEnd ? "" : "!\r"));
+            std::string answer = (m_queryMark ? "?" : "") + Text(m_script) + (m_noEnd ? "" : "!\r");
+            for (size_t i = 0; m_crlf && i < answer.size(); ++i)
+                if (answer[i] == '\r') answer.insert(++i, 1, '\n');
+            Answer(answer);
             return;
         }
         Note("lone '?' ignored");
@@ -435,6 +438,7 @@ bool Module::Control(const std::vector<std::string>& w, long nowMs, std::string&
     if (c == "noend") return onOff(m_noEnd);
     if (c == "storeanswer") return onOff(m_storeAnswer);
     if (c == "qmark") return onOff(m_queryMark);
+    if (c == "crlf") return onOff(m_crlf);
     if (c == "script" || c == "script?") return ControlScript(w, reply);
     if (c == "ident")
     {

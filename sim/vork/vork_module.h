@@ -134,6 +134,7 @@ private:
     bool m_noEnd = false;       // "??" answers without its "!" CR
     bool m_storeAnswer = true;  // "!" is answered (off: stored, not answered)
     bool m_queryMark = true;
+    bool m_crlf = false;  // "??" answers with LF after every CR
     bool m_pendingQuery = false;
     long m_ignoredBaud = -1;  // last baud rate whose bytes were ignored (noted once)
 

@@ -143,10 +143,10 @@ int CInitDialog::OnInitDialog()
     SetDialogButtonFocusedIcon(Id(kInfo), m_pPort->nFocusedIcon, m_hModule);
 
     // Below the visible part of the window; the 50 pixels it grows by show
-    // it, its text broken into lines within the rectangle.
+    // it: bordered, its text centred and broken into lines.
     RECT rc = {8, 145, 215, 195};
-    m_Warning.Create(m_pTester->GetDialogControlName(nTemplate, Id(kWarning)), WS_CHILD | WS_VISIBLE | MCTS_WORDBREAK,
-                     m_hWnd, Id(kWarning), 0, 0, &rc);
+    m_Warning.Create(m_pTester->GetDialogControlName(nTemplate, Id(kWarning)),
+                     WS_CHILD | WS_VISIBLE | WS_BORDER | MCTS_CENTER | MCTS_WORDBREAK, m_hWnd, Id(kWarning), 0, 0, &rc);
 
     char sSection[16];
     snprintf(sSection, sizeof(sSection), "%u", static_cast<unsigned int>(m_pTester->GetFrameTable().nTesterID));
@@ -200,7 +200,7 @@ int CInitDialog::ChangePort()
         ::SendMessageA(hPorts, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0) < static_cast<LRESULT>(sizeof(sName)))
         ::SendMessageA(hPorts, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(sName));
     OpenProbe(sName);
-    if (!UpdatePortState()) return ErrorBox(m_pPort->nChangeErrorMessage, MB_ICONEXCLAMATION);
+    if (!UpdatePortState()) return ErrorBox(m_pPort->nChangeErrorMessage, 0);  // a plain box
     return 1;
 }
 

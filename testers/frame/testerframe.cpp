@@ -14,6 +14,7 @@
 #include "testers/frame/framelookup.h"
 #include "testers/frame/frametext.h"
 #include "window/inifile/myinifile.h"
+#include "window/thread/sectionlock.h"
 #include "window/xmlfile/myxmlfile.h"
 
 // ---------------------------------------------------------------- state
@@ -21,16 +22,10 @@
 namespace {
 
 // Holds the state's language lock for one scope.
-class CLanguageLock
+class CLanguageLock : public CMySectionLock
 {
 public:
-    explicit CLanguageLock(CTesterFrameState& s) : m_p(&s.m_LanguageLock) { EnterCriticalSection(m_p); }
-    ~CLanguageLock() { LeaveCriticalSection(m_p); }
-    CLanguageLock(const CLanguageLock&) = delete;
-    CLanguageLock& operator=(const CLanguageLock&) = delete;
-
-private:
-    CRITICAL_SECTION* m_p;
+    explicit CLanguageLock(CTesterFrameState& s) : CMySectionLock(&s.m_LanguageLock) {}
 };
 
 }  // namespace

@@ -1,17 +1,37 @@
 // The Kestrion port server against the Kestrion unit on COM5 (station 1).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
+#include <vector>
 
 #include "comm/kestrionlinkhost/kestrion.h"
 #include "comm/kestrionlinkhost/kestrioncommportthread.h"
 #include "comm/kestrionlinkhost/kestrionreader.h"
 #include "tests/comm_portservers/chatter.h"
+#include "tests/support/hexbytes.h"
 #include "tests/support/simclient.h"
 
 namespace {
 
 char g_com5[] = "COM5";
+
+// A variable answer frame from the station (1 unless named) to the PC
+// (station 2), as hex.
+std::string AnswerFrame(const std::vector<unsigned char>& data, unsigned char from = 1)
+{
+    const unsigned char le = static_cast<unsigned char>(data.size() + 3);
+    std::vector<unsigned char> f = {0x68, le, le, 0x68, 2, from, 8};
+    f.insert(f.end(), data.begin(), data.end());
+    unsigned sum = 0;
+    for (size_t i = 4; i < f.size(); ++i) sum += f[i];
+    f.push_back(static_cast<unsigned char>(sum));
+    f.push_back(0x16);
+    std::string hex = bench::Hex(f.data(), f.size());
+    hex.erase(std::remove(hex.begin(), hex.end(), ' '), hex.end());
+    return hex;
+}
 
 class KestrionLinkhostTest : public ::testing::Test
 {
@@ -30,6 +50,25 @@ protected:
     {
         return m_server.Query(m_frames.GetSendMessage(), length, m_frames.GetReceiveMessage(),
                               m_frames.GetReceiveMessageLength(), reset);
+    }
+    int AskFitting(int length, int fit, int dataLength = 0)
+    {
+        return m_server.QueryFitting(m_frames.GetSendMessage(), length, m_frames.GetReceiveMessage(),
+                                     m_frames.GetReceiveMessageLength(), 0, fit, dataLength);
+    }
+    // A page read as the testers make it: up to 11 attempts until an accepted
+    // answer of 128 bytes; its first byte, or -1.
+    int ReadPage(unsigned short address)
+    {
+        for (int i = 0; i < 11; ++i)
+        {
+            const int n = AskFitting(m_frames.Readn(1, 0, address, 128), KESTRION_FIT_DATA, 128);
+            int len = 0;
+            if (!m_frames.CheckMessage(n, 1)) continue;
+            const unsigned char* d = m_frames.GetReceiveData(&len);
+            if (len == 128) return d[0];
+        }
+        return -1;
     }
     bench::SimControl m_sim;
     CKestrionCommPortThread m_server;
@@ -114,6 +153,53 @@ TEST_F(KestrionLinkhostTest, ResetPulseAndDisconnect)
     EXPECT_EQ(-1, Ask(m_frames.Connect(1)));
     ASSERT_EQ(1, m_server.Reconnect(38400, EVENPARITY));
     EXPECT_EQ(1, Ask(m_frames.Connect(1)));
+}
+
+// A page answer left in the line before an identification, another
+// station's answer and an acknowledgement are not the identification's
+// answer: they are dropped and the reader goes on to the one that fits.
+TEST_F(KestrionLinkhostTest, OnlyTheAnswerThatFitsIsTaken)
+{
+    const std::string page = AnswerFrame(std::vector<unsigned char>(128, 0xFF));
+    const std::string ident = AnswerFrame({3, 0, 0, 0, 'A', 'B', 'C'});
+    const std::string other = AnswerFrame({3, 0, 0, 0, 'X', 'Y', 'Z'}, 3);
+    ASSERT_TRUE(m_sim.Ok("raw " + page + other + "E5" + ident));
+    int n = AskFitting(m_frames.Ident(1), KESTRION_FIT_IDENT);
+    ASSERT_EQ(16, n);
+    ASSERT_EQ(1, m_frames.CheckMessage(n, 1));
+    int len = 0;
+    const unsigned char* d = m_frames.GetReceiveData(&len);
+    EXPECT_EQ("ABC", std::string(reinterpret_cast<const char*>(d) + 4, 3));
+    // Plain Query takes the first frame, as the bus's rule has it.
+    ASSERT_TRUE(m_sim.Ok("raw " + page + ident));
+    n = Ask(m_frames.Ident(1));
+    EXPECT_EQ(137, n);
+    // Nothing that fits: the wait ends as for silence.
+    ASSERT_TRUE(m_sim.Ok("raw " + page));
+    EXPECT_EQ(0, AskFitting(m_frames.Ident(1), KESTRION_FIT_IDENT));
+}
+
+// A unit whose answers come later than the reader waits: a retry takes the
+// late answer of the same request, and the next page is read only after the
+// late answer of the retry has come and gone, so no page takes another's
+// data.  2 s late is still within the wait.
+TEST_F(KestrionLinkhostTest, LateAnswersStayWithTheirRequest)
+{
+    ASSERT_TRUE(m_sim.Ok("mem 0 0 11"));
+    ASSERT_TRUE(m_sim.Ok("mem 0 128 22"));
+    ASSERT_TRUE(m_sim.Ok("mem 0 256 33"));
+    ASSERT_TRUE(m_sim.Ok("fault late 2000 always"));
+    EXPECT_EQ(0x11, ReadPage(0));
+    EXPECT_EQ(0x22, ReadPage(128));
+    ASSERT_TRUE(m_sim.Ok("fault off"));
+    ASSERT_TRUE(m_sim.Ok("fault late 3500 always"));
+    EXPECT_EQ(0x11, ReadPage(0));
+    EXPECT_EQ(0x22, ReadPage(128));
+    EXPECT_EQ(0x33, ReadPage(256));
+    // The late answer of the last retry is still on its way: the next page
+    // waits for it (and the line is quiet for the next test).
+    ASSERT_TRUE(m_sim.Ok("fault off"));
+    EXPECT_EQ(0x11, ReadPage(0));
 }
 
 TEST_F(KestrionLinkhostTest, ChatterIsCutOff)

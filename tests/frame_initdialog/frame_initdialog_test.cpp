@@ -12,6 +12,7 @@
 
 #include "tests/host/pluginhost.h"
 #include "window/controls/coloredtextparam.h"
+#include "window/controls/mycontrolwindow.h"
 #include "window/inifile/myinifile.h"
 
 namespace {
@@ -19,7 +20,7 @@ namespace {
 // Control identifiers of the probe's dialog: base 32780.
 const unsigned int B = 32780;
 const unsigned int kParity = B, kOK = B + 5, kCancel = B + 6, kPorts = B + 7, kBaud = B + 8, kBytes = B + 9,
-                   kWarning = B + 11;
+                   kInfo = B + 10, kWarning = B + 11;
 const DWORD kWaitMs = 20000;  // generous: a dialog shows within a second
 
 std::string ProbeDir()
@@ -65,6 +66,25 @@ void ChoosePort(HWND hDlg, const char* name)
     LRESULT i = SendMessageA(h, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name));
     SendMessageA(h, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
     SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(kPorts, CBN_SELCHANGE), reinterpret_cast<LPARAM>(h));
+}
+
+// A control's rectangle in the dialog's client pixels.
+RECT PlaceOf(HWND hDlg, unsigned int id)
+{
+    RECT rc = {0, 0, 0, 0};
+    HWND h = GetDlgItem(hDlg, id);
+    if (!h) return rc;
+    GetWindowRect(h, &rc);
+    MapWindowPoints(nullptr, hDlg, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+}
+
+// A message box shows an icon when one of its static controls holds one.
+bool BoxHasIcon(HWND hBox)
+{
+    for (HWND h = GetWindow(hBox, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+        if (IsWindowVisible(h) && SendMessageA(h, STM_GETICON, 0, 0)) return true;
+    return false;
 }
 
 void Click(HWND hDlg, unsigned int id)
@@ -177,6 +197,74 @@ TEST(InitDialog, PortThatOpensIsSelectedWithTheFixedLine)
     EXPECT_EQ(b.Port(), "COM3");  // Cancel writes nothing
 }
 
+// The template as drawn, in dialog units, read back from the dialog: 150 x 90,
+// right-aligned labels, the information button between OK and Cancel, and
+// the warning a bordered, centred, wrapped child in its pixel rectangle.
+TEST(InitDialog, TemplateGeometry)
+{
+    struct Place
+    {
+        unsigned int id;
+        RECT units;  // left, top, width, height
+        bool bList;  // a closed drop-down list: its height is the edit's
+    } places[] = {
+        {B + 1, {10, 10, 50, 8}, false},  {B + 2, {0, 25, 60, 8}, false},   {B + 3, {10, 40, 50, 8}, false},
+        {B + 4, {10, 55, 50, 8}, false},  {kPorts, {65, 8, 75, 155}, true}, {kBaud, {65, 23, 75, 155}, true},
+        {kBytes, {65, 38, 75, 155}, true}, {kParity, {65, 53, 75, 155}, true}, {kOK, {22, 70, 40, 15}, false},
+        {kCancel, {88, 70, 40, 15}, false}, {kInfo, {67, 70, 16, 15}, false},
+    };
+    Bench b("ProbeRig");
+    b.SetPort("COM3");
+    bool bFound = false;
+    RECT client = {}, size = {0, 0, 150, 90}, got[sizeof places / sizeof places[0]] = {},
+         want[sizeof places / sizeof places[0]] = {}, warning = {};
+    LONG labelAlign[4] = {}, warningStyle = 0;
+    b.Run([&](HWND h) {
+        bFound = true;
+        GetClientRect(h, &client);
+        MapDialogRect(h, &size);
+        for (size_t i = 0; i < sizeof places / sizeof places[0]; ++i)
+        {
+            // Position and size are converted each on its own, as the
+            // dialog manager does.
+            RECT u = places[i].units;
+            MapDialogRect(h, &u);
+            want[i] = {u.left, u.top, u.left + u.right, u.top + u.bottom};
+            got[i] = PlaceOf(h, places[i].id);
+        }
+        for (int i = 0; i < 4; ++i) labelAlign[i] = GetWindowLongA(GetDlgItem(h, B + 1 + i), GWL_STYLE) & SS_TYPEMASK;
+        warning = PlaceOf(h, kWarning);
+        warningStyle = GetWindowLongA(GetDlgItem(h, kWarning), GWL_STYLE);
+        Click(h, kCancel);
+    });
+    ASSERT_TRUE(bFound);
+    EXPECT_EQ(client.right, size.right);
+    EXPECT_EQ(client.bottom, size.bottom);
+    for (size_t i = 0; i < sizeof places / sizeof places[0]; ++i)
+    {
+        EXPECT_EQ(got[i].left, want[i].left) << places[i].id;
+        EXPECT_EQ(got[i].top, want[i].top) << places[i].id;
+        EXPECT_EQ(got[i].right, want[i].right) << places[i].id;
+        if (!places[i].bList)
+        {
+            EXPECT_EQ(got[i].bottom, want[i].bottom) << places[i].id;
+        }
+    }
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(labelAlign[i], SS_RIGHT) << B + 1 + i;
+    const RECT& ok = got[8];
+    const RECT& cancel = got[9];
+    const RECT& info = got[10];
+    EXPECT_LE(ok.right, info.left);
+    EXPECT_LE(info.right, cancel.left);
+    EXPECT_EQ(warning.left, 8);
+    EXPECT_EQ(warning.top, 145);
+    EXPECT_EQ(warning.right, 215);
+    EXPECT_EQ(warning.bottom, 195);
+    const LONG kWarningBits = WS_CHILD | WS_VISIBLE | WS_BORDER | MCTS_CENTER | MCTS_WORDBREAK;
+    EXPECT_EQ(warningStyle & kWarningBits, kWarningBits);
+    EXPECT_EQ(warningStyle & (MCTS_RIGHT | MCTS_SINGLELINE | MCTS_BOTTOM | MCTS_VCENTER), 0);
+}
+
 TEST(InitDialog, MissingPortGrowsTheWindowOnceAndOKWritesTheOpenPort)
 {
     Bench b("ProbeRig");
@@ -245,7 +333,7 @@ TEST(InitDialog, NameThatIsNoPortIsNeitherOpenedNorWritten)
     Bench b("ProbeRefuse");
     b.SetPort("..\\..\\tester.ini");
     State s;
-    bool bSaveError = false;
+    bool bSaveError = false, bSaveIcon = false, bChangeError = false, bChangeIcon = true;
     b.Run([&](HWND h) {
         s = Read(h);
         Click(h, kOK);  // enabled by the template in this form
@@ -253,12 +341,28 @@ TEST(InitDialog, NameThatIsNoPortIsNeitherOpenedNorWritten)
         if (hBox)
         {
             bSaveError = true;
+            bSaveIcon = BoxHasIcon(hBox);
+            PostMessageA(hBox, WM_COMMAND, IDOK, 0);
+            for (DWORD t = GetTickCount(); IsWindow(hBox) && GetTickCount() - t < kWaitMs;) Sleep(20);
+        }
+        // A choice that names no entry of the list cannot be shown: the
+        // change error, in a plain box.  Posted: the box runs inside it.
+        SendMessageA(GetDlgItem(h, kPorts), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+        PostMessageA(h, WM_COMMAND, MAKEWPARAM(kPorts, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(h, kPorts)));
+        hBox = WaitForDialog("Základní testy sondy");
+        if (hBox)
+        {
+            bChangeError = true;
+            bChangeIcon = BoxHasIcon(hBox);
             PostMessageA(hBox, WM_COMMAND, IDOK, 0);
         }
         Click(h, kCancel);
     });
     EXPECT_EQ(s.sPort, "(none)");
     EXPECT_TRUE(bSaveError);
+    EXPECT_TRUE(bSaveIcon);  // a warning
+    EXPECT_TRUE(bChangeError);
+    EXPECT_FALSE(bChangeIcon);
     EXPECT_EQ(b.Port(), "..\\..\\tester.ini");
 }
 

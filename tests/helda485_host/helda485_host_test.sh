@@ -6,7 +6,8 @@
 # Ident); the full test (no configuration without a kit, then the measuring
 # dialog); test 1 not supported without a kit; tests 3 and 4 on the tester
 # object (multi-measure, a stopped scan, then the scan of station 5); the
-# kits' configuration runs (kit()); a line of units (line()).
+# kits' configuration runs (kit()); a line of units (line()); a late unit
+# (late()).
 # Runs inside scripts/bench.sh.
 #   helda485_host_test.sh WITH_SIMS            both families
 #   helda485_host_test.sh --one OUT UNIT RIG   one family, inside with-sims
@@ -172,6 +173,18 @@ ROBOT
   cp "$BENCH_PORTS/COM12.log" "$out/line.log" 2>/dev/null
 }
 
+# A unit at station 5 whose answers come 3.5 s late, past the reader's wait,
+# with a page answer left in the line before its identification answer: the
+# identification takes neither a late Connect answer nor the page, and the
+# product name is the unit's.
+late() {  # OUT
+  local out=$1 s=$1/late.rb page
+  page=$(python3 -c 'd=[2,5,8]+[255]*128;print(("68 83 83 68 "+" ".join("%02X"%b for b in d)+" %02X 16")%(sum(d)%256))')
+  start_dialog 'settext 32962 "5"' >"$s.0"
+  for c in "faults late 1000 3500" "stale $page"; do ctl COM12 "$c" >/dev/null; done
+  hosted "$out/late" "$s" 1 : -p "Z:$bin/HeldaRig485.test" product 0
+}
+
 # Whether the host process (or one of its children) holds the pty of PORT
 # open: the port server's connection, seen from outside.
 holds_port() {  # PID PORT
@@ -248,6 +261,10 @@ if [ "${1:-}" = --line ]; then
   line "$2"
   exit 0
 fi
+if [ "${1:-}" = --late ]; then
+  late "$2"
+  exit 0
+fi
 
 with_sims=$1
 out=$(mktemp -d) fails=0
@@ -319,5 +336,10 @@ expect line.robot 'message box "Základní testy pro inteligentní teploměry (R
 expect line.log "pc> 68 08 08 68 02 01 6C 0B 02 00 00 08"
 # Both tests end with "user break", the scan closed while scanning.
 [ "$(grep -c 'user break' "$out/line")" -eq 2 ] || { echo "user break lines: $(grep -c 'user break' "$out/line")"; fails=$((fails + 1)); }
+rm -f "$BENCH_PORTS/COM12.log"
+"$with_sims" "kestrion:COM12:--unit,helda,--station,5,--pace" -- bash "$0" --late "$out"
+echo "== late"; cat "$out/late" "$out/late.robot"
+[ -s "$out/late.fail" ] && { cat "$out/late.fail"; fails=$((fails + 1)); }
+expect late 'product "HELDA-01"'
 echo "$((fails == 0 ? 1 : 0)) passed, $fails failed"
 [ $fails -eq 0 ]

@@ -29,6 +29,19 @@ expect() {
 # the whole run (STEP_SECONDS); a robot that gave up leaves the dialog open,
 # so the host is stopped then rather than left waiting for the operator.
 step=${STEP_SECONDS:-240}
+# Every dialog the robot waits for has its layout checked; these controls
+# keep the layout their forms give them.
+layout=$(cat <<'ROBOT'
+layout-exempt "Úprava dat*" 32906 text "the form's 16 px label rectangle, the bold line 17 px"
+layout-exempt "Úprava dat*" 32880 text "the form's 16 px label rectangle, the bold line 17 px"
+layout-exempt "Úprava dat*" 32897 text "the form's 16 px label rectangle, the bold line 17 px"
+layout-exempt "Úprava dat*" 32898 text "the form's 16 px label rectangle, the bold line 17 px"
+layout-exempt "Úprava dat*" 32914 text "the form's 16 px label rectangle, the bold line 17 px"
+layout-exempt "Temperature measurement" 32971 "the form puts the value display at x = 45 px over the label's end"
+layout-exempt "Uložit soubor" -1 "the system's file dialog: its size grip"
+layout-exempt "Uložit soubor" 1091 "the system's file dialog: its folder label under the folder box"
+ROBOT
+)
 run() {  # NAME PORT RIG KIT ROBOT-SCRIPT TESTS...
   local name=$1 port=$2 rig=$3 kit=$4 script=$5 pid="" part=0 rc=0 seg sync
   shift 5
@@ -43,6 +56,7 @@ run() {  # NAME PORT RIG KIT ROBOT-SCRIPT TESTS...
     [ -f "$seg" ] || : >"$seg"
     sync=$script.part.sync$((part + 1))
     {
+      echo "$layout"
       [ $part -eq 0 ] &&
         echo "start \"$(w "$bin/testhost.exe") -p $(w "$bin/$rig.test") -p $(w "$bin/$kit.test") --port $port --db $db --out $(w "$out/$name") $*\""
       cat "$seg"
@@ -51,7 +65,7 @@ run() {  # NAME PORT RIG KIT ROBOT-SCRIPT TESTS...
         echo "expect-exit 0"
       fi
     } >"$seg.run"
-    WINEDEBUG=${HOST_WINEDEBUG:--all} timeout -k 5 "$step" wine "$bin/robot.exe" --timeout 60000 ${pid:+--pid "$pid"} \
+    WINEDEBUG=${HOST_WINEDEBUG:--all} timeout -k 5 "$step" wine "$bin/robot.exe" --timeout 60000 --check-layout ${pid:+--pid "$pid"} \
       "$seg.run" >>"$out/$name.robot" 2>&1 || { rc=1; break; }
     [ -n "$pid" ] || pid=$(sed -n 's/^robot: started process \([0-9]*\).*/\1/p' "$out/$name.robot")
     [ -f "$sync" ] || break
@@ -106,6 +120,18 @@ answer ok "*opětovné otestování*"
 wait dialog "EEPROM contents check"
 expect 32771 "EEPROM check has been successfully finished*"
 print 32793
+check-layout
+click 32790
+msgbox
+check-layout
+click 1
+wait-gone
+use dialog "EEPROM contents check"
+click 32770
+wait dialog "EEPROM data view"
+click 32850
+wait-gone
+use dialog "EEPROM contents check"
 click 32780
 wait-gone
 ROBOT
@@ -135,7 +161,8 @@ transcript() {  # NAME LOG FROM
 # pulse, about 18 s in all) gives an empty product name, which the host
 # reports as a failed identification; a page that stays unread through its
 # eleven attempts (about 35 s) stops the check at its row with the row's
-# text and the read error line, and Cancel ends the check as invalid.
+# text and the read error line, and Cancel ends the check as invalid; a
+# late unit (about a minute).
 silence() { ctl COM7 "faults silent $1" >/dev/null; }
 # WANT lines of the unit's log since line FROM match PATTERN.
 counted() {  # NAME PATTERN WANT WHAT
@@ -175,7 +202,26 @@ ROBOT
   expect UNREAD 'read EEPROM contents error'
   expect UNREAD 'invalid EEPROM contents'
   counted UNREAD 'fault: silent' 11 "silent answers (the first page's attempts)"
-  for name in SILENT UNREAD; do echo "== $name"; cat "$out/$name"; done
+  # A good unit whose answers come 3.5 s late, past the reader's wait, and a
+  # page answer left in the line before its identification answer: the
+  # product name is the unit's, and every page gets its own data, so the
+  # check passes (slow: each page waits for the late answers of its
+  # retries).
+  page=$(python3 -c 'd=[2,1,8]+[255]*128;print(("68 83 83 68 "+" ".join("%02X"%b for b in d)+" %02X 16")%(sum(d)%256))')
+  for c in "next 73910042" seal "faults late 1000 3500" "stale $page"; do ctl COM7 "$c" >/dev/null; done
+  s=$out/LATE.rb
+  cat >"$s" <<ROBOT
+wait dialog "EEPROM contents check"
+timeout 150000
+expect 32771 "EEPROM check has been successfully finished*"
+click 32780
+wait-gone
+ROBOT
+  run LATE COM7 HeldaRig Helda01Kit "$s" product 0 test 1
+  ctl COM7 "faults late 0" >/dev/null
+  expect LATE 'product "HELDA-01"'
+  expect LATE 'line 0x72 "" "EEPROM contents has been succesfully tested"'
+  for name in SILENT UNREAD LATE; do echo "== $name"; cat "$out/$name"; done
   echo "$((fails == 0 ? 1 : 0)) passed, $fails failed"
   [ $fails -eq 0 ]
   exit
@@ -202,6 +248,7 @@ $to_write
 select 32886 "$type"
 settext 32891 "0042"
 expect-enabled 32896
+check-layout
 click 32896
 $recheck
 wait dialog "*onfigur*"

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -120,8 +121,11 @@ protected:
 
     int Run(unsigned int nTest, const std::vector<std::string>& script, long nWaitMs = 60000)
     {
+        // Every dialog the script waits for has its layout checked.
+        std::vector<std::string> lines = {"check-layout on"};
+        lines.insert(lines.end(), script.begin(), script.end());
         RobotRun robot;
-        EXPECT_TRUE(robot.Start(script, 0, nWaitMs));
+        EXPECT_TRUE(robot.Start(lines, 0, nWaitMs));
         const int n = s_pSession->Run(nTest, 0, nullptr, kPort, "KAPRO-03");
         EXPECT_EQ(0, robot.Wait(static_cast<DWORD>(nWaitMs * 2))) << robot.Output();
         return n;
@@ -322,6 +326,7 @@ TEST_F(Kapro03Plugins, USB)
                           "click 32775",
                           kUsb,
                           "expect-enabled 32910",
+                          "expect-focus 32910",
                           "expect 32901 \"OK\"",
                           "expect 32903 \"OK\"",
                           "expect 32905 \"COM13 38400/8/0\"",
@@ -378,6 +383,14 @@ TEST_F(Kapro03Plugins, USB)
     Unit({"dip 8"});
     EXPECT_EQ(7, Run(13, {kUsb, "expect 32901 \"current address 8\"", "close", "answer yes", "expect-enabled 32910",
                           "expect 32903 \"-----\"", "click 32910"}));
+
+    // Past the address wait a close is refused (message 20) and the test
+    // runs to its end.
+    SetUp();
+    Unit({"dip 15", "program loaded", "usb answer 67 late 2000"});
+    EXPECT_EQ(1, Run(13, {kUsb, kUsbPort, "select 32777 COM13", "expect-enabled 32775", "click 32775", kUsb, "close",
+                          "answer ok \"Cannot close dialog while test pending!\"", "expect-enabled 32910",
+                          "expect 32907 \"OK (received 67 B)\"", "click 32910"}));
 }
 
 namespace {
@@ -421,7 +434,7 @@ TEST_F(Kapro03Plugins, Ethernet)
     EXPECT_EQ(1, Run(14, {kEthernet, "expect 32902 \"Test will try to get config HTML page (setup)\"",
                           "expect-enabled 32897", "expect 32899 \"OK\"", "expect 32891 \"OK\"", "expect 32893 \"OK\"",
                           "expect 32900 \"OK (page size: 2001 B)\"", "expect 32895 \"HTTP/1.1 200 OK*</html>\"",
-                          "expect-enabled 32904", "click 32896", "expect-enabled 32897", "expect 32899 \"not needed\"",
+                          "expect-enabled 32904", "expect-focus 32897", "click 32896", "expect-enabled 32897", "expect 32899 \"not needed\"",
                           "expect 32900 \"OK (page size: 2001 B)\"", "click 32897"}));
     EXPECT_EQ(DialogLines("Ethernet test", OK, passed), Got());
     EXPECT_EQ("2", HttpField(*s_pUnit, "connections"));
@@ -469,4 +482,306 @@ TEST_F(Kapro03Plugins, Ethernet)
     Unit({"http page 2001", "http close"});
     s_pSession->Plugin(0).GetTesterID(&version, nullptr);
     DeleteFileA(file.c_str());
+}
+
+// ---- the EEPROM through Mulbrek (tests 18 to 21) ----
+
+namespace {
+
+const char kCheck[] = "wait dialog \"Kontrola obsahu EEPROM\"";
+const char kLoading[] = "Nahrání mulbrek.s24 (pro ovládání USB EEPROM)";
+const char kLoaded[] = "mulbrek byl úspěšně nahrán";
+
+// The EEPROM's CRC-16 (0x0049, from 0, MSB first) and the USB chip's
+// checksum, written here from the layout, not taken from the library.
+unsigned short Crc49(const unsigned char* p, size_t n)
+{
+    unsigned short crc = 0;
+    for (size_t i = 0; i < n; ++i)
+    {
+        crc = static_cast<unsigned short>(crc ^ p[i] << 8);
+        for (int b = 0; b < 8; ++b) crc = static_cast<unsigned short>(crc & 0x8000 ? crc << 1 ^ 0x49 : crc << 1);
+    }
+    return crc;
+}
+
+unsigned short FtdiSum(const Bytes& e)
+{
+    unsigned short s = 0xAAAA;
+    for (int w = 0; w < 63; ++w)
+    {
+        s = static_cast<unsigned short>(s ^ (e[2 * w] | e[2 * w + 1] << 8));
+        s = static_cast<unsigned short>(s << 1 | s >> 15);
+    }
+    return s;
+}
+
+void Put(Bytes& e, size_t at, const std::string& text) { std::copy(text.begin(), text.end(), e.begin() + at); }
+
+// A described unit of the type, its checksum and CRCs right unless broken.
+Bytes ValidEeprom(const std::string& type)
+{
+    Bytes e(512, ' ');
+    for (int i = 0; i < 126; ++i) e[i] = static_cast<unsigned char>(i * 7);
+    e[256] = 126;
+    e[257] = 0;
+    e[258] = 128;
+    e[259] = 4;
+    Put(e, 260, "Marhold Bretov    \r\n");
+    Put(e, 296, type);
+    Put(e, 332, "S/N:73910042\r\n");
+    e[378] = 1;
+    e[379] = 0;
+    e[384] = 126;
+    e[385] = 0;
+    e[386] = 129;
+    e[387] = 0;
+    for (int i = 388; i < 416; ++i) e[i] = 0;
+    e[388] = 0x00;
+    e[389] = 0x1A;
+    e[390] = 0x2B;
+    for (int block : {256, 384})
+    {
+        const unsigned short crc = Crc49(e.data() + block + 2, 124);
+        e[block + 126] = static_cast<unsigned char>(crc >> 8);
+        e[block + 127] = static_cast<unsigned char>(crc);
+    }
+    const unsigned short sum = FtdiSum(e);
+    e[126] = static_cast<unsigned char>(sum);
+    e[127] = static_cast<unsigned char>(sum >> 8);
+    return e;
+}
+
+std::string HexOf(const Bytes& b, size_t from, size_t n)
+{
+    static const char d[] = "0123456789ABCDEF";
+    std::string s;
+    for (size_t i = from; i < from + n; ++i)
+    {
+        if (i > from) s += ' ';
+        s += d[b[i] >> 4];
+        s += d[b[i] & 15];
+    }
+    return s;
+}
+
+// Handles the host window's messages (the lines the download thread sends)
+// until cond holds; false after timeoutMs.
+bool PumpUntil(const std::function<bool()>& cond, DWORD timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    while (!cond())
+    {
+        MSG m;
+        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE))
+        {
+            TranslateMessage(&m);
+            DispatchMessageA(&m);
+        }
+        if (GetTickCount() - start > timeoutMs) return false;
+        Sleep(10);
+    }
+    return true;
+}
+
+}  // namespace
+
+class Kapro03Eeprom : public Kapro03Plugins
+{
+protected:
+    static CMyIniFile* s_pIni;
+    static std::string s_sIni;
+
+    static void SetUpTestSuite()
+    {
+        Kapro03Plugins::SetUpTestSuite();
+        char tmp[MAX_PATH];
+        GetTempPathA(MAX_PATH, tmp);
+        s_sIni = std::string(tmp) + "kapro03 eeprom " + std::to_string(GetCurrentProcessId()) + ".ini";
+        s_pIni = new CMyIniFile;
+        s_pIni->SetFileName(s_sIni.c_str());
+        Image(ImageDir() + "mulbrek.s24");
+    }
+    static void TearDownTestSuite()
+    {
+        int version = 1;
+        s_pSession->Plugin(0).GetTesterID(&version, nullptr);
+        delete s_pIni;
+        DeleteFileA(s_sIni.c_str());
+        Kapro03Plugins::TearDownTestSuite();
+    }
+    static void Image(const std::string& path)
+    {
+        s_pIni->WriteKey("20555", "MULBREK_IMAGE", path.c_str());
+        int version = 1;
+        s_pSession->Plugin(0).GetTesterID(&version, s_pIni);
+    }
+    void SetUp() override
+    {
+        Kapro03Plugins::SetUp();
+        Unit({"mulbrek ok", "mulbrek clear"});
+    }
+    void Eeprom(const Bytes& e)
+    {
+        for (size_t at = 0; at < e.size(); at += 128)
+            Unit({"eeprom at " + std::to_string(at) + " " + HexOf(e, at, 128)});
+    }
+    Bytes UnitEeprom()
+    {
+        const std::string r = s_pUnit->Command("eeprom?");
+        Bytes b;
+        for (size_t i = 3; i + 1 < r.size(); i += 3) b.push_back(static_cast<unsigned char>(std::stoi(r.substr(i, 2), nullptr, 16)));
+        return b;
+    }
+    bool HasLine(const std::string& text)
+    {
+        for (const HostLine& l : s_pWindow->m_aLines)
+            if (l.sText == text || l.sTitle == text) return true;
+        return false;
+    }
+    // Test nTest: it returns 1 at once; then the robot plays the operator
+    // while the host handles what the download's thread sends, until the
+    // line last comes.
+    void RunResumed(unsigned int nTest, const std::vector<std::string>& script, const std::string& last)
+    {
+        RobotRun robot;
+        EXPECT_TRUE(robot.Start(script, 0, 60000));
+        EXPECT_EQ(1, s_pSession->Run(nTest, 0, nullptr, kPort, "KAPRO-03"));
+        EXPECT_TRUE(PumpUntil([&] { return HasLine(last); }, 120000)) << last;
+        EXPECT_EQ(0, robot.Wait(60000)) << robot.Output();
+    }
+};
+
+CMyIniFile* Kapro03Eeprom::s_pIni = nullptr;
+std::string Kapro03Eeprom::s_sIni;
+
+TEST_F(Kapro03Eeprom, CheckValidAndData)
+{
+    Eeprom(ValidEeprom("TQ1234.1      \r\n"));
+    // Valid: "Zobrazit" opens the data view without a new download.
+    RunResumed(18,
+               {kCheck, "expect 32841 \"Kontrola EEPROM prob*\"", "expect-enabled 32848", "click 32840",
+                "wait dialog \"Zobrazen* dat v EEPROM\"", "expect 32794 \"TQ1234.1      <CR><LF>\"",
+                "expect 32825 \"s*riov*\"", "expect 32816 \"00-1A-2B-00-00-00\"", "expect 32827 \"126\"",
+                "click 32823", kCheck, "expect-enabled 32847", "click 32847"},
+               "kontrola byla úspěšně dokončena");
+    EXPECT_EQ((Lines{Line(INFO, kLoading, ""), Line(OK, "", kLoaded), Line(INFO, "Check EEPROM content", ""),
+                     Line(OK, "", "kontrola byla úspěšně dokončena")}),
+              Got());
+    const Bytes wire = s_pUnit->Received();
+    EXPECT_TRUE(Holds(wire, Cat({Frame("SUD\n")})));
+    EXPECT_FALSE(Holds(wire, Frame("SUE\n")));
+    EXPECT_TRUE(Holds(wire, Frame("G:710000\n")));
+    EXPECT_NE(std::string::npos, s_pUnit->Command("mulbrek?").find("reads=2"));  // check and data view
+    EXPECT_NE(std::string::npos, s_pUnit->Command("mulbrek?").find("last=81 00 00"));
+}
+
+TEST_F(Kapro03Eeprom, CheckInvalidAndRefusedRead)
+{
+    const char* const broken = "přerušeno uživatelem (obsah EEPROM není paltný)";
+    // A wrong FTDI checksum alone, a wrong basic CRC: state 3, "Nastavit";
+    // Storno ends the check with its break line.
+    Bytes ftdi = ValidEeprom("TQ1234.1      \r\n");
+    ftdi[126] ^= 1;
+    Bytes crc = ValidEeprom("TQ1234.1      \r\n");
+    crc[300] = 'X';
+    for (const Bytes& e : {ftdi, crc})
+    {
+        SetUp();
+        Eeprom(e);
+        RunResumed(18, {kCheck, "expect 32841 \"Vypo*ten* CRC se neshoduje*\"", "expect 32847 \"Nastavit\"",
+                        "expect 32840 \"Storno\"", "expect-disabled 32848", "click 32840"},
+                   broken);
+        EXPECT_EQ(Line(ERR, "", broken), Got().back());
+    }
+
+    // A refused read: state 2, "Opakovat"; the start of another test
+    // meanwhile is refused and sends nothing; Opakovat with the unit
+    // answering again passes.
+    SetUp();
+    Eeprom(ValidEeprom("TQ1234.1      \r\n"));
+    Unit({"mulbrek refuse"});
+    EXPECT_EQ(1, s_pSession->Run(18, 0, nullptr, kPort, "KAPRO-03"));
+    HWND dialog = nullptr;
+    EXPECT_TRUE(PumpUntil(
+        [&] {
+            dialog = bench::FindVisibleWindow(GetCurrentProcessId(), "#32770", "Kontrola obsahu EEPROM");
+            char text[64] = "";
+            if (dialog) GetDlgItemTextA(dialog, 32847, text, sizeof text);
+            return std::string(text) == "Opakovat";
+        },
+        60000));
+    const size_t before = s_pUnit->Received().size();
+    s_pWindow->m_aLines.clear();
+    EXPECT_EQ(-100, s_pSession->Run(5, 0, nullptr, kPort, "KAPRO-03"));
+    EXPECT_EQ((Lines{Line(INFO, "Během nahrávání nelze dělat nic dalšího", "")}), Got());
+    EXPECT_EQ(before, s_pUnit->Received().size());
+    Unit({"mulbrek ok"});
+    RobotRun robot;
+    EXPECT_TRUE(robot.Start({kCheck, "expect 32841 \"Nastala chyba p*i *ten* dat*\"", "click 32847",
+                             "expect 32841 \"Kontrola EEPROM prob*\"", "expect-enabled 32847", "click 32847"},
+                            0, 60000));
+    EXPECT_TRUE(PumpUntil([&] { return HasLine("kontrola byla úspěšně dokončena"); }, 60000));
+    EXPECT_EQ(0, robot.Wait(60000)) << robot.Output();
+}
+
+TEST_F(Kapro03Eeprom, SaveAndClear)
+{
+    const Bytes e = ValidEeprom("TQ1234.1      \r\n");
+    Eeprom(e);
+    char tmp[MAX_PATH];
+    GetTempPathA(MAX_PATH, tmp);
+    const std::string file = std::string(tmp) + "kapro03 dump " + std::to_string(GetCurrentProcessId()) + ".txt";
+    RunResumed(20, {"wait dialog \"Ulo*\"", "filename \"" + file + "\""}, "obsah EEPROM byl úspěšně uložen do souboru");
+    const Bytes dump = ReadBytes(file);
+    ASSERT_EQ(32u * 70 + 27 + 8, dump.size());
+    for (int line = 0; line < 32; ++line)
+    {
+        std::string want;
+        for (int i = 0; i < 16; ++i) want += HexOf(e, line * 16 + i, 1) + " ";
+        want += " |  ";
+        for (int i = 0; i < 16; ++i)
+        {
+            const unsigned char c = e[line * 16 + i];
+            want += (c == '\r' || c == '\n') ? ' ' : static_cast<char>(c);
+        }
+        want += "\r\n";
+        EXPECT_EQ(want, std::string(dump.begin() + line * 70, dump.begin() + line * 70 + 70)) << line;
+    }
+    EXPECT_EQ("\r\n\r\n\r\nVytvořeno knihovnou: KAPRO-03", std::string(dump.begin() + 32 * 70, dump.end()));
+
+    // A refused read keeps the dump that was there.
+    SetUp();
+    Unit({"mulbrek refuse"});
+    RunResumed(20, {"wait dialog \"Ulo*\"", "filename \"" + file + "\"", "answer yes"}, "nepodařilo se vyčíst EEPROM");
+    EXPECT_EQ(dump, ReadBytes(file));
+    DeleteFileA(file.c_str());
+
+    // Clear: Cancel writes nothing, OK writes 512 "0".
+    SetUp();
+    RunResumed(21, {"answer cancel \"Sma*\""}, "operace přerušena uživatelem");
+    EXPECT_EQ(e, UnitEeprom());
+    EXPECT_NE(std::string::npos, s_pUnit->Command("mulbrek?").find("writes=0"));
+    SetUp();
+    RunResumed(21, {"answer ok \"Sma*\""}, "mazání EEPROM bylo dokončeno");
+    EXPECT_EQ(Bytes(512, '0'), UnitEeprom());
+    EXPECT_EQ((Lines{Line(INFO, kLoading, ""), Line(OK, "", kLoaded), Line(INFO, "Clear EEPROM content", ""),
+                     Line(OK, "", "mazání EEPROM bylo dokončeno")}),
+              Got());
+}
+
+TEST_F(Kapro03Eeprom, DownloadFails)
+{
+    // No image: the operation is not resumed; nothing went to the unit.
+    Image(ImageDir() + "no such mulbrek.s24");
+    EXPECT_EQ(1, s_pSession->Run(19, 0, nullptr, kPort, "KAPRO-03"));
+    EXPECT_TRUE(PumpUntil([&] { return HasLine("chyba (-1) nahrání mulbrek"); }, 30000));
+    EXPECT_FALSE(Holds(s_pUnit->Received(), Frame("SUD\n")));
+    Image(ImageDir() + "mulbrek.s24");
+    // SUD unanswered: -2.
+    SetUp();
+    Unit({"silent SUD"});
+    EXPECT_EQ(1, s_pSession->Run(19, 0, nullptr, kPort, "KAPRO-03"));
+    EXPECT_TRUE(PumpUntil([&] { return HasLine("chyba (-2) nahrání mulbrek"); }, 30000));
+    EXPECT_EQ((Lines{Line(INFO, kLoading, ""), Line(ERR, "", "chyba (-2) nahrání mulbrek")}), Got());
 }

@@ -12,7 +12,8 @@
 #   analog.s24  the KAPRO-02 analog test program, 2 KiB at 720000;
 #   folvane2.s24, bios.s24, drumvel.s24  the VELTO-01 system-copy program
 #               (1 KiB at 700000), a 64 KiB BIOS at 7E8000 and the RAM test
-#               program (512 bytes at 720000).
+#               program (512 bytes at 720000);
+#   mulbrek.s24 the KAPRO-03 EEPROM writer (three pages at 710000).
 set -euo pipefail
 dir=$1
 mkdir -p "$dir"
@@ -42,3 +43,7 @@ for image in analog:0x720000 folvane2:0x700000 bios:0x7E8000 drumvel:0x720000; d
   srec_cat "$dir/$name.bin" -binary -offset "$at" -o "$dir/$name.s24" -motorola -address-length=3 \
     -execution-start-address="$at"
 done
+# mulbrek.s24: the KAPRO-03 EEPROM writer's image, three pages at 710000.
+chunk mulbrek 300 33
+srec_cat "$dir/mulbrek.bin" -binary -offset 0x710000 -o "$dir/mulbrek.s24" -motorola -address-length=3 \
+  -execution-start-address=0x710000

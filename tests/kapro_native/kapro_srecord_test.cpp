@@ -70,13 +70,15 @@ struct Image
 class TempFile
 {
 public:
-    explicit TempFile(const std::vector<std::string>& lines, const char* eol = "\n")
+    // The lines with their ends, then the tail (a Ctrl-Z some editors write).
+    explicit TempFile(const std::vector<std::string>& lines, const char* eol = "\n", const char* tail = "")
     {
         const char* dir = std::getenv("TMPDIR");
         m_path = std::string(dir ? dir : "/tmp") + "/kapro_image_" + std::to_string(getpid()) + "_" +
                  std::to_string(s_count++) + ".s24";
         FILE* f = std::fopen(m_path.c_str(), "wb");
         for (const std::string& l : lines) std::fprintf(f, "%s%s", l.c_str(), eol);
+        std::fputs(tail, f);
         std::fclose(f);
     }
     ~TempFile()
@@ -200,7 +202,7 @@ TEST(KaproSRecord, WholeFileChecked)
         EXPECT_EQ(c.reason, file.BadReason()) << c.what;
         EXPECT_STRNE("", SRecordReasonText(c.reason == SRECORD_REASON_NONE ? SRECORD_REASON_TYPE : c.reason));
     }
-    // CR LF line ends, and the end record as it stands in the file.
+    // CR LF line ends: the end record as text reads it, with LF only.
     TempFile crlf(good, "\r\n");
     CSRecordFile file;
     ASSERT_EQ(SRECORD_OK, file.Open(crlf.Path()));
@@ -214,7 +216,7 @@ TEST(KaproSRecord, WholeFileChecked)
         raw = file.RawLine();
     }
     EXPECT_EQ(static_cast<int>(good.size()), n);
-    EXPECT_EQ(good.back() + "\r\n", raw);
+    EXPECT_EQ(good.back() + "\n", raw);
     EXPECT_EQ(SRECORD_NOT_OPENED, file.Open("/nonexistent/dir/image.s24"));
 }
 
@@ -333,6 +335,20 @@ TEST_F(KaproDownload, EdgesOfAnImageArriveWhole)
     stat(f.Path(), &st);
     EXPECT_EQ(static_cast<long>(st.st_size), m_progress.range);
     EXPECT_GE(m_progress.calls, 2);
+}
+
+// An image with Windows line ends and a Ctrl-Z after its last line goes to
+// the unit as the same image with LF ends: the end record without its CR.
+TEST_F(KaproDownload, WindowsLineEndsAndCtrlZ)
+{
+    const Image img = Edges();
+    const std::vector<std::string> lines = img.Lines(0x000200);
+    TempFile f(lines, "\r\n", "\x1A");
+    ASSERT_EQ(KAPRO_LOAD_OK, Load(f.Path()));
+    ExpectMemory(img);
+    EXPECT_EQ((std::vector<std::string>{"SUE\n", "s", "n", "s", "s", lines.back() + "\n", "SUD\n", "G:FF0000\n"}),
+              Commands());
+    EXPECT_EQ("ok answered=4 stored=4 bad=0 loaded=1 started=1", m_unit.Control({"pages"}));
 }
 
 TEST_F(KaproDownload, PagesRefusedOrUnanswered)

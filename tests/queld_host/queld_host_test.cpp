@@ -211,13 +211,21 @@ TEST(QueldLibraries, PortSettingsDialog)
     CMyIniFile settings;
     ASSERT_EQ(1, settings.SetFileName(path.c_str()));
     // A saved port outside the list, which does not open: the dialog's probe
-    // touches no port of another test.
+    // touches no port of another test.  The dialog refuses it: nothing is
+    // selected, the line lists stay open, OK as the template has it; a port
+    // chosen from the list then shows the fixed line.
     ASSERT_NE(0, settings.WriteKey("19793", "PORT_NAME", "COM77"));
     RobotRun robot;
-    ASSERT_TRUE(
-        robot.Start({"wait dialog \"Port settings\"", "expect 32771 Port", "expect 32778 19200",
-                     "expect-disabled 32770", "click 32780", "answer ok \"Port configuration includes:*\"",
-                     "use dialog \"Port settings\"", "select 32777 COM14", "expect-enabled 32775", "click 32775"}));
+    ASSERT_TRUE(robot.Start({"layout-exempt \"Port settings\" 32781 inside "
+                             "\"the warning waits below the visible part until a missing port grows the window\"",
+                             "layout-exempt \"Port settings\" 32781 text "
+                             "\"the warning's fixed rectangle holds two and most of a third line of its bold text\"",
+                             "check-layout on", "wait dialog \"Port settings\"", "expect 32771 Port",
+                             "expect-enabled 32770",
+                             "expect-enabled 32778", "expect-enabled 32775", "click 32780",
+                             "answer ok \"Port configuration includes:*\"", "use dialog \"Port settings\"",
+                             "select 32777 COM14", "expect 32778 19200", "expect-disabled 32770",
+                             "expect-enabled 32775", "click 32775"}));
     EXPECT_EQ(1, rig.EditTesterSetting(&settings));
     EXPECT_EQ(0, robot.Wait()) << robot.Output();
     EXPECT_NE(std::string::npos, robot.Output().find("message box \"Port settings\": Port configuration includes:"))

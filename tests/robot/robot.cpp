@@ -1544,6 +1544,28 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
         }
         return true;
     }
+    if (cmd == L"expect-focus")
+    {
+        // expect-focus ID: waits until the control has the keyboard focus
+        // of its window's thread.
+        if (!NeedArgs(r, a, 1) || !IdArg(r, a[1], &id)) return false;
+        HWND h = Control(r, id);
+        if (!h) return false;
+        HWND focus = nullptr;
+        auto focused = [&] {
+            GUITHREADINFO info = {};
+            info.cbSize = sizeof info;
+            focus = ::GetGUIThreadInfo(::GetWindowThreadProcessId(h, nullptr), &info) ? info.hwndFocus : nullptr;
+            return focus == h;
+        };
+        if (!WaitFor(r, focused))
+        {
+            r.sError = L"control " + a[1] + L" has not the focus; control " +
+                       (focus ? std::to_wstring(::GetDlgCtrlID(focus)) : std::wstring(L"none")) + L" has it";
+            return false;
+        }
+        return true;
+    }
     if (cmd == L"filename")
     {
         // filename "path": types the name into the common file dialog that is

@@ -50,18 +50,20 @@ TEST(Vork01Library, ConstantsAndTexts)
 class Vork01Plugin : public Vork01Bench
 {};
 
-// Old firmware (up to 20041004, or no date at all) has no module test.
+// Old firmware (up to 20041004, or no date at all) has no module test: the
+// line alone, nothing sent after the script was read.
 TEST_F(Vork01Plugin, ModuleTestOnOldFirmware)
 {
     for (const char* firmware : {"ident 1.00 VORK-01 20041004", "firmware old", "ident 1.00 VORK-01 0"})
     {
-        Module({firmware});
+        Module({firmware, "clear"});
         s_pBench->Window().m_aLines.clear();
         EXPECT_EQ(VORK_DONE, Run(VORK_TEST_MODULE, {kStartDialog, "wait-gone"})) << firmware;
         EXPECT_EQ((std::vector<std::string>{Line(INFO, "VORK test", ""),
                                             Line(ERR, "", "test is not supported for this board/firmware version")}),
                   Lines())
             << firmware;
+        EXPECT_EQ("", ReceivedAfterRead()) << firmware;
     }
 }
 
@@ -73,21 +75,62 @@ const unsigned char CONFIG = 0x74, OK = 0x72;
 
 // The fields come from the stored script, its further initialisation and
 // after-watchdog records included, and "Set" writes it back record by
-// record, then "!": the module stores the same script.
+// record, then "!": the module stores the same script, whether it answers
+// "??" with CR or with CR LF.
 TEST_F(Vork01Plugin, SetupWritesTheStoredScriptBack)
 {
     const std::string script = std::string("%00000A0600\r%00W03E8\r") + kRanges + "$00W0A\r$00E\r$00X\r";
-    Script(script);
+    for (const char* ends : {"crlf off", "crlf on"})
+    {
+        Module({ends});
+        Script(script);
+        s_pBench->Window().m_aLines.clear();
+        EXPECT_EQ(VORK_SETUP_DONE,
+                  Run(VORK_TEST_SETUP,
+                      {kStartDialog, "wait-gone", kSetup, "expect 32779 0", "expect 32778 10", "expect-unchecked 32770",
+                       "expect-checked 32772", "expect 32777 1000", "expect 32783 $00W0A<CR>", "expect 32781 $00X<CR>",
+                       "expect 32774 VORK-01", "click 32780", "wait-gone"}))
+            << ends;
+        EXPECT_EQ(script, StoredScript()) << ends;
+        EXPECT_EQ((std::vector<std::string>{Line(INFO, "Module VORK-01 configuration", ""),
+                                            Line(CONFIG, "", "VORK configuration: address 0; 9600 Bd, parity žádná (NO)"),
+                                            Line(OK, "", "VORK configuration has been succesfully finished")}),
+                  Lines())
+            << ends;
+    }
+    Module({"crlf off"});
+}
+
+// A range record of the "#" form and a watchdog record that the builder put
+// among the further initialisation fill the range and watchdog fields: the
+// operator's edit is what gets written, the further initialisation is empty.
+TEST_F(Vork01Plugin, SetupFillsTheFieldsFromEveryFieldRecord)
+{
+    Script(std::string("%00000A0600\r%00W0000\r") + kRanges + "#00R1+0000.+0010.\r%00W01F4\r");
     EXPECT_EQ(VORK_SETUP_DONE,
-              Run(VORK_TEST_SETUP,
-                  {kStartDialog, "wait-gone", kSetup, "expect 32779 0", "expect 32778 10", "expect-unchecked 32770",
-                   "expect-checked 32772", "expect 32777 1000", "expect 32783 $00W0A<CR>", "expect 32781 $00X<CR>",
-                   "expect 32774 VORK-01", "click 32780", "wait-gone"}));
-    EXPECT_EQ(script, StoredScript());
-    EXPECT_EQ((std::vector<std::string>{Line(INFO, "Module VORK-01 configuration", ""),
-                                        Line(CONFIG, "", "VORK configuration: address 0; 9600 Bd, parity žádná (NO)"),
-                                        Line(OK, "", "VORK configuration has been succesfully finished")}),
-              Lines());
+              Run(VORK_TEST_SETUP, {kStartDialog, "wait-gone", kSetup, "expect 32783 \"\"", "expect-checked 32772",
+                                    "expect 32777 500",
+                                    "expect 32785 \"%00R0+0000.+4095.<CR>%00R1+0000.+0010.<CR>%00R2+0000.+4095.<CR>"
+                                    "%00R3+0000.+4095.<CR>\"",
+                                    "click 32780", "wait-gone"}));
+    EXPECT_EQ(std::string("%00000A0600\r%00W01F4\r%00R0+0000.+4095.\r%00R1+0000.+0010.\r%00R2+0000.+4095.\r"
+                          "%00R3+0000.+4095.\r"),
+              StoredScript());
+}
+
+// The length estimate of the fields as shown is the second check, before
+// the address: after-watchdog records whose shown text brings it to 255
+// are refused though the script itself would be shorter.
+TEST_F(Vork01Plugin, SetupLengthEstimateComesSecond)
+{
+    Script(std::string("%00000A0400\r%00W0000\r") + kRanges);
+    std::string after;
+    for (int i = 0; i < 19; ++i) after += "$00X<CR>";
+    EXPECT_EQ(VORK_DONE, Run(VORK_TEST_SETUP, {kStartDialog, "wait-gone", kSetup, "settext 32779 \"256\"",
+                                               "settext 32781 \"" + after + "\"", "click 32780",
+                                               "answer ok \"Konfigurace je celkově příliš dlouhá!*\"", "click 2",
+                                               "wait-gone"}));
+    EXPECT_EQ("*", ReceivedAfterRead());
 }
 
 // Checks refuse before anything is sent; Cancel leaves the service mode

@@ -266,6 +266,13 @@ TEST(Vork01Script, ComposeAndSplit)
     SplitStoredScript(full, &init, &after);
     EXPECT_EQ("$00W0A<CR>", init);
     EXPECT_EQ("$00X<CR>", after);
+    // The same script as a module that ends its records with CR LF answers
+    // it, and with text after its "!": the same fields.
+    std::string crlf;
+    for (char c : full) crlf += c == '\r' ? std::string("\r\n") : std::string(1, c);
+    SplitStoredScript(crlf + "\r\n$00Y\r", &init, &after);
+    EXPECT_EQ("$00W0A<CR>", init);
+    EXPECT_EQ("$00X<CR>", after);
 
     // A record of another address fails the walk: nothing is composed.
     s.init = "$07W0A<CR>";

@@ -5,9 +5,11 @@
 
 #include <string>
 
+#include "testers/vork/setup/vork_script.h"
 #include "testers/vork/vork02kit/vork02_text.h"
 
 using namespace vork02;
+using namespace vorkscript;
 
 namespace {
 
@@ -114,12 +116,13 @@ TEST(Vork02Builder, Rederivation)
 TEST(Vork02Script, ComposeAndSplit)
 {
     ScriptSettings s;
+    s.outputs = true;
     s.address = 3;
     s.delay = 255;
     s.speedCode = 6;
     s.config = 0x70;
     s.watchdog = 500;
-    s.outputs = 0xA;
+    s.outputMask = 0xA;
     s.counters = CounterText(3, true, Widths(10, 10, 10, 10, 10, 10, 10, 10).c);
     s.init = builder::PauseCommand(3, true, 5);
     s.watchdogState = builder::RestartCommand(3, true, 'X');
@@ -132,12 +135,15 @@ TEST(Vork02Script, ComposeAndSplit)
                                builder::MarkToCr(s.watchdogState) + "!";
     EXPECT_EQ(expect, script);
     std::string init, after;
-    SplitStoredScript(script, &init, &after);
+    SplitStoredScript(script, true, &init, &after);
     EXPECT_EQ(s.init, init);
     EXPECT_EQ(s.watchdogState, after);
 
     ScriptSettings empty;
+    empty.outputs = true;
     EXPECT_EQ("%00000A0400\r%00W0000\r@000\r!", ComposeScript(empty, &error));
+    empty.outputs = false;  // a module without relays
+    EXPECT_EQ("%00000A0400\r%00W0000\r!", ComposeScript(empty, &error));
     EXPECT_FALSE(error);
     ScriptSettings bad;
     bad.init = "@07A<CR>";  // another address

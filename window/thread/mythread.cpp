@@ -29,6 +29,7 @@ CMyThread::CMyThread()
       m_pParam3(nullptr),
       m_pParam4(nullptr),
       m_dwThreadId(0),
+      m_hHeldModule(nullptr),
       m_bRunDone(0)
 {}
 
@@ -145,7 +146,14 @@ HANDLE CMyThread::GetSafeHandle()
 DWORD WINAPI CMyThread::ThreadProc(void* object)
 {
     if (!object) return static_cast<DWORD>(-1);
-    return static_cast<DWORD>(static_cast<CMyThread*>(object)->RunProc());
+    CMyThread* thread = static_cast<CMyThread*>(object);
+    // Read before Run: once the flags are cleared the object may go, but
+    // not the library while this reference is held.
+    HMODULE held = thread->m_hHeldModule;
+    thread->m_hHeldModule = nullptr;
+    const DWORD result = static_cast<DWORD>(thread->RunProc());
+    if (held) FreeLibraryAndExitThread(held, result);
+    return result;
 }
 
 int CMyThread::RunProc()

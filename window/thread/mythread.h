@@ -62,6 +62,12 @@ public:
     // no thread runs any more, 0 on time-out.
     int JoinHandlingSent(DWORD nTimeoutMs = INFINITE);
 
+    // The next thread started holds this reference to a library (taken by
+    // the caller, e.g. GetModuleHandleEx) and drops it as it ends
+    // (FreeLibraryAndExitThread), so the library that holds the object and
+    // its code stays loaded while the thread runs; taken by that start.
+    void HoldModuleWhileRunning(HMODULE hModule) { m_hHeldModule = hModule; }
+
     // Entry given to the system; -1 for a null object, else RunProc().
     static DWORD WINAPI ThreadProc(void* object);
     // Runs Run, then clears the running flag; returns the result of Run.
@@ -77,6 +83,7 @@ protected:
     DWORD m_dwThreadId;
 
 private:
+    HMODULE m_hHeldModule;  // for the next thread: see HoldModuleWhileRunning
     int m_bRunDone;  // 1 once Run of the thread started last has returned
 };
 

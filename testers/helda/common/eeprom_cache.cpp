@@ -13,6 +13,9 @@ const unsigned char CEEPROMCache::m_nEEPROMAlterParamLength[9] = {2, 1, 1, 30, 3
 const unsigned char CEEPROMCache::m_nEEPROMAlterExParamAddress[5] = {128, 130, 131, 132, 254};
 const unsigned char CEEPROMCache::m_nEEPROMAlterExParamLength[5] = {2, 1, 1, 122, 2};
 
+const _EEPROM_CACHE_FORM g_HeldaCacheForm = {144, 110, 0, 0, 0};
+const _EEPROM_CACHE_FORM g_Kapro03CacheForm = {160, 94, 1, 1, 1};
+
 namespace {
 
 const unsigned short kPolynomial = 0x0049;
@@ -20,6 +23,8 @@ const unsigned short kPolynomial = 0x0049;
 const int kFirstBlock = 0;
 const int kSecondBlock = 128;
 const int kLengthWord = 2;  // the first parameter of every block
+const unsigned short kConstantLength = 126;
+const int kRemainderParam = 20;
 
 template <int N>
 unsigned short SumAfterFirst(const unsigned char (&lengths)[N])
@@ -31,7 +36,7 @@ unsigned short SumAfterFirst(const unsigned char (&lengths)[N])
 
 }  // namespace
 
-CEEPROMCache::CEEPROMCache()
+CEEPROMCache::CEEPROMCache(const _EEPROM_CACHE_FORM* pForm) : m_pForm(pForm ? pForm : &g_HeldaCacheForm)
 {
     std::memset(m_aBasicImage, 0, sizeof m_aBasicImage);
     std::memset(m_aBasicCache, 0, sizeof m_aBasicCache);
@@ -43,6 +48,7 @@ CEEPROMCache::~CEEPROMCache() = default;
 
 unsigned char CEEPROMCache::GetEEPROMParamAddress(unsigned char n) const
 {
+    if (n == kRemainderParam) return m_pForm->nRemainderAddress;
     if (n < 16) return m_nEEPROMBasicParamAddress[n];
     if (n < 22) return m_nEEPROMBasicExParamAddress[n - 16];
     if (n < 31) return m_nEEPROMAlterParamAddress[n - 22];
@@ -52,6 +58,7 @@ unsigned char CEEPROMCache::GetEEPROMParamAddress(unsigned char n) const
 
 unsigned char CEEPROMCache::GetEEPROMParamLength(unsigned char n) const
 {
+    if (n == kRemainderParam) return m_pForm->nRemainderLength;
     if (n < 16) return m_nEEPROMBasicParamLength[n];
     if (n < 22) return m_nEEPROMBasicExParamLength[n - 16];
     if (n < 31) return m_nEEPROMAlterParamLength[n - 22];
@@ -59,10 +66,26 @@ unsigned char CEEPROMCache::GetEEPROMParamLength(unsigned char n) const
     return 0;
 }
 
-unsigned short CEEPROMCache::GetEEPROMBasicLength() const { return SumAfterFirst(m_nEEPROMBasicParamLength); }
-unsigned short CEEPROMCache::GetEEPROMBasicExLength() const { return SumAfterFirst(m_nEEPROMBasicExParamLength); }
-unsigned short CEEPROMCache::GetEEPROMAlterLength() const { return SumAfterFirst(m_nEEPROMAlterParamLength); }
-unsigned short CEEPROMCache::GetEEPROMAlterExLength() const { return SumAfterFirst(m_nEEPROMAlterExParamLength); }
+unsigned short CEEPROMCache::GetEEPROMBasicLength() const
+{
+    return m_pForm->bConstantLengths ? kConstantLength : SumAfterFirst(m_nEEPROMBasicParamLength);
+}
+unsigned short CEEPROMCache::GetEEPROMBasicExLength() const
+{
+    return m_pForm->bConstantLengths ? kConstantLength : SumAfterFirst(m_nEEPROMBasicExParamLength);
+}
+unsigned short CEEPROMCache::GetEEPROMAlterLength() const
+{
+    return m_pForm->bConstantLengths ? kConstantLength : SumAfterFirst(m_nEEPROMAlterParamLength);
+}
+unsigned short CEEPROMCache::GetEEPROMAlterExLength(int bEdit) const
+{
+    if (!m_pForm->bAlterExFramed) return SumAfterFirst(m_nEEPROMAlterExParamLength);
+    const unsigned char* half = bEdit == 1 ? m_aAlterCache : m_aAlterImage;
+    const unsigned word = half[kSecondBlock] | half[kSecondBlock + 1] << 8;
+    if (word < kLengthWord) return 0;  // no room for a CRC: unused
+    return word > kConstantLength ? kConstantLength : static_cast<unsigned short>(word);
+}
 
 // CRC-16, polynomial 0x0049, initial 0, most significant bit first, no final
 // XOR.
@@ -97,9 +120,11 @@ unsigned short CEEPROMCache::CalculateAlterCRC(const unsigned char* p) const
 {
     return BlockCRC(p, kFirstBlock, GetEEPROMAlterLength());
 }
-unsigned short CEEPROMCache::CalculateAlterExCRC(const unsigned char* p) const
+unsigned short CEEPROMCache::CalculateAlterExCRC(const unsigned char* p, int bEdit) const
 {
-    return BlockCRC(p, kSecondBlock, GetEEPROMAlterExLength());
+    const unsigned short n = GetEEPROMAlterExLength(bEdit);
+    if (m_pForm->bAlterExFramed && n == 0) return 0;
+    return BlockCRC(p, kSecondBlock, n);
 }
 
 // The CRC lies in the block's last two bytes (offset start + 126).
@@ -125,13 +150,30 @@ unsigned short CEEPROMCache::TestAlterCRC() const
 {
     return TestBlock(m_aAlterImage, kFirstBlock, GetEEPROMAlterLength(), FLAG_ALTER_CRC, FLAG_ALTER_ABSENT);
 }
-// The alter-ex block is never tested: it holds the unit's own configuration.
-unsigned short CEEPROMCache::TestAlterExCRC() const { return FLAG_ALTER_EX_ABSENT; }
+// Unframed, the alter-ex block is never tested: it holds the unit's own
+// configuration.  Framed, its CRC lies at block offset L (the capped length
+// that RecalcCRC seals with).
+unsigned short CEEPROMCache::TestAlterExCRC() const
+{
+    if (!m_pForm->bAlterExFramed) return FLAG_ALTER_EX_ABSENT;
+    const int n = GetEEPROMAlterExLength(0);
+    if (n == 0) return FLAG_ALTER_EX_ABSENT;
+    const unsigned short crc = CalculateAlterExCRC(m_aAlterImage, 0);
+    const unsigned stored = m_aAlterImage[kSecondBlock + n] << 8 | m_aAlterImage[kSecondBlock + n + 1];
+    return crc == stored ? 0 : FLAG_ALTER_EX_CRC;
+}
 
 unsigned short CEEPROMCache::SaveEEPROMContent()
 {
     const unsigned short flags =
         static_cast<unsigned short>(TestBasicCRC() | TestBasicExCRC() | TestAlterCRC() | TestAlterExCRC());
+    if (m_pForm->bCopyOnlyValid && (flags & FLAGS_CRC_WRONG))
+    {
+        std::memset(m_aBasicCache, ' ', HALF_SIZE);
+        std::memset(m_aAlterCache, ' ', kSecondBlock);
+        std::memset(m_aAlterCache + kSecondBlock, 0, HALF_SIZE - kSecondBlock);
+        return flags;
+    }
     std::memcpy(m_aBasicCache, m_aBasicImage, HALF_SIZE);
     std::memcpy(m_aAlterCache, m_aAlterImage, HALF_SIZE);
     return flags;
@@ -139,6 +181,9 @@ unsigned short CEEPROMCache::SaveEEPROMContent()
 
 void CEEPROMCache::RecalcCRC()
 {
+    // A framed alter-ex block is sealed at its offset L; an unused one keeps
+    // its length word 0.
+    const int nAlterEx = m_pForm->bAlterExFramed ? GetEEPROMAlterExLength(1) : kConstantLength;
     struct Seal
     {
         unsigned char* half;
@@ -149,10 +194,11 @@ void CEEPROMCache::RecalcCRC()
         {m_aBasicCache, 126, CalculateBasicCRC(m_aBasicCache)},
         {m_aBasicCache, 254, CalculateBasicExCRC(m_aBasicCache)},
         {m_aAlterCache, 126, CalculateAlterCRC(m_aAlterCache)},
-        {m_aAlterCache, 254, CalculateAlterExCRC(m_aAlterCache)},
+        {nAlterEx ? m_aAlterCache : nullptr, kSecondBlock + nAlterEx, CalculateAlterExCRC(m_aAlterCache, 1)},
     };
     for (const Seal& s : seals)
     {
+        if (s.half == nullptr) continue;
         s.half[s.crcAt] = static_cast<unsigned char>(s.crc >> 8);
         s.half[s.crcAt + 1] = static_cast<unsigned char>(s.crc);
     }

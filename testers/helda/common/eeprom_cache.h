@@ -17,7 +17,29 @@
 // (WriteDataPage), SaveEEPROMContent checks the image and copies it into the
 // working copy, the dialogs edit the working copy, RecalcCRC seals it and the
 // tester writes it.  Platform-neutral: also built natively.
+//
+// Two forms share the class, told apart by a row of _EEPROM_CACHE_FORM: the
+// HELDA and ZABLE testers' (the default) and the KAPRO-03 test library's
+// (g_Kapro03CacheForm, below).
 #pragma once
+
+// Where a form of the cache differs from the HELDA and ZABLE one.
+struct _EEPROM_CACHE_FORM
+{
+    unsigned char nRemainderAddress;  // parameter 20, the rest of the basic-ex block
+    unsigned char nRemainderLength;
+    // Basic, basic-ex and alter blocks of the constant length 126 (the
+    // CRC covers bytes 2 to 125) instead of the sums of their parameters.
+    int bConstantLengths;
+    // The alter-ex block is framed by its own length word (its CRC at
+    // block offset L over bytes 2 to L - 1) and tested; otherwise never
+    // tested and of the summed length.
+    int bAlterExFramed;
+    // SaveEEPROMContent copies the image into the working copy only when
+    // no CRC is wrong; otherwise it blanks the working copy (alter-ex
+    // block zeros).  Otherwise it always copies.
+    int bCopyOnlyValid;
+};
 
 class CEEPROMCache
 {
@@ -42,7 +64,9 @@ public:
         FLAGS_CRC_WRONG = 15
     };
 
-    CEEPROMCache();
+    // The form is not copied: it must outlive the cache (the forms below
+    // are constants).
+    explicit CEEPROMCache(const _EEPROM_CACHE_FORM* pForm = nullptr);
     virtual ~CEEPROMCache();
 
     unsigned char GetEEPROMParamAddress(unsigned char nIndex) const;
@@ -50,13 +74,20 @@ public:
     unsigned short GetEEPROMBasicLength() const;
     unsigned short GetEEPROMBasicExLength() const;
     unsigned short GetEEPROMAlterLength() const;
-    unsigned short GetEEPROMAlterExLength() const;
+    unsigned short GetEEPROMAlterExLength() const { return GetEEPROMAlterExLength(0); }
+    // The length of the alter-ex block, of the working copy (bEdit 1) or of
+    // the image.  A framed block: its length word, above 126 capped at 126,
+    // below 2 (no room for a CRC) 0, unused.
+    unsigned short GetEEPROMAlterExLength(int bEdit) const;
 
     static unsigned short CalculateCRC(const unsigned char* pData, unsigned long nCount);
     unsigned short CalculateBasicCRC(const unsigned char* pHalf) const;
     unsigned short CalculateBasicExCRC(const unsigned char* pHalf) const;
     unsigned short CalculateAlterCRC(const unsigned char* pHalf) const;
-    unsigned short CalculateAlterExCRC(const unsigned char* pHalf) const;
+    unsigned short CalculateAlterExCRC(const unsigned char* pHalf) const { return CalculateAlterExCRC(pHalf, 0); }
+    // bEdit says whose length word frames a framed block (0 for an unused
+    // one).
+    unsigned short CalculateAlterExCRC(const unsigned char* pHalf, int bEdit) const;
 
     unsigned short TestBasicCRC() const;
     unsigned short TestBasicExCRC() const;
@@ -92,6 +123,8 @@ public:
     static const unsigned char m_nEEPROMAlterExParamAddress[5];
     static const unsigned char m_nEEPROMAlterExParamLength[5];
 
+    const _EEPROM_CACHE_FORM& Form() const { return *m_pForm; }
+
 private:
     // Resolves an EEPROM address range to the working half and the offset in
     // it; null when the range does not lie within one half.
@@ -100,8 +133,15 @@ private:
     unsigned short TestBlock(const unsigned char* pHalf, int nStart, int nBlockLength, unsigned short nWrong,
                              unsigned short nAbsent) const;
 
+    const _EEPROM_CACHE_FORM* m_pForm;
     unsigned char m_aBasicImage[HALF_SIZE];
     unsigned char m_aBasicCache[HALF_SIZE];
     unsigned char m_aAlterImage[HALF_SIZE];
     unsigned char m_aAlterCache[HALF_SIZE];
 };
+
+// The HELDA and ZABLE form (the default) and the KAPRO-03 test library's:
+// parameter 20 at 160 with 94 bytes, constant block lengths, a framed
+// alter-ex block, and a working copy taken over only from a valid image.
+extern const _EEPROM_CACHE_FORM g_HeldaCacheForm;
+extern const _EEPROM_CACHE_FORM g_Kapro03CacheForm;

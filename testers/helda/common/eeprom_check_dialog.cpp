@@ -55,7 +55,10 @@ int CEEPROMCheckDialog::OnInitDialog()
 
 void CEEPROMCheckDialog::SetIcon(unsigned int nControl, unsigned int nIcon)
 {
-    HICON h = LoadIconA(static_cast<HINSTANCE>(m_hInstanceDLL), MAKEINTRESOURCEA(nIcon));
+    // At the icon's own size (16 x 16), not stretched to the system's icon
+    // size: the rows stand 14 units apart.
+    HICON h = static_cast<HICON>(
+        LoadImageA(static_cast<HINSTANCE>(m_hInstanceDLL), MAKEINTRESOURCEA(nIcon), IMAGE_ICON, 0, 0, LR_SHARED));
     SendDlgItemMessageA(static_cast<HWND>(m_hWnd), nControl, STM_SETICON, reinterpret_cast<WPARAM>(h), 0);
 }
 

@@ -93,11 +93,11 @@ void CKestrionRig::GetWriteTag(unsigned char* pTag) { ConfigWriteTag(*this, pTag
 
 // ---- requests ----
 
-int CKestrionRig::Exchange(int nLength, unsigned char nStation, int bReset)
+int CKestrionRig::Exchange(int nLength, unsigned char nStation, int bReset, int nFit, int nFitLength)
 {
     if (nLength <= 0) return 0;
-    const int n = m_pPortThread->PacedQuery(m_Comm.GetSendMessage(), nLength, m_Comm.GetReceiveMessage(),
-                                       m_Comm.GetReceiveMessageLength(), bReset);
+    const int n = m_pPortThread->QueryFitting(m_Comm.GetSendMessage(), nLength, m_Comm.GetReceiveMessage(),
+                                              m_Comm.GetReceiveMessageLength(), bReset, nFit, nFitLength);
     return m_Comm.CheckMessage(n, nStation) ? n : 0;
 }
 
@@ -127,7 +127,7 @@ char* CKestrionRig::GetProductName(void*, void* pPortName, unsigned int)
     int bConnected = 0;
     for (int r = 0; r < m_pRig->nConnectRounds && !bConnected; ++r)
         for (int k = 0; k < m_pRig->nConnectsPerRound && !bConnected; ++k)
-            bConnected = Exchange(m_Comm.Connect(kUnit), kUnit, k == 0) > 0;
+            bConnected = Exchange(m_Comm.Connect(kUnit), kUnit, k == 0, KESTRION_FIT_SHORT) > 0;
     if (!bConnected)
     {
         m_pPortThread->Disconnect();
@@ -135,7 +135,7 @@ char* CKestrionRig::GetProductName(void*, void* pPortName, unsigned int)
     }
     for (int i = 0; i < kIdentAttempts; ++i)
     {
-        if (Exchange(m_Comm.Ident(kUnit), kUnit, 0) <= 0) continue;
+        if (Exchange(m_Comm.Ident(kUnit), kUnit, 0, KESTRION_FIT_IDENT) <= 0) continue;
         int nData = 0;
         const unsigned char* pData = m_Comm.GetReceiveData(&nData);
         IdentProductName(pData, nData, m_szProduct, sizeof m_szProduct);
@@ -149,7 +149,7 @@ int CKestrionRig::ReadPage(unsigned short nAddress, int bReset)
 {
     for (int i = 0; i < kPageAttempts; ++i)
     {
-        if (Exchange(m_Comm.Readn(kUnit, kMemEEPROM, nAddress, kPage), kUnit, bReset) <= 0) continue;
+        if (Exchange(m_Comm.Readn(kUnit, kMemEEPROM, nAddress, kPage), kUnit, bReset, KESTRION_FIT_DATA, kPage) <= 0) continue;
         int nData = 0;
         const unsigned char* pData = m_Comm.GetReceiveData(&nData);
         if (nData != kPage) continue;
@@ -225,7 +225,8 @@ int CKestrionRig::WriteEEPROM()
     for (unsigned short nAddress = 0; nAddress < CEEPROMCache::EEPROM_SIZE;)
     {
         unsigned char* pPage = ReadEEPROMRandom(nAddress);
-        const int n = Exchange(m_Comm.Writen(kUnit, kMemEEPROM, nAddress, kWritePage, pPage), kUnit, bReset);
+        const int n = Exchange(m_Comm.Writen(kUnit, kMemEEPROM, nAddress, kWritePage, pPage), kUnit, bReset,
+                               KESTRION_FIT_ACK);
         if (n == 1)
         {
             bReset = 0;
@@ -251,7 +252,7 @@ int CKestrionRig::WriteConfig(unsigned short nAddress, unsigned char* pData, uns
     if (pData == nullptr || nCount == 0) return 0;
     for (int i = 0; i < kConfigAttempts; ++i)
     {
-        const int n = Exchange(m_Comm.Writen(kUnit, kMemConfig, nAddress, nCount, pData), kUnit, 0);
+        const int n = Exchange(m_Comm.Writen(kUnit, kMemConfig, nAddress, nCount, pData), kUnit, 0, KESTRION_FIT_ACK);
         int nData = -1;
         if (n == 1 && m_Comm.GetReceiveData(&nData) != nullptr && nData == 0)
         {
@@ -273,7 +274,7 @@ void CKestrionRig::DisconnectPort() { m_pPortThread->Disconnect(); }
 int CKestrionRig::IdentTest(unsigned char nStation)
 {
     if (nStation == kPC) m_Comm.SetAddress(kPCForTwo);
-    const int n = Exchange(m_Comm.Connect(nStation), nStation, 0);
+    const int n = Exchange(m_Comm.Connect(nStation), nStation, 0, KESTRION_FIT_SHORT);
     m_Comm.SetAddress(kPC);
     if (n == 6) return 1;
     if (m_pRig->nKind == KESTRION_RIG_ZABLE) ++m_nMeasure;
@@ -287,7 +288,8 @@ unsigned char* CKestrionRig::ReadMeasureBlock(unsigned char nStation, int* pLeng
 {
     if (nStation == kPC) m_Comm.SetAddress(kPCForTwo);
     const int n =
-        Exchange(m_Comm.Readn(nStation, kMemMeasure, 0, static_cast<unsigned char>(m_pRig->nMeasureSize)), nStation, 0);
+        Exchange(m_Comm.Readn(nStation, kMemMeasure, 0, static_cast<unsigned char>(m_pRig->nMeasureSize)), nStation, 0,
+                 KESTRION_FIT_DATA);
     m_Comm.SetAddress(kPC);
     if (n <= 0) return nullptr;
     return m_Comm.GetReceiveData(pLength);
@@ -432,7 +434,7 @@ int CKestrionRig::ClearEEPROM(void* hWnd, unsigned short)
     int nFailures = 0;
     for (unsigned short nAddress = 0; nAddress < CEEPROMCache::EEPROM_SIZE - 1;)
     {
-        if (Exchange(m_Comm.Writen(kUnit, kMemEEPROM, nAddress, kClearStep, aPattern), kUnit, 0) == 1)
+        if (Exchange(m_Comm.Writen(kUnit, kMemEEPROM, nAddress, kClearStep, aPattern), kUnit, 0, KESTRION_FIT_ACK) == 1)
         {
             nFailures = 0;
             nAddress = static_cast<unsigned short>(nAddress + kClearStep);

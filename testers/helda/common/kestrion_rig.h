@@ -126,9 +126,10 @@ public:
     virtual _TYPE_FILTER_STRUCT* GetFilterList() = 0;
 
 protected:
-    // A request already built in m_Comm (nLength bytes): the Query result
-    // checked for the station; 1 accepted.
-    int Exchange(int nLength, unsigned char nStation, int bReset);
+    // A request already built in m_Comm (nLength bytes): the answer that
+    // fits it (KESTRION_FIT_*, data length), checked for the station; its
+    // length, 0 for none.
+    int Exchange(int nLength, unsigned char nStation, int bReset, int nFit, int nFitLength = 0);
     int ReadPage(unsigned short nAddress, int bReset);
     // The line of every identification and EEPROM request: 38400 Bd, even.
     int LineCheck(DWORD nBefore, DWORD nAfter);

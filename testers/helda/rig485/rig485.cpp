@@ -70,13 +70,13 @@ int CKestrionRig485::Box(void* hWnd, const char* pText, unsigned int nStyle)
 
 void CKestrionRig485::UseOwnAddressFor(unsigned char nStation) { m_Comm.SetAddress(nStation == kPC ? kPCForTwo : kPC); }
 
-int CKestrionRig485::Exchange(int nLength, unsigned char nStation, int bReset)
+int CKestrionRig485::Exchange(int nLength, unsigned char nStation, int bReset, int nFit, int nFitLength)
 {
     int n = 0;
     if (nLength > 0)
     {
-        n = m_pPortThread->PacedQuery(m_Comm.GetSendMessage(), nLength, m_Comm.GetReceiveMessage(),
-                                 m_Comm.GetReceiveMessageLength(), bReset);
+        n = m_pPortThread->QueryFitting(m_Comm.GetSendMessage(), nLength, m_Comm.GetReceiveMessage(),
+                                        m_Comm.GetReceiveMessageLength(), bReset, nFit, nFitLength);
         if (!m_Comm.CheckMessage(n, nStation)) n = 0;
     }
     m_Comm.SetAddress(kPC);
@@ -121,13 +121,13 @@ char* CKestrionRig485::GetProductName(void* hWnd, void*, unsigned int nTest)
     for (int i = 0; i < kConnectAttempts && !bConnected; ++i)
     {
         UseOwnAddressFor(nStation);
-        bConnected = Exchange(m_Comm.Connect(nStation), nStation, 1) > 0;
+        bConnected = Exchange(m_Comm.Connect(nStation), nStation, 1, KESTRION_FIT_SHORT) > 0;
     }
     if (bConnected)
         for (int i = 0; i < kIdentAttempts; ++i)
         {
             UseOwnAddressFor(nStation);
-            if (Exchange(m_Comm.Ident(nStation), nStation, 0) <= 0) continue;
+            if (Exchange(m_Comm.Ident(nStation), nStation, 0, KESTRION_FIT_IDENT) <= 0) continue;
             int nData = 0;
             const unsigned char* pData = m_Comm.GetReceiveData(&nData);
             if (pData == nullptr) break;
@@ -146,7 +146,8 @@ unsigned char* CKestrionRig485::ReadUserConfig()
     for (int i = 0; i < kConfigAttempts; ++i)
     {
         UseOwnAddressFor(nStation);
-        if (Exchange(m_Comm.Readn(nStation, kMemConfig, 0, static_cast<unsigned char>(nSize)), nStation, 0) <= 0)
+        if (Exchange(m_Comm.Readn(nStation, kMemConfig, 0, static_cast<unsigned char>(nSize)), nStation, 0,
+                     KESTRION_FIT_DATA, nSize) <= 0)
             continue;
         int nData = 0;
         const unsigned char* pData = m_Comm.GetReceiveData(&nData);
@@ -167,7 +168,7 @@ int CKestrionRig485::WriteConfig(unsigned short nOffset, unsigned char* pData, u
     for (int i = 0; i < kConfigAttempts; ++i)
     {
         UseOwnAddressFor(nStation);
-        const int n = Exchange(m_Comm.Writen(nStation, kMemConfig, nOffset, nLength, pData), nStation, 0);
+        const int n = Exchange(m_Comm.Writen(nStation, kMemConfig, nOffset, nLength, pData), nStation, 0, KESTRION_FIT_ACK);
         int nData = -1;
         if (n == kShortAck && m_Comm.GetReceiveData(&nData) != nullptr && nData == 0) return 1;
     }
@@ -183,7 +184,7 @@ int CKestrionRig485::Reconnect(int nBaud, unsigned char nParity)
 int CKestrionRig485::IdentTest(unsigned char nStation)
 {
     UseOwnAddressFor(nStation);
-    const int n = Exchange(m_Comm.Connect(nStation), nStation, 0);
+    const int n = Exchange(m_Comm.Connect(nStation), nStation, 0, KESTRION_FIT_SHORT);
     int nData = 0;
     return n == kShortFrame && m_Comm.GetReceiveData(&nData) != nullptr;
 }
@@ -192,7 +193,8 @@ unsigned char* CKestrionRig485::ReadMeasureBlock(unsigned char nStation, int* pL
 {
     UseOwnAddressFor(nStation);
     const int n =
-        Exchange(m_Comm.Readn(nStation, kMemMeasure, 0, static_cast<unsigned char>(m_pRig->nMeasureSize)), nStation, 0);
+        Exchange(m_Comm.Readn(nStation, kMemMeasure, 0, static_cast<unsigned char>(m_pRig->nMeasureSize)), nStation, 0,
+                 KESTRION_FIT_DATA);
     unsigned char* pData = n > 0 ? m_Comm.GetReceiveData(pLength) : nullptr;
     if (pData == nullptr && m_pRig->bResetUntilMeasured && m_bMeasured != 1) m_pPortThread->SoftReset();
     return pData;

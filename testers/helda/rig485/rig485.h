@@ -84,9 +84,10 @@ public:
     int Box(void* hWnd, const char* pText, unsigned int nStyle);
 
 protected:
-    // A request already built in m_Comm: the Query length when CheckMessage
-    // accepts it for the station, else 0.
-    int Exchange(int nLength, unsigned char nStation, int bReset);
+    // A request already built in m_Comm: the length of the answer that fits
+    // it (KESTRION_FIT_*, data length) when CheckMessage accepts it for the
+    // station, else 0.
+    int Exchange(int nLength, unsigned char nStation, int bReset, int nFit, int nFitLength = 0);
     // The own address toward a station (1 toward station 2).
     void UseOwnAddressFor(unsigned char nStation);
     unsigned char* ReadMeasureBlock(unsigned char nStation, int* pLength);

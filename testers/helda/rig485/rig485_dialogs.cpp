@@ -460,11 +460,11 @@ private:
         static_cast<CScanDialog485*>(pThis)->Scan();
         return 0;
     }
-    int Request(int nLength, unsigned char nStation)
+    int Request(int nLength, unsigned char nStation, int nFit)
     {
         CKestrionCommPortThread* pPort = m_pTester->GetPortThread();
-        const int n = pPort->PacedQuery(m_Comm.GetSendMessage(), nLength, m_Comm.GetReceiveMessage(),
-                                   m_Comm.GetReceiveMessageLength(), 0);
+        const int n = pPort->QueryFitting(m_Comm.GetSendMessage(), nLength, m_Comm.GetReceiveMessage(),
+                                          m_Comm.GetReceiveMessageLength(), 0, nFit, 0);
         // The answer goes to the own address of the request: check it first.
         const int nAccepted = m_Comm.CheckMessage(n, nStation) ? n : 0;
         m_Comm.SetAddress(kPC);
@@ -477,7 +477,7 @@ private:
             ::SendMessageA(m_hProgress, PBM_SETPOS, static_cast<WPARAM>((nStation - m_nFrom) * 2 + k), 0);
             if (!Running()) return 0;
             m_Comm.SetAddress(nStation == kPC ? kPCForTwo : kPC);
-            if (Request(m_Comm.Connect(nStation), nStation) > 0) return 1;
+            if (Request(m_Comm.Connect(nStation), nStation, KESTRION_FIT_SHORT) > 0) return 1;
         }
         return 0;
     }
@@ -486,7 +486,7 @@ private:
         for (int k = 0; k < kScanIdents && Running(); ++k)
         {
             m_Comm.SetAddress(nStation == kPC ? kPCForTwo : kPC);
-            if (Request(m_Comm.Ident(nStation), nStation) <= 0) continue;
+            if (Request(m_Comm.Ident(nStation), nStation, KESTRION_FIT_IDENT) <= 0) continue;
             int nData = 0;
             const unsigned char* pData = m_Comm.GetReceiveData(&nData);
             if (pData == nullptr) return;

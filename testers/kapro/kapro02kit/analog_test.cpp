@@ -47,8 +47,6 @@ const _KAPRO_LOAD_STEPS kAnalogSteps = {"SUD\n", 0, nullptr, "G:720000\n"};
 const int kNotLoaded = 1000;  // a run of Do again: the program runs already
 const char kNotNeeded[] = "Není potřeba";
 const char kInitError[] = "Chyba (%d) inicializace DA";
-// A port server that refuses reads at once is not asked again at once.
-const DWORD kRefusedPauseMs = 50;
 
 }  // namespace
 
@@ -154,8 +152,9 @@ void CADTestThread::RunSteps()
             Pass();
             break;
         }
-        const int n = Query(nullptr, 0, reinterpret_cast<unsigned char*>(m_aRead), sizeof m_aRead - 1, 1);
-        if (n < 0) Sleep(kRefusedPauseMs);
+        // A port server that answers at once without bytes (refused, its
+        // port gone) is not asked again at once.
+        const int n = PacedQuery(nullptr, 0, reinterpret_cast<unsigned char*>(m_aRead), sizeof m_aRead - 1);
         if (n <= 0) continue;
         m_aRead[n] = 0;
         for (int i = 0; i < n && m_aRead[i]; ++i)

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "testers/frame/frameexports.h"
 #include "testers/kapro/kapro03kit/kapro03kit_res.h"
@@ -125,7 +126,15 @@ class CAlternateIODialog : public CIODialogOf<CAlternateIOThread, g_AlternateIOD
     using CIODialogOf::CIODialogOf;
 };
 
-CKapro03Kit::CKapro03Kit(void* hInstance) : CTestFrame(hInstance) {}
+unsigned char CKapro03Kit::m_sKAPRO[KAPRO03_FTDI_SIZE];
+
+CKapro03Kit::CKapro03Kit(void* hInstance) : CTestFrame(hInstance), m_EEPROMCache(&g_Kapro03CacheForm)
+{
+    KaproDefaultFtdi(m_sKAPRO);
+    std::memset(m_byReadImage, 0, sizeof m_byReadImage);
+    std::memset(m_byWriteImage, 0, sizeof m_byWriteImage);
+    std::memset(m_byAnswer, 0, sizeof m_byAnswer);
+}
 
 CKapro03Kit::~CKapro03Kit() = default;
 

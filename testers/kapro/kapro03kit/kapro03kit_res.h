@@ -80,3 +80,24 @@
 #define IDC_ETH_SOCKET_ICON 32906
 #define IDC_ETH_CONNECT_ICON 32907
 #define IDC_ETH_PAGE_ICON 32908
+
+// The EEPROM tools: data view, check, write, check help, type filter.
+#define IDD_K03_EEPROM_DATA 2035
+#define IDD_K03_EEPROM_CHECK 2036
+#define IDD_K03_EEPROM_WRITE 2037
+#define IDD_K03_EEPROM_HELP 2038
+#define IDI_K03_UNUSED 2039
+#define IDD_K03_TYPE_FILTER 2040
+
+#define IDC_CHK_SHOW 32840
+#define IDC_CHK_STATUS 32841
+#define IDC_CHK_LABEL0 32842  // five labels, 32842 to 32846
+#define IDC_CHK_OK 32847
+#define IDC_CHK_REPAIR 32848
+#define IDC_CHK_ICON0 32849  // five icons: test, read, FTDI, basic CRC, extended CRC
+#define IDC_CHK_HELP 32854
+
+#define IDC_HELP_TEXT0 32990  // five legend lines
+#define IDC_HELP_ICON0 32995
+
+#define IDC_DATA_OK 32823

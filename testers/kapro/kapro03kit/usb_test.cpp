@@ -49,10 +49,11 @@ const unsigned int kRows[] = {IDC_USB_ADDRESS_VALUE, IDC_USB_RESTART_VALUE, IDC_
 }  // namespace
 
 // A close during the address wait asks whether to break it off: the wait
-// has no end of its own while the switch is elsewhere.
+// has no end of its own while the switch is elsewhere.  Otherwise a close
+// while the test runs is refused.
 extern const _KAPRO_DIALOG g_USBDialog = {
     IDD_K03_USB, kTexts,  FrameCount(kTexts), kRows, FrameCount(kRows), "-----", 0, IDC_USB_AGAIN, IDC_USB_OK, 5, 1,
-    1,           kModule, IDI_K03_IDLE,
+    KAPRO_CLOSE_ASKS_WHILE_WAITING, kModule, IDI_K03_IDLE,
 };
 
 extern const _TESTER_PORT_DIALOG g_USBPortDialog = {
@@ -114,15 +115,18 @@ int CUSBThread::CheckAddress()
 {
     SetState(IDC_USB_ADDRESS_ICON, KAPRO_STATE_RUNNING);
     int r;
+    InterlockedExchange(&m_bWaiting, 1);
     while ((r = ReadAddress()) == 0)
     {
         // The operator gave up waiting (the close box, answered Yes).
         if (IsBreak())
         {
+            InterlockedExchange(&m_bWaiting, 0);
             SetState(IDC_USB_ADDRESS_ICON, KAPRO_STATE_FAILED);
             return 0;
         }
     }
+    InterlockedExchange(&m_bWaiting, 0);
     if (r < 0)
     {
         RowFailed(IDC_USB_ADDRESS_VALUE, IDC_USB_ADDRESS_ICON, MSG_ADDRESS_ERROR, r);

@@ -16,10 +16,13 @@ const DWORD kRestartLimitMs = 5000;
 int CUserProgramWorker::StartUserProgram()
 {
     const DWORD start = GetTickCount();
-    Tester()->Send(kRestart);
-    Sleep(kRestartPauseMs);
-    m_Banner.Clear();
     unsigned char* buffer = m_Scanner.ReceiveBuffer();
+    // The command with its read; a banner that comes with it counts.
+    const int first = Query(reinterpret_cast<const unsigned char*>(kRestart), static_cast<int>(sizeof kRestart - 1),
+                            buffer, KAPRO_RECEIVE_SIZE, 1);
+    m_Banner.Clear();
+    if (first > 0) m_Banner.Append(buffer, first);
+    Sleep(kRestartPauseMs);
     for (;;)
     {
         // The banner is raw text, and may come in pieces.

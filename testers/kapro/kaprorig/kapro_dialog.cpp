@@ -24,6 +24,7 @@ CKaproWorker::CKaproWorker()
       m_nStep(0),
       m_nCycle(0),
       m_bBreak(0),
+      m_bWaiting(0),
       m_sText(kStringRoom),
       m_sScratch(kStringRoom),
       m_pTable(nullptr)
@@ -88,7 +89,10 @@ void CKaproWorker::HandBack()
     const unsigned int buttons[] = {t.nOk, t.nBack, t.nAgain};
     for (unsigned int id : buttons)
         if (id) CMyDialog::EnableDialogItem(Window(), id, 1);
-    CMyDialog::SetDialogItemFocus(Window(), t.nOk);
+    // The focus is the dialog's thread's: this thread asks the dialog to move
+    // it to OK (a focus set from here would not take).
+    HWND ok = ::GetDlgItem(Window(), static_cast<int>(t.nOk));
+    if (ok) SendMessageA(Window(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(ok), TRUE);
     // Forward and back again: OK ends up focused as the default button.
     SendMessageA(Window(), WM_NEXTDLGCTL, 0, 0);
     SendMessageA(Window(), WM_NEXTDLGCTL, 1, 0);
@@ -159,6 +163,7 @@ void CKaproTestDialog::StartWorker()
     m_Worker.SetTable(&m_Table);
     m_Worker.m_nCycle = 1;
     m_Worker.m_bBreak = 0;
+    m_Worker.m_bWaiting = 0;
     m_Worker.SetParam(m_pPortThread, GetSafeHandle(), m_pTester, nullptr);
     m_Worker.StartThread(0);
 }
@@ -207,7 +212,8 @@ int CKaproTestDialog::OnClose()
 {
     if (!m_Worker.IsRunning()) return CMyDialog::OnClose();
     if (!m_pTester) return 1;
-    if (m_Table.bCloseAsks)
+    if (m_Table.bCloseAsks == KAPRO_CLOSE_ASKS ||
+        (m_Table.bCloseAsks == KAPRO_CLOSE_ASKS_WHILE_WAITING && m_Worker.m_bWaiting))
     {
         if (MessageBoxA(m_pTester->GetMessageA(KAPRO_MSG_BREAK_QUESTION), m_Table.pCaption,
                         MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES)

@@ -56,9 +56,19 @@ struct _KAPRO_DIALOG
     unsigned int nOk;
     unsigned char nStepTarget;  // 0: the test counts no steps (OK ends with 1)
     int bAutoClose;             // ends itself 1000 ms after a passed run of an automatic full test
-    int bCloseAsks;             // a close during a run asks message 21 instead of refusing
+    int bCloseAsks;             // KAPRO_CLOSE_*: what a close during a run does
     const char* pCaption;       // caption of the dialog's message boxes
     unsigned int nFirstIcon;    // the library's four state icons, in the order of KAPRO_STATE_*
+};
+
+// A close while the worker runs: message 20 and the dialog stays, or the
+// question 21 whose Yes breaks off the worker's wait (throughout, or only
+// while the worker waits for the operator).
+enum
+{
+    KAPRO_CLOSE_REFUSED = 0,
+    KAPRO_CLOSE_ASKS = 1,
+    KAPRO_CLOSE_ASKS_WHILE_WAITING = 2,
 };
 
 // The state of a row, shown by one of its library's four icons (KaproRig's
@@ -101,6 +111,7 @@ public:
     volatile unsigned char m_nStep;
     volatile LONG m_nCycle;  // 1: one cycle; a looping worker goes on while 0
     volatile LONG m_bBreak;  // the operator asked to break off a wait
+    volatile LONG m_bWaiting;  // the worker waits for the operator (KAPRO_CLOSE_ASKS_WHILE_WAITING)
     CDynString m_sText;      // the text being built for a row
     CDynString m_sScratch;   // free for the test's own use
 

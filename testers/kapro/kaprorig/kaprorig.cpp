@@ -165,8 +165,25 @@ int CKaproRig::BindPort(const char* pPort)
     return m_pPortThread->GetReady();
 }
 
+namespace {
+volatile LONG g_nBusyThread = 0;
+}  // namespace
+
+void CKaproRig::SetBusyThread(unsigned long nThreadId)
+{
+    InterlockedExchange(&g_nBusyThread, static_cast<LONG>(nThreadId));
+}
+
+unsigned long CKaproRig::BusyThread() { return static_cast<unsigned long>(InterlockedCompareExchange(&g_nBusyThread, 0, 0)); }
+
 char* CKaproRig::GetProductName(void* hWnd, void* pPortName, unsigned int nTest)
 {
+    const unsigned long busy = BusyThread();
+    if (busy != 0 && busy != GetCurrentThreadId())
+    {
+        SendTestResult(hWnd, KAPRO_BUSY_TEXT, nullptr, 1, RESULT_INFO, 0);
+        return g_szNoTest;
+    }
     CStartDialog dialog(hWnd, GetKAPRODLLInstance());
     // Without a port, the one of the last identification, at first COM1.
     const char* port = static_cast<const char*>(pPortName);

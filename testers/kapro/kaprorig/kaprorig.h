@@ -29,6 +29,8 @@ class CKaproTestDialog;
 
 #define KAPRO_TESTER_ID 20555  // "KP"
 #define KAPRO_BASE_MODULE "Základní testy pro TA"
+// The line of a start refused while a download goes on.
+#define KAPRO_BUSY_TEXT "Během nahrávání nelze dělat nic dalšího"
 
 // Result codes of the family's test dialogs.
 enum
@@ -224,6 +226,15 @@ public:
 
     // Stops the port server's worker before the library goes.
     static void StopWorkers();
+
+    // The busy mark: a test library whose operation goes on on a thread of
+    // its own after Test returned (the KAPRO-03 EEPROM writer's download)
+    // sets its thread id here, and clears it (0) as the thread ends.  While
+    // it is set, GetProductName on any other thread writes "Během nahrávání
+    // nelze dělat nic dalšího" and answers "notest": nothing else may use
+    // the port meanwhile.
+    static void SetBusyThread(unsigned long nThreadId);
+    static unsigned long BusyThread();
 
     static CCommPortThread m_hPortThread;
 

@@ -4,6 +4,8 @@
 
 namespace {
 
+const int kCtrlZ = 0x1A;
+
 // Smallest byte count of each accepted type: the address and the checksum.
 int MinimumCount(char type)
 {
@@ -95,7 +97,8 @@ const char* SRecordReasonText(int nReason)
     }
 }
 
-CSRecordFile::CSRecordFile() : m_pFile(nullptr), m_nLength(0), m_nBadLine(0), m_nBadReason(SRECORD_REASON_NONE)
+CSRecordFile::CSRecordFile()
+    : m_pFile(nullptr), m_nLength(0), m_nBadLine(0), m_nBadReason(SRECORD_REASON_NONE), m_bEnded(0)
 {
     m_szLine[0] = 0;
 }
@@ -114,8 +117,14 @@ int CSRecordFile::Open(const char* pPath)
         const long n = std::ftell(m_pFile);
         if (n > 0) m_nLength = n;
     }
-    std::rewind(m_pFile);
+    Rewind();
     return SRECORD_OK;
+}
+
+void CSRecordFile::Rewind()
+{
+    std::rewind(m_pFile);
+    m_bEnded = 0;
 }
 
 void CSRecordFile::Close()
@@ -129,8 +138,23 @@ int CSRecordFile::ReadLine(int* pLength, int* pRaw)
     int n = 0;
     int c = 0;
     int tooLong = 0;
-    while ((c = std::fgetc(m_pFile)) != EOF)
+    // Read as the text mode of the download reads: CR LF comes as LF, and a
+    // Ctrl-Z (0x1A) ends the file.
+    while (!m_bEnded && (c = std::fgetc(m_pFile)) != EOF)
     {
+        if (c == kCtrlZ)
+        {
+            m_bEnded = 1;
+            break;
+        }
+        if (c == '\r')
+        {
+            const int next = std::fgetc(m_pFile);
+            if (next == '\n')
+                c = next;
+            else if (next != EOF)
+                std::ungetc(next, m_pFile);
+        }
         if (n < static_cast<int>(sizeof m_szLine) - 1)
             m_szLine[n++] = static_cast<char>(c);
         else
@@ -138,11 +162,10 @@ int CSRecordFile::ReadLine(int* pLength, int* pRaw)
         if (c == '\n') break;
     }
     m_szLine[n] = 0;
-    if (c == EOF && n == 0 && !tooLong) return 0;
+    if (n == 0 && !tooLong) return 0;
     *pRaw = n;
     int length = n;
     if (length > 0 && m_szLine[length - 1] == '\n') --length;
-    if (length > 0 && m_szLine[length - 1] == '\r') --length;
     *pLength = length;
     return tooLong || length > SRECORD_LINE_MAX ? -1 : 1;
 }
@@ -152,7 +175,7 @@ int CSRecordFile::Check()
     m_nBadLine = 0;
     m_nBadReason = SRECORD_REASON_NONE;
     if (!m_pFile) return SRECORD_NOT_OPENED;
-    std::rewind(m_pFile);
+    Rewind();
     int line = 0;
     int ended = 0;
     int result = SRECORD_OK;
@@ -180,7 +203,7 @@ int CSRecordFile::Check()
         m_nBadReason = SRECORD_REASON_NO_END;
         result = SRECORD_NO_END;
     }
-    std::rewind(m_pFile);
+    Rewind();
     return result;
 }
 

@@ -4,7 +4,9 @@
 // A line is "S", the type digit, the byte count as two hex digits (address,
 // data and checksum bytes), then 2 x count hex digits: the address, the
 // data, the checksum (the ones' complement of the sum of count, address and
-// data bytes).  The line ends with LF or CR LF.
+// data bytes).  The line ends with LF or CR LF; the file is read as a text
+// file is: a CR before LF is not part of the line, and a Ctrl-Z (0x1A)
+// ends the file.
 //
 // Only S2 (data, 24-bit address) and S8 (end record) are used; S0 (header)
 // and S5/S6 (record counts) are checked and skipped; any other type is
@@ -95,19 +97,21 @@ public:
     // The next line after a successful Check: 1 with rec filled, 0 at the
     // end (or when a line no longer reads as it did).
     int Next(_SRECORD* pRecord);
-    // The line that Next read last, as it stands in the file, its end
-    // included (the end record goes to the unit so).
+    // The line that Next read last as text reads it: its LF included, a CR
+    // before it left out (the end record goes to the unit so).
     const char* RawLine() const { return m_szLine; }
 
 private:
-    // Reads one line with its end into m_szLine: its length without the end
+    // Reads one line with its LF into m_szLine: its length without the LF
     // in *pLength, with it in *pRaw.  1 read, 0 end of file, -1 longer than
     // any record line (the rest of it is skipped).
     int ReadLine(int* pLength, int* pRaw);
+    void Rewind();
 
     std::FILE* m_pFile;
     long m_nLength;
     int m_nBadLine;
     int m_nBadReason;
+    int m_bEnded;  // a Ctrl-Z was read
     char m_szLine[SRECORD_LINE_MAX + 3];
 };

@@ -49,7 +49,7 @@ extern const _TESTER_FRAME_TABLE g_QueldModbusRigTable = {
     IDB_QMR_TOOLBAR,
     IDS_QMR_MENU,
     IDS_QMR_TOOLTIP,
-    {TESTER_PORT_KEEP_GOING, IDD_QMR_PORT, IDC_QMR_PORT_BASE, "19200", "8", "Žádná (NO)", IDI_QMR_INFO,
+    {TESTER_PORT_REFUSE, IDD_QMR_PORT, IDC_QMR_PORT_BASE, "19200", "8", "Žádná (NO)", IDI_QMR_INFO,
      IDI_QMR_INFO_HOT, 3, 1, 2, kModuleName, nullptr},
     {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), kTooltips,
      FrameCount(kTooltips)},

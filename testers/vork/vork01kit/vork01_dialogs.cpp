@@ -317,6 +317,14 @@ bool CSetupVORKDialog::CheckValues(vork01::ScriptSettings* s)
         EditRange();
         return false;
     }
+    // The estimate of the fields as shown; the composed script is counted
+    // too once it is built.
+    if (vork01::ScriptLengthEstimate(IsDlgButtonChecked(IDC_SETUP_CHECKSUM) == BST_CHECKED, s->ranges, s->init,
+                                     s->watchdogState) >= vork01::kScriptLimit)
+    {
+        Warn(kTooLong, 0, MB_ICONSTOP);
+        return false;
+    }
     const unsigned long address = ReadNumber(FieldText(IDC_SETUP_ADDRESS));
     if (address > kMaxAddress)
     {

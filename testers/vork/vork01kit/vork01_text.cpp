@@ -515,6 +515,12 @@ std::string ComposeScript(const ScriptSettings& s, bool* error)
 
 int ScriptLength(const std::string& script) { return static_cast<int>(script.size()); }
 
+int ScriptLengthEstimate(bool bChecksum, const std::string& ranges, const std::string& init,
+                         const std::string& watchdogState)
+{
+    return (bChecksum ? 30 : 26) + static_cast<int>(ranges.size() + watchdogState.size()) + (init.empty() ? 0 : 2);
+}
+
 namespace {
 
 // True for the records the dialog's own fields write: the parameters, the
@@ -523,7 +529,7 @@ bool FieldRecord(const std::string& r, bool* parameterSeen)
 {
     const char lead = At(r, 0), fourth = At(r, 3);
     if (lead == '%' && (fourth == 'W' || fourth == 'R')) return true;
-    if (lead == '#' && (fourth == 'L' || fourth == 'S')) return true;
+    if (lead == '#' && (fourth == 'L' || fourth == 'S' || fourth == 'R')) return true;
     if (lead == '%' && !*parameterSeen)
     {
         *parameterSeen = true;
@@ -540,13 +546,16 @@ void SplitStoredScript(const std::string& script, std::string* init, std::string
     watchdogState->clear();
     bool afterWatchdog = false, parameterSeen = false;
     size_t from = 0;
-    while (from < script.size() && script[from] != kEndOfUpload)
+    for (;;)
     {
+        // A module may end its records with CR LF: white space before a
+        // record is no part of it, and the "!" after it ends the script.
+        from = script.find_first_not_of(" \t\r\n", from);
+        if (from == std::string::npos || script[from] == kEndOfUpload) break;
         size_t cr = script.find(kCr, from);
         if (cr == std::string::npos) break;  // a cut record is nobody's
         const std::string r = script.substr(from, cr - from);
         from = cr + 1;
-        if (r.empty()) continue;
         if (!afterWatchdog && At(r, 0) == '$' && At(r, 3) == 'E')
         {
             afterWatchdog = true;

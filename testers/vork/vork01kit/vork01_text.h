@@ -149,6 +149,11 @@ struct ScriptSettings
 std::string ComposeScript(const ScriptSettings& s, bool* error);
 // The script's length as the module counts it ("!" included).
 int ScriptLength(const std::string& script);
+// The estimate the setup checks first: 26 (30 with the checksum), the range
+// and after-watchdog texts as shown (a "<CR>" counts four), and 2 for a
+// further initialisation that is not empty.
+int ScriptLengthEstimate(bool bChecksum, const std::string& ranges, const std::string& init,
+                         const std::string& watchdogState);
 // The stored script's records that no field generates, as field texts: those
 // before a "$AAE" record go to the other initialisation, those after it to
 // the after-watchdog state.

@@ -53,8 +53,8 @@ int CVork01Kit::TestModule(void* hWnd)
     TitleLine(hWnd, GetMessageA(VORK01_MSG_TEST_TITLE));
     if (vork01::FirmwareDate(GetTypeVersion()) <= vork01::kOldFirmwareLast)
     {
+        // The line alone: the module is sent nothing.
         TextLine(hWnd, GetMessageA(VORK01_MSG_TEST_UNSUPPORTED), RESULT_ERROR);
-        LeaveServiceMode();
         return VORK_DONE;
     }
     CTestDialog dlg(this, hWnd);

@@ -135,7 +135,7 @@ std::string OwnCommand(CCommandDialog& builder, unsigned int nId, unsigned addre
         case IDC_BUILDER_VALUE: return Ask<COutputCommandDialog>(builder, address, bChecksum);
         case IDC_BUILDER_COUNTERS:
         {
-            CCounterModeDialog dlg(static_cast<CVork02Kit*>(builder.GetTester()), builder.GetSafeHandle());
+            CCounterModeDialog dlg(static_cast<CVorkRig*>(builder.GetTester()), builder.GetSafeHandle());
             dlg.SetParams(static_cast<unsigned char>(address), bChecksum, std::string());
             return dlg.Show(-1) == VORK02_DIALOG_OK ? dlg.GetCommand() : std::string();
         }

@@ -3,50 +3,13 @@
 #include <windows.h>
 
 #include <cstdlib>
-#include <cstring>
 
-#include "testers/serialascii/ascii_protocol.h"
 #include "testers/vork/builder/command_dialog.h"
 #include "testers/vork/vork02kit/resource.h"
 #include "testers/vork/vork02kit/vork02kit.h"
 #include "testers/vork/vorkrig/vork_eeprom.h"
 
 namespace {
-
-// The controls of the online configuration (the offline editor's fields
-// take these ids once open).
-enum
-{
-    IDC_SETUP_CHECKSUM = 32770,
-    IDC_SETUP_NO_ANSWER = 32771,
-    IDC_SETUP_USE_WATCHDOG = 32772,
-    IDC_SETUP_VERSION = 32773,
-    IDC_SETUP_MODULE = 32774,
-    IDC_SETUP_BAUD = 32775,
-    IDC_SETUP_PARITY = 32776,
-    IDC_SETUP_WATCHDOG = 32777,
-    IDC_SETUP_DELAY = 32778,
-    IDC_SETUP_ADDRESS = 32779,
-    IDC_SETUP_SET = 32780,
-    IDC_SETUP_AFTER_WATCHDOG = 32781,
-    IDC_SETUP_EDIT_AFTER_WATCHDOG = 32782,
-    IDC_SETUP_INIT = 32783,
-    IDC_SETUP_EDIT_INIT = 32784,
-    IDC_SETUP_OUTPUT_Y0 = 32785,
-    IDC_SETUP_COUNTERS = 32789,
-    IDC_SETUP_EDIT_COUNTERS = 32790,
-};
-
-// The value fields of the configuration view.
-enum
-{
-    IDC_VIEW_ADDRESS = 32875,
-    IDC_VIEW_BAUD = 32876,
-    IDC_VIEW_PARITY = 32877,
-    IDC_VIEW_DELAY = 32878,
-    IDC_VIEW_WATCHDOG = 32879,
-    IDC_VIEW_CHECKSUM = 32881,
-};
 
 // The counter modes, input n: edge list 32885 + 3n, high width after it,
 // low width after that.
@@ -56,396 +19,85 @@ enum
     IDC_COUNTER_SET = 32897,
 };
 
-const char kBoxCaption[] = "VORK-02";
-const char* const kBauds[] = {"300", "600", "1200", "2400", "4800", "9600", "19200", "38400", "57600"};
-const char* const kParities[] = {"Žádná (no)", "Lichá (odd)", "Sudá (even)"};
-const int kParityOdd = 1, kParityEven = 2;
-const unsigned kDefaultDelay = 10;
-const unsigned kMaxAddress = 255, kMaxDelay = 254, kMaxWatchdog = 65535;
-const DWORD kUploadPauseMs = 250;  // before and after the closing "!"
-
-// Numbers are read as unsigned decimals; a text that is no number reads 0.
-unsigned long ReadNumber(const std::string& text) { return strtoul(text.c_str(), nullptr, 10); }
-
-// A field's commands walked on the model from the state it holds; an empty
-// field has no record to fail.
-bool ParsesOn(CVORK_EEPROM& model, const std::string& field)
-{
-    if (field.empty()) return true;
-    model.SaveEEPROM(builder::MarkToCr(field).c_str());
-    return model.Parse(VORK_TYPE_02) != 0;
-}
-
 int CounterEdgeId(int n) { return IDC_COUNTER_EDGE_FIRST + 3 * n; }
 int CounterHighId(int n) { return CounterEdgeId(n) + 1; }
 int CounterLowId(int n) { return CounterEdgeId(n) + 2; }
 
-}  // namespace
+unsigned long ReadNumber(const std::string& text) { return strtoul(text.c_str(), nullptr, 10); }
 
-CVork02Dialog::CVork02Dialog(unsigned int nTemplate, CVork02Kit* pKit, void* hOwner)
-    : CMyDialog(nTemplate, nullptr, hOwner), m_pKit(pKit), m_nTemplate(nTemplate)
-{}
-
-CVork02Dialog::~CVork02Dialog() = default;
-
-int CVork02Dialog::ShowModalDialog() { return ShowModalFromModule(m_pKit->GetKitInstance()); }
-
-int CVork02Dialog::OnInitDialog()
+// The counter modes of a parsed script.
+std::string CounterText(CVORK_EEPROM& model, unsigned address, bool bChecksum)
 {
-    // Every control the built-in table lists for the template: the language
-    // file may name each of them.
-    const _TESTER_TEXT_TABLE& t = g_Vork02KitTable.sTexts;
-    SetWindowTextA(m_pKit->GetDialogName(m_nTemplate));
-    for (int i = 0; i < t.nControls; ++i)
-        if (t.pControls[i].nDialog == m_nTemplate)
-            SetDlgItemTextA(t.pControls[i].nControl,
-                            m_pKit->GetDialogControlName(m_nTemplate, t.pControls[i].nControl));
-    return 1;
-}
-
-void CVork02Dialog::Warn(const char* pText, unsigned int nField, unsigned int nIcon)
-{
-    ::MessageBoxA(static_cast<HWND>(m_hWnd), pText ? pText : "", kBoxCaption, MB_OK | nIcon);
-    if (!nField) return;
-    SetDialogItemFocus(nField);
-    SendDlgItemMessageA(static_cast<HWND>(m_hWnd), nField, EM_SETSEL, 0, -1);
-}
-
-std::string CVork02Dialog::FieldText(unsigned int nId)
-{
-    std::string s(static_cast<size_t>(GetDialogItemTextLength(nId)) + 1, '\0');
-    s.resize(static_cast<size_t>(GetDlgItemTextA(nId, &s[0], static_cast<int>(s.size()))));
-    return s;
-}
-
-// ---- the online configuration ----
-
-CSetupVORKDialog::CSetupVORKDialog(CVork02Kit* pKit, void* hOwner) : CVork02Dialog(IDD_VORK02_SETUP, pKit, hOwner) {}
-
-CSetupVORKDialog::CSetupVORKDialog(unsigned int nTemplate, CVork02Kit* pKit, void* hOwner)
-    : CVork02Dialog(nTemplate, pKit, hOwner)
-{}
-
-CSetupVORKDialog::~CSetupVORKDialog() = default;
-
-void CSetupVORKDialog::FillLists()
-{
-    for (const char* b : kBauds)
-        SendDlgItemMessageA(static_cast<HWND>(m_hWnd), IDC_SETUP_BAUD, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(b));
-    for (const char* p : kParities)
-        SendDlgItemMessageA(static_cast<HWND>(m_hWnd), IDC_SETUP_PARITY, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(p));
-}
-
-int CSetupVORKDialog::OnInitDialog()
-{
-    CVork02Dialog::OnInitDialog();
-    FillLists();
-    const std::string ident = m_pKit->GetTypeVersion() ? m_pKit->GetTypeVersion() : "";
-    const size_t slash = ident.find('/'), star = ident.find('*');
-    if (slash != std::string::npos)
-        SetDlgItemTextA(IDC_SETUP_MODULE, ident.substr(slash + 1, ident.find('*', slash + 1) - slash - 1).c_str());
-    if (star != std::string::npos)
-        SetDlgItemTextA(IDC_SETUP_VERSION, ident.substr(star + 1, ident.find('\r', star + 1) - star - 1).c_str());
-    LoadConfiguration();
-    return 1;
-}
-
-void CSetupVORKDialog::LoadConfiguration() { ReadScript(m_pKit->GetEEPROM()); }
-
-void CSetupVORKDialog::ReadScript(const char* pHeld)
-{
-    CVORK_EEPROM model;
-    model.Reset();
-    model.SaveEEPROM(pHeld ? pHeld : "");
-    model.Parse(VORK_TYPE_02);  // a script with faults shows what was parsed
-    vork02::ScriptSettings& s = m_Settings;
-    s.address = static_cast<unsigned>(model.GetAddress()) & 0xFF;
-    s.delay = static_cast<unsigned>(model.GetDelay());
-    s.speedCode = model.GetSpeed();
-    s.config = static_cast<unsigned>(model.GetConfig());
-    s.watchdog = static_cast<unsigned>(model.GetWatchDogTime());
-    s.outputs = 0;
     vork02::Counter c[vork02::kInputCount];
     for (unsigned char n = 0; n < vork02::kInputCount; ++n)
     {
-        if (model.GetOutput(n)) s.outputs |= 1u << n;
         c[n].edge = model.GetEdge(n) ? 1 : 0;
         c[n].high = model.GetHigh(n) ? model.GetHigh(n) : vork02::kMaxWidth;
         c[n].low = model.GetLow(n) ? model.GetLow(n) : vork02::kMaxWidth;
     }
-    // The records carry the module's checksum when it uses one, so that
-    // the regenerated text passes the check of "Set" as it stands.
-    s.counters = vork02::CounterText(s.address, (s.config & builder::kConfigChecksum) != 0, c);
-    // What no control writes stays in the script: the other initialisation
-    // and the after-watchdog state are shown, not dropped.
-    vork02::SplitStoredScript(pHeld ? pHeld : "", &s.init, &s.watchdogState);
-    ShowConfiguration();
+    return vork02::CounterText(address, bChecksum, c);
 }
 
-void CSetupVORKDialog::ShowConfiguration()
+bool EditCounters(CVorkRig* pKit, void* hOwner, unsigned char address, bool bChecksum, const std::string& text,
+                  std::string* built)
 {
-    const vork02::ScriptSettings& s = m_Settings;
-    SetDlgItemInt(IDC_SETUP_ADDRESS, s.address, 0);
-    const bool noAnswer = s.delay == builder::kNoAnswerDelay;
-    CheckDlgButton(IDC_SETUP_NO_ANSWER, noAnswer ? BST_CHECKED : BST_UNCHECKED);
-    EnableDialogItem(IDC_SETUP_DELAY, !noAnswer);
-    SetDlgItemInt(IDC_SETUP_DELAY, noAnswer ? kDefaultDelay : s.delay, 0);
-    SendDlgItemMessageA(static_cast<HWND>(m_hWnd), IDC_SETUP_BAUD, CB_SETCURSEL, static_cast<WPARAM>(s.speedCode - 1),
-                        0);
-    CheckDlgButton(IDC_SETUP_CHECKSUM, (s.config & builder::kConfigChecksum) ? BST_CHECKED : BST_UNCHECKED);
-    const int parity = !(s.config & builder::kConfigParity) ? 0
-                       : (s.config & builder::kConfigEven)  ? kParityEven
-                                                            : kParityOdd;
-    SendDlgItemMessageA(static_cast<HWND>(m_hWnd), IDC_SETUP_PARITY, CB_SETCURSEL, static_cast<WPARAM>(parity), 0);
-    SetDlgItemInt(IDC_SETUP_WATCHDOG, s.watchdog, 0);
-    EnableDialogItem(IDC_SETUP_WATCHDOG, s.watchdog > 0);
-    CheckDlgButton(IDC_SETUP_USE_WATCHDOG, s.watchdog > 0 ? BST_CHECKED : BST_UNCHECKED);
-    for (int n = 0; n < vork02::kInputCount; ++n)
-        CheckDlgButton(IDC_SETUP_OUTPUT_Y0 + n, (s.outputs >> n) & 1 ? BST_CHECKED : BST_UNCHECKED);
-    SetDlgItemTextA(IDC_SETUP_COUNTERS, s.counters.c_str());
-    SetDlgItemTextA(IDC_SETUP_INIT, s.init.c_str());
-    SetDlgItemTextA(IDC_SETUP_AFTER_WATCHDOG, s.watchdogState.c_str());
-}
-
-bool CSetupVORKDialog::ChecksumBox() { return IsDlgButtonChecked(IDC_SETUP_CHECKSUM) == BST_CHECKED; }
-
-unsigned CSetupVORKDialog::BuilderAddress()
-{
-    const unsigned long a = ReadNumber(FieldText(IDC_SETUP_ADDRESS));
-    return a > kMaxAddress ? 0 : static_cast<unsigned>(a);
-}
-
-bool CSetupVORKDialog::CheckValues(vork02::ScriptSettings* s)
-{
-    s->counters = FieldText(IDC_SETUP_COUNTERS);
-    s->init = FieldText(IDC_SETUP_INIT);
-    s->watchdogState = FieldText(IDC_SETUP_AFTER_WATCHDOG);
-    const unsigned long address = ReadNumber(FieldText(IDC_SETUP_ADDRESS));
-    if (address > kMaxAddress)
-    {
-        Warn(m_pKit->GetMessageA(VORK02_MSG_BAD_ADDRESS), IDC_SETUP_ADDRESS, MB_ICONEXCLAMATION);
-        return false;
-    }
-    const bool noAnswer = IsDlgButtonChecked(IDC_SETUP_NO_ANSWER) == BST_CHECKED;
-    const unsigned long delay = ReadNumber(FieldText(IDC_SETUP_DELAY));
-    if (!noAnswer && delay > kMaxDelay)
-    {
-        Warn(m_pKit->GetMessageA(VORK02_MSG_BAD_DELAY), IDC_SETUP_DELAY, MB_ICONEXCLAMATION);
-        return false;
-    }
-    const bool useWatchdog = IsDlgButtonChecked(IDC_SETUP_USE_WATCHDOG) == BST_CHECKED;
-    const unsigned long watchdog = ReadNumber(FieldText(IDC_SETUP_WATCHDOG));
-    if (useWatchdog && (watchdog < 1 || watchdog > kMaxWatchdog))
-    {
-        Warn(m_pKit->GetMessageA(VORK02_MSG_BAD_WATCHDOG), IDC_SETUP_WATCHDOG, MB_ICONEXCLAMATION);
-        return false;
-    }
-    // The command fields must hold for the address and checksum of the
-    // fields: the editor, confirmed, builds them again.
-    const bool chk = ChecksumBox();
-    CVORK_EEPROM model;
-    model.Reset();
-    model.SetInitParam(static_cast<unsigned char>(address), chk);
-    if (!ParsesOn(model, s->counters))
-    {
-        Warn(m_pKit->GetMessageA(VORK02_MSG_BAD_COUNTERS), 0, MB_ICONEXCLAMATION);
-        EditCounterMode();
-        return false;
-    }
-    model.SetInitParam(static_cast<unsigned char>(address), chk);
-    if (!ParsesOn(model, s->init))
-    {
-        Warn(m_pKit->GetMessageA(VORK02_MSG_BAD_INIT), 0, MB_ICONEXCLAMATION);
-        EditOtherInit();
-        return false;
-    }
-    if (!ParsesOn(model, s->watchdogState))
-    {
-        Warn(m_pKit->GetMessageA(VORK02_MSG_BAD_AFTER_WATCHDOG), 0, MB_ICONEXCLAMATION);
-        EditAfterWatchdog();
-        return false;
-    }
-    const LRESULT baud = SendDlgItemMessageA(static_cast<HWND>(m_hWnd), IDC_SETUP_BAUD, CB_GETCURSEL, 0, 0);
-    const LRESULT parity = SendDlgItemMessageA(static_cast<HWND>(m_hWnd), IDC_SETUP_PARITY, CB_GETCURSEL, 0, 0);
-    if (baud == CB_ERR || parity == CB_ERR)
-    {
-        Warn(m_pKit->GetMessageA(VORK02_MSG_WRITE_ERROR), 0, MB_ICONSTOP);
-        return false;
-    }
-    s->address = static_cast<unsigned>(address);
-    s->delay = noAnswer ? builder::kNoAnswerDelay : static_cast<unsigned>(delay);
-    s->speedCode = static_cast<int>(baud) + 1;
-    s->config = (chk ? builder::kConfigChecksum : 0) |
-                (parity == kParityOdd || parity == kParityEven ? builder::kConfigParity : 0) |
-                (parity == kParityEven ? builder::kConfigEven : 0);
-    s->watchdog = useWatchdog ? static_cast<unsigned>(watchdog) : 0;
-    s->outputs = 0;
-    for (int n = 0; n < vork02::kInputCount; ++n)
-        if (IsDlgButtonChecked(IDC_SETUP_OUTPUT_Y0 + n) == BST_CHECKED) s->outputs |= 1u << n;
+    CCounterModeDialog dlg(pKit, hOwner);
+    dlg.SetParams(address, bChecksum, text);
+    if (dlg.Show(-1) != VORK02_DIALOG_OK) return false;
+    *built = dlg.GetCommand();
     return true;
 }
 
-bool CSetupVORKDialog::BuildConfiguration(vork02::ScriptSettings* s, std::string* script)
-{
-    if (!CheckValues(s)) return false;
-    // The whole script is composed and measured before the first record
-    // goes out (or the file is created): a fault or a length the module
-    // cannot store writes nothing.
-    bool error = false;
-    *script = vork02::ComposeScript(*s, &error);
-    if (error)
-    {
-        Warn(m_pKit->GetMessageA(VORK02_MSG_WRITE_ERROR), 0, MB_ICONSTOP);
-        return false;
-    }
-    if (static_cast<int>(script->size()) >= vork02::kScriptLimit)
-    {
-        Warn(m_pKit->GetMessageA(VORK02_MSG_TOO_LONG), 0, MB_ICONSTOP);
-        return false;
-    }
-    return true;
-}
+// The offline editor's fields and their online counterparts.
+const VorkTwinId kTwinIds[] = {
+    {32935, 32775}, {32936, 32776}, {32939, 32779}, {32938, 32778}, {32931, 32771}, {32932, 32772},
+    {32937, 32777}, {32930, 32770}, {32945, 32785}, {32946, 32786}, {32947, 32787}, {32948, 32788},
+    {32949, 32789}, {32950, 32790}, {32943, 32783}, {32944, 32784}, {32941, 32781}, {32942, 32782},
+};
 
-void CSetupVORKDialog::SendConfiguration(const std::string& script)
-{
-    // Each record is written without waiting and kept in the held script,
-    // which afterwards is the script just sent (the "!" not part of it).
-    m_pKit->ClearEEPROM();
-    size_t from = 0;
-    for (size_t cr = script.find('\r'); cr != std::string::npos; cr = script.find('\r', from))
-    {
-        const std::string record = script.substr(from, cr + 1 - from);
-        m_pKit->SendCommand(record.c_str(), 0, "\r");
-        m_pKit->AppendCommand(record.c_str());
-        from = cr + 1;
-    }
-    Sleep(kUploadPauseMs);
-    const char* pAnswer = m_pKit->SendCommand("!", 1, "!");
-    Sleep(kUploadPauseMs);
-    EndDialog(pAnswer && strchr(pAnswer, '!') ? VORK02_DIALOG_OK : VORK02_DIALOG_FAILED);
-}
+}  // namespace
 
-void CSetupVORKDialog::OnSet()
-{
-    vork02::ScriptSettings s;
-    std::string script;
-    if (!BuildConfiguration(&s, &script)) return;
-    m_Settings = s;
-    SendConfiguration(script);
-}
+extern const VorkSetupTable g_Vork02Setup = {
+    "VORK-02",
+    VORK_TYPE_02,
+    true,  // start-up relays
+    IDD_VORK02_SETUP,
+    IDD_VORK02_OFFLINE,
+    IDD_VORK02_VIEW,
+    &g_Vork02KitTable.sTexts,
+    VORK02_MSG_WRITE_ERROR,
+    VORK02_MSG_TOO_LONG,
+    VORK02_MSG_BAD_ADDRESS,
+    VORK02_MSG_BAD_DELAY,
+    VORK02_MSG_BAD_WATCHDOG,
+    VORK02_MSG_BAD_COUNTERS,
+    VORK02_MSG_BAD_INIT,
+    VORK02_MSG_BAD_AFTER_WATCHDOG,
+    VORK02_MSG_CREATE_ERROR,
+    VORK02_MSG_SAVED,
+    VORK02_MSG_OPEN_ERROR,
+    VORK02_MSG_READ_ERROR,
+    VORK02_MSG_USED,
+    VORK02_MSG_UNUSED,
+    VORK02_MSG_NO_ANSWER,
+    &g_Vork02CommandBuilder,
+    CounterText,
+    EditCounters,
+    kTwinIds,
+    static_cast<int>(sizeof kTwinIds / sizeof kTwinIds[0]),
+    32951,  // load
+    32952,  // save
+};
 
-void CSetupVORKDialog::EditCounterMode()
-{
-    CCounterModeDialog dlg(m_pKit, m_hWnd);
-    dlg.SetParams(static_cast<unsigned char>(BuilderAddress()), ChecksumBox(), FieldText(IDC_SETUP_COUNTERS));
-    if (dlg.Show(-1) == VORK02_DIALOG_OK) SetDlgItemTextA(IDC_SETUP_COUNTERS, dlg.GetCommand().c_str());
-}
-
-void CSetupVORKDialog::EditCommands(unsigned int nField, unsigned address, bool bChecksum)
-{
-    CCommandDialog dlg(g_Vork02CommandBuilder, m_hWnd, m_pKit->GetKitInstance());
-    dlg.SetParams(FieldText(nField), static_cast<unsigned char>(address), bChecksum, m_pKit);
-    if (dlg.Show(-1) == VORK02_DIALOG_OK) SetDlgItemTextA(nField, dlg.GetCommand());
-}
-
-void CSetupVORKDialog::EditOtherInit() { EditCommands(IDC_SETUP_INIT, BuilderAddress(), ChecksumBox()); }
-
-void CSetupVORKDialog::EditAfterWatchdog()
-{
-    // What the other initialisation leaves set is what the commands after
-    // a watchdog reset must be built for.
-    CVORK_EEPROM model;
-    model.Reset();
-    model.SetInitParam(static_cast<unsigned char>(BuilderAddress()), ChecksumBox());
-    ParsesOn(model, FieldText(IDC_SETUP_INIT));
-    EditCommands(IDC_SETUP_AFTER_WATCHDOG, static_cast<unsigned>(model.GetAddress()) & 0xFF,
-                 (model.GetConfig() & builder::kConfigChecksum) != 0);
-}
-
-int CSetupVORKDialog::OnCommand(unsigned int wParam, long)
-{
-    switch (LOWORD(wParam))
-    {
-        case IDC_SETUP_NO_ANSWER:
-            EnableDialogItem(IDC_SETUP_DELAY, IsDlgButtonChecked(IDC_SETUP_NO_ANSWER) != BST_CHECKED);
-            break;
-        case IDC_SETUP_USE_WATCHDOG:
-            EnableDialogItem(IDC_SETUP_WATCHDOG, IsDlgButtonChecked(IDC_SETUP_USE_WATCHDOG) == BST_CHECKED);
-            break;
-        case IDC_SETUP_EDIT_COUNTERS: EditCounterMode(); break;
-        case IDC_SETUP_EDIT_INIT: EditOtherInit(); break;
-        case IDC_SETUP_EDIT_AFTER_WATCHDOG: EditAfterWatchdog(); break;
-        case IDC_SETUP_SET: OnSet(); break;
-        case IDCANCEL: return OnClose();
-        default: return 0;
-    }
-    return 1;
-}
-
-int CSetupVORKDialog::OnClose()
-{
-    // "*" ends the service mode without storing anything.
-    m_pKit->SendCommand("*", 1, "\r");
-    EndDialog(VORK02_DIALOG_CANCEL);
-    return 1;
-}
-
-// ---- the view ----
-
-CShowConfigureDialog::CShowConfigureDialog(CVork02Kit* pKit, void* hOwner)
-    : CVork02Dialog(IDD_VORK02_VIEW, pKit, hOwner)
+CVork02Dialog::CVork02Dialog(unsigned int nTemplate, CVorkRig* pKit, void* hOwner)
+    : CVorkKitDialog(nTemplate, g_Vork02KitTable.sTexts, "VORK-02", pKit, hOwner)
 {}
 
-CShowConfigureDialog::~CShowConfigureDialog() = default;
-
-int CShowConfigureDialog::OnInitDialog()
-{
-    if (!m_pKit) return 0;
-    CVork02Dialog::OnInitDialog();
-    Sleep(kUploadPauseMs);
-    m_pKit->SendCommand("*", 1, "\r");
-    Sleep(kUploadPauseMs);
-    CVORK_EEPROM model;
-    model.Reset();
-    const char* pHeld = m_pKit->GetEEPROM();
-    model.SaveEEPROM(pHeld ? pHeld : "");
-    model.Parse(VORK_TYPE_02);
-    const int config = model.GetConfig();
-    SetDlgItemTextA(IDC_VIEW_CHECKSUM,
-                    m_pKit->GetMessageA(config & builder::kConfigChecksum ? VORK02_MSG_USED : VORK02_MSG_UNUSED));
-    const char* parity = !(config & builder::kConfigParity) ? "žádná (NO)"
-                         : (config & builder::kConfigEven)  ? "sudá (EVEN)"
-                                                            : "lichá (ODD)";
-    SetDlgItemTextA(IDC_VIEW_PARITY, parity);
-    SetDlgItemInt(IDC_VIEW_ADDRESS, static_cast<unsigned>(model.GetAddress()), 0);
-    SetDlgItemInt(IDC_VIEW_BAUD, static_cast<unsigned>(AsciiBaudOfCode(model.GetSpeed())), 0);
-    // Code 255 is the module that does not answer; any other code is its
-    // delay, 0 included (as the other VORK views show it).
-    if (static_cast<unsigned>(model.GetDelay()) == builder::kNoAnswerDelay)
-        SetDlgItemTextA(IDC_VIEW_DELAY, m_pKit->GetMessageA(VORK02_MSG_NO_ANSWER));
-    else
-        SetDlgItemInt(IDC_VIEW_DELAY, static_cast<unsigned>(model.GetDelay()), 0);
-    SetDlgItemInt(IDC_VIEW_WATCHDOG, static_cast<unsigned>(model.GetWatchDogTime()), 0);
-    return 1;
-}
-
-int CShowConfigureDialog::OnCommand(unsigned int wParam, long)
-{
-    const unsigned id = LOWORD(wParam);
-    if (id != IDOK && id != IDCANCEL) return 0;
-    EndDialog(static_cast<int>(id));
-    return 1;
-}
-
-int CShowConfigureDialog::OnClose()
-{
-    EndDialog(IDCANCEL);
-    return 1;
-}
+CVork02Dialog::~CVork02Dialog() = default;
 
 // ---- the counter modes ----
 
-CCounterModeDialog::CCounterModeDialog(CVork02Kit* pKit, void* hOwner)
+CCounterModeDialog::CCounterModeDialog(CVorkRig* pKit, void* hOwner)
     : CVork02Dialog(IDD_VORK02_COUNTERS, pKit, hOwner)
 {}
 
@@ -460,7 +112,7 @@ void CCounterModeDialog::SetParams(unsigned char address, int bChecksum, const s
 
 int CCounterModeDialog::OnInitDialog()
 {
-    CVork02Dialog::OnInitDialog();
+    CVorkKitDialog::OnInitDialog();
     for (int n = 0; n < vork02::kInputCount; ++n)
         for (unsigned m : {VORK02_MSG_RISING, VORK02_MSG_FALLING})
             SendDlgItemMessageA(static_cast<HWND>(m_hWnd), CounterEdgeId(n), CB_ADDSTRING, 0,
@@ -498,7 +150,7 @@ bool CCounterModeDialog::CheckValues(vork02::Counter c[vork02::kInputCount])
             const unsigned long w = ReadNumber(FieldText(static_cast<unsigned>(ids[k])));
             if (w < vork02::kMinWidth || w > vork02::kMaxWidth)
             {
-                Warn(m_pKit->GetMessageA(VORK02_MSG_WIDTH_FIRST + 2 * n + k), static_cast<unsigned>(ids[k]),
+                Warn(static_cast<unsigned>(VORK02_MSG_WIDTH_FIRST + 2 * n + k), static_cast<unsigned>(ids[k]),
                      MB_ICONEXCLAMATION);
                 return false;
             }

@@ -7,11 +7,7 @@
 
 namespace {
 
-const DWORD kOpenPauseMs = 250;  // before and after the "*" that ends the service mode
 const DWORD kManualPauseMs = 10;
-// The longest a worker may still need once asked to stop: its current
-// command's reply time-out, or an input's ten toggles of the widest pulses.
-const DWORD kJoinMs = 15000;
 const int kToggles = 10;
 
 enum
@@ -34,84 +30,17 @@ const char kCounterDigits[] = "1248";  // "@AAPn" of X0 to X3
 
 }  // namespace
 
-// ---- the worker ----
-
-CVork02WorkerDialog::CVork02WorkerDialog(unsigned int nTemplate, CVork02Kit* pKit, void* hOwner)
-    : CVork02Dialog(nTemplate, pKit, hOwner)
-{}
-
-CVork02WorkerDialog::~CVork02WorkerDialog()
-{
-    // The worker writes this object's controls: it is asked to stop and
-    // waited for before they go (the window is gone by now, so its writes
-    // no longer wait for this thread).
-    m_bStop = 1;
-    Join();
-}
-
-void CVork02WorkerDialog::Join()
-{
-    if (!m_hThread) return;
-    WaitForSingleObject(m_hThread, kJoinMs);
-    CloseHandle(m_hThread);
-    m_hThread = nullptr;
-}
-
-void CVork02WorkerDialog::OpenModule()
-{
-    Sleep(kOpenPauseMs);
-    m_pKit->SendCommand("*", 1, "\r");
-    Sleep(kOpenPauseMs);
-    m_Model.Reset();
-    const char* pHeld = m_pKit->GetEEPROM();
-    m_Model.SaveEEPROM(pHeld ? pHeld : "");
-    m_Model.Parse(VORK_TYPE_02);
-    m_pKit->SetPortA(m_Model.GetSpeed(), m_Model.GetConfig());
-    m_nAddress = static_cast<unsigned>(m_Model.GetAddress()) & 0xFF;
-    m_bChecksum = (m_Model.GetConfig() & builder::kConfigChecksum) != 0;
-}
-
-const char* CVork02WorkerDialog::Exchange(const std::string& body, std::string* sent)
-{
-    // A module in checksum mode takes only commands that carry theirs.
-    const std::string command = builder::WithChecksum("@" + builder::Hex2(m_nAddress) + body + "\r", m_bChecksum);
-    if (sent) *sent = builder::CrToMark(command);
-    return m_pKit->SendCommand(command.c_str(), 1, "\r");
-}
-
-DWORD WINAPI CVork02WorkerDialog::WorkerMain(void* pDialog)
-{
-    CVork02WorkerDialog* p = static_cast<CVork02WorkerDialog*>(pDialog);
-    p->Work();
-    p->m_bRunning = 0;
-    PostMessageA(static_cast<HWND>(p->m_hWnd), WM_COMMAND, kWorkerEnded, 0);
-    return 0;
-}
-
-void CVork02WorkerDialog::Start()
-{
-    Join();  // the previous worker has ended: its handle goes
-    m_bStop = 0;
-    m_bRunning = 1;
-    m_hThread = CreateThread(nullptr, 0, WorkerMain, this, 0, nullptr);
-    if (!m_hThread)
-    {
-        m_bRunning = 0;
-        PostMessageA(static_cast<HWND>(m_hWnd), WM_COMMAND, kWorkerEnded, 0);
-    }
-}
-
 // ---- the manual test ----
 
-CManualTestDialog::CManualTestDialog(CVork02Kit* pKit, void* hOwner)
-    : CVork02WorkerDialog(IDD_VORK02_MANUAL, pKit, hOwner)
+CManualTestDialog::CManualTestDialog(CVorkRig* pKit, void* hOwner)
+    : CVorkWorkerDialog(IDD_VORK02_MANUAL, g_Vork02KitTable.sTexts, "VORK-02", VORK_TYPE_02, pKit, hOwner)
 {}
 
 CManualTestDialog::~CManualTestDialog() = default;
 
 int CManualTestDialog::OnInitDialog()
 {
-    CVork02Dialog::OnInitDialog();
+    CVorkKitDialog::OnInitDialog();
     OpenModule();
     unsigned mask = 0;
     for (unsigned char n = 0; n < vork02::kInputCount; ++n)
@@ -168,19 +97,19 @@ int CManualTestDialog::OnClose()
 
 // ---- the module test ----
 
-CTestModuleDialog::CTestModuleDialog(CVork02Kit* pKit, void* hOwner) : CVork02WorkerDialog(IDD_VORK02_TEST, pKit, hOwner)
+CTestModuleDialog::CTestModuleDialog(CVorkRig* pKit, void* hOwner) : CVorkWorkerDialog(IDD_VORK02_TEST, g_Vork02KitTable.sTexts, "VORK-02", VORK_TYPE_02, pKit, hOwner)
 {}
 
 CTestModuleDialog::~CTestModuleDialog() = default;
 
 int CTestModuleDialog::OnInitDialog()
 {
-    CVork02Dialog::OnInitDialog();
+    CVorkKitDialog::OnInitDialog();
     OpenModule();
-    SetDialogButtonIcon(IDC_TEST_HELP, IDI_VORK02_HELP, m_pKit->GetKitInstance());
-    SetDialogButtonFocusedIcon(IDC_TEST_HELP, IDI_VORK02_HELP_HOT, m_pKit->GetKitInstance());
-    SetDialogButtonIcon(IDC_TEST_RESET_HELP, IDI_VORK02_HELP, m_pKit->GetKitInstance());
-    SetDialogButtonFocusedIcon(IDC_TEST_RESET_HELP, IDI_VORK02_HELP_HOT, m_pKit->GetKitInstance());
+    SetDialogButtonIcon(IDC_TEST_HELP, IDI_VORK02_HELP, KitInstance());
+    SetDialogButtonFocusedIcon(IDC_TEST_HELP, IDI_VORK02_HELP_HOT, KitInstance());
+    SetDialogButtonIcon(IDC_TEST_RESET_HELP, IDI_VORK02_HELP, KitInstance());
+    SetDialogButtonFocusedIcon(IDC_TEST_RESET_HELP, IDI_VORK02_HELP_HOT, KitInstance());
     StartTest();
     return 1;
 }
@@ -194,7 +123,7 @@ void CTestModuleDialog::StartTest()
 
 void CTestModuleDialog::SetIcon(int n, unsigned int nIcon)
 {
-    SetDialogItemIcon(static_cast<unsigned>(IDC_TEST_ICON_X0 + n), nIcon, m_pKit->GetKitInstance());
+    SetDialogItemIcon(static_cast<unsigned>(IDC_TEST_ICON_X0 + n), nIcon, KitInstance());
 }
 
 bool CTestModuleDialog::ReadCounter(int n, unsigned* value, int* resets)
@@ -297,7 +226,7 @@ int CTestModuleDialog::OnCommand(unsigned int wParam, long)
             return 1;
         }
         case IDC_TEST_RESET_HELP:
-            Warn(m_pKit->GetMessageA(VORK02_MSG_RESET_HELP), 0, MB_ICONINFORMATION);
+            Warn(VORK02_MSG_RESET_HELP, 0, MB_ICONINFORMATION);
             return 1;
         default: return 0;
     }
@@ -314,7 +243,7 @@ int CTestModuleDialog::OnClose()
 
 // ---- the help ----
 
-CTestModuleHelpDialog::CTestModuleHelpDialog(CVork02Kit* pKit, void* hOwner)
+CTestModuleHelpDialog::CTestModuleHelpDialog(CVorkRig* pKit, void* hOwner)
     : CVork02Dialog(IDD_VORK02_HELP, pKit, hOwner)
 {}
 

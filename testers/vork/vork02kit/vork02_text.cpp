@@ -12,18 +12,13 @@ using builder::ChecksumDigits;
 using builder::CrToMark;
 using builder::Hex2;
 using builder::HexDigit;
-using builder::kConfigChecksum;
-using builder::MarkToCr;
 using builder::WithChecksum;
 
 namespace {
 
 const char kCr = '\r';
-const char kEndOfUpload = '!';
 const size_t kCounterDigits = 6;  // mask, edges, two widths behind the "M"
 const size_t kInputDigitsAt = 4;
-
-char At(const std::string& s, size_t i) { return i < s.size() ? s[i] : 0; }
 
 bool IsHex(char c) { return CVORK_EEPROM::IsHexadecimal(c) != 0; }
 
@@ -114,104 +109,6 @@ std::string ValueSendingCommand(unsigned address, bool bChecksum, unsigned targe
     return CrToMark(WithChecksum(
         "@" + Hex2(address & 0xFF) + "T" + Hex2(target & 0xFF) + Hex1(xorMask) + Hex1(orMask) + Hex1(andMask) + kCr,
         bChecksum));
-}
-
-// ---- the whole stored script ----
-
-namespace {
-
-// The model's walk of a script from address 0 without checksums.
-bool Walk(const std::string& script, int* address)
-{
-    CVORK_EEPROM e;
-    e.Reset();
-    e.SetInitParam(0, 0);
-    e.SaveEEPROM(script.c_str());
-    const int ok = e.Parse(VORK_TYPE_02);
-    if (address) *address = e.GetAddress();
-    return ok == 1;
-}
-
-}  // namespace
-
-std::string ComposeScript(const ScriptSettings& s, bool* error)
-{
-    *error = false;
-    const bool chk = (s.config & kConfigChecksum) != 0;
-    std::string script =
-        "%00" + Hex2(s.address) + Hex2(s.delay) + Hex2(static_cast<unsigned>(s.speedCode)) + Hex2(s.config) + kCr;
-    char wd[16];
-    snprintf(wd, sizeof wd, "%04X", s.watchdog & 0xFFFF);
-    script += WithChecksum("%" + Hex2(s.address) + "W" + wd + kCr, chk);
-    script += MarkToCr(OutputCommand(s.address, chk, s.outputs));
-    script += MarkToCr(s.counters);
-    script += MarkToCr(s.init);
-    if (!s.watchdogState.empty())
-    {
-        int address = 0;
-        if (!Walk(script, &address))
-        {
-            *error = true;
-            return "";
-        }
-        script += WithChecksum("$" + Hex2(static_cast<unsigned>(address)) + "E" + kCr, chk) + MarkToCr(s.watchdogState);
-    }
-    script += kEndOfUpload;
-    if (!Walk(script, nullptr))
-    {
-        *error = true;
-        return "";
-    }
-    return script;
-}
-
-namespace {
-
-// True for the records the dialog's own controls write: the parameters, the
-// watchdog time, the start-up outputs and the counter modes.
-bool FieldRecord(const std::string& r, bool* parameterSeen, bool* outputsSeen)
-{
-    const char lead = At(r, 0), fourth = At(r, 3);
-    if (lead == '%' && fourth == 'W') return true;
-    if (lead == '@' && fourth == 'M') return true;
-    if (lead == '@' && IsHex(fourth) && (r.size() == 4 || r.size() == 6) && !*outputsSeen)
-    {
-        *outputsSeen = true;
-        return true;
-    }
-    if (lead == '%' && !*parameterSeen)
-    {
-        *parameterSeen = true;
-        return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-void SplitStoredScript(const std::string& script, std::string* init, std::string* watchdogState)
-{
-    init->clear();
-    watchdogState->clear();
-    bool afterWatchdog = false, parameterSeen = false, outputsSeen = false;
-    size_t from = 0;
-    while (from < script.size() && script[from] != kEndOfUpload)
-    {
-        const size_t cr = script.find(kCr, from);
-        if (cr == std::string::npos) break;  // a cut record is nobody's
-        const std::string r = script.substr(from, cr - from);
-        from = cr + 1;
-        if (r.empty()) continue;
-        if (!afterWatchdog && At(r, 0) == '$' && At(r, 3) == 'E')
-        {
-            afterWatchdog = true;
-            continue;
-        }
-        if (afterWatchdog)
-            *watchdogState += r + builder::kCrMark;
-        else if (!FieldRecord(r, &parameterSeen, &outputsSeen))
-            *init += r + builder::kCrMark;
-    }
 }
 
 // ---- replies ----

@@ -1,7 +1,6 @@
 // The text side of the VORK-02 dialogs, free of any window: the counter
-// modes written and read, the builder's kinds of lines, the whole stored
-// script composed and split into the fields that no control writes, and the
-// module's replies to the input and counter reads.  Also built natively and
+// modes written and read, the builder's kinds of lines and the module's
+// replies to the input and counter reads.  Also built natively and
 // fuzzed (tests/vork02_native).
 #pragma once
 
@@ -12,7 +11,6 @@
 namespace vork02 {
 
 const int kInputCount = 4;
-const int kScriptLimit = 255;  // longest script the module stores
 const unsigned kMinWidth = 1, kMaxWidth = 256;  // 256 is written as 00
 const unsigned kDefaultWidth = 10;
 
@@ -37,26 +35,6 @@ const int kKindValueSending = 12;
 std::string OutputCommand(unsigned address, bool bChecksum, unsigned mask);
 std::string ValueSendingCommand(unsigned address, bool bChecksum, unsigned target, unsigned xorMask, unsigned orMask,
                                 unsigned andMask);
-
-// ---- the whole stored script ----
-struct ScriptSettings
-{
-    unsigned address = 0;
-    unsigned delay = 10;  // 255: no answer
-    int speedCode = 4;
-    unsigned config = 0;  // 0x40 checksum, 0x20 parity, 0x10 even
-    unsigned watchdog = 0;
-    unsigned outputs = 0;  // start-up relay mask
-    std::string counters, init, watchdogState;  // field texts with marks
-};
-// The script's records with real CRs and the closing "!", or an empty text
-// with *error set when the records do not walk (the after-watchdog block's
-// address cannot be worked out, or a record fails).
-std::string ComposeScript(const ScriptSettings& s, bool* error);
-// The records of a stored script that no control writes, as field texts:
-// those before a "$AAE" record go to the other initialisation, those after
-// it to the state after a watchdog reset.
-void SplitStoredScript(const std::string& script, std::string* init, std::string* watchdogState);
 
 // ---- replies ----
 // A reply with the checksum of checksum mode: the two digits dropped when

@@ -23,7 +23,7 @@ void CVork02Kit::ModuleTitle(void* hWnd, unsigned int nMessage)
 int CVork02Kit::ModuleSetup(void* hWnd)
 {
     ModuleTitle(hWnd, VORK02_MSG_SETUP_TITLE);
-    CSetupVORKDialog dlg(this, hWnd);
+    CSetupVORKDialog dlg(g_Vork02Setup, this, hWnd);
     switch (dlg.Show(-1))
     {
         case VORK02_DIALOG_OK:
@@ -42,7 +42,7 @@ int CVork02Kit::ModuleSetup(void* hWnd)
 
 int CVork02Kit::ShowConfigure(void* hWnd)
 {
-    CShowConfigureDialog dlg(this, hWnd);
+    CShowConfigureDialog dlg(g_Vork02Setup, this, hWnd);
     dlg.Show(-1);
     return VORK_DONE;
 }
@@ -71,7 +71,7 @@ int CVork02Kit::ManualTest(void* hWnd)
 int CVork02Kit::OfflineConfig(void* hWnd)
 {
     ModuleTitle(hWnd, VORK02_MSG_OFFLINE_TITLE);
-    COfflineVORKDialog dlg(this, hWnd);
+    COfflineVORKDialog dlg(g_Vork02Setup, this, hWnd);
     dlg.Show(-1);
     TextLine(hWnd, GetMessageA(VORK_MSG_USER_BREAK), RESULT_INFO);
     return VORK_DONE;

@@ -1,0 +1,129 @@
+#include "testers/vork/setup/vork_script.h"
+
+#include <cstdio>
+
+#include "testers/vork/builder/command_text.h"
+#include "testers/vork/vorkrig/vork_eeprom.h"
+
+namespace vorkscript {
+
+using builder::Hex2;
+using builder::MarkToCr;
+using builder::WithChecksum;
+
+namespace {
+
+const char kCr = '\r';
+const char kEndOfUpload = '!';
+const unsigned kConfigChecksum = builder::kConfigChecksum;
+
+char At(const std::string& s, size_t i) { return i < s.size() ? s[i] : 0; }
+
+bool IsHex(char c) { return CVORK_EEPROM::IsHexadecimal(c) != 0; }
+
+std::string Hex1(unsigned v)
+{
+    char b[4];
+    snprintf(b, sizeof b, "%X", v & 0xF);
+    return b;
+}
+
+}  // namespace
+
+namespace {
+
+// The model's walk of a script from address 0 without checksums.
+bool Walk(const std::string& script, int type, int* address)
+{
+    CVORK_EEPROM e;
+    e.Reset();
+    e.SetInitParam(0, 0);
+    e.SaveEEPROM(script.c_str());
+    const int ok = e.Parse(type);
+    if (address) *address = e.GetAddress();
+    return ok == 1;
+}
+
+}  // namespace
+
+std::string ComposeScript(const ScriptSettings& s, bool* error)
+{
+    *error = false;
+    const bool chk = (s.config & kConfigChecksum) != 0;
+    std::string script =
+        "%00" + Hex2(s.address) + Hex2(s.delay) + Hex2(static_cast<unsigned>(s.speedCode)) + Hex2(s.config) + kCr;
+    char wd[16];
+    snprintf(wd, sizeof wd, "%04X", s.watchdog & 0xFFFF);
+    script += WithChecksum("%" + Hex2(s.address) + "W" + wd + kCr, chk);
+    if (s.outputs) script += WithChecksum("@" + Hex2(s.address) + Hex1(s.outputMask) + kCr, chk);
+    script += MarkToCr(s.counters);
+    script += MarkToCr(s.init);
+    if (!s.watchdogState.empty())
+    {
+        int address = 0;
+        if (!Walk(script, s.type, &address))
+        {
+            *error = true;
+            return "";
+        }
+        script += WithChecksum("$" + Hex2(static_cast<unsigned>(address)) + "E" + kCr, chk) + MarkToCr(s.watchdogState);
+    }
+    script += kEndOfUpload;
+    if (!Walk(script, s.type, nullptr))
+    {
+        *error = true;
+        return "";
+    }
+    return script;
+}
+
+namespace {
+
+// True for the records the dialog's own controls write: the parameters, the
+// watchdog time, the start-up outputs and the counter modes.
+bool FieldRecord(const std::string& r, bool bOutputs, bool* parameterSeen, bool* outputsSeen)
+{
+    const char lead = At(r, 0), fourth = At(r, 3);
+    if (lead == '%' && fourth == 'W') return true;
+    if (lead == '@' && fourth == 'M') return true;
+    if (bOutputs && lead == '@' && IsHex(fourth) && (r.size() == 4 || r.size() == 6) && !*outputsSeen)
+    {
+        *outputsSeen = true;
+        return true;
+    }
+    if (lead == '%' && !*parameterSeen)
+    {
+        *parameterSeen = true;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void SplitStoredScript(const std::string& script, bool bOutputs, std::string* init, std::string* watchdogState)
+{
+    init->clear();
+    watchdogState->clear();
+    bool afterWatchdog = false, parameterSeen = false, outputsSeen = false;
+    size_t from = 0;
+    while (from < script.size() && script[from] != kEndOfUpload)
+    {
+        const size_t cr = script.find(kCr, from);
+        if (cr == std::string::npos) break;  // a cut record is nobody's
+        const std::string r = script.substr(from, cr - from);
+        from = cr + 1;
+        if (r.empty()) continue;
+        if (!afterWatchdog && At(r, 0) == '$' && At(r, 3) == 'E')
+        {
+            afterWatchdog = true;
+            continue;
+        }
+        if (afterWatchdog)
+            *watchdogState += r + builder::kCrMark;
+        else if (!FieldRecord(r, bOutputs, &parameterSeen, &outputsSeen))
+            *init += r + builder::kCrMark;
+    }
+}
+
+}  // namespace vorkscript

@@ -1,0 +1,35 @@
+// The whole stored script of a VORK module with counter modes (VORK-02,
+// VORK-04) as its configuration dialogs compose and read it, free of any
+// window: the records the controls write, the fields' command texts, the
+// after-watchdog block.  Also built natively (tests/vork02_native).
+#pragma once
+
+#include <string>
+
+namespace vorkscript {
+
+const int kScriptLimit = 255;  // longest script the module stores
+
+struct ScriptSettings
+{
+    int type = 2;          // the module type the records walk as (2, 4)
+    bool outputs = false;  // the module has start-up relays (VORK-02)
+    unsigned address = 0;
+    unsigned delay = 10;  // 255: no answer
+    int speedCode = 4;
+    unsigned config = 0;  // 0x40 checksum, 0x20 parity, 0x10 even
+    unsigned watchdog = 0;
+    unsigned outputMask = 0;  // start-up relays
+    std::string counters, init, watchdogState;  // field texts with marks
+};
+// The script's records with real CRs and the closing "!", or an empty text
+// with *error set when the records do not walk (the after-watchdog block's
+// address cannot be worked out, or a record fails).
+std::string ComposeScript(const ScriptSettings& s, bool* error);
+// The records of a stored script that no control writes, as field texts:
+// those before a "$AAE" record go to the other initialisation, those after
+// it to the state after a watchdog reset.  bOutputs: the first "@AA" mask
+// record is the start-up relays' field.
+void SplitStoredScript(const std::string& script, bool bOutputs, std::string* init, std::string* watchdogState);
+
+}  // namespace vorkscript

@@ -1,0 +1,152 @@
+// The configuration dialogs of the VORK kits with counter modes (VORK-02,
+// VORK-04): the online configuration and its offline twin, and the view of
+// the held script.  One source, compiled into each kit (the object library
+// vorksetup); what differs between the kits (templates, texts, messages,
+// the module type, the start-up relays, the counter modes and their
+// editor, the command builder) is a VorkSetupTable.
+#pragma once
+
+#include <string>
+
+#include "testers/vork/setup/vork_script.h"
+#include "window/mydialog/mydialog.h"
+
+class CVorkRig;
+class CVORK_EEPROM;
+struct CommandBuilderTable;
+struct _TESTER_TEXT_TABLE;
+
+// An offline field and the online control whose id it takes.
+struct VorkTwinId
+{
+    int offline, online;
+};
+
+struct VorkSetupTable
+{
+    const char* pCaption;  // of every box
+    int nType;             // the module type the records walk as
+    bool bOutputs;         // start-up relays: check boxes and their record
+    unsigned int nSetup, nOffline, nView;  // templates
+    const _TESTER_TEXT_TABLE* pTexts;      // the controls whose texts are looked up
+    unsigned int nWriteError, nTooLong, nBadAddress, nBadDelay, nBadWatchdog, nBadCounters, nBadInit,
+        nBadAfterWatchdog, nCreateError, nSaved, nOpenError, nReadError, nUsed, nUnused, nNoAnswer;
+    const CommandBuilderTable* pBuilder;
+    // The counter-mode text of a parsed script, for the script's address
+    // and checksum mode.
+    std::string (*pCounterText)(CVORK_EEPROM& model, unsigned address, bool bChecksum);
+    // The kit's counter-mode editor on a text; true with the built text
+    // when the operator confirmed it.
+    bool (*pEditCounters)(CVorkRig* pKit, void* hOwner, unsigned char address, bool bChecksum,
+                          const std::string& text, std::string* built);
+    const VorkTwinId* pTwins;
+    int nTwins;
+    unsigned int nLoad, nSave;  // the offline editor's file buttons
+};
+
+// The base of the kits' dialogs: the template from the kit's module and the
+// caption and control texts of the template's table set at WM_INITDIALOG.
+class CVorkKitDialog : public CMyDialog
+{
+public:
+    CVorkKitDialog(unsigned int nTemplate, const _TESTER_TEXT_TABLE& texts, const char* pCaption, CVorkRig* pKit,
+                   void* hOwner);
+    ~CVorkKitDialog() override;
+
+    int ShowModalDialog() override;
+    int OnInitDialog() override;
+
+protected:
+    // A box with the kit's caption; a field named gets the focus with its
+    // text selected.
+    void Warn(const char* pText, unsigned int nField, unsigned int nIcon);
+    void Warn(unsigned int nMessage, unsigned int nField, unsigned int nIcon);
+    std::string FieldText(unsigned int nId);
+    void* KitInstance();
+
+    CVorkRig* m_pKit;
+    unsigned int m_nTemplate;
+    const _TESTER_TEXT_TABLE& m_Texts;
+    const char* m_pCaption;
+};
+
+// Online configuration of the module: the fields of the held script, "Set"
+// writes the whole script (result 1, or 7 when the module did not confirm
+// it), Cancel leaves the service mode (result 2).
+class CSetupVORKDialog : public CVorkKitDialog
+{
+public:
+    CSetupVORKDialog(const VorkSetupTable& table, CVorkRig* pKit, void* hOwner);
+    ~CSetupVORKDialog() override;
+
+    unsigned GetConfig() const { return m_Settings.config; }
+    unsigned GetAddress() const { return m_Settings.address; }
+    int GetBaudRate() const { return m_Settings.speedCode; }
+
+    int OnInitDialog() override;
+    int OnCommand(unsigned int wParam, long lParam) override;
+    int OnClose() override;
+
+protected:
+    CSetupVORKDialog(const VorkSetupTable& table, unsigned int nTemplate, CVorkRig* pKit, void* hOwner);
+
+    void FillLists();
+    // The fields of the held script (the model's defaults without one).
+    void LoadConfiguration();
+    // The fields of a script text: the counter text regenerated, the records
+    // no control writes in the other initialisation and the after-watchdog
+    // state.
+    void ReadScript(const char* pText);
+    void ShowConfiguration();
+    // The settings the fields hold; false (its box shown, an editor opened
+    // on a faulty command field) when one of them is refused.
+    bool CheckValues(vorkscript::ScriptSettings* s);
+    // The checked fields composed into the whole script; false (its box
+    // shown, nothing written anywhere) when a check, the composition or the
+    // length fails.
+    bool BuildConfiguration(vorkscript::ScriptSettings* s, std::string* script);
+    // The composed script record by record, then "!": the dialog's result.
+    void SendConfiguration(const std::string& script);
+    void OnSet();
+    void EditCounterMode();
+    void EditOtherInit();
+    void EditAfterWatchdog();
+    void EditCommands(unsigned int nField, unsigned address, bool bChecksum);
+    unsigned BuilderAddress();
+    bool ChecksumBox();
+
+    const VorkSetupTable& m_Table;
+    vorkscript::ScriptSettings m_Settings;
+};
+
+// The offline editor of ".vork" files: the online dialog's fields, checks
+// and editors, with "Load from file" and "Save to file".
+class COfflineVORKDialog : public CSetupVORKDialog
+{
+public:
+    COfflineVORKDialog(const VorkSetupTable& table, CVorkRig* pKit, void* hOwner);
+    ~COfflineVORKDialog() override;
+
+    int OnInitDialog() override;
+    int OnCommand(unsigned int wParam, long lParam) override;
+    int OnClose() override;
+
+private:
+    void SaveToFile();
+    void LoadFromFile();
+};
+
+// The view of the held script's configuration.
+class CShowConfigureDialog : public CVorkKitDialog
+{
+public:
+    CShowConfigureDialog(const VorkSetupTable& table, CVorkRig* pKit, void* hOwner);
+    ~CShowConfigureDialog() override;
+
+    int OnInitDialog() override;
+    int OnCommand(unsigned int wParam, long lParam) override;
+    int OnClose() override;
+
+private:
+    const VorkSetupTable& m_Table;
+};
