@@ -11,7 +11,7 @@
 
 namespace kapro_bench {
 
-const double kPressTimeoutMs = 120000;
+const double kPressTimeoutMs = 600000;  // a paced 64 KiB download takes minutes
 
 inline std::string BinDir()
 {

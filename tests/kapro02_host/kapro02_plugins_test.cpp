@@ -15,6 +15,7 @@
 #include "tests/host/pluginhost.h"
 #include "tests/kapro02_host/kapro02_scripts.h"
 #include "tests/kapro_host/kapro_wire.h"
+#include "tests/kapro_host/kit_fixture.h"
 #include "tests/robot/robot_client.h"
 #include "tests/support/simclient.h"
 #include "window/inifile/myinifile.h"
@@ -24,7 +25,6 @@ using namespace kapro02_test;
 
 namespace {
 
-const char kPort[] = "COM8";
 const unsigned char ERR = 0x71, OK = 0x72;
 const char kPassed[] = "test has been succesfully finished";
 }  // namespace
@@ -70,88 +70,18 @@ TEST(Kapro02Library, IdentificationAndTexts)
     rig.Free();
 }
 
-class Kapro02Plugins : public ::testing::Test
+const KitFixtureSpec kKapro02 = {"Kapro02Kit.test", "KAPRO-02", "kapro02"};
+
+class Kapro02Plugins : public KitFixture<kKapro02>
 {
 protected:
-    static CHostWindow* s_pWindow;
-    static CHostSession* s_pSession;
-    static bench::SimControl* s_pUnit;
-    static CMyIniFile* s_pSettings;
-    static std::string s_sSettings;
-
     static void SetUpTestSuite()
     {
-        s_pWindow = new CHostWindow;
-        s_pWindow->Create(1);
-        s_pWindow->SetEcho(stdout, nullptr);
-        s_pSession = new CHostSession(*s_pWindow);
-        s_pSession->Add((BinDir() + "kapro\\KaproRig.test").c_str());
-        s_pSession->Add((BinDir() + "kapro\\Kapro02Kit.test").c_str());
-        s_pSession->Collect(20555);
-        char dir[MAX_PATH];
-        GetTempPathA(MAX_PATH, dir);
-        s_sSettings = std::string(dir) + "kapro02-tester-" + std::to_string(GetCurrentProcessId()) + ".ini";
-        DeleteFileA(s_sSettings.c_str());
-        s_pSettings = new CMyIniFile;
-        s_pSettings->SetFileName(s_sSettings.c_str());
+        KitFixture::SetUpTestSuite();
         SetImage(ImageDir() + "analog.s24");
-        int version = 0;
-        s_pSession->Plugin(0).GetTesterID(&version, s_pSettings);
-        s_pUnit = new bench::SimControl;
-        s_pUnit->Open(kPort);
     }
-
-    static void TearDownTestSuite()
-    {
-        delete s_pSession;
-        delete s_pWindow;
-        delete s_pUnit;
-        s_pSettings->CloseFile();
-        delete s_pSettings;
-        DeleteFileA(s_sSettings.c_str());
-    }
-
-    void SetUp() override
-    {
-        if (!bench::HaveBench()) GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
-        ASSERT_TRUE(s_pUnit->IsOpen());
-        Unit({"unit KAPRO-02", "autoboot 300", "clear", "default all", "devices reset"});
-        s_pWindow->m_aLines.clear();
-    }
-
-    void Unit(std::initializer_list<std::string> lines)
-    {
-        for (const std::string& l : lines) ASSERT_TRUE(s_pUnit->Ok(l)) << l;
-    }
-
-    int Run(unsigned int nTest, const std::vector<std::string>& script, long nWaitMs = 60000,
-            unsigned short nMode = 0)
-    {
-        RobotRun robot;
-        // Every dialog the script waits for passes the layout check.
-        std::vector<std::string> checked = {"check-layout on"};
-        checked.insert(checked.end(), script.begin(), script.end());
-        EXPECT_TRUE(robot.Start(checked, 0, nWaitMs));
-        const int n = s_pSession->Run(nTest, nMode, nullptr, kPort, "KAPRO-02");
-        EXPECT_EQ(0, robot.Wait(static_cast<DWORD>(nWaitMs * 2))) << robot.Output();
-        return n;
-    }
-
-    Lines Got() const
-    {
-        Lines out;
-        for (const HostLine& l : s_pWindow->m_aLines) out.push_back(Line(l.nColour, l.sTitle, l.sText));
-        return out;
-    }
-
-    static void SetImage(const std::string& path) { s_pSettings->WriteKey("20555", "ANALOG_IMAGE", path.c_str()); }
+    static void SetImage(const std::string& path) { Setting("ANALOG_IMAGE", path); }
 };
-
-CHostWindow* Kapro02Plugins::s_pWindow = nullptr;
-CHostSession* Kapro02Plugins::s_pSession = nullptr;
-bench::SimControl* Kapro02Plugins::s_pUnit = nullptr;
-CMyIniFile* Kapro02Plugins::s_pSettings = nullptr;
-std::string Kapro02Plugins::s_sSettings;
 
 TEST_F(Kapro02Plugins, Transfer422)
 {
@@ -228,7 +158,7 @@ namespace {
 void SendRecords(const std::vector<std::string>& texts)
 {
     bench::SimControl c;
-    if (!c.Open(kPort)) return;
+    if (!c.Open("COM8")) return;
     bench::WaitFor([&c] { return c.Command("program?").find("program=analog") != std::string::npos; }, 30000);
     for (const std::string& t : texts)
     {
@@ -291,7 +221,10 @@ TEST_F(Kapro02Plugins, AD)
         EXPECT_EQ(7, Run(16, {kAD, "expect-enabled 32857", std::string("expect 32852 \"") + c.row + "\"",
                               "expect 32861 \"-----\"", "click 32857"}))
             << c.row;
-        if (c.image != ImageDir() + "analog.s24") EXPECT_FALSE(Holds(s_pUnit->Received(), Frame("SUD\n"))) << c.row;
+        if (c.image != ImageDir() + "analog.s24")
+        {
+            EXPECT_FALSE(Holds(s_pUnit->Received(), Frame("SUD\n"))) << c.row;
+        }
     }
     SetImage(ImageDir() + "analog.s24");
 }

@@ -14,6 +14,7 @@
 
 #include "tests/host/pluginhost.h"
 #include "tests/kapro_host/kapro_wire.h"
+#include "tests/kapro_host/kit_fixture.h"
 #include "tests/robot/robot_client.h"
 #include "tests/support/simclient.h"
 #include "window/inifile/myinifile.h"
@@ -22,7 +23,6 @@ using namespace kapro_test;
 
 namespace {
 
-const char kPort[] = "COM8";
 const unsigned char ERR = 0x71, OK = 0x72;
 const char kPassed[] = "test has been succesfully finished";
 const char kBios[] = "wait dialog \"BIOS downloading\"";
@@ -89,88 +89,33 @@ TEST(Velto01Library, IdentificationAndTexts)
     rig.Free();
 }
 
-class Velto01Plugins : public ::testing::Test
+const KitFixtureSpec kVelto01 = {"Velto01Kit.test", "VELTO-01", "velto01"};
+
+class Velto01Plugins : public KitFixture<kVelto01>
 {
 protected:
-    static CHostWindow* s_pWindow;
-    static CHostSession* s_pSession;
-    static bench::SimControl* s_pUnit;
-    static CMyIniFile* s_pSettings;
-    static std::string s_sSettings;
-
     static void SetUpTestSuite()
     {
-        s_pWindow = new CHostWindow;
-        s_pWindow->Create(1);
-        s_pWindow->SetEcho(stdout, nullptr);
-        s_pSession = new CHostSession(*s_pWindow);
-        s_pSession->Add((BinDir() + "kapro\\KaproRig.test").c_str());
-        s_pSession->Add((BinDir() + "kapro\\Velto01Kit.test").c_str());
-        s_pSession->Collect(20555);
-        char dir[MAX_PATH];
-        GetTempPathA(MAX_PATH, dir);
-        s_sSettings = std::string(dir) + "velto01-tester-" + std::to_string(GetCurrentProcessId()) + ".ini";
-        DeleteFileA(s_sSettings.c_str());
-        s_pSettings = new CMyIniFile;
-        s_pSettings->SetFileName(s_sSettings.c_str());
+        KitFixture::SetUpTestSuite();
         SetImages("folvane2.s24", "bios.s24", "drumvel.s24");
-        int version = 0;
-        s_pSession->Plugin(0).GetTesterID(&version, s_pSettings);
-        s_pUnit = new bench::SimControl;
-        s_pUnit->Open(kPort);
-    }
-
-    static void TearDownTestSuite()
-    {
-        delete s_pSession;
-        delete s_pWindow;
-        delete s_pUnit;
-        s_pSettings->CloseFile();
-        delete s_pSettings;
-        DeleteFileA(s_sSettings.c_str());
     }
 
     static void SetImages(const char* pFolvane, const char* pBios, const char* pDrumvel)
     {
-        s_pSettings->WriteKey("20555", "FOLVANE_IMAGE", (ImageDir() + pFolvane).c_str());
-        s_pSettings->WriteKey("20555", "BIOS_IMAGE", (ImageDir() + pBios).c_str());
-        s_pSettings->WriteKey("20555", "DRUMVEL_IMAGE", (ImageDir() + pDrumvel).c_str());
+        Setting("FOLVANE_IMAGE", ImageDir() + pFolvane);
+        Setting("BIOS_IMAGE", ImageDir() + pBios);
+        Setting("DRUMVEL_IMAGE", ImageDir() + pDrumvel);
     }
 
+    // The unit fresh, and the product database's table: two types of the
+    // board and one of another product; a store answers 101.
     void SetUp() override
     {
-        if (!bench::HaveBench()) GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
-        ASSERT_TRUE(s_pUnit->IsOpen());
-        Unit({"unit VELTO-01", "autoboot 300", "clear", "default all", "devices reset"});
-        s_pWindow->m_aLines.clear();
-        s_pWindow->m_aRequests.clear();
+        KitFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         s_pWindow->m_Db = CProductDb();
         for (const char* l : {"type VELTO-01.4-4469", "type VELTO-01.2-4469", "type KAPRO-03", "store 101"})
             ASSERT_EQ(1, s_pWindow->m_Db.AddLine(l)) << l;
-    }
-
-    void Unit(std::initializer_list<std::string> lines)
-    {
-        for (const std::string& l : lines) ASSERT_TRUE(s_pUnit->Ok(l)) << l;
-    }
-
-    int Run(unsigned int nTest, const std::vector<std::string>& script, long nWaitMs = 60000)
-    {
-        RobotRun robot;
-        // Every dialog the script waits for passes the layout check.
-        std::vector<std::string> checked = {"check-layout on"};
-        checked.insert(checked.end(), script.begin(), script.end());
-        EXPECT_TRUE(robot.Start(checked, 0, nWaitMs));
-        const int n = s_pSession->Run(nTest, 0, nullptr, kPort, "VELTO-01");
-        EXPECT_EQ(0, robot.Wait(static_cast<DWORD>(nWaitMs * 2))) << robot.Output();
-        return n;
-    }
-
-    Lines Got() const
-    {
-        Lines out;
-        for (const HostLine& l : s_pWindow->m_aLines) out.push_back(Line(l.nColour, l.sTitle, l.sText));
-        return out;
     }
 
     // The product-database requests of the last run, without the type list.
@@ -183,12 +128,6 @@ protected:
         return out;
     }
 };
-
-CHostWindow* Velto01Plugins::s_pWindow = nullptr;
-CHostSession* Velto01Plugins::s_pSession = nullptr;
-bench::SimControl* Velto01Plugins::s_pUnit = nullptr;
-CMyIniFile* Velto01Plugins::s_pSettings = nullptr;
-std::string Velto01Plugins::s_sSettings;
 
 TEST_F(Velto01Plugins, Transfer422)
 {
