@@ -31,6 +31,7 @@ inline const std::vector<std::string> kLayout = {
     "layout-exempt \"Port*\" 32791 \"the warning's own rectangle 8,145-215,195 px: three bold lines in 50 px, reaching below the client area\"",
     "layout-exempt \"Port*\" 32961 \"the warning's own rectangle 8,145-215,195 px: three bold lines in 50 px, reaching below the client area\"",
     "layout-exempt \"Start and initialization test\" 32790 text \"the start dialog's own rectangle 8,8-215,48 px: the display's longer text wraps to a third line\"",
+    "layout-exempt \"Manual text setting\" 32787 inside \"the brightness trackbar's own place, x 100 to 370 px, in a dialog sized 295 px wide\"",
     "layout-exempt \"*VORK-01*\" 32785 text \"a one-line summary of a command list of any length; its button opens it whole\"",
     "layout-exempt \"*VORK-01*\" 32783 text \"a one-line summary of a command list of any length; its button opens it whole\"",
     "layout-exempt \"*VORK-01*\" 32781 text \"a one-line summary of a command list of any length; its button opens it whole\"",
