@@ -381,11 +381,11 @@ declare -A forms=([HELDA]="Thermometer configuration":32785 [ZABLE]="Counter con
 # The counter form's wheel on the focused field: address +-1 within 1 to
 # 125, delay +-5 within 0 to 254, a pulse field +-5 positions (2.5 ms each)
 # within 0 to 255, shown again.
-zable_wheel=$(printf '%s\n' 'settext 32771 "125"' 'mouse-click 32771' 'wheel 120' 'expect 32771 "125"' 'wheel -120' \
-  'expect 32771 "124"' 'settext 32772 "3"' 'mouse-click 32772' 'wheel -120' 'expect 32772 "0"' 'wheel 120' \
-  'expect 32772 "5"' 'mouse-click 32778'
-  for i in $(seq 52); do echo 'wheel -120'; done
-  printf '%s\n' 'expect 32778 "0.0"' 'wheel 120' 'expect 32778 "12.5"' 'settext 32771 "17"' 'settext 32772 "5"')
+zable_wheel=$(printf '%s\n' 'settext 32771 "125"' 'wheel 120 32771' 'expect 32771 "125"' 'wheel -120 32771' \
+  'expect 32771 "124"' 'settext 32772 "3"' 'wheel -120 32772' 'expect 32772 "0"' 'wheel 120 32772' \
+  'expect 32772 "5"'
+  for i in $(seq 52); do echo 'wheel -120 32778'; done
+  printf '%s\n' 'expect 32778 "0.0"' 'wheel 120 32778' 'expect 32778 "12.5"' 'settext 32771 "17"' 'settext 32772 "5"')
 declare -A wheel=([HELDA]="" [ZABLE]="$zable_wheel")
 # The kit's module name and its supported types, as the host lists its object.
 declare -A kits=(

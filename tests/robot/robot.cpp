@@ -1419,6 +1419,18 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
             return false;
         }
         const short delta = static_cast<short>(_wtoi(a[1].c_str()));
+        if (a.size() > 2)
+        {
+            // wheel DELTA ID: the control gets the focus first, set by the
+            // dialog's own thread, so that a window of another program that
+            // took the activation meanwhile does not leave the turn with no
+            // focused field.
+            if (!IdArg(r, a[2], &id)) return false;
+            HWND h = Control(r, id);
+            if (!h || !WaitUsable(r, h)) return false;
+            DWORD_PTR ignored = 0;
+            Send(r.hCurrent, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(h), TRUE, &ignored);
+        }
         ::PostMessageW(r.hCurrent, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), 0);
         return true;
     }
