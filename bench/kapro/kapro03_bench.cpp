@@ -48,14 +48,7 @@ int main(int argc, char** argv)
     CHostWindow window;
     window.Create(0);
     CHostSession session(window);
-    session.Add((kapro_bench::BinDir() + "kapro\\KaproRig.test").c_str());
-    session.Add((kapro_bench::BinDir() + "kapro\\Kapro03Kit.test").c_str());
-    session.Collect(20555);
-    if (session.m_aObjects.empty())
-    {
-        std::printf("KaproRig or Kapro03Kit did not load\n");
-        return 2;
-    }
+    if (!kapro_bench::LoadRigAndKit(session, "kapro\\Kapro03Kit.test")) return 2;
     CTest* kit = session.m_aObjects[0];
     unsigned waits = 0;
     for (unsigned w : kWaitsMs) waits += w * kDirections;

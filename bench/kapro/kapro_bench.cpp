@@ -46,20 +46,10 @@ int main(int argc, char** argv)
     CHostWindow window;
     window.Create(0);
     CHostSession session(window);
-    session.Add((BinDir() + "kapro\\KaproRig.test").c_str());
-    session.Add((BinDir() + "..\\probes\\KaproProbeKit.test").c_str());
-    session.Collect(20555);
-    if (session.m_aObjects.empty())
-    {
-        std::printf("KaproRig or the probe kit did not load\n");
-        return 2;
-    }
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    const std::string ini = std::string(temp) + "kapro-bench.ini";
-    DeleteFileA(ini.c_str());
+    if (!kapro_bench::LoadRigAndKit(session, "..\\probes\\KaproProbeKit.test")) return 2;
+    std::string ini;
     CMyIniFile settings;
-    settings.SetFileName(ini.c_str());
+    kapro_bench::FreshSettings(settings, "kapro-bench.ini", &ini);
     const std::string image = BinDir() + "..\\kapro-images\\bench.s24";
     settings.WriteKey("20555", "DRAVLIN_IMAGE", image.c_str());
     int version = 0;

@@ -1,13 +1,17 @@
-// What the family's benchmarks share: the folder of the running program and
-// the helper thread that waits for a test dialog's OK to be enabled, notes
-// when, and presses it (the end of a measured run).
+// What the family's benchmarks share: the folder of the running program,
+// KaproRig loaded with a kit and a fresh settings file, and the helper
+// thread that waits for a test dialog's OK to be enabled, notes when, and
+// presses it (the end of a measured run).
 #pragma once
 
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
 
+#include "tests/host/pluginhost.h"
 #include "tests/support/simclient.h"
+#include "window/inifile/myinifile.h"
 
 namespace kapro_bench {
 
@@ -19,6 +23,29 @@ inline std::string BinDir()
     const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
     std::string s(path, n);
     return s.substr(0, s.find_last_of("\\/") + 1);
+}
+
+// KaproRig and the kit (a path below the program's folder) in the session;
+// false, with a line saying so, when either did not load.
+inline bool LoadRigAndKit(CHostSession& session, const char* pKit)
+{
+    session.Add((BinDir() + "kapro\\KaproRig.test").c_str());
+    session.Add((BinDir() + pKit).c_str());
+    session.Collect(20555);
+    if (!session.m_aObjects.empty()) return true;
+    std::printf("KaproRig or %s did not load\n", pKit);
+    return false;
+}
+
+// An empty settings file of that name in the temporary folder, its path in
+// *pPath (removed again by the caller).
+inline void FreshSettings(CMyIniFile& settings, const char* pName, std::string* pPath)
+{
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    *pPath = std::string(temp) + pName;
+    DeleteFileA(pPath->c_str());
+    settings.SetFileName(pPath->c_str());
 }
 
 // Looks every millisecond: the end of a run is noted that much after the

@@ -47,20 +47,10 @@ int main(int argc, char** argv)
     CHostWindow window;
     window.Create(0);
     CHostSession session(window);
-    session.Add((BinDir() + "kapro\\KaproRig.test").c_str());
-    session.Add((BinDir() + "kapro\\Velto01Kit.test").c_str());
-    session.Collect(20555);
-    if (session.m_aObjects.empty())
-    {
-        std::printf("KaproRig or Velto01Kit did not load\n");
-        return 2;
-    }
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    const std::string ini = std::string(temp) + "velto01-bench.ini";
-    DeleteFileA(ini.c_str());
+    if (!kapro_bench::LoadRigAndKit(session, "kapro\\Velto01Kit.test")) return 2;
+    std::string ini;
     CMyIniFile settings;
-    settings.SetFileName(ini.c_str());
+    kapro_bench::FreshSettings(settings, "velto01-bench.ini", &ini);
     settings.WriteKey("20555", "FOLVANE_IMAGE", (BinDir() + "..\\kapro-images\\folvane2.s24").c_str());
     settings.WriteKey("20555", "BIOS_IMAGE", (BinDir() + "..\\kapro-images\\bios.s24").c_str());
     int version = 0;
