@@ -28,9 +28,26 @@ Display::Display()
 {
     SetIdentification("V2", "QUELD-25A/T", "1.03");
     SetLine(0, kDefaultDelay, kRaskSpeed, kRaskConfig);
+    ShowText("");
 }
 
 void Display::RunScript()
+{
+    if (Rask())
+        RunRaskScript();
+    else
+        RunAsciiScript();
+}
+
+void Display::NormalByte(uint8_t b)
+{
+    if (Rask())
+        RaskByte(b);
+    else
+        AsciiByte(b);
+}
+
+void Display::RunRaskScript()
 {
     // The last complete "%" record of ten hexadecimal digits counts.
     int speed = kRaskSpeed, digits = 4;
@@ -78,7 +95,7 @@ void Display::Frame(const Bytes& frame)
     if (m_counting) ++m_c1, ++m_c2;
 }
 
-void Display::NormalByte(uint8_t b)
+void Display::RaskByte(uint8_t b)
 {
     m_pending.push_back(b);
     if (b == kLF)
@@ -157,7 +174,7 @@ bool Display::Control(const std::vector<std::string>& w, long nowMs, std::string
         *this = Display();
         reply = "ok";
     }
-    else
+    else if (!AsciiControl(w, reply))
         return Module::Control(w, nowMs, reply);
     return true;
 }
@@ -165,8 +182,8 @@ bool Display::Control(const std::vector<std::string>& w, long nowMs, std::string
 std::string Display::StateLine() const
 {
     char b[96];
-    snprintf(b, sizeof b, " digits=%d frame=%zu answer=%d status=%02X frames=%d", m_digits, m_frameLength,
-             m_answerBytes, m_status, m_frames);
+    snprintf(b, sizeof b, " edition=%s digits=%d frame=%zu answer=%d status=%02X frames=%d", Rask() ? "rask" : "ascii",
+             m_digits, m_frameLength, m_answerBytes, m_status, m_frames);
     return Module::StateLine() + b;
 }
 

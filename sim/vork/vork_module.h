@@ -101,6 +101,8 @@ public:
     int SpeedCode() const { return m_speed; }
     int Config() const { return m_config; }
     int Delay() const { return m_delay; }
+    // The name of the identification ("VORK-01", ...).
+    const std::string& Name() const { return m_name; }
 
 protected:
     // A complete record: lead character, address, body and checksum digits,
