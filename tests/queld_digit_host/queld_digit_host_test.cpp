@@ -19,13 +19,26 @@ namespace {
 using vorktest::AfterIdentify;
 using vorktest::Line;
 using vorktest::PluginDir;
-const unsigned char INFO = 0x70;
+using vorktest::ReadBytes;
+using vorktest::TempPath;
+using vorktest::WriteBytes;
+const unsigned char INFO = 0x70, ERR = 0x71, OK = 0x72, CONFIG = 0x74;
 
 using Bench = queldtest::TBench;
 
 // The configuration of a display at address AA with 4 digits, 2400 Bd, no
 // checksum.
 const char kFourDigits[] = "%00010A0400\r\"01W4\r";
+
+// A record with its checksum: the byte sum of the text before it.
+std::string Sum(const std::string& record)
+{
+    unsigned v = 0;
+    for (unsigned char c : record) v += c;
+    char b[3];
+    snprintf(b, sizeof b, "%02X", v & 0xFF);
+    return record + b + "\r";
+}
 
 }  // namespace
 
@@ -148,17 +161,7 @@ TEST_F(Queld1539, ManualText)
                                                        "expect 32790 \"\"",
                                                        "key 0 escape",
                                                        "wait-gone"}));
-    const std::string rx = AfterIdentify(s_p->Received());
-    // The checksums: the byte sums of the texts before them.
-    auto sum = [](const std::string& s) {
-        unsigned v = 0;
-        for (unsigned char c : s) v += c;
-        char b[3];
-        snprintf(b, sizeof b, "%02X", v & 0xFF);
-        return std::string(b);
-    };
-    const std::string blank = "\"05T\\00\\00\\00\\00";
-    EXPECT_EQ("??*" + blank + sum(blank) + "\r\"05JB" + sum("\"05JB") + "\r", rx);
+    EXPECT_EQ("??*" + Sum("\"05T\\00\\00\\00\\00") + Sum("\"05JB"), AfterIdentify(s_p->Received()));
 }
 
 // The current configuration: line, delay (255 is the display that does
@@ -186,6 +189,138 @@ TEST_F(Queld1539, ShowConfiguration)
         EXPECT_EQ("??*", AfterIdentify(s_p->Received()));
         EXPECT_TRUE(s_p->Lines().empty());
     }
+}
+
+// Setup at address 5, 10 ms, 9600 Bd, even parity, checksum on: the
+// parameters record without a checksum, the others with theirs, then "!";
+// the result line from the configuration written.
+TEST_F(Queld1539, Setup)
+{
+    s_p->Script(kFourDigits);
+    EXPECT_EQ(QUELD_SETUP_DONE,
+              s_p->Run(QUELD_TEST_SETUP,
+                       {"wait dialog \"Display settings\"", "expect 32774 \"QUELD-25\"", "expect 32781 \"1\"",
+                        "expect 32778 \"4\"", "expect 32783 \"10\"", "expect-disabled 32779", "settext 32781 \"5\"",
+                        "settext 32780 \"10\"", "select 32775 \"960*\"", "select 32776 \"Sud*\"", "click 32770",
+                        "settext 32778 \"16\"", "settext 32777 \"12.3!4567890123456\"",
+                        "expect 32777 \"12.34567890123456\"",
+                        "settext 32783 \"7\"", "click 32782", "wait-gone"}));
+    EXPECT_EQ((std::vector<std::string>{Line(INFO, "Display QUELD-15..39 configuration", ""),
+                                        Line(CONFIG, "", "display configuration: adresa 5; 9600 Bd, parita sudá (EVEN)"),
+                                        Line(OK, "", "display configuration has been succesfully finished")}),
+              s_p->Lines());
+    EXPECT_EQ("??%00050A0670\r" + Sum("%05W0000") + Sum("\"05J7") + Sum("\"05W0") + Sum("\"05T12.34567890123456") + "!",
+              AfterIdentify(s_p->Received()));
+}
+
+// The record fields open with the records read (behind the fixed ones, and
+// behind "$" AA "E"), so that Set writes them again; the checks refuse
+// with the focus on the field; Cancel sends "*", the close box nothing.
+TEST_F(Queld1539, SetupKeepsRecordsAndChecks)
+{
+    const std::string kRead = "%00010A0400\r%01W0000\r\"01JA\r\"01W4\r\"01T----\r\"01T1234\r$01E\r\"01T8888\r";
+    s_p->Script(kRead);
+    const std::string kUse = "use dialog \"Display settings\"";
+    EXPECT_EQ(QUELD_SETUP_DONE,
+              s_p->Run(QUELD_TEST_SETUP, {"wait dialog \"Display settings\"",
+                                          "expect 32784 \"?01T1234<CR>\"",
+                                          "expect 32786 \"?01T8888<CR>\"",
+                                          "settext 32778 \"0\"",
+                                          "click 32782",
+                                          "answer ok \"'Number of digits:*\"",
+                                          kUse,
+                                          "settext 32778 \"4\"",
+                                          "click 32772",
+                                          "settext 32779 \"0\"",
+                                          "click 32782",
+                                          "answer ok \"Watch-dogu time:*\"",
+                                          kUse,
+                                          "settext 32779 \"65535\"",
+                                          "settext 32777 \"12345\"",
+                                          "settext 32783 \"16\"",
+                                          "click 32782",
+                                          "answer cancel \"Initialization text:*(4)*(5)*(4)?\"",
+                                          "answer ok \"Text length must*\"",
+                                          kUse,
+                                          "click 32782",
+                                          "answer ok \"Initialization text:*\"",
+                                          "answer ok \"Brightness:*\"",
+                                          kUse,
+                                          "expect 32777 \"----\"",
+                                          "settext 32783 \"15\"",
+                                          "click 32782",
+                                          "wait-gone"}));
+    EXPECT_EQ("??%00010A0400\r%01WFFFF\r\"01JF\r\"01W4\r\"01T----\r\"01T1234\r$01E\r\"01T8888\r!",
+              AfterIdentify(s_p->Received()));
+
+    s_p->Reset();
+    s_p->Script(kFourDigits);
+    EXPECT_EQ(QUELD_DONE, s_p->Run(QUELD_TEST_SETUP, {"wait dialog \"Display settings\"", "click 2", "wait-gone"}));
+    EXPECT_EQ(Line(ERR, "", "user break"), s_p->Lines().back());
+    EXPECT_EQ("??*", AfterIdentify(s_p->Received()));
+    s_p->Reset();
+    s_p->Script(kFourDigits);
+    EXPECT_EQ(QUELD_DONE, s_p->Run(QUELD_TEST_SETUP, {"wait dialog \"Display settings\"", "close", "wait-gone"}));
+    EXPECT_EQ("??", AfterIdentify(s_p->Received())) << "the close box sends nothing";
+}
+
+// Offline: a fresh save is byte-exact; it loads back and saves the same
+// bytes; a downloaded file (ending "!" CR) loads with every record; a file
+// over 255 bytes is refused.
+TEST_F(Queld1539, OfflineFiles)
+{
+    const std::string file = TempPath("q1539.queld"), again = TempPath("q1539b.queld"), big = TempPath("q1539c.queld");
+    const std::string kFresh = "%00000A0400\r%00W0000\r\"00JA\r\"00W4\r\"00T----\r!";
+    const std::string kDownloaded = "%00030A0500\r%03W0064\r\"03J5\r\"03W2\r\"03T12\r\"03T34\r$03E\r\"03T--\r!\r";
+    DeleteFileA(file.c_str());
+    DeleteFileA(again.c_str());
+    ASSERT_TRUE(WriteBytes(big, kDownloaded + std::string(256, ' ')));
+    const std::string kUse = "use dialog \"Display settings (offline)\"";
+    EXPECT_EQ(QUELD_DONE,
+              s_p->RunOffline({"wait dialog \"Display settings (offline)\"",
+                               "expect 32898 \"4\"",
+                               "expect 32897 \"----\"",
+                               "expect 32904 \"10\"",
+                               "click 32903",
+                               "wait dialog \"Ulo*\"",
+                               "filename \"" + file + "\"",
+                               "answer ok \"File has been succesfully saved.\"",
+                               kUse,
+                               "click 32902",
+                               "wait dialog \"Otev*\"",
+                               "filename \"" + big + "\"",
+                               "answer ok \"File read error!\"",
+                               kUse,
+                               "expect 32901 \"0\"",
+                               "click 32902",
+                               "wait dialog \"Otev*\"",
+                               "filename \"" + file + "\"",
+                               kUse,
+                               "click 32903",
+                               "wait dialog \"Ulo*\"",
+                               "filename \"" + again + "\"",
+                               "answer ok \"File has been succesfully saved.\"",
+                               kUse,
+                               "click 2",
+                               "wait-gone"}));
+    EXPECT_EQ(kFresh, ReadBytes(file));
+    EXPECT_EQ(kFresh, ReadBytes(again));
+
+    ASSERT_TRUE(WriteBytes(big, kDownloaded));
+    DeleteFileA(file.c_str());
+    s_p->Reset();
+    EXPECT_EQ(QUELD_DONE,
+              s_p->RunOffline({"wait dialog \"Display settings (offline)\"", "click 32902", "wait dialog \"Otev*\"",
+                               "filename \"" + big + "\"", kUse, "expect 32901 \"3\"", "expect 32899 \"100\"",
+                               "expect 32904 \"5\"", "expect 32897 \"12\"", "expect 32905 \"?03T34<CR>\"",
+                               "expect 32907 \"?03T--<CR>\"", "click 32903", "wait dialog \"Ulo*\"",
+                               "filename \"" + file + "\"", "answer ok \"File has been succesfully saved.\"", kUse,
+                               "click 2", "wait-gone"}));
+    EXPECT_EQ(kDownloaded.substr(0, kDownloaded.size() - 1), ReadBytes(file));
+    EXPECT_EQ((std::vector<std::string>{Line(INFO, "Offline display QUELD-15..39 configuration", ""),
+                                        Line(INFO, "", "user break")}),
+              s_p->Lines());
+    for (const std::string& f : {file, again, big}) DeleteFileA(f.c_str());
 }
 
 class Queld14A : public ::testing::Test
@@ -227,6 +362,28 @@ TEST_F(Queld14A, CounterPoll)
                                                         "wait-gone"}));
     const std::string rx = AfterIdentify(s_p->Received());
     EXPECT_EQ(0u, rx.find("??*\"01T1234\r\"01T5678\r\"01T0000\r\"01T . . . .\r\"01I\r")) << rx;
+}
+
+// Setup and a fresh offline save without the brightness record.
+TEST_F(Queld14A, SetupAndOffline)
+{
+    s_p->Script(kFourDigits);
+    EXPECT_EQ(QUELD_SETUP_DONE, s_p->Run(QUELD_TEST_SETUP, {"wait dialog \"Display settings\"", "settext 32778 \"2\"",
+                                                            "click 32782", "answer ok \"Initialization text:*\"",
+                                                            "use dialog \"Display settings\"", "click 32782",
+                                                            "wait-gone"}));
+    EXPECT_EQ("??%00010A0400\r%01W0000\r\"01W2\r\"01T--\r!", AfterIdentify(s_p->Received()));
+    EXPECT_EQ(Line(CONFIG, "", "display configuration: adresa 1; 2400 Bd, parita žádná (NO)"), s_p->Lines()[1]);
+
+    const std::string file = TempPath("q14a.queld");
+    DeleteFileA(file.c_str());
+    s_p->Reset();
+    EXPECT_EQ(QUELD_DONE, s_p->RunOffline({"wait dialog \"Display settings (offline)\"", "click 32908",
+                                           "wait dialog \"Ulo*\"", "filename \"" + file + "\"",
+                                           "answer ok \"File has been succesfully saved.\"",
+                                           "use dialog \"Display settings (offline)\"", "click 2", "wait-gone"}));
+    EXPECT_EQ("%00000A0400\r%00W0000\r\"00W4\r\"00T----\r!", ReadBytes(file));
+    DeleteFileA(file.c_str());
 }
 
 // The manual text of a 6-digit display: two rows, blank digits sent.

@@ -3,6 +3,10 @@
 // variant's row, digit_kit.h).
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "testers/queld/common/queld_config_dialog.h"
 #include "testers/queld/common/queld_test_dialog.h"
 #include "testers/queld/display/mydisplay.h"
 #include "testers/queld/digitkit/digit_text.h"
@@ -11,6 +15,31 @@
 #include "window/mydialog/mydialog.h"
 
 class CQueldDigitKit;
+struct _QUELD_DIGIT_CONFIG_IDS;
+
+// Setup (online: Set writes the records, "!" stores them; 1 stored, 7 not
+// confirmed, 2 cancelled) and the offline files, on the skeleton of the
+// configuration dialogs: the digit count, the initialization text and the
+// brightness (Queld1539Kit) are the digit kits' own.
+class CDigitConfigDialog : public CQueldConfigDialog
+{
+public:
+    CDigitConfigDialog(const _QUELD_DIGIT_CONFIG_IDS& ids, int bOnline, void* hParent, void* hModule,
+                       CQueldDigitKit* pTest);
+
+protected:
+    void ShowOwn() override;
+    int CheckOwn() override;
+    unsigned char OwnCount() override;
+    unsigned char CountAfter(CDisplayEEPROM& model) override;
+    std::vector<std::string> OwnRecords(unsigned address, bool bChecksum) override;
+    bool EditCommands(std::string* pText, unsigned address, unsigned char nCount, bool bChecksum) override;
+    int OnOwnCommand(unsigned int nId) override;
+
+private:
+    int Message(int nMessage) const;
+    const _QUELD_DIGIT_CONFIG_IDS& m_Digit;
+};
 
 class CQueldDigitDialog : public CMyDialog
 {

@@ -33,6 +33,26 @@ int CQueldDigitKit::Autotest(void* hWnd)
     return QUELD_DONE;
 }
 
+int CQueldDigitKit::DisplaySetup(void* hWnd)
+{
+    FrameSubstitute(m_sAnswer, Message(QD_MSG_SETUP_TITLE), g_QueldDigitVariant.pModule);
+    TitleLine(hWnd, m_sAnswer.GetString());
+    CDigitConfigDialog dialog(g_QueldDigitVariant.sSetup, 1, hWnd, GetInstanceDLL(), this);
+    const int r = dialog.Show(-1);
+    if (r != 1)
+    {
+        TextLine(hWnd, Message(r == 7 ? QD_MSG_SETUP_ERROR : QD_MSG_SETUP_BREAK), RESULT_ERROR);
+        return QUELD_DONE;
+    }
+    // The configuration just written, as the dialog's model holds it.
+    CDisplayEEPROM& m = dialog.GetModel();
+    const std::string line = builder::ConfigLine(Message(QD_MSG_SETUP_CONFIG), static_cast<unsigned>(m.GetConfig()),
+                                                 static_cast<unsigned>(m.GetAddress()), m.GetSpeed());
+    TextLine(hWnd, line.c_str(), RESULT_CONFIG);
+    TextLine(hWnd, Message(QD_MSG_SETUP_DONE), RESULT_SUCCESS);
+    return QUELD_SETUP_DONE;
+}
+
 int CQueldDigitKit::ShowConfigure(void* hWnd)
 {
     CDigitShowDialog dialog(hWnd, GetInstanceDLL(), this);
@@ -56,3 +76,13 @@ int CQueldDigitKit::ManualText(void* hWnd)
     return QUELD_DONE;
 }
 
+
+int CQueldDigitKit::OfflineConfig(void* hWnd)
+{
+    FrameSubstitute(m_sAnswer, Message(QD_MSG_OFFLINE_TITLE), g_QueldDigitVariant.pModule);
+    TitleLine(hWnd, m_sAnswer.GetString());
+    CDigitConfigDialog dialog(g_QueldDigitVariant.sOffline, 0, hWnd, GetInstanceDLL(), this);
+    dialog.Show(-1);
+    TextLine(hWnd, Message(QD_MSG_OFFLINE_END), RESULT_INFO);
+    return QUELD_DONE;
+}

@@ -12,6 +12,7 @@
 // (CQueld1539Kit, CQueld14AKit) puts the test-library frame around it.
 #pragma once
 
+#include "testers/queld/common/queld_config_dialog.h"
 #include "testers/queld/queldrig/queldrig.h"
 
 // Messages of the design; the variant maps each to its number (0: none).
@@ -97,6 +98,14 @@ struct _QUELD_DIGIT_SHOW_IDS
     unsigned int aLabels[QD_SHOW_FIELDS], aValues[QD_SHOW_FIELDS];
 };
 
+// A configuration dialog (setup or offline): the skeleton's row and the
+// digit fields (brightness 0: none).
+struct _QUELD_DIGIT_CONFIG_IDS
+{
+    _QUELD_CONFIG_IDS sIds;
+    unsigned int nCount, nText, nBrightness;
+};
+
 struct _QUELD_DIGIT_VARIANT
 {
     const char* pModule;
@@ -105,6 +114,8 @@ struct _QUELD_DIGIT_VARIANT
     _QUELD_DIGIT_TEST_IDS sTest;
     _QUELD_DIGIT_MANUAL_IDS sManual;
     _QUELD_DIGIT_SHOW_IDS sShow;
+    _QUELD_DIGIT_CONFIG_IDS sSetup, sOffline;
+    _QUELD_CONFIG_FAMILY sFamily;
     int bBrightness;   // brightness field, record, slider; the test's last step a ramp (else the poll)
     int bWaitLeave;    // the display test waits for the answer to "*"
     int bRowsOfFour;   // the manual digits in rows of four (else one row)
@@ -118,9 +129,11 @@ public:
     explicit CQueldDigitKit(void* hInstance) : CQueldRig(hInstance) {}
 
     int Autotest(void* hWnd) override;
+    int DisplaySetup(void* hWnd) override;
     int ShowConfigure(void* hWnd) override;
     int TestDisplay(void* hWnd) override;
     int ManualText(void* hWnd) override;
+    int OfflineConfig(void* hWnd) override;
 
     const char* Message(int i);
     unsigned int Dialog(int i) const { return g_QueldDigitVariant.aDialogs[i]; }

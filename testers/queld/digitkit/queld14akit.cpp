@@ -5,6 +5,16 @@
 #include "testers/frame/testframe.h"
 #include "testers/queld/digitkit/digit_kit.h"
 
+namespace {
+
+const unsigned int kSetupTexts[] = {2,     32770, 32771, 32772, 32782, 32787, 32788, 32789,
+                                    32790, 32791, 32792, 32793, 32794, 32795, 32796, 32797};
+const unsigned int kOfflineTexts[] = {2,     32890, 32891, 32892, 32907, 32908, 32911, 32912,
+                                      32913, 32914, 32915, 32916, 32917, 32918, 32919};
+const queldconfig::FixedRecord kFixed[] = {{'"', 'W', 1}, {'"', 'T', 1}};
+
+}  // namespace
+
 extern const _QUELD_DIGIT_VARIANT g_QueldDigitVariant = {
     "QUELD-14A",
     {90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106,
@@ -13,6 +23,15 @@ extern const _QUELD_DIGIT_VARIANT g_QueldDigitVariant = {
     {32790, 32791, 32792, 32797, {32793, 32794, 32798, 32800, 32802}, {32795, 32796, 32799, 32801, 32803}, 5},
     {32813, 32811, 32812, 32810, 0, 0},
     {{32882, 32883, 32884, 32885, 32886, 32887, 32888}, {32875, 32876, 32877, 32878, 32879, 32880, 32881}},
+    // setup: lists, address, delay, no answer, watchdog box and time, CRC,
+    // the two record fields and their buttons, Set, -, module, version
+    {{2050, 32775, 32776, 32781, 32780, 32771, 32772, 32779, 32770, 32785, 32786, 32783, 32784, 32782, 0, 32774, 32773,
+      kSetupTexts, FrameCount(kSetupTexts)},
+     32778, 32777, 0},
+    {{2061, 32895, 32896, 32901, 32900, 32891, 32892, 32899, 32890, 32905, 32906, 32903, 32904, 32908, 32907, 0, 0,
+      kOfflineTexts, FrameCount(kOfflineTexts)},
+     32898, 32897, 0},
+    {100, 101, 102, 103, 107, 108, 86, 87, 88, 89, 1, kFixed, FrameCount(kFixed)},
     0,
     1,
     1,

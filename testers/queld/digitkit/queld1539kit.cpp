@@ -7,6 +7,16 @@
 #include "testers/frame/testframe.h"
 #include "testers/queld/digitkit/digit_kit.h"
 
+namespace {
+
+const unsigned int kSetupTexts[] = {2,     32770, 32771, 32772, 32782, 32788, 32789, 32790, 32791,
+                                    32792, 32793, 32794, 32795, 32796, 32797, 32798, 32799};
+const unsigned int kOfflineTexts[] = {2,     32890, 32891, 32892, 32902, 32903, 32909, 32910, 32911,
+                                      32912, 32913, 32914, 32915, 32916, 32917, 32918};
+const queldconfig::FixedRecord kFixed[] = {{'"', 'J', 1}, {'"', 'W', 1}, {'"', 'T', 1}};
+
+}  // namespace
+
 extern const _QUELD_DIGIT_VARIANT g_QueldDigitVariant = {
     "QUELD-15..39",
     {140, 141, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154, 155, 156,
@@ -15,6 +25,15 @@ extern const _QUELD_DIGIT_VARIANT g_QueldDigitVariant = {
     {32800, 32801, 32802, 32805, {32803}, {32804}, 1},
     {32793, 32791, 32792, 32790, 32795, 32794},
     {{32887, 32888, 32889, 32890, 32891, 32892, 32893}, {32880, 32881, 32882, 32883, 32884, 32885, 32886}},
+    // setup: lists, address, delay, no answer, watchdog box and time, CRC,
+    // the two record fields and their buttons, Set, -, module, version
+    {{2080, 32775, 32776, 32781, 32780, 32771, 32772, 32779, 32770, 32784, 32785, 32786, 32787, 32782, 0, 32774, 32773,
+      kSetupTexts, FrameCount(kSetupTexts)},
+     32778, 32777, 32783},
+    {{2092, 32895, 32896, 32901, 32900, 32891, 32892, 32899, 32890, 32905, 32906, 32907, 32908, 32903, 32902, 0, 0,
+      kOfflineTexts, FrameCount(kOfflineTexts)},
+     32898, 32897, 32904},
+    {150, 151, 152, 153, 158, 159, 160, 161, 162, 163, 1, kFixed, FrameCount(kFixed)},
     1,
     0,
     0,
