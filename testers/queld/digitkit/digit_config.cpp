@@ -113,7 +113,11 @@ std::vector<std::string> CDigitConfigDialog::OwnRecords(unsigned address, bool b
     return records;
 }
 
-bool CDigitConfigDialog::EditCommands(std::string*, unsigned, unsigned char, bool) { return false; }
+bool CDigitConfigDialog::EditCommands(std::string* pText, unsigned address, unsigned char nCount, bool bChecksum)
+{
+    return QueldEditCommands(*g_QueldDigitVariant.pCommands, m_hWnd, m_hModule, m_pTest, pText, address, bChecksum,
+                             nCount);
+}
 
 int CDigitConfigDialog::OnOwnCommand(unsigned int nId)
 {

@@ -12,6 +12,7 @@
 // (CQueld1539Kit, CQueld14AKit) puts the test-library frame around it.
 #pragma once
 
+#include "testers/queld/common/queld_builder.h"
 #include "testers/queld/common/queld_config_dialog.h"
 #include "testers/queld/queldrig/queldrig.h"
 
@@ -119,6 +120,7 @@ struct _QUELD_DIGIT_VARIANT
     int bBrightness;   // brightness field, record, slider; the test's last step a ramp (else the poll)
     int bWaitLeave;    // the display test waits for the answer to "*"
     int bRowsOfFour;   // the manual digits in rows of four (else one row)
+    const CommandBuilderTable* pCommands;  // the record fields' command list (queld_builder.h)
 };
 
 extern const _QUELD_DIGIT_VARIANT g_QueldDigitVariant;

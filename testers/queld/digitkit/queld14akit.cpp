@@ -35,6 +35,7 @@ extern const _QUELD_DIGIT_VARIANT g_QueldDigitVariant = {
     0,
     1,
     1,
+    &g_Queld14ABuilder,
 };
 
 namespace {

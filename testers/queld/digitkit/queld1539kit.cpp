@@ -37,6 +37,7 @@ extern const _QUELD_DIGIT_VARIANT g_QueldDigitVariant = {
     1,
     0,
     0,
+    &g_Queld1539Builder,
 };
 
 namespace {
