@@ -134,6 +134,28 @@ TEST_F(Queld12AB, SetupRefusalsAndEnds)
     }
 }
 
+// The record fields' command lists: a bar level (refused above the bar's
+// segments, then -1), a bar pattern clicked, and after the watchdog a
+// restart; Set writes them behind the fixed records and "$00E".
+TEST_F(Queld12AB, CommandLists)
+{
+    const std::string kList = "wait dialog \"Manual command entry\"", kBar = "wait dialog \"Separate LED setting\"";
+    s_p->Script(kFresh);
+    EXPECT_EQ(QUELD_SETUP_DONE,
+              s_p->Run(QUELD_TEST_SETUP,
+                       {"check-layout on", kSetup, "click 32792", kList, "click 32856", kBar,
+                        "shot Z:\\tmp\\queld12ab-level.png", "select 32995 \"2. bar\"", "settext 32996 \"24\"",
+                        "click 32997", "answer ok \"V*ka sloupce:*od -1 do 23*\"",
+                        "use dialog \"Separate LED setting\"", "settext 32996 \"-1\"", "click 32997", "wait-gone", "use dialog \"Manual command entry\"",
+                        "click 32857", kBar, "select 33000 \"3. bar\"", "use control 4000", "post-click 1",
+                        "use dialog \"Separate LED setting\"", "shot Z:\\tmp\\queld12ab-map.png", "click 33001",
+                        "wait-gone", "use dialog \"Manual command entry\"", "click 32863", "wait-gone", kSetup,
+                        "expect 32791 \"^00S1FF<CR>^00V2000001<CR>\"", "click 32794", kList, "click 32854",
+                        "click 32863", "wait-gone", kSetup, "expect 32793 \"$00X<CR>\"", "click 32780",
+                        "wait-gone"}));
+    EXPECT_EQ("??%00000A0400\r%00W0000\r^00W1\r^00S1FF\r^00V2000001\r$00E\r$00X\r!", AfterIdentify(s_p->Received()));
+}
+
 // The view: every field of the text read, 255 as "no answer", and the
 // display leaves setup mode.
 TEST_F(Queld12AB, CurrentConfiguration)
