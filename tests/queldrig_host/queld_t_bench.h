@@ -23,7 +23,8 @@ public:
         : m_sModule(pModule), m_Bench(pLibrary, QUELD_TESTER_ID, "queld", kPort)
     {}
 
-    void Reset(std::initializer_list<std::string> more = {})
+    void Reset(std::initializer_list<std::string> more = {}) { Reset(std::vector<std::string>(more)); }
+    void Reset(const std::vector<std::string>& more)
     {
         m_Bench.Control({"fault off", "reset", "ident V2 " + m_sModule + " 1.03", "waiting on"});
         for (const std::string& l : more) m_Bench.Control({l});

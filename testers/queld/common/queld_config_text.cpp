@@ -67,6 +67,12 @@ int ParityIndex(unsigned config)
     return (config & DISPLAY_CONFIG_EVEN) ? 2 : 1;
 }
 
+const char* ParityText(unsigned config)
+{
+    static const char* const kTexts[] = {"žádná (NO)", "lichá (ODD)", "sudá (EVEN)"};
+    return kTexts[ParityIndex(config)];
+}
+
 unsigned AddressAfter(const std::string& text)
 {
     CDisplayEEPROM model;

@@ -34,6 +34,10 @@ unsigned ConfigByte(bool bChecksum, int nParityIndex);
 // The parity list entry of a configuration byte: 0 none, 1 odd, 2 even.
 int ParityIndex(unsigned config);
 
+// The parity of a configuration byte as the result lines and the views
+// write it: "žádná (NO)", "lichá (ODD)", "sudá (EVEN)".
+const char* ParityText(unsigned config);
+
 // What the fields common to every configuration dialog hold.
 struct Settings
 {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "testers/queld/digitkit/digit_dialogs.h"
+#include "testers/queld/common/queld_builder.h"
 #include "testers/queld/digitkit/digit_kit.h"
 #include "testers/vork/builder/command_text.h"
 
@@ -113,7 +114,11 @@ std::vector<std::string> CDigitConfigDialog::OwnRecords(unsigned address, bool b
     return records;
 }
 
-bool CDigitConfigDialog::EditCommands(std::string*, unsigned, unsigned char, bool) { return false; }
+bool CDigitConfigDialog::EditCommands(std::string* pText, unsigned address, unsigned char nCount, bool bChecksum)
+{
+    return QueldEditCommands(*g_QueldDigitVariant.pBuilder, m_hWnd, m_hModule, m_pTest, pText, address, bChecksum,
+                             nCount);
+}
 
 int CDigitConfigDialog::OnOwnCommand(unsigned int nId)
 {

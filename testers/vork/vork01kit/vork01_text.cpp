@@ -450,7 +450,8 @@ const LineKind kVork01Kinds[] = {
     {10, '@', LineKind::kFourthNotIn, "MT", 4}, {11, '@', LineKind::kFourthIs, "M", 10},
     {12, '@', LineKind::kFourthIs, "T", 9},     {15, '#', LineKind::kFourthIs, "T", 7},
 };
-const BuilderVariant kVork01Variant = {kVork01Kinds, static_cast<int>(sizeof kVork01Kinds / sizeof kVork01Kinds[0])};
+const BuilderVariant kVork01Variant = {kVork01Kinds, static_cast<int>(sizeof kVork01Kinds / sizeof kVork01Kinds[0]),
+                                       nullptr};
 
 }  // namespace
 

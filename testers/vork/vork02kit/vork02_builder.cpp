@@ -170,4 +170,7 @@ const CommandBuilderTable g_Vork02CommandBuilder = {
     {VORK02_MSG_BAD_WATCHDOG_COMMAND, nullptr},
     {VORK02_MSG_BAD_PAUSE, nullptr},
     OwnCommand,
+    nullptr,  // the usual controls
+    nullptr,  // any free text
+    {0, nullptr},
 };

@@ -111,6 +111,9 @@ extern const CommandBuilderTable g_Vork04CommandBuilder = {
     {VORK04_MSG_BAD_WATCHDOG_COMMAND, nullptr},
     {VORK04_MSG_BAD_PAUSE, nullptr},
     OwnCommand,
+    nullptr,  // the usual controls
+    nullptr,  // any free text
+    {0, nullptr},
 };
 
 extern const VorkSetupTable g_Vork04Setup = {
