@@ -116,6 +116,14 @@ TEST_F(Queld12AB, SetupRefusalsAndEnds)
          QUELD_DONE,
          Line(ERR, "", "user break"),
          "??"},
+        {"a further record that does not parse opens its editor",
+         "%00000A0400\r%00W0000\r^00W1\r^00Z1\r",
+         "qmark on",
+         {kSetup, "expect 32791 \"^00Z1<CR>\"", "click 32780", "answer ok \"Other inicialization contains errors.*\"",
+          "wait dialog \"Manual command entry\"", "click 2", "wait-gone", kSetup, "click 2", "wait-gone"},
+         QUELD_DONE,
+         Line(ERR, "", "user break"),
+         "??*"},
         {"not confirmed",
          kFresh,
          "storeanswer off",
@@ -172,7 +180,7 @@ TEST_F(Queld12AB, CurrentConfiguration)
 }
 
 // The full test: the setup, then the indicator test on the line and
-// address just written.
+// address just written; after a cancelled setup no indicator test.
 TEST_F(Queld12AB, FullTest)
 {
     s_p->Script(kFresh);
@@ -187,6 +195,16 @@ TEST_F(Queld12AB, FullTest)
               s_p->Lines());
     const std::string start = "??%00050A0400\r%05W0000\r^05W1\r!*^05I\r^05S0FE\r";
     EXPECT_EQ(start, AfterIdentify(s_p->Received()).substr(0, start.size()));
+
+    // A cancelled setup: no indicator test.
+    s_p->Reset();
+    s_p->Script(kFresh);
+    EXPECT_EQ(QUELD_DONE, s_p->Run(QUELD_TEST_FULL, {kSetup, "click 2", "wait-gone"}));
+    EXPECT_EQ((std::vector<std::string>{Line(INFO, "Indicator full test", ""),
+                                        Line(INFO, "Indicator QUELD-12A/B configuration", ""),
+                                        Line(ERR, "", "user break")}),
+              s_p->Lines());
+    EXPECT_EQ("??*", AfterIdentify(s_p->Received()));
 }
 
 // The indicator test: the status answer !05112AB in the fields (with a
