@@ -250,7 +250,8 @@ TEST_F(Queld12AB, ManualBars)
 
 // The offline files: a fresh save byte for byte; a downloaded file (with
 // its "!" CR) loads with every record and saves them again; a file over 255
-// bytes and one with a zero byte are refused; nothing goes to the display.
+// bytes and one with a zero byte are refused; nothing goes to the display;
+// the tester's upload writes a saved file into the display.
 TEST_F(Queld12AB, OfflineFiles)
 {
     const std::string fresh = TempPath("q12ab-fresh.queld"), again = TempPath("q12ab-again.queld"),
@@ -286,5 +287,11 @@ TEST_F(Queld12AB, OfflineFiles)
                                         Line(INFO, "", "user break")}),
               s_p->Lines());
     EXPECT_EQ("", s_p->Received());
+
+    // The file saved loads into a display through the tester's upload.
+    s_p->Reset();
+    EXPECT_EQ(QUELD_DONE, s_p->Run(QUELD_TEST_UPLOAD, {"wait dialog \"Otev*\"", "filename \"" + again + "\""}));
+    EXPECT_EQ(Line(OK, "", "upload configuration finished"), s_p->Lines().back());
+    EXPECT_NE(std::string::npos, s_p->Received().find(kDownloaded));
     for (const std::string& p : {fresh, again, down, big, zero}) DeleteFileA(p.c_str());
 }
