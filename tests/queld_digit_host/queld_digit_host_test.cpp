@@ -264,6 +264,19 @@ TEST_F(Queld1539, SetupKeepsRecordsAndChecks)
     EXPECT_EQ("??", AfterIdentify(s_p->Received())) << "the close box sends nothing";
 }
 
+// The further records' "..." opens the command list for the display's
+// state; its lines go into the field and are written after the text.
+TEST_F(Queld1539, SetupCommandList)
+{
+    s_p->Script(kFourDigits);
+    EXPECT_EQ(QUELD_SETUP_DONE,
+              s_p->Run(QUELD_TEST_SETUP, {"wait dialog \"Display settings\"", "click 32785",
+                                          "wait dialog \"Manual command entry\"", "click 32824", "click 32831",
+                                          "wait-gone", "use dialog \"Display settings\"", "expect 32784 \"$01X<CR>\"",
+                                          "click 32782", "wait-gone"}));
+    EXPECT_EQ("??%00010A0400\r%01W0000\r\"01JA\r\"01W4\r\"01T----\r$01X\r!", AfterIdentify(s_p->Received()));
+}
+
 // Offline: a fresh save is byte-exact; it loads back and saves the same
 // bytes; a downloaded file (ending "!" CR) loads with every record; a file
 // over 255 bytes is refused.

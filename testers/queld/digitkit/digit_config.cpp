@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "testers/queld/digitkit/digit_dialogs.h"
+#include "testers/queld/common/queld_builder.h"
 #include "testers/queld/digitkit/digit_kit.h"
 #include "testers/vork/builder/command_text.h"
 
@@ -115,7 +116,7 @@ std::vector<std::string> CDigitConfigDialog::OwnRecords(unsigned address, bool b
 
 bool CDigitConfigDialog::EditCommands(std::string* pText, unsigned address, unsigned char nCount, bool bChecksum)
 {
-    return QueldEditCommands(*g_QueldDigitVariant.pCommands, m_hWnd, m_hModule, m_pTest, pText, address, bChecksum,
+    return QueldEditCommands(*g_QueldDigitVariant.pBuilder, m_hWnd, m_hModule, m_pTest, pText, address, bChecksum,
                              nCount);
 }
 

@@ -64,15 +64,6 @@ protected:
     CDisplayEEPROM m_Model;
 };
 
-// The current configuration, read-only.
-class CDigitShowDialog : public CQueldDigitDialog
-{
-public:
-    CDigitShowDialog(void* hParent, void* hModule, CQueldDigitKit* pTest);
-    int OnInitDialog() override;
-    int OnCommand(unsigned int wParam, long lParam) override;
-};
-
 // The display test: three test strings, the points with the worker
 // stopped, then the brightness ramp or the counter poll, then the quit
 // question (the step machine of queld_test_dialog.h, which joins the worker

@@ -9,11 +9,7 @@
 #include "testers/queld/digitkit/digit_dialogs.h"
 #include "testers/vork/builder/command_text.h"
 
-const char* QueldDigitParity(int nConfig)
-{
-    if (!(nConfig & DISPLAY_CONFIG_PARITY)) return "žádná (NO)";
-    return (nConfig & DISPLAY_CONFIG_EVEN) ? "sudá (EVEN)" : "lichá (ODD)";
-}
+int QueldDigitShowCount(CDisplayEEPROM& model) { return model.GetCount(); }
 
 const char* CQueldDigitKit::Message(int i)
 {
@@ -55,7 +51,7 @@ int CQueldDigitKit::DisplaySetup(void* hWnd)
 
 int CQueldDigitKit::ShowConfigure(void* hWnd)
 {
-    CDigitShowDialog dialog(hWnd, GetInstanceDLL(), this);
+    CQueldShowDialog dialog(g_QueldDigitVariant.sShow, hWnd, GetInstanceDLL(), this);
     dialog.Show(-1);
     return QUELD_DONE;
 }

@@ -12,8 +12,10 @@
 // (CQueld1539Kit, CQueld14AKit) puts the test-library frame around it.
 #pragma once
 
-#include "testers/queld/common/queld_builder.h"
+struct CommandBuilderTable;
+
 #include "testers/queld/common/queld_config_dialog.h"
+#include "testers/queld/common/queld_show_dialog.h"
 #include "testers/queld/queldrig/queldrig.h"
 
 // Messages of the design; the variant maps each to its number (0: none).
@@ -91,14 +93,6 @@ struct _QUELD_DIGIT_MANUAL_IDS
     unsigned int nBrightnessLabel, nSlider;  // 0: no brightness
 };
 
-// The current configuration: address, baud rate, parity, answer delay,
-// watchdog time, digits, checksum.
-#define QD_SHOW_FIELDS 7
-struct _QUELD_DIGIT_SHOW_IDS
-{
-    unsigned int aLabels[QD_SHOW_FIELDS], aValues[QD_SHOW_FIELDS];
-};
-
 // A configuration dialog (setup or offline): the skeleton's row and the
 // digit fields (brightness 0: none).
 struct _QUELD_DIGIT_CONFIG_IDS
@@ -114,13 +108,13 @@ struct _QUELD_DIGIT_VARIANT
     unsigned int aDialogs[QD_DIALOGS];
     _QUELD_DIGIT_TEST_IDS sTest;
     _QUELD_DIGIT_MANUAL_IDS sManual;
-    _QUELD_DIGIT_SHOW_IDS sShow;
+    _QUELD_SHOW_DIALOG sShow;
     _QUELD_DIGIT_CONFIG_IDS sSetup, sOffline;
     _QUELD_CONFIG_FAMILY sFamily;
+    const CommandBuilderTable* pBuilder;  // the record fields' command list
     int bBrightness;   // brightness field, record, slider; the test's last step a ramp (else the poll)
     int bWaitLeave;    // the display test waits for the answer to "*"
     int bRowsOfFour;   // the manual digits in rows of four (else one row)
-    const CommandBuilderTable* pCommands;  // the record fields' command list (queld_builder.h)
 };
 
 extern const _QUELD_DIGIT_VARIANT g_QueldDigitVariant;
@@ -143,5 +137,5 @@ public:
     int Box(void* hWnd, int nMessage, unsigned int nType);
 };
 
-// The parity text of a configuration byte.
-const char* QueldDigitParity(int nConfig);
+// The digit count row of the current configuration.
+int QueldDigitShowCount(CDisplayEEPROM& model);

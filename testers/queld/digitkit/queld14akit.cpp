@@ -3,6 +3,7 @@
 // (digit_kit.h), its texts, and its one static test object.
 #include "testers/frame/frameexports.h"
 #include "testers/frame/testframe.h"
+#include "testers/queld/common/queld_builder.h"
 #include "testers/queld/digitkit/digit_kit.h"
 
 namespace {
@@ -22,7 +23,14 @@ extern const _QUELD_DIGIT_VARIANT g_QueldDigitVariant = {
     {2050, 2051, 2052, 2053, 2054, 2055, 2056, 2057, 2058, 2059, 0, 2060, 2061},
     {32790, 32791, 32792, 32797, {32793, 32794, 32798, 32800, 32802}, {32795, 32796, 32799, 32801, 32803}, 5},
     {32813, 32811, 32812, 32810, 0, 0},
-    {{32882, 32883, 32884, 32885, 32886, 32887, 32888}, {32875, 32876, 32877, 32878, 32879, 32880, 32881}},
+    {2060,
+     {32882, 32883, 32884, 32885, 32886, 32887, 32888},
+     {32875, 32876, 32877, 32878, 32879, 32880, 32881},
+     0,
+     {nullptr, 117},
+     {nullptr, 115},
+     {nullptr, 116},
+     QueldDigitShowCount},
     // setup: lists, address, delay, no answer, watchdog box and time, CRC,
     // the two record fields and their buttons, Set, -, module, version
     {{2050, 32775, 32776, 32781, 32780, 32771, 32772, 32779, 32770, 32785, 32786, 32783, 32784, 32782, 0, 32774, 32773,
@@ -32,10 +40,10 @@ extern const _QUELD_DIGIT_VARIANT g_QueldDigitVariant = {
       kOfflineTexts, FrameCount(kOfflineTexts)},
      32898, 32897, 0},
     {100, 101, 102, 103, 107, 108, 86, 87, 88, 89, 1, kFixed, FrameCount(kFixed)},
+    &g_Queld14ABuilder,
     0,
     1,
     1,
-    &g_Queld14ABuilder,
 };
 
 namespace {

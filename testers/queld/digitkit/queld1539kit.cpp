@@ -5,6 +5,7 @@
 
 #include "testers/frame/frameexports.h"
 #include "testers/frame/testframe.h"
+#include "testers/queld/common/queld_builder.h"
 #include "testers/queld/digitkit/digit_kit.h"
 
 namespace {
@@ -24,7 +25,14 @@ extern const _QUELD_DIGIT_VARIANT g_QueldDigitVariant = {
     {2080, 2081, 2082, 2083, 2084, 2085, 2086, 2087, 2088, 2089, 2090, 2091, 2092},
     {32800, 32801, 32802, 32805, {32803}, {32804}, 1},
     {32793, 32791, 32792, 32790, 32795, 32794},
-    {{32887, 32888, 32889, 32890, 32891, 32892, 32893}, {32880, 32881, 32882, 32883, 32884, 32885, 32886}},
+    {2091,
+     {32887, 32888, 32889, 32890, 32891, 32892, 32893},
+     {32880, 32881, 32882, 32883, 32884, 32885, 32886},
+     0,
+     {nullptr, 172},
+     {nullptr, 170},
+     {nullptr, 171},
+     QueldDigitShowCount},
     // setup: lists, address, delay, no answer, watchdog box and time, CRC,
     // the two record fields and their buttons, Set, -, module, version
     {{2080, 32775, 32776, 32781, 32780, 32771, 32772, 32779, 32770, 32784, 32785, 32786, 32787, 32782, 0, 32774, 32773,
@@ -34,10 +42,10 @@ extern const _QUELD_DIGIT_VARIANT g_QueldDigitVariant = {
       kOfflineTexts, FrameCount(kOfflineTexts)},
      32898, 32897, 32904},
     {150, 151, 152, 153, 158, 159, 160, 161, 162, 163, 1, kFixed, FrameCount(kFixed)},
+    &g_Queld1539Builder,
     1,
     0,
     0,
-    &g_Queld1539Builder,
 };
 
 namespace {
