@@ -380,11 +380,20 @@ TEST_F(Queld14A, SetupAndOffline)
     DeleteFileA(file.c_str());
 }
 
-// The manual text of a 6-digit display: two rows, blank digits sent.
+// The manual text of a 6-digit display in two rows: blank digits sent
+// first; segment a of the first digit stays a raw code in the equivalent
+// message, segments b and c of the second are its "1".
 TEST_F(Queld14A, ManualText)
 {
     s_p->Script("%00010A0400\r\"01W6\r");
-    EXPECT_EQ(QUELD_DONE, s_p->Run(QUELD_TEST_MANUAL, {"wait dialog \"Manual text settings\"",
-                                                       "expect 32810 \"?01T      <CR>\"", "close", "wait-gone"}));
-    EXPECT_EQ("??*\"01T\\00\\00\\00\\00\\00\\00\r", AfterIdentify(s_p->Received()));
+    const std::string kUse = "use dialog \"Manual text settings\"";
+    EXPECT_EQ(QUELD_DONE,
+              s_p->Run(QUELD_TEST_MANUAL,
+                       {"wait dialog \"Manual text settings\"", "expect 32810 \"?01T      <CR>\"", "use control 4000",
+                        "mouse-click 7", kUse, "expect 32811 \"?01T\\80\\00\\00\\00\\00\\00<CR>\"",
+                        "use control 4001", "mouse-click 6", "mouse-click 5", kUse,
+                        "expect 32810 \"?01T\\801    <CR>\"", "close", "wait-gone"}));
+    EXPECT_EQ("??*\"01T\\00\\00\\00\\00\\00\\00\r\"01T\\80\\00\\00\\00\\00\\00\r"
+              "\"01T\\80\\40\\00\\00\\00\\00\r\"01T\\80\\60\\00\\00\\00\\00\r",
+              AfterIdentify(s_p->Received()));
 }
