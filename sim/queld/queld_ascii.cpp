@@ -12,20 +12,11 @@ namespace {
 
 const uint8_t kCR = '\r';
 const int kChecksumBit = 0x40;
-const int kNoAnswerDelay = 255;
 const int kResetFree = 4;      // status bit: no reset to report
 const int kTallBars = 8;       // bar configuration bit: 32 segments
 const size_t kMaxDigits = 16;  // a digit count of 0 means this many
 const char kLeads[] = "%$\"^";
 const char kQueries[] = "FM2ESX";
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 // The n hexadecimal digits at s[i] as a number; -1 when they are not.
 long HexAt(const std::string& s, size_t i, size_t n)
@@ -34,7 +25,7 @@ long HexAt(const std::string& s, size_t i, size_t n)
     long v = 0;
     for (size_t k = 0; k < n; ++k)
     {
-        const int d = HexValue(s[i + k]);
+        const int d = vork::HexValue(s[i + k]);
         if (d < 0) return -1;
         v = v * 16 + d;
     }
@@ -48,58 +39,33 @@ bool IsLead(uint8_t b)
     return false;
 }
 
-bool ChecksumRight(const std::string& record)
-{
-    if (record.size() < 3) return false;
-    unsigned sum = 0;
-    for (size_t i = 0; i + 2 < record.size(); ++i) sum += static_cast<uint8_t>(record[i]);
-    return HexAt(record, record.size() - 2, 2) == static_cast<long>(sum & 0xFF);
-}
-
 }  // namespace
 
-void Display::AsciiByte(uint8_t b)
+// Out of service mode the module's line hands over the records for the
+// display with a right checksum (or none needed), after the address check.
+bool Display::AnswerRecord(const std::string& whole, bool inService, std::string& answer)
 {
-    if (IsLead(b))
+    if (inService || Rask()) return Module::AnswerRecord(whole, inService, answer);
+    bool good = AnswerRule(whole, answer);
+    if (!good)
     {
-        m_record.assign(1, static_cast<char>(b));
-        return;
-    }
-    if (m_record.empty()) return;
-    if (b != kCR)
-    {
-        m_record.push_back(static_cast<char>(b));
-        return;
-    }
-    std::string record = m_record;
-    m_record.clear();
-    if (HexAt(record, 1, 2) != Address())
-    {
-        Note("record for another address: " + record);
-        return;
-    }
-    std::string answer;
-    bool good;
-    if (Module::AnswerRecord(record, false, answer))  // a "reply" rule
-        good = true;
-    else if ((Config() & kChecksumBit) && !ChecksumRight(record))
-    {
-        Note("record with a wrong checksum: " + record);
-        good = false;
-    }
-    else
-    {
+        std::string record = whole;
         if (Config() & kChecksumBit) record.resize(record.size() - 2);
-        good = ApplyRecord(record, answer);
-        if (!good) Note("bad record: " + record);
+        good = record.size() >= 3 && IsLead(static_cast<uint8_t>(record[0])) && ApplyRecord(record, answer);
+        if (!good) Note("bad record: " + whole);
+        answer = !good ? "?\r" : answer.empty() ? "\r" : answer;
     }
-    if (!good) answer = "?\r";
-    if (answer.empty()) answer = "\r";
     ++(good ? m_good : m_bad);
-    if (Delay() == kNoAnswerDelay)
-        Note("answer delay 255: no answer");
-    else
-        Answer(answer, Delay());
+    return true;
+}
+
+bool Display::AnswerBadChecksum(const std::string& record, std::string& answer)
+{
+    if (Rask()) return Module::AnswerBadChecksum(record, answer);
+    Note("record with a wrong checksum: " + record);
+    ++m_bad;
+    answer = "?\r";
+    return true;
 }
 
 bool Display::ApplyRecord(const std::string& record, std::string& answer)
@@ -202,7 +168,7 @@ void Display::RunAsciiScript()
         else if (b == kCR && !record.empty())
         {
             std::string answer;
-            const bool checked = !(Config() & kChecksumBit) || ChecksumRight(record);
+            const bool checked = !(Config() & kChecksumBit) || vork::ChecksumRight(record);
             if (checked && (Config() & kChecksumBit)) record.resize(record.size() - 2);
             if (checked && HexAt(record, 1, 2) == Address() && record[0] != '%' && record[0] != '$')
                 ApplyRecord(record, answer);

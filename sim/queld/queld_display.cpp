@@ -44,7 +44,7 @@ void Display::NormalByte(uint8_t b)
     if (Rask())
         RaskByte(b);
     else
-        AsciiByte(b);
+        Module::NormalByte(b);
 }
 
 void Display::RunRaskScript()

@@ -95,6 +95,8 @@ public:
 protected:
     void NormalByte(uint8_t b) override;
     void RunScript() override;
+    bool AnswerRecord(const std::string& record, bool inService, std::string& answer) override;
+    bool AnswerBadChecksum(const std::string& record, std::string& answer) override;
 
 private:
     void RaskByte(uint8_t b);
@@ -103,7 +105,6 @@ private:
     void Text(const Bytes& text, const char* pHow);
 
     // The ASCII edition (queld_ascii.cpp).
-    void AsciiByte(uint8_t b);
     void RunAsciiScript();
     // A record for the display, without checksum digits: false when it is
     // no record of the display; the status answer in answer, if any.
@@ -129,7 +130,6 @@ private:
         std::string glyph;  // one character, or a backslash and two hex digits
         bool point = false;
     };
-    std::string m_record;
     std::string m_text;
     std::vector<Cell> m_cells;
     int m_brightness = 10;

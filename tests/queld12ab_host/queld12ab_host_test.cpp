@@ -116,6 +116,14 @@ TEST_F(Queld12AB, SetupRefusalsAndEnds)
          QUELD_DONE,
          Line(ERR, "", "user break"),
          "??"},
+        {"a further record that does not parse opens its editor",
+         "%00000A0400\r%00W0000\r^00W1\r^00Z1\r",
+         "qmark on",
+         {kSetup, "expect 32791 \"^00Z1<CR>\"", "click 32780", "answer ok \"Other inicialization contains errors.*\"",
+          "wait dialog \"Manual command entry\"", "click 2", "wait-gone", kSetup, "click 2", "wait-gone"},
+         QUELD_DONE,
+         Line(ERR, "", "user break"),
+         "??*"},
         {"not confirmed",
          kFresh,
          "storeanswer off",
@@ -134,6 +142,28 @@ TEST_F(Queld12AB, SetupRefusalsAndEnds)
     }
 }
 
+// The record fields' command lists: a bar level (refused above the bar's
+// segments, then -1), a bar pattern clicked, and after the watchdog a
+// restart; Set writes them behind the fixed records and "$00E".
+TEST_F(Queld12AB, CommandLists)
+{
+    const std::string kList = "wait dialog \"Manual command entry\"", kBar = "wait dialog \"Separate LED setting\"";
+    s_p->Script(kFresh);
+    EXPECT_EQ(QUELD_SETUP_DONE,
+              s_p->Run(QUELD_TEST_SETUP,
+                       {"check-layout on", kSetup, "click 32792", kList, "click 32856", kBar,
+                        "shot Z:\\tmp\\queld12ab-level.png", "select 32995 \"2. bar\"", "settext 32996 \"24\"",
+                        "click 32997", "answer ok \"V*ka sloupce:*od -1 do 23*\"",
+                        "use dialog \"Separate LED setting\"", "settext 32996 \"-1\"", "click 32997", "wait-gone", "use dialog \"Manual command entry\"",
+                        "click 32857", kBar, "select 33000 \"3. bar\"", "use control 4000", "post-click 1",
+                        "use dialog \"Separate LED setting\"", "shot Z:\\tmp\\queld12ab-map.png", "click 33001",
+                        "wait-gone", "use dialog \"Manual command entry\"", "click 32863", "wait-gone", kSetup,
+                        "expect 32791 \"^00S1FF<CR>^00V2000001<CR>\"", "click 32794", kList, "click 32854",
+                        "click 32863", "wait-gone", kSetup, "expect 32793 \"$00X<CR>\"", "click 32780",
+                        "wait-gone"}));
+    EXPECT_EQ("??%00000A0400\r%00W0000\r^00W1\r^00S1FF\r^00V2000001\r$00E\r$00X\r!", AfterIdentify(s_p->Received()));
+}
+
 // The view: every field of the text read, 255 as "no answer", and the
 // display leaves setup mode.
 TEST_F(Queld12AB, CurrentConfiguration)
@@ -150,7 +180,7 @@ TEST_F(Queld12AB, CurrentConfiguration)
 }
 
 // The full test: the setup, then the indicator test on the line and
-// address just written.
+// address just written; after a cancelled setup no indicator test.
 TEST_F(Queld12AB, FullTest)
 {
     s_p->Script(kFresh);
@@ -165,6 +195,16 @@ TEST_F(Queld12AB, FullTest)
               s_p->Lines());
     const std::string start = "??%00050A0400\r%05W0000\r^05W1\r!*^05I\r^05S0FE\r";
     EXPECT_EQ(start, AfterIdentify(s_p->Received()).substr(0, start.size()));
+
+    // A cancelled setup: no indicator test.
+    s_p->Reset();
+    s_p->Script(kFresh);
+    EXPECT_EQ(QUELD_DONE, s_p->Run(QUELD_TEST_FULL, {kSetup, "click 2", "wait-gone"}));
+    EXPECT_EQ((std::vector<std::string>{Line(INFO, "Indicator full test", ""),
+                                        Line(INFO, "Indicator QUELD-12A/B configuration", ""),
+                                        Line(ERR, "", "user break")}),
+              s_p->Lines());
+    EXPECT_EQ("??*", AfterIdentify(s_p->Received()));
 }
 
 // The indicator test: the status answer !05112AB in the fields (with a

@@ -111,8 +111,12 @@ TEST(QueldDisplay, AsciiRecordsWithChecksum)
         {Sum("\"05J3"), "\r"},
         {Sum("^05V100000001"), "\r"},
         {Sum("^05S2FF"), "\r"},
-        {Sum("^05I"), "!054" "0000\r"},
-        {Sum("\"05I"), "!054" "0000\r"},
+        {Sum("^05I"),
+         "!054"
+         "0000\r"},
+        {Sum("\"05I"),
+         "!054"
+         "0000\r"},
         {Sum("$05X"), "\r"},
         {"\"05J3\r", "?\r"},                       // no checksum: its last two characters are taken for one
         {"\"05J300\r", "?\r"},                     // a wrong one
@@ -120,6 +124,7 @@ TEST(QueldDisplay, AsciiRecordsWithChecksum)
         {Sum("^05V1000001"), "?\r"},               // six digits on 32 segments
         {Sum("^05S4FF"), "?\r"},                   // no bar 4
         {Sum("\"05Q"), "?\r"},                     // no such record
+        {Sum("#050"), "?\r"},                      // a module's reading
         {Sum("\"06J3"), ""},                       // another display's
         {"garbage" + Sum("^05S0") + "\r", "?\r"},  // cut short
     };
@@ -128,7 +133,7 @@ TEST(QueldDisplay, AsciiRecordsWithChecksum)
     EXPECT_EQ("ok 111111", l.Do("points?"));
     EXPECT_EQ("ok 3", l.Do("brightness?"));
     EXPECT_EQ("ok W=8 V=00000000,00000001,00000000,00000000 S=00,00,FF,00", l.Do("bars?"));
-    EXPECT_EQ("ok good=7 bad=7", l.Do("records?"));
+    EXPECT_EQ("ok good=7 bad=8", l.Do("records?"));
 }
 
 TEST(QueldDisplay, AsciiStatusAndSilence)

@@ -80,28 +80,20 @@ public:
         return 1;
     }
 
-    int OnCommand(unsigned int wParam, long) override
-    {
-        switch (LOWORD(wParam))
-        {
-            case IDC_SETTING_SET:
-            {
-                const bool tall = IsDlgButtonChecked(IDC_SETTING_32) == BST_CHECKED;
-                const unsigned f = (IsDlgButtonChecked(IDC_SETTING_INVERT1) == BST_CHECKED ? 1u : 0u) |
-                                   (IsDlgButtonChecked(IDC_SETTING_INVERT2) == BST_CHECKED ? 2u : 0u) |
-                                   (IsDlgButtonChecked(IDC_SETTING_INVERT3) == BST_CHECKED ? 4u : 0u) |
-                                   (tall ? 8u : 0u);
-                m_nSegments = tall ? queldbuilder::kSegments32 : queldbuilder::kSegments24;
-                m_sCommand = queldbuilder::SettingCommand(m_nAddress, m_bChecksum, f);
-                EndDialog(IDOK);
-                return 1;
-            }
-            case IDCANCEL: EndDialog(IDCANCEL); return 1;
-            default: return 0;
-        }
-    }
+    int OnCommand(unsigned int wParam, long) override { return SetOrCancel(wParam, IDC_SETTING_SET); }
 
 private:
+    bool Build() override
+    {
+        const bool tall = IsDlgButtonChecked(IDC_SETTING_32) == BST_CHECKED;
+        const unsigned f = (IsDlgButtonChecked(IDC_SETTING_INVERT1) == BST_CHECKED ? 1u : 0u) |
+                           (IsDlgButtonChecked(IDC_SETTING_INVERT2) == BST_CHECKED ? 2u : 0u) |
+                           (IsDlgButtonChecked(IDC_SETTING_INVERT3) == BST_CHECKED ? 4u : 0u) | (tall ? 8u : 0u);
+        m_nSegments = tall ? queldbuilder::kSegments32 : queldbuilder::kSegments24;
+        m_sCommand = queldbuilder::SettingCommand(m_nAddress, m_bChecksum, f);
+        return true;
+    }
+
     int m_nSegments = queldbuilder::kSegments24;
 };
 

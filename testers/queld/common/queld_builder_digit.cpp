@@ -65,32 +65,24 @@ public:
 
     int GetValue() const { return m_nValue; }
 
-    int OnCommand(unsigned int wParam, long) override
-    {
-        const unsigned id = LOWORD(wParam);
-        if (id == m_nSet)
-        {
-            const std::string text = FieldText(m_nField);
-            const unsigned long v = ReadNumber(text);
-            if (text.empty() || v < 1 || v > kMaxLevel)
-            {
-                Refuse(m_Bad, m_nField);
-                return 1;
-            }
-            m_nValue = static_cast<int>(v);
-            m_sCommand = m_nField == IDC_COUNT_FIELD
-                             ? queldbuilder::CountCommand(m_nAddress, m_bChecksum, m_nValue)
-                             : queldbuilder::BrightnessCommand(m_nAddress, m_bChecksum, m_nValue);
-            EndDialog(IDOK);
-        }
-        else if (id == IDCANCEL)
-            EndDialog(IDCANCEL);
-        else
-            return 0;
-        return 1;
-    }
+    int OnCommand(unsigned int wParam, long) override { return SetOrCancel(wParam, m_nSet); }
 
 private:
+    bool Build() override
+    {
+        const std::string text = FieldText(m_nField);
+        const unsigned long v = ReadNumber(text);
+        if (text.empty() || v < 1 || v > kMaxLevel)
+        {
+            Refuse(m_Bad, m_nField);
+            return false;
+        }
+        m_nValue = static_cast<int>(v);
+        m_sCommand = m_nField == IDC_COUNT_FIELD ? queldbuilder::CountCommand(m_nAddress, m_bChecksum, m_nValue)
+                                                 : queldbuilder::BrightnessCommand(m_nAddress, m_bChecksum, m_nValue);
+        return true;
+    }
+
     unsigned int m_nField, m_nSet;
     BuilderMessage m_Bad;
     int m_nValue = 0;
@@ -105,34 +97,27 @@ public:
         : CBuilderDialog(table, row.sText, hParent, hModule), m_Row(row), m_nDigits(nDigits)
     {}
 
-    int OnCommand(unsigned int wParam, long) override
-    {
-        const unsigned id = LOWORD(wParam);
-        if (id == IDC_TEXT_SET)
-        {
-            const std::string text = FieldText(IDC_TEXT_FIELD);
-            if (!queldconfig::TypedTextAllowed(text))
-            {
-                Refuse(m_Table.sBadText, IDC_TEXT_FIELD);
-                return 1;
-            }
-            const int found = queldbuilder::DigitsOf(text);
-            if (found != m_nDigits)
-            {
-                RefuseCount(found);
-                return 1;
-            }
-            m_sCommand = queldbuilder::TextCommand(m_nAddress, m_bChecksum, text);
-            EndDialog(IDOK);
-        }
-        else if (id == IDCANCEL)
-            EndDialog(IDCANCEL);
-        else
-            return 0;
-        return 1;
-    }
+    int OnCommand(unsigned int wParam, long) override { return SetOrCancel(wParam, IDC_TEXT_SET); }
 
 private:
+    bool Build() override
+    {
+        const std::string text = FieldText(IDC_TEXT_FIELD);
+        if (!queldconfig::TypedTextAllowed(text))
+        {
+            Refuse(m_Table.sBadText, IDC_TEXT_FIELD);
+            return false;
+        }
+        const int found = queldbuilder::DigitsOf(text);
+        if (found != m_nDigits)
+        {
+            RefuseCount(found);
+            return false;
+        }
+        m_sCommand = queldbuilder::TextCommand(m_nAddress, m_bChecksum, text);
+        return true;
+    }
+
     // The stop box with the digit count and the number found put into its
     // "%d" marks, literally; focus and selection stay.
     void RefuseCount(int found)

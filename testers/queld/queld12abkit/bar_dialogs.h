@@ -157,40 +157,42 @@ private:
     int m_nBar = 0;
 };
 
-// A bar pattern line of the command list: the bar from its list, the
-// segments clicked.  GetCommand after 1: the record with "<CR>".
-class CBargrafMapDialog : public CBarDialog
+// The base of the command list's bar lines: the state before the line and
+// the line built.  GetCommand after 1: the record with "<CR>".
+class CBarLineDialog : public CBarDialog
 {
 public:
-    CBargrafMapDialog(void* hParent, void* hModule);
+    CBarLineDialog(unsigned int nTemplate, void* hParent, void* hModule) : CBarDialog(nTemplate, hParent, hModule) {}
     void SetParams(unsigned address, int nSegments, int bChecksum, CQueldRig* pTest);
     const char* GetCommand() const { return m_sCommand.c_str(); }
-    int OnInitDialog() override;
-    int OnCommand(unsigned int wParam, long lParam) override;
 
-private:
-    CMyBargraf m_Bar;
+protected:
     unsigned m_nAddress = 0;
     int m_nSegments = 24;
     bool m_bChecksum = false;
     std::string m_sCommand;
 };
 
-// A bar level line of the command list: the bar and a level from -1 to
-// the segments - 1.
-class CBargrafDialog : public CBarDialog
+// A bar pattern line: the bar from its list, the segments clicked.
+class CBargrafMapDialog : public CBarLineDialog
+{
+public:
+    CBargrafMapDialog(void* hParent, void* hModule);
+    int OnInitDialog() override;
+    int OnCommand(unsigned int wParam, long lParam) override;
+
+private:
+    CMyBargraf m_Bar;
+};
+
+// A bar level line: the bar and a level from -1 to the segments - 1.
+class CBargrafDialog : public CBarLineDialog
 {
 public:
     CBargrafDialog(void* hParent, void* hModule);
-    void SetParams(unsigned address, int nSegments, int bChecksum, CQueldRig* pTest);
-    const char* GetCommand() const { return m_sCommand.c_str(); }
     int OnInitDialog() override;
     int OnCommand(unsigned int wParam, long lParam) override;
 
 private:
     bool CheckValues(int* pLevel);
-    unsigned m_nAddress = 0;
-    int m_nSegments = 24;
-    bool m_bChecksum = false;
-    std::string m_sCommand;
 };

@@ -195,17 +195,17 @@ int CManualInitDialog::OnCommand(unsigned int wParam, long lParam)
     return 0;
 }
 
-// ---------------------------------------------------------------- bar pattern line
+// ---------------------------------------------------------------- the command list's bar lines
 
-CBargrafMapDialog::CBargrafMapDialog(void* hParent, void* hModule) : CBarDialog(IDD_Q12_MAP, hParent, hModule) {}
-
-void CBargrafMapDialog::SetParams(unsigned address, int nSegments, int bChecksum, CQueldRig* pTest)
+void CBarLineDialog::SetParams(unsigned address, int nSegments, int bChecksum, CQueldRig* pTest)
 {
     m_nAddress = address & 0xFF;
     m_nSegments = nSegments == 32 ? 32 : 24;
     m_bChecksum = bChecksum != 0;
     m_pTest = pTest;
 }
+
+CBargrafMapDialog::CBargrafMapDialog(void* hParent, void* hModule) : CBarLineDialog(IDD_Q12_MAP, hParent, hModule) {}
 
 int CBargrafMapDialog::OnInitDialog()
 {
@@ -240,15 +240,7 @@ int CBargrafMapDialog::OnCommand(unsigned int wParam, long lParam)
 
 // ---------------------------------------------------------------- bar level line
 
-CBargrafDialog::CBargrafDialog(void* hParent, void* hModule) : CBarDialog(IDD_Q12_LEVEL, hParent, hModule) {}
-
-void CBargrafDialog::SetParams(unsigned address, int nSegments, int bChecksum, CQueldRig* pTest)
-{
-    m_nAddress = address & 0xFF;
-    m_nSegments = nSegments == 32 ? 32 : 24;
-    m_bChecksum = bChecksum != 0;
-    m_pTest = pTest;
-}
+CBargrafDialog::CBargrafDialog(void* hParent, void* hModule) : CBarLineDialog(IDD_Q12_LEVEL, hParent, hModule) {}
 
 int CBargrafDialog::OnInitDialog()
 {

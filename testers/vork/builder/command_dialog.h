@@ -124,6 +124,11 @@ public:
     const BuilderControls& Controls() const { return m_Table.pControls ? *m_Table.pControls : kBuilderControls; }
 
 protected:
+    // The small dialogs' commands: nSet builds the command (Build; false
+    // leaves the dialog open) and ends the dialog with IDOK, Cancel ends it
+    // with IDCANCEL; 0 for any other command.
+    int SetOrCancel(unsigned int wParam, unsigned int nSet);
+    virtual bool Build() { return false; }
 
     const CommandBuilderTable& m_Table;
     const BuilderTemplate& m_Dialog;
@@ -184,6 +189,7 @@ public:
     int OnCommand(unsigned int wParam, long lParam) override;
 
 private:
+    bool Build() override;
     bool CheckValues();
     void BuildCommand();
 
@@ -199,6 +205,9 @@ public:
     ~CWatchdogDialog() override;
 
     int OnCommand(unsigned int wParam, long lParam) override;
+
+private:
+    bool Build() override;
 };
 
 // A pause of the module's activity in units of 100 ms.
@@ -209,6 +218,9 @@ public:
     ~CPauseDialog() override;
 
     int OnCommand(unsigned int wParam, long lParam) override;
+
+private:
+    bool Build() override;
 };
 
 // A free text line: neither address nor checksum.
@@ -221,4 +233,7 @@ public:
     using CBuilderDialog::SetParams;
     void SetParams(CTesterFrame* pTester);
     int OnCommand(unsigned int wParam, long lParam) override;
+
+private:
+    bool Build() override;
 };

@@ -86,20 +86,16 @@ void CParamDialog::BuildCommand()
 int CParamDialog::OnCommand(unsigned int wParam, long)
 {
     const BuilderControls& c = Controls();
-    const unsigned id = LOWORD(wParam);
-    if (id == c.nParamNoAnswer)
-        EnableDialogItem(c.nParamDelay, IsDlgButtonChecked(c.nParamNoAnswer) != BST_CHECKED);
-    else if (id == c.nParamSet)
-    {
-        if (!CheckValues()) return 1;
-        BuildCommand();
-        EndDialog(IDOK);
-    }
-    else if (id == IDCANCEL)
-        EndDialog(IDCANCEL);
-    else
-        return 0;
+    if (LOWORD(wParam) != c.nParamNoAnswer) return SetOrCancel(wParam, c.nParamSet);
+    EnableDialogItem(c.nParamDelay, IsDlgButtonChecked(c.nParamNoAnswer) != BST_CHECKED);
     return 1;
+}
+
+bool CParamDialog::Build()
+{
+    if (!CheckValues()) return false;
+    BuildCommand();
+    return true;
 }
 
 CWatchdogDialog::CWatchdogDialog(const CommandBuilderTable& table, void* hParent, void* hModule)
@@ -110,26 +106,23 @@ CWatchdogDialog::~CWatchdogDialog() = default;
 int CWatchdogDialog::OnCommand(unsigned int wParam, long)
 {
     const BuilderControls& c = Controls();
-    const unsigned id = LOWORD(wParam);
-    const bool off = IsDlgButtonChecked(c.nWatchdogOff) == BST_CHECKED;
-    if (id == c.nWatchdogOff)
-        EnableDialogItem(c.nWatchdogTime, !off);
-    else if (id == c.nWatchdogSet)
-    {
-        const unsigned long ms = off ? 0 : ReadNumber(FieldText(c.nWatchdogTime));
-        if (!off && (ms < 1 || ms > kMaxWatchdog))
-        {
-            Refuse(m_Table.sBadWatchdog, c.nWatchdogTime);
-            return 1;
-        }
-        m_sCommand = builder::WatchdogCommand(m_nAddress, m_bChecksum, static_cast<unsigned>(ms));
-        EndDialog(IDOK);
-    }
-    else if (id == IDCANCEL)
-        EndDialog(IDCANCEL);
-    else
-        return 0;
+    if (LOWORD(wParam) != c.nWatchdogOff) return SetOrCancel(wParam, c.nWatchdogSet);
+    EnableDialogItem(c.nWatchdogTime, IsDlgButtonChecked(c.nWatchdogOff) != BST_CHECKED);
     return 1;
+}
+
+bool CWatchdogDialog::Build()
+{
+    const BuilderControls& c = Controls();
+    const bool off = IsDlgButtonChecked(c.nWatchdogOff) == BST_CHECKED;
+    const unsigned long ms = off ? 0 : ReadNumber(FieldText(c.nWatchdogTime));
+    if (!off && (ms < 1 || ms > kMaxWatchdog))
+    {
+        Refuse(m_Table.sBadWatchdog, c.nWatchdogTime);
+        return false;
+    }
+    m_sCommand = builder::WatchdogCommand(m_nAddress, m_bChecksum, static_cast<unsigned>(ms));
+    return true;
 }
 
 CPauseDialog::CPauseDialog(const CommandBuilderTable& table, void* hParent, void* hModule)
@@ -137,26 +130,19 @@ CPauseDialog::CPauseDialog(const CommandBuilderTable& table, void* hParent, void
 {}
 CPauseDialog::~CPauseDialog() = default;
 
-int CPauseDialog::OnCommand(unsigned int wParam, long)
+int CPauseDialog::OnCommand(unsigned int wParam, long) { return SetOrCancel(wParam, Controls().nPauseSet); }
+
+bool CPauseDialog::Build()
 {
     const BuilderControls& c = Controls();
-    const unsigned id = LOWORD(wParam);
-    if (id == c.nPauseSet)
+    const unsigned long pause = ReadNumber(FieldText(c.nPauseTime));
+    if (pause < 1 || pause > kMaxPause)
     {
-        const unsigned long pause = ReadNumber(FieldText(c.nPauseTime));
-        if (pause < 1 || pause > kMaxPause)
-        {
-            Refuse(m_Table.sBadPause, c.nPauseTime);
-            return 1;
-        }
-        m_sCommand = builder::PauseCommand(m_nAddress, m_bChecksum, static_cast<unsigned>(pause));
-        EndDialog(IDOK);
+        Refuse(m_Table.sBadPause, c.nPauseTime);
+        return false;
     }
-    else if (id == IDCANCEL)
-        EndDialog(IDCANCEL);
-    else
-        return 0;
-    return 1;
+    m_sCommand = builder::PauseCommand(m_nAddress, m_bChecksum, static_cast<unsigned>(pause));
+    return true;
 }
 
 CSendTextDialog::CSendTextDialog(const CommandBuilderTable& table, void* hParent, void* hModule)
@@ -166,24 +152,17 @@ CSendTextDialog::~CSendTextDialog() = default;
 
 void CSendTextDialog::SetParams(CTesterFrame* pTester) { m_pTester = pTester; }
 
-int CSendTextDialog::OnCommand(unsigned int wParam, long)
+int CSendTextDialog::OnCommand(unsigned int wParam, long) { return SetOrCancel(wParam, Controls().nTextSet); }
+
+bool CSendTextDialog::Build()
 {
     const BuilderControls& c = Controls();
-    const unsigned id = LOWORD(wParam);
-    if (id == c.nTextSet)
+    const std::string text = FieldText(c.nTextText);
+    if (m_Table.pTextAllowed && !m_Table.pTextAllowed(text))
     {
-        const std::string text = FieldText(c.nTextText);
-        if (m_Table.pTextAllowed && !m_Table.pTextAllowed(text))
-        {
-            Refuse(m_Table.sBadText, c.nTextText);
-            return 1;
-        }
-        m_sCommand = builder::FreeTextCommand(text);
-        EndDialog(IDOK);
+        Refuse(m_Table.sBadText, c.nTextText);
+        return false;
     }
-    else if (id == IDCANCEL)
-        EndDialog(IDCANCEL);
-    else
-        return 0;
-    return 1;
+    m_sCommand = builder::FreeTextCommand(text);
+    return true;
 }
