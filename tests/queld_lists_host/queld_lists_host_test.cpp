@@ -64,7 +64,8 @@ TEST_F(QueldLists, Bargraph)
 
 // The digit lists: Queld1539Kit at address 0 with checksums on 4 digits
 // (a text of five digits refused with both counts, '12.34' taken; a count
-// of 16 written 0; a brightness of 17 refused, 16 written 0); Queld14AKit
+// of 16 written 0; a brightness of 17 refused, 16 written 0; all of it as
+// it was when the list is opened again); Queld14AKit
 // keeps a brightness record of a loaded file as a line of no kind and has
 // no brightness button.
 TEST_F(QueldLists, Digits)
@@ -108,6 +109,15 @@ TEST_F(QueldLists, Digits)
                                       "wait-gone",
                                       kList,
                                       "expect-item 32820 \"?00J0FC<CR>\"",
+                                      "click 32831",
+                                      "wait-gone",
+                                      "use dialog \"Display settings (offline)\"",
+                                      "expect 32905 \"?00T12.34CE<CR>?00W009<CR>?00J0FC<CR>\"",
+                                      // Reopened, the lines are as they were.
+                                      "click 32906",
+                                      "wait dialog \"Manual command entry\"",
+                                      "expect-item 32820 \"?00T12.34CE<CR>\"",
+                                      "expect-item 32820 \"?00W009<CR>\"",
                                       "click 32831",
                                       "wait-gone",
                                       "use dialog \"Display settings (offline)\"",
