@@ -35,7 +35,8 @@ protected:
 
 // The bargraph list at address 3 without checksum: a restart, a parameter
 // line (a refused address first) that moves to address 2 with checksums,
-// the lines after it with theirs, the bars' configuration, a text to send
+// the lines after it with theirs, the bars' configuration for 32 segments,
+// the kit's bar level and pattern lines for them, a text to send
 // (one that would start a record refused); deleting the parameter line
 // takes the lines after it back to address 3 without checksums.
 TEST_F(QueldLists, Bargraph)
@@ -52,13 +53,17 @@ TEST_F(QueldLists, Bargraph)
         "expect-item 32850 \"%03020A0440<CR>\"", "click 32854", "expect-item 32850 \"$02XDE<CR>\"", "click 32858",
         "wait dialog \"Indicator settings\"", "shot Z:\\tmp\\queld-bar-setting.png", "expect-checked 32895",
         "expect-checked 32987", "check 32896", "click 32990", "wait-gone", kList, "expect-item 32850 \"^02W950<CR>\"",
+        // The kit's bar dialogs, for the 32 segments the setting line set.
+        "click 32856", "wait dialog \"Separate LED setting\"", "settext 32996 \"-1\"", "click 32997", "wait-gone",
+        kList, "expect-item 32850 \"^02S0FFCF<CR>\"", "click 32857", "wait dialog \"Separate LED setting\"",
+        "click 33001", "wait-gone", kList, "expect-item 32850 \"^02V000000000C6<CR>\"",
         "click 32859", "wait dialog \"Text to send\"", "settext 32890 \"a*b\"", "click 32891",
         "answer ok \"The text contains*\"", "settext 32890 \"hello\"", "click 32891", "wait-gone", kList,
         "expect-item 32850 \">hello<CR>\"", "select 32850 1", "click 32862", "expect-item 32850 \"^03W9<CR>\"",
-        "click 32863", "wait-gone", kOffline, "expect 33041 \"$03X<CR>$03X<CR>^03W9<CR>>hello<CR>\"",
+        "click 32863", "wait-gone", kOffline, "expect 33041 \"$03X<CR>$03X<CR>^03W9<CR>^03S0FF<CR>^03V000000000<CR>>hello<CR>\"",
         // Cancel hands back nothing.
         "click 33042", "wait dialog \"Manual command entry\"", "click 32854", "click 2", "wait-gone", kOffline,
-        "expect 33041 \"$03X<CR>$03X<CR>^03W9<CR>>hello<CR>\"", "click 2", "wait-gone"};
+        "expect 33041 \"$03X<CR>$03X<CR>^03W9<CR>^03S0FF<CR>^03V000000000<CR>>hello<CR>\"", "click 2", "wait-gone"};
     EXPECT_EQ(QUELD_DONE, kit.RunOffline(s));
 }
 
