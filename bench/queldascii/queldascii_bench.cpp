@@ -1,18 +1,25 @@
 // Queld12ABKit's benchmark, with the simulated QUELD-12A indicator on COM13
 // always waiting for ESC (queld --waiting), configured at address 5, 9600
-// Bd, even parity, checksums on and an answer delay of 10 ms:
+// Bd, even parity, checksums on:
 //   1. the indicator test's passes per second (each a status query and one
-//      bar record, both answered), against the floor of a real line: the
-//      bytes at 9600 Bd with parity (11 bits a byte; the query with its
-//      checksum and CR, the status answer, the bar records of a bar's cycle
-//      on average, the CR answering each) and the display's answer delay
-//      twice a pass;
+//      bar record, both answered), at an answer delay of 10 ms and of 0 ms,
+//      against two floors: the line's (the bytes at 9600 Bd with parity, 11
+//      bits a byte: the query with its checksum and CR, the status answer,
+//      the bar records of a bar's cycle on average, the CR answering each;
+//      and the answer delay twice a pass), and the exchange's own (the text
+//      exchange reads once with its send and sleeps 100 ms after an empty
+//      read; on a real line no answer is there at that first read, so every
+//      exchange takes at least one such sleep);
 //   2. the setup's write, from the operator's "Set" to the end of the
-//      test: the records and "!" out at the service line (2400 Bd, 10 bits
-//      a byte), "!" CR back, and the two pauses of 250 ms around the "!".
-// Prints the median and the range of N runs of each and the ratios.
+//      test, against its floor: the two pauses of 250 ms around the "!",
+//      the "!" exchange's sleep after its first empty read (its bytes, "!"
+//      out and "!" CR back at 2400 Bd, 10 bits a byte, come within it), and
+//      what of the records' bytes does not fit into the first pause.
+// Prints the median and the range of N runs of each and the ratios (the
+// measured rate over the floor's rate; the floor's time over the measured
+// time).
 //
-//   BENCH_ROOT=build/win scripts/bench.sh scripts/with-sims queld:COM13:--waiting -- \
+//   BENCH_ROOT=build/win scripts/bench.sh scripts/with-sims queld:COM13:--waiting --
 //       scripts/wine-run build/win/bin/queldascii_bench.exe 5
 #include <windows.h>
 
@@ -33,10 +40,12 @@ using namespace asciibench;
 namespace {
 
 const char kPort[] = "COM13";
-const char kConfiguration[] = "%00050A0670\r";  // address 5, 10 ms, 9600 Bd, even parity, checksums
+// Address 5, 9600 Bd, even parity, checksums; the answer delay in between.
+const char kConfiguration[] = "%00050A0670\r";
+const char kAtOnce[] = "%0005000670\r";
 const double kLineByteMs = 11 * 1000.0 / 9600.0;
-const double kAnswerDelayMs = 10.0;
-const double kStorePausesMs = 2 * 250.0;
+const double kStorePauseMs = 250.0;
+const double kEmptyReadSleepMs = 100.0;
 const DWORD kRunMs = 2000;
 const int kIndicatorTest = 3, kSetup = 1;
 const unsigned kSetButton = 32780, kTestOk = 32802;
@@ -62,8 +71,9 @@ HWND WaitWindow(const char* pCaption)
     return h;
 }
 
-double PassesPerSecond(CTest* kit, HWND hWnd, bench::SimControl& sim, int& failures)
+double PassesPerSecond(CTest* kit, HWND hWnd, bench::SimControl& sim, const char* pScript, int& failures)
 {
+    sim.Ok("script " + bench::HexWord(pScript));
     if (!kit->GetProductName(hWnd, const_cast<char*>(kPort), kIndicatorTest)) ++failures;
     double rate = 0;
     std::thread operatorHand([&] {
@@ -135,10 +145,22 @@ int main(int argc, char** argv)
     // no run).
     kit->GetProductName(hWnd, const_cast<char*>(kPort), kSetup);
 
-    std::vector<double> passes;
-    for (int i = 0; i < runs; ++i) passes.push_back(PassesPerSecond(kit, hWnd, sim, failures));
-    std::sort(passes.begin(), passes.end());
-    const double passFloorMs = PassBytes() * kLineByteMs + 2 * kAnswerDelayMs;
+    printf("runs: %d each\n", runs);
+    for (const char* script : {kConfiguration, kAtOnce})
+    {
+        const double delay = script == kConfiguration ? 10.0 : 0.0;
+        std::vector<double> passes;
+        for (int i = 0; i < runs; ++i) passes.push_back(PassesPerSecond(kit, hWnd, sim, script, failures));
+        std::sort(passes.begin(), passes.end());
+        const double median = passes[passes.size() / 2];
+        const double lineMs = PassBytes() * kLineByteMs + 2 * delay;
+        const double exchangeMs = 2 * kEmptyReadSleepMs;
+        printf("indicator passes at %2.0f ms  median %7.1f /s (%7.1f-%7.1f)  line floor %5.1f /s (%.1f bytes at 9600 Bd, "
+               "11 bits, + 2 x %.0f ms) ratio %.2f; exchange floor %4.1f /s (2 x 100 ms) ratio %.2f\n",
+               delay, median, passes.front(), passes.back(), 1000.0 / lineMs, PassBytes(), delay,
+               median * lineMs / 1000.0, 1000.0 / exchangeMs, median * exchangeMs / 1000.0);
+        if (passes.front() <= 0) ++failures;
+    }
 
     std::vector<double> writes;
     size_t stored = 0;
@@ -148,16 +170,16 @@ int main(int argc, char** argv)
         writes.push_back(SetupWrite(kit, hWnd, window, failures));
         stored = (sim.Value("script?").size() + 1) / 3;  // "41 0D ...": the records the setup stored
     }
-    const double writeWire = (stored + 1 + 2) * kServiceByteMs;
-
-    printf("runs: %d each\n", runs);
-    printf("%-20s median %7.1f /s (%7.1f-%7.1f)  floor %7.1f /s (%.1f bytes at 9600 Bd, 11 bits, + 2 x %.0f ms)  "
-           "ratio %.2f\n",
-           "indicator passes", passes[passes.size() / 2], passes.front(), passes.back(), 1000.0 / passFloorMs,
-           PassBytes(), kAnswerDelayMs, passes[passes.size() / 2] * passFloorMs / 1000.0);
-    Report("setup write", writes, writeWire, kStorePausesMs);
-    printf("setup records: %u bytes\n", static_cast<unsigned>(stored));
-    if (passes.front() <= 0) ++failures;
+    std::sort(writes.begin(), writes.end());
+    const double recordsMs = stored * kServiceByteMs, storeMs = (1 + 2) * kServiceByteMs;
+    const double floorMs = 2 * kStorePauseMs + std::max(kEmptyReadSleepMs, storeMs) +
+                           std::max(0.0, recordsMs - kStorePauseMs);
+    const double median = writes[writes.size() / 2];
+    printf("setup write          median %7.1f ms (%7.1f-%7.1f)  floor %6.1f ms (pauses 500 + the \"!\" exchange's "
+           "100 ms sleep; %u bytes of records, %.1f ms at 2400 Bd, within the first pause)  ratio %.2f  added to the "
+           "pauses %5.1f ms\n",
+           median, writes.front(), writes.back(), floorMs, static_cast<unsigned>(stored), recordsMs, floorMs / median,
+           median - 2 * kStorePauseMs);
     printf("failed: %d\n", failures);
     return failures ? 1 : 0;
 }
