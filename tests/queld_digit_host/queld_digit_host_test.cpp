@@ -24,7 +24,6 @@ using vorktest::TempPath;
 using vorktest::WriteBytes;
 const unsigned char INFO = 0x70, ERR = 0x71, OK = 0x72, CONFIG = 0x74;
 
-using Bench = queldtest::TBench;
 
 // The configuration of a display at address AA with 4 digits, 2400 Bd, no
 // checksum.
@@ -74,23 +73,14 @@ TEST(QueldDigitLibraries, ModelsAndTexts)
     EXPECT_STREQ("", q->GetDialogControlName(2052, 1)) << "a control the table does not list";
 }
 
-class Queld1539 : public ::testing::Test
+struct Queld1539Library
 {
-protected:
-    static Bench* s_p;
-    static void SetUpTestSuite() { s_p = new Bench("Queld1539Kit.test", "QUELD-25"); }
-    static void TearDownTestSuite()
-    {
-        delete s_p;
-        s_p = nullptr;
-    }
-    void SetUp() override
-    {
-        if (!bench::HaveBench()) GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
-        s_p->Reset();
-    }
+    static const char* Library() { return "Queld1539Kit.test"; }
+    static const char* Module() { return "QUELD-25"; }
 };
-Bench* Queld1539::s_p = nullptr;
+class Queld1539 : public queldtest::TBenchSuite<Queld1539Library>
+{
+};
 
 // The display test on 4 digits: the patterns cut to the display, typed
 // text fitted and cleaned, the point pattern with the ramp stopped, the
@@ -336,23 +326,14 @@ TEST_F(Queld1539, OfflineFiles)
     for (const std::string& f : {file, again, big}) DeleteFileA(f.c_str());
 }
 
-class Queld14A : public ::testing::Test
+struct Queld14ALibrary
 {
-protected:
-    static Bench* s_p;
-    static void SetUpTestSuite() { s_p = new Bench("Queld14AKit.test", "QUELD-14A"); }
-    static void TearDownTestSuite()
-    {
-        delete s_p;
-        s_p = nullptr;
-    }
-    void SetUp() override
-    {
-        if (!bench::HaveBench()) GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
-        s_p->Reset();
-    }
+    static const char* Library() { return "Queld14AKit.test"; }
+    static const char* Module() { return "QUELD-14A"; }
 };
-Bench* Queld14A::s_p = nullptr;
+class Queld14A : public queldtest::TBenchSuite<Queld14ALibrary>
+{
+};
 
 // The counter poll: inputs and counters; no reset reported, none counted.
 TEST_F(Queld14A, CounterPoll)
@@ -399,11 +380,20 @@ TEST_F(Queld14A, SetupAndOffline)
     DeleteFileA(file.c_str());
 }
 
-// The manual text of a 6-digit display: two rows, blank digits sent.
+// The manual text of a 6-digit display in two rows: blank digits sent
+// first; segment a of the first digit stays a raw code in the equivalent
+// message, segments b and c of the second are its "1".
 TEST_F(Queld14A, ManualText)
 {
     s_p->Script("%00010A0400\r\"01W6\r");
-    EXPECT_EQ(QUELD_DONE, s_p->Run(QUELD_TEST_MANUAL, {"wait dialog \"Manual text settings\"",
-                                                       "expect 32810 \"?01T      <CR>\"", "close", "wait-gone"}));
-    EXPECT_EQ("??*\"01T\\00\\00\\00\\00\\00\\00\r", AfterIdentify(s_p->Received()));
+    const std::string kUse = "use dialog \"Manual text settings\"";
+    EXPECT_EQ(QUELD_DONE,
+              s_p->Run(QUELD_TEST_MANUAL,
+                       {"wait dialog \"Manual text settings\"", "expect 32810 \"?01T      <CR>\"", "use control 4000",
+                        "mouse-click 7", kUse, "expect 32811 \"?01T\\80\\00\\00\\00\\00\\00<CR>\"",
+                        "use control 4001", "mouse-click 6", "mouse-click 5", kUse,
+                        "expect 32810 \"?01T\\801    <CR>\"", "close", "wait-gone"}));
+    EXPECT_EQ("??*\"01T\\00\\00\\00\\00\\00\\00\r\"01T\\80\\00\\00\\00\\00\\00\r"
+              "\"01T\\80\\40\\00\\00\\00\\00\r\"01T\\80\\60\\00\\00\\00\\00\r",
+              AfterIdentify(s_p->Received()));
 }

@@ -4,10 +4,13 @@
 // (the start dialog first).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "tests/support/simclient.h"
 #include "tests/vork_host/vork_session.h"
 #include "testers/queld/queldrig/queldrig.h"
 
@@ -48,5 +51,28 @@ private:
     std::string m_sModule;
     vorktest::VorkSession m_Bench;
 };
+
+// A suite on one library's bench, made once for the suite and reset before
+// every case (skipped without the bench).  L names the library and its
+// module: static const char* Library() and Module().
+template <class L>
+class TBenchSuite : public ::testing::Test
+{
+protected:
+    static TBench* s_p;
+    static void SetUpTestSuite() { s_p = new TBench(L::Library(), L::Module()); }
+    static void TearDownTestSuite()
+    {
+        delete s_p;
+        s_p = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!bench::HaveBench()) GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
+        s_p->Reset();
+    }
+};
+template <class L>
+TBench* TBenchSuite<L>::s_p = nullptr;
 
 }  // namespace queldtest
