@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/host/pluginhost.h"
 #include "tests/queldrig_host/queld_t_bench.h"
 #include "testers/queld/queldrig/queldrig.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 using vorktest::AfterIdentify;
 using vorktest::Line;
+using vorktest::PluginDir;
 using vorktest::ReadBytes;
 using vorktest::TempPath;
 using vorktest::WriteBytes;
@@ -30,23 +32,38 @@ const char kFresh[] = "%00000A0400\r%00W0000\r^00W1\r";
 
 }  // namespace
 
-class Queld12AB : public ::testing::Test
+// The supported models, the one static object and the texts, no display
+// needed.
+TEST(Queld12ABTexts, ModelsAndTexts)
 {
-protected:
-    static queldtest::TBench* s_p;
-    static void SetUpTestSuite() { s_p = new queldtest::TBench("Queld12ABKit.test", "QUELD-12A"); }
-    static void TearDownTestSuite()
-    {
-        delete s_p;
-        s_p = nullptr;
-    }
-    void SetUp() override
-    {
-        if (!bench::HaveBench()) GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
-        s_p->Reset();
-    }
+    CHostPlugin lib;
+    ASSERT_EQ(1, lib.Load((PluginDir("queld") + "Queld12ABKit.test").c_str()));
+    CTest* p = lib.GetTestInstance();
+    ASSERT_NE(nullptr, p);
+    EXPECT_EQ(p, lib.GetTestInstance()) << "the one static object";
+    EXPECT_STREQ("QUELD-12A/B", p->GetModuleName());
+    EXPECT_EQ(3, p->GetSupportedTestCount());
+    EXPECT_STREQ("QUELD-12B", p->GetSupportedTest(2));
+    EXPECT_EQ(nullptr, p->GetSupportedTest(3));
+    EXPECT_EQ(1, p->IsSupportedTest("quelD-12a"));
+    EXPECT_EQ(0, p->IsSupportedTest("QUELD")) << "the family name alone";
+    EXPECT_STREQ("Pause:\n\n\texpected value is from 1 to 255\t\t\n\nCommand entry can not continue!",
+                 p->GetMessageA(44));
+    EXPECT_STREQ("user break", p->GetMessageA(5)) << "the tester's texts behind the kit's";
+    EXPECT_STREQ("Parameters setting ", p->GetDialogName(2015));
+    EXPECT_STREQ("4. bar", p->GetDialogControlName(2020, 33005));
+    EXPECT_STREQ("", p->GetDialogControlName(2012, 32802)) << "a control the table does not list";
+}
+
+struct Queld12ABLibrary
+{
+    static const char* Library() { return "Queld12ABKit.test"; }
+    static const char* Module() { return "QUELD-12A"; }
 };
-queldtest::TBench* Queld12AB::s_p = nullptr;
+
+class Queld12AB : public queldtest::TBenchSuite<Queld12ABLibrary>
+{
+};
 
 // Address 5, 10 ms, 9600 Bd, even parity, checksum: the parameters record
 // without a checksum, the watchdog and bar records with theirs, "!"; the
