@@ -226,7 +226,7 @@ TEST_F(Queld12AB, FullTest)
 
 // The indicator test: the status answer !05112AB in the fields (with a
 // reset at every answer: the count shows the passes), "?" as "Err"; the
-// levels FE to 20, then the patterns one segment at a time.
+// levels from FE on (the whole sequence is tested natively).
 TEST_F(Queld12AB, IndicatorTest)
 {
     const std::string kTest = "wait dialog \"Indicator test\"";
@@ -235,13 +235,13 @@ TEST_F(Queld12AB, IndicatorTest)
     EXPECT_EQ(QUELD_DONE, s_p->Run(QUELD_TEST_DISPLAY,
                                    {"check-layout on", kTest, "shot Z:\\tmp\\queld12ab-test.png", "expect 32805 \"18\"",
                                     "expect 32806 \"171\"", "expect 32809 \"1\"", "expect 32821 \"0\"",
-                                    "expect 32843 \"4?\"", "expect 32802 \"OK\"", "click 32802", "wait-gone"}));
+                                    "expect 32843 \"1?\"", "expect 32802 \"OK\"", "click 32802", "wait-gone"}));
     EXPECT_EQ((std::vector<std::string>{Line(INFO, "Indicator test", ""), Line(INFO, "", "indicator test finished")}),
               s_p->Lines());
     std::string rx = AfterIdentify(s_p->Received());
     const std::string start = "??*^05I\r^05S0FE\r^05I\r^05S0FF\r^05I\r^05S000\r";
     EXPECT_EQ(start, rx.substr(0, start.size()));
-    EXPECT_NE(std::string::npos, rx.find("^05S01F\r^05I\r^05S020\r^05I\r^05V0000001\r^05I\r^05V0000002\r^05I\r"));
+    EXPECT_NE(std::string::npos, rx.find("^05S005\r^05I\r^05S006\r^05I\r"));
 
     s_p->Reset({"reply 5E303549 3F0D"});
     s_p->Script("%00050A0700\r%05W0000\r^05W0\r");
