@@ -358,6 +358,40 @@ TEST_F(Queld14A, CounterPoll)
     EXPECT_EQ(0u, rx.find("??*\"01T1234\r\"01T5678\r\"01T0000\r\"01T . . . .\r\"01I\r")) << rx;
 }
 
+// The full test: the setup, then the display test; a setup that the display
+// does not confirm, or that is cancelled, runs no display test.
+TEST_F(Queld14A, Autotest)
+{
+    s_p->Script(kFourDigits);
+    EXPECT_EQ(QUELD_DONE, s_p->Run(QUELD_TEST_FULL, {"wait dialog \"Display settings\"", "click 32782", "wait-gone",
+                                                     "wait dialog \"Display test\"", "key 0 escape", "wait-gone"}));
+    EXPECT_EQ((std::vector<std::string>{Line(INFO, "Display full test", ""),
+                                        Line(INFO, "Display QUELD-14A configuration", ""),
+                                        Line(CONFIG, "", "display configuration: adresa 1; 2400 Bd, parita žádná (NO)"),
+                                        Line(OK, "", "display configuration has been succesfully finished"),
+                                        Line(INFO, "Display test", ""),
+                                        Line(INFO, "", "display test has been finished")}),
+              s_p->Lines());
+
+    const struct
+    {
+        const char* sim;
+        const char* robot;
+        const char* line;
+    } cases[] = {{"storeanswer off", "click 32782", "display configuration error"},
+                 {"storeanswer on", "click 2", "user break"}};
+    for (const auto& c : cases)
+    {
+        s_p->Reset({c.sim});
+        s_p->Script(kFourDigits);
+        EXPECT_EQ(QUELD_DONE, s_p->Run(QUELD_TEST_FULL, {"wait dialog \"Display settings\"", c.robot, "wait-gone"}));
+        EXPECT_EQ((std::vector<std::string>{Line(INFO, "Display full test", ""),
+                                            Line(INFO, "Display QUELD-14A configuration", ""), Line(ERR, "", c.line)}),
+                  s_p->Lines())
+            << c.line;
+    }
+}
+
 // Setup and a fresh offline save without the brightness record.
 TEST_F(Queld14A, SetupAndOffline)
 {
