@@ -137,6 +137,21 @@ TEST_F(Queld1539, DisplayTest)
     EXPECT_EQ(rx.size() - end.size(), rx.rfind(end)) << rx;
 }
 
+// A display that does not answer (delay 255): every level shows "Err", the
+// ramp goes on, and Escape still ends the test once the ramp has sent its
+// two closing records.
+TEST_F(Queld1539, SilentDisplayRamp)
+{
+    s_p->Script("%0001FF0400\r");
+    EXPECT_EQ(QUELD_DONE,
+              s_p->Run(QUELD_TEST_DISPLAY, {"wait dialog \"Display test\"", "click 32802", "click 32802", "click 32802",
+                                            "click 32802", "expect 32804 \"Err\"", "key 0 escape", "wait-gone"}));
+    const std::string rx = AfterIdentify(s_p->Received());
+    EXPECT_NE(std::string::npos, rx.find("\"01T . . . .\r\"01T8.8.8.8.\r\"01J0\r")) << rx;
+    const std::string end = "\"01T . . . .\r\"01JA\r";
+    EXPECT_EQ(rx.size() - end.size(), rx.rfind(end)) << rx;
+}
+
 // The manual text at address 5 with checksums: the digits blanked, the
 // equivalent message's checksum over its own text; the slider's record.
 TEST_F(Queld1539, ManualText)
