@@ -137,6 +137,21 @@ TEST_F(Queld1539, DisplayTest)
     EXPECT_EQ(rx.size() - end.size(), rx.rfind(end)) << rx;
 }
 
+// A display that does not answer (delay 255): every level shows "Err", the
+// ramp goes on, and Escape still ends the test once the ramp has sent its
+// two closing records.
+TEST_F(Queld1539, SilentDisplayRamp)
+{
+    s_p->Script("%0001FF0400\r");
+    EXPECT_EQ(QUELD_DONE,
+              s_p->Run(QUELD_TEST_DISPLAY, {"wait dialog \"Display test\"", "click 32802", "click 32802", "click 32802",
+                                            "click 32802", "expect 32804 \"Err\"", "key 0 escape", "wait-gone"}));
+    const std::string rx = AfterIdentify(s_p->Received());
+    EXPECT_NE(std::string::npos, rx.find("\"01T . . . .\r\"01T8.8.8.8.\r\"01J0\r")) << rx;
+    const std::string end = "\"01T . . . .\r\"01JA\r";
+    EXPECT_EQ(rx.size() - end.size(), rx.rfind(end)) << rx;
+}
+
 // The manual text at address 5 with checksums: the digits blanked, the
 // equivalent message's checksum over its own text; the slider's record.
 TEST_F(Queld1539, ManualText)
@@ -356,6 +371,40 @@ TEST_F(Queld14A, CounterPoll)
                                                         "wait-gone"}));
     const std::string rx = AfterIdentify(s_p->Received());
     EXPECT_EQ(0u, rx.find("??*\"01T1234\r\"01T5678\r\"01T0000\r\"01T . . . .\r\"01I\r")) << rx;
+}
+
+// The full test: the setup, then the display test; a setup that the display
+// does not confirm, or that is cancelled, runs no display test.
+TEST_F(Queld14A, Autotest)
+{
+    s_p->Script(kFourDigits);
+    EXPECT_EQ(QUELD_DONE, s_p->Run(QUELD_TEST_FULL, {"wait dialog \"Display settings\"", "click 32782", "wait-gone",
+                                                     "wait dialog \"Display test\"", "key 0 escape", "wait-gone"}));
+    EXPECT_EQ((std::vector<std::string>{Line(INFO, "Display full test", ""),
+                                        Line(INFO, "Display QUELD-14A configuration", ""),
+                                        Line(CONFIG, "", "display configuration: adresa 1; 2400 Bd, parita žádná (NO)"),
+                                        Line(OK, "", "display configuration has been succesfully finished"),
+                                        Line(INFO, "Display test", ""),
+                                        Line(INFO, "", "display test has been finished")}),
+              s_p->Lines());
+
+    const struct
+    {
+        const char* sim;
+        const char* robot;
+        const char* line;
+    } cases[] = {{"storeanswer off", "click 32782", "display configuration error"},
+                 {"storeanswer on", "click 2", "user break"}};
+    for (const auto& c : cases)
+    {
+        s_p->Reset({c.sim});
+        s_p->Script(kFourDigits);
+        EXPECT_EQ(QUELD_DONE, s_p->Run(QUELD_TEST_FULL, {"wait dialog \"Display settings\"", c.robot, "wait-gone"}));
+        EXPECT_EQ((std::vector<std::string>{Line(INFO, "Display full test", ""),
+                                            Line(INFO, "Display QUELD-14A configuration", ""), Line(ERR, "", c.line)}),
+                  s_p->Lines())
+            << c.line;
+    }
 }
 
 // Setup and a fresh offline save without the brightness record.

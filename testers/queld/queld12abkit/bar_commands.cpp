@@ -1,8 +1,6 @@
-// The command lists of Queld12ABKit's record fields: the shared builder with
-// the bargraph's table, and its bar dialogs for "Indicator's bar" and
-// "Indicator's map"; see bar_dialogs.h and queld_builder.h.
-#include <windows.h>
-
+// The record fields' command-list editor of Queld12ABKit: the bargraph
+// list of the shared builder (testers/queld/common/queld_builder.h) with
+// the kit's bar dialogs for its "Indicator's bar" and "Indicator's map".
 #include "testers/queld/common/queld_builder.h"
 #include "testers/queld/queld12abkit/bar_dialogs.h"
 #include "testers/queld/queldrig/queldrig.h"
@@ -14,16 +12,24 @@ bool QueldBarEditCommands(CMyDialog& owner, void* hModule, CQueldRig* pTest, std
                              nSegments);
 }
 
+namespace {
+
+template <class TDialog>
+std::string BarLine(CCommandDialog& builder, unsigned address, bool bChecksum, int nSegments)
+{
+    TDialog dlg(builder.GetSafeHandle(), builder.GetModule());
+    dlg.SetParams(address, nSegments, bChecksum, static_cast<CQueldRig*>(builder.GetTester()));
+    return dlg.Show(-1) == 1 ? std::string(dlg.GetCommand()) : std::string();
+}
+
+}  // namespace
+
 std::string QueldBarLevelLine(CCommandDialog& builder, unsigned address, bool bChecksum, int nSegments)
 {
-    CBargrafDialog dialog(builder.GetSafeHandle(), builder.GetModule());
-    dialog.SetParams(address, nSegments, bChecksum, static_cast<CQueldRig*>(builder.GetTester()));
-    return dialog.Show(-1) == 1 ? std::string(dialog.GetCommand()) : std::string();
+    return BarLine<CBargrafDialog>(builder, address, bChecksum, nSegments);
 }
 
 std::string QueldBarPatternLine(CCommandDialog& builder, unsigned address, bool bChecksum, int nSegments)
 {
-    CBargrafMapDialog dialog(builder.GetSafeHandle(), builder.GetModule());
-    dialog.SetParams(address, nSegments, bChecksum, static_cast<CQueldRig*>(builder.GetTester()));
-    return dialog.Show(-1) == 1 ? std::string(dialog.GetCommand()) : std::string();
+    return BarLine<CBargrafMapDialog>(builder, address, bChecksum, nSegments);
 }
