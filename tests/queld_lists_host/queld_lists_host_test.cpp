@@ -61,8 +61,15 @@ TEST_F(QueldLists, Bargraph)
         "answer ok \"The text contains*\"", "settext 32890 \"hello\"", "click 32891", "wait-gone", kList,
         "expect-item 32850 \">hello<CR>\"", "select 32850 1", "click 32862", "expect-item 32850 \"^03W9<CR>\"",
         "click 32863", "wait-gone", kOffline, "expect 33041 \"$03X<CR>$03X<CR>^03W9<CR>^03S0FF<CR>^03V000000000<CR>>hello<CR>\"",
-        // Cancel hands back nothing.
-        "click 33042", "wait dialog \"Manual command entry\"", "click 32854", "click 2", "wait-gone", kOffline,
+        // Cancel hands back nothing, the watchdog and pause lines (their
+        // refusals first) included.
+        "click 33042", "wait dialog \"Manual command entry\"", "click 32852", "wait dialog \"Watch-Dog time setting\"",
+        "shot Z:\\tmp\\queld-bar-watchdog.png", "settext 32881 \"0\"", "click 32882", "answer ok \"Watch-dog time:*\"",
+        "check 32880", "expect-disabled 32881", "click 32882", "wait-gone", kList, "expect-item 32850 \"%03W0000<CR>\"",
+        "click 32853", "wait dialog \"Pause setting\"", "shot Z:\\tmp\\queld-bar-pause.png", "settext 32885 \"256\"",
+        "click 32886", "answer ok \"Pause:*\"", "settext 32885 \"5\"", "click 32886", "wait-gone", kList,
+        "expect-item 32850 \"$03W05<CR>\"", "click 32859", "wait dialog \"Text to send\"",
+        "shot Z:\\tmp\\queld-bar-text.png", "click 2", "wait-gone", kList, "click 2", "wait-gone", kOffline,
         "expect 33041 \"$03X<CR>$03X<CR>^03W9<CR>^03S0FF<CR>^03V000000000<CR>>hello<CR>\"", "click 2", "wait-gone"};
     EXPECT_EQ(QUELD_DONE, kit.RunOffline(s));
 }
@@ -118,11 +125,33 @@ TEST_F(QueldLists, Digits)
                                       "wait-gone",
                                       "use dialog \"Display settings (offline)\"",
                                       "expect 32905 \"?00T12.34CE<CR>?00W009<CR>?00J0FC<CR>\"",
-                                      // Reopened, the lines are as they were.
+                                      // Reopened, the lines are as they were; the other
+                                      // small dialogs, each cancelled.
                                       "click 32906",
                                       "wait dialog \"Manual command entry\"",
                                       "expect-item 32820 \"?00T12.34CE<CR>\"",
                                       "expect-item 32820 \"?00W009<CR>\"",
+                                      "click 32821",
+                                      "wait dialog \"Display parameters setting\"",
+                                      "shot Z:\\tmp\\queld-digit-params.png",
+                                      "click 2",
+                                      "wait-gone",
+                                      kList,
+                                      "click 32822",
+                                      "wait dialog \"Watch-Dog time setting\"",
+                                      "click 2",
+                                      "wait-gone",
+                                      kList,
+                                      "click 32823",
+                                      "wait dialog \"Pause setting\"",
+                                      "click 2",
+                                      "wait-gone",
+                                      kList,
+                                      "click 32833",
+                                      "wait dialog \"Text to send\"",
+                                      "click 2",
+                                      "wait-gone",
+                                      kList,
                                       "click 32831",
                                       "wait-gone",
                                       "use dialog \"Display settings (offline)\"",
