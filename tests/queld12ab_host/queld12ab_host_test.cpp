@@ -292,7 +292,8 @@ TEST_F(Queld12AB, IndicatorTest)
     EXPECT_EQ("??*^05I\r", rx.substr(0, 8));
 }
 
-// The manual bars: "*", the four bars dark, then each clicked segment.
+// The manual bars: "*", the four bars dark, then each clicked segment; 32
+// segments a bar.
 TEST_F(Queld12AB, ManualBars)
 {
     s_p->Script("%00050A0400\r%05W0000\r^05W0\r");
@@ -303,6 +304,14 @@ TEST_F(Queld12AB, ManualBars)
                                            "shot Z:\\tmp\\queld12ab-manual.png", "key 0 escape", "wait-gone"}));
     EXPECT_EQ("??*^05V0000000\r^05V1000000\r^05V2000000\r^05V3000000\r^05V2000001\r", AfterIdentify(s_p->Received()));
     EXPECT_TRUE(s_p->Lines().empty());
+
+    // 32-segment bars: eight pattern digits, the dialog grown to hold them.
+    s_p->Reset();
+    s_p->Script("%00050A0400\r%05W0000\r^05W8\r");
+    EXPECT_EQ(QUELD_DONE, s_p->Run(QUELD_TEST_MANUAL, {"wait dialog \"Manual text setting\"",
+                                                       "expect 32796 \"^05V300000000<CR>\"", "expect-inside 4003",
+                                                       "close", "wait-gone"}));
+    EXPECT_EQ("??*^05V000000000\r^05V100000000\r^05V200000000\r^05V300000000\r", AfterIdentify(s_p->Received()));
 }
 
 // The offline files: a fresh save byte for byte; a downloaded file (with
