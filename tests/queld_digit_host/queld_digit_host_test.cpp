@@ -350,14 +350,16 @@ class Queld14A : public queldtest::TBenchSuite<Queld14ALibrary>
 {
 };
 
-// The counter poll: inputs and counters; no reset reported, none counted.
+// Enter acts as "Next test"; the counter poll: inputs and counters; no
+// reset reported, none counted.
 TEST_F(Queld14A, CounterPoll)
 {
     s_p->Reset({"inputs 1 0", "counters 18 171"});
     s_p->Script(kFourDigits);
     EXPECT_EQ(QUELD_DONE, s_p->Run(QUELD_TEST_DISPLAY, {"wait dialog \"Display test\"",
                                                         "expect 32791 \"1234\"",
-                                                        "click 32792",
+                                                        "key 32791 enter",
+                                                        "expect 32791 \"5678\"",
                                                         "click 32792",
                                                         "click 32792",
                                                         "expect 32792 \"Counters test\"",
