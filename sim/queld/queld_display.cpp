@@ -14,14 +14,6 @@ const uint8_t kCR = '\r';
 const size_t kRecordDigits = 10;
 const int kDefaultDelay = 10;
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 }  // namespace
 
 Display::Display()
@@ -64,10 +56,10 @@ void Display::RunRaskScript()
         {
             collecting = false;
             bool hex = record.size() == kRecordDigits;
-            for (char c : record) hex = hex && HexValue(c) >= 0;
+            for (char c : record) hex = hex && vork::HexValue(c) >= 0;
             if (!hex) continue;
-            digits = HexValue(record[2]) * 16 + HexValue(record[3]);
-            speed = HexValue(record[6]) * 16 + HexValue(record[7]);
+            digits = vork::HexValue(record[2]) * 16 + vork::HexValue(record[3]);
+            speed = vork::HexValue(record[6]) * 16 + vork::HexValue(record[7]);
         }
         else if (collecting)
             record.push_back(static_cast<char>(b));

@@ -76,10 +76,10 @@ void CQueldConfigDialog::FillLists()
 {
     for (int i = 0; i < kSpeedCount; ++i)
         ::SendDlgItemMessageA(static_cast<HWND>(m_hWnd), m_Ids.nSpeeds, CB_ADDSTRING, 0,
-                            reinterpret_cast<LPARAM>(kSpeeds[i]));
+                              reinterpret_cast<LPARAM>(kSpeeds[i]));
     for (int i = 0; i < kParityCount; ++i)
         ::SendDlgItemMessageA(static_cast<HWND>(m_hWnd), m_Ids.nParity, CB_ADDSTRING, 0,
-                            reinterpret_cast<LPARAM>(kParities[i]));
+                              reinterpret_cast<LPARAM>(kParities[i]));
 }
 
 void CQueldConfigDialog::ShowConfiguration(const char* pText)
@@ -93,7 +93,7 @@ void CQueldConfigDialog::ShowConfiguration(const char* pText)
     EnableDialogItem(m_Ids.nDelay, !noAnswer);
     const int speed = m_Model.GetSpeed();
     ::SendDlgItemMessageA(h, m_Ids.nSpeeds, CB_SETCURSEL,
-                        static_cast<WPARAM>(speed >= 1 && speed <= kSpeedCount ? speed - 1 : -1), 0);
+                          static_cast<WPARAM>(speed >= 1 && speed <= kSpeedCount ? speed - 1 : -1), 0);
     const unsigned config = static_cast<unsigned>(m_Model.GetConfig());
     CheckDlgButton(m_Ids.nChecksum, (config & DISPLAY_CONFIG_CHECKSUM) ? BST_CHECKED : BST_UNCHECKED);
     ::SendDlgItemMessageA(h, m_Ids.nParity, CB_SETCURSEL, static_cast<WPARAM>(queldconfig::ParityIndex(config)), 0);
@@ -125,8 +125,8 @@ unsigned long CQueldConfigDialog::ReadNumber(unsigned int nId) { return strtoul(
 
 int CQueldConfigDialog::Box(unsigned int nMessage, unsigned int nType, unsigned int nField)
 {
-    const int r = ::MessageBoxA(static_cast<HWND>(m_hWnd), m_pTest->GetMessageA(nMessage), m_pTest->GetModuleName(),
-                              nType);
+    const int r =
+        ::MessageBoxA(static_cast<HWND>(m_hWnd), m_pTest->GetMessageA(nMessage), m_pTest->GetModuleName(), nType);
     if (nField)
     {
         SetDialogItemFocus(nField);
@@ -191,7 +191,7 @@ bool CQueldConfigDialog::Compose(std::vector<std::string>* pRecords)
     queldconfig::Settings s;
     s.address = static_cast<unsigned>(ReadNumber(m_Ids.nAddress)) & 0xFF;
     s.delay = IsDlgButtonChecked(m_Ids.nNoAnswer) == BST_CHECKED ? queldconfig::kNoAnswer
-                                                                   : static_cast<unsigned>(ReadNumber(m_Ids.nDelay));
+                                                                 : static_cast<unsigned>(ReadNumber(m_Ids.nDelay));
     s.speedCode = static_cast<int>(speed) + 1;
     s.config = queldconfig::ConfigByte(ChecksumBox(), static_cast<int>(parity));
     s.watchdogMs =

@@ -57,7 +57,7 @@ struct _QUELD_CONFIG_FAMILY
     // errors, records that do not parse, files.
     unsigned int nWriteError, nBadAddress, nBadDelay, nBadWatchdog, nBadFurther, nBadAfter;
     unsigned int nOpenError, nReadError, nCreateError, nSaved;
-    unsigned int nWatchdogMin;  // the lowest watchdog time with the box checked
+    unsigned int nWatchdogMin;               // the lowest watchdog time with the box checked
     const queldconfig::FixedRecord* pFixed;  // the kit's records behind the watchdog record
     int nFixed;
 };
@@ -100,7 +100,11 @@ protected:
     // force before its first line: true with *pText the edited text.
     virtual bool EditCommands(std::string* pText, unsigned address, unsigned char nCount, bool bChecksum) = 0;
     // The kit's own commands; 1 when handled.
-    virtual int OnOwnCommand(unsigned int nId) { (void)nId; return 0; }
+    virtual int OnOwnCommand(unsigned int nId)
+    {
+        (void)nId;
+        return 0;
+    }
 
     // ---- helpers for the kit ----
     // A field's unsigned decimal (a text that is no number reads 0).

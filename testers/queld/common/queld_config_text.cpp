@@ -41,8 +41,7 @@ std::string Hex(unsigned long v, int nWidth)
 {
     static const char kDigits[] = "0123456789ABCDEF";
     std::string s;
-    do
-    {
+    do {
         s.insert(s.begin(), kDigits[v & 0xF]);
         v >>= 4;
     } while (v);
@@ -86,10 +85,10 @@ std::vector<std::string> Compose(const Settings& s, const std::vector<std::strin
 {
     const bool checksum = (s.config & DISPLAY_CONFIG_CHECKSUM) != 0;
     std::vector<std::string> out;
-    out.push_back(Record('%', 0,
-                         Hex(s.address & 0xFF, 2) + Hex(s.delay & 0xFF, 2) + Hex(s.speedCode & 0xFF, 2) +
-                             Hex(s.config & 0xFF, 2),
-                         false));
+    out.push_back(
+        Record('%', 0,
+               Hex(s.address & 0xFF, 2) + Hex(s.delay & 0xFF, 2) + Hex(s.speedCode & 0xFF, 2) + Hex(s.config & 0xFF, 2),
+               false));
     out.push_back(Record('%', s.address, "W" + Hex(s.watchdogMs & 0xFFFF, 4), checksum));
     out.insert(out.end(), own.begin(), own.end());
     if (!s.further.empty()) out.push_back(builder::MarkToCr(s.further));
@@ -102,8 +101,7 @@ std::vector<std::string> Compose(const Settings& s, const std::vector<std::strin
     return out;
 }
 
-void Split(const std::string& text, const FixedRecord* pFixed, int nFixed, std::string* pFurther,
-           std::string* pAfter)
+void Split(const std::string& text, const FixedRecord* pFixed, int nFixed, std::string* pFurther, std::string* pAfter)
 {
     const std::vector<std::string> records = Records(text);
     size_t i = 0;
@@ -131,10 +129,7 @@ void Split(const std::string& text, const FixedRecord* pFixed, int nFixed, std::
     *pAfter = builder::CrToMark(after);
 }
 
-bool FileBytesOk(const std::string& bytes)
-{
-    return bytes.size() <= kFileMax && bytes.find('\0') == std::string::npos;
-}
+bool FileBytesOk(const std::string& bytes) { return bytes.size() <= kFileMax && bytes.find('\0') == std::string::npos; }
 
 bool TypedCharAllowed(unsigned char c) { return c >= 0x20 && c != 0x7F && !strchr("!?*%$\"^", c); }
 

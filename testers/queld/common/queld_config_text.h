@@ -77,8 +77,7 @@ struct FixedRecord
 // behind that one.  Both "<CR>" marked; the text ends at its "!" (or at
 // its last CR).  A record found out of its place is a further record, so
 // that writing the fields again loses none.
-void Split(const std::string& text, const FixedRecord* pFixed, int nFixed, std::string* pFurther,
-           std::string* pAfter);
+void Split(const std::string& text, const FixedRecord* pFixed, int nFixed, std::string* pFurther, std::string* pAfter);
 
 // The bytes of a configuration file: at most kFileMax and no zero byte.
 bool FileBytesOk(const std::string& bytes);

@@ -54,8 +54,7 @@ int CQueldShowDialog::OnInitDialog()
         SetDlgItemInt(v[QUELD_SHOW_DELAY], static_cast<unsigned>(delay), 0);
     SetDlgItemInt(v[QUELD_SHOW_WATCHDOG], static_cast<unsigned>(model.GetWatchDogTime()), 0);
     SetDlgItemInt(v[QUELD_SHOW_COUNT], static_cast<unsigned>(m_Table.pCount(model)), 0);
-    SetDlgItemTextA(v[QUELD_SHOW_CHECKSUM],
-                    Text((config & DISPLAY_CONFIG_CHECKSUM) ? m_Table.sUsed : m_Table.sUnused));
+    SetDlgItemTextA(v[QUELD_SHOW_CHECKSUM], Text((config & DISPLAY_CONFIG_CHECKSUM) ? m_Table.sUsed : m_Table.sUnused));
     return 1;
 }
 

@@ -16,24 +16,69 @@ namespace {
 const queldconfig::FixedRecord kFixed[] = {{'^', 'W', 1}, {'^', 'V', queldbar::kBars}};
 
 const _QUELD_CONFIG_FAMILY kFamily = {
-    Q12_MSG_WRITE_ERROR,  Q12_MSG_BAD_ADDRESS, Q12_MSG_BAD_DELAY,    Q12_MSG_BAD_WATCHDOG, Q12_MSG_BAD_FURTHER,
-    Q12_MSG_BAD_AFTER,    Q12_MSG_OPEN_ERROR,  Q12_MSG_READ_ERROR,   Q12_MSG_CREATE_ERROR, Q12_MSG_SAVED,
-    0,                    kFixed,              2,
+    Q12_MSG_WRITE_ERROR,
+    Q12_MSG_BAD_ADDRESS,
+    Q12_MSG_BAD_DELAY,
+    Q12_MSG_BAD_WATCHDOG,
+    Q12_MSG_BAD_FURTHER,
+    Q12_MSG_BAD_AFTER,
+    Q12_MSG_OPEN_ERROR,
+    Q12_MSG_READ_ERROR,
+    Q12_MSG_CREATE_ERROR,
+    Q12_MSG_SAVED,
+    0,
+    kFixed,
+    2,
 };
 
 const unsigned int kSetupTexts[] = {
-    IDCANCEL,          IDC_Q12_SET,          IDC_Q12_MODULE_LABEL, IDC_Q12_VERSION_LABEL, IDC_Q12_SPEED_LABEL,
-    IDC_Q12_PARITY_LABEL, IDC_Q12_ADDRESS_LABEL, IDC_Q12_DELAY_LABEL, IDC_Q12_CRC_LABEL, IDC_Q12_HEIGHT_LABEL,
-    IDC_Q12_BAR0_LABEL, IDC_Q12_BAR1_LABEL,   IDC_Q12_BAR2_LABEL,   IDC_Q12_BAR3_LABEL,    IDC_Q12_FURTHER_LABEL,
-    IDC_Q12_AFTER_LABEL, IDC_Q12_NO_ANSWER,   IDC_Q12_CHECKSUM,     IDC_Q12_WATCHDOG_BOX,  IDC_Q12_INVERT1,
-    IDC_Q12_INVERT2,    IDC_Q12_INVERT3,      IDC_Q12_INIT0,        IDC_Q12_INIT1,         IDC_Q12_INIT2,
+    IDCANCEL,
+    IDC_Q12_SET,
+    IDC_Q12_MODULE_LABEL,
+    IDC_Q12_VERSION_LABEL,
+    IDC_Q12_SPEED_LABEL,
+    IDC_Q12_PARITY_LABEL,
+    IDC_Q12_ADDRESS_LABEL,
+    IDC_Q12_DELAY_LABEL,
+    IDC_Q12_CRC_LABEL,
+    IDC_Q12_HEIGHT_LABEL,
+    IDC_Q12_BAR0_LABEL,
+    IDC_Q12_BAR1_LABEL,
+    IDC_Q12_BAR2_LABEL,
+    IDC_Q12_BAR3_LABEL,
+    IDC_Q12_FURTHER_LABEL,
+    IDC_Q12_AFTER_LABEL,
+    IDC_Q12_NO_ANSWER,
+    IDC_Q12_CHECKSUM,
+    IDC_Q12_WATCHDOG_BOX,
+    IDC_Q12_INVERT1,
+    IDC_Q12_INVERT2,
+    IDC_Q12_INVERT3,
+    IDC_Q12_INIT0,
+    IDC_Q12_INIT1,
+    IDC_Q12_INIT2,
     IDC_Q12_INIT3,
 };
 const _QUELD_CONFIG_IDS kSetupIds = {
-    IDD_Q12_SETUP,   IDC_Q12_SPEEDS,  IDC_Q12_PARITY,       IDC_Q12_ADDRESS, IDC_Q12_DELAY,
-    IDC_Q12_NO_ANSWER, IDC_Q12_WATCHDOG_BOX, IDC_Q12_WATCHDOG, IDC_Q12_CHECKSUM, IDC_Q12_FURTHER,
-    IDC_Q12_FURTHER_EDIT, IDC_Q12_AFTER, IDC_Q12_AFTER_EDIT, IDC_Q12_SET, 0,
-    IDC_Q12_MODULE,  IDC_Q12_VERSION, kSetupTexts, static_cast<int>(sizeof kSetupTexts / sizeof kSetupTexts[0]),
+    IDD_Q12_SETUP,
+    IDC_Q12_SPEEDS,
+    IDC_Q12_PARITY,
+    IDC_Q12_ADDRESS,
+    IDC_Q12_DELAY,
+    IDC_Q12_NO_ANSWER,
+    IDC_Q12_WATCHDOG_BOX,
+    IDC_Q12_WATCHDOG,
+    IDC_Q12_CHECKSUM,
+    IDC_Q12_FURTHER,
+    IDC_Q12_FURTHER_EDIT,
+    IDC_Q12_AFTER,
+    IDC_Q12_AFTER_EDIT,
+    IDC_Q12_SET,
+    0,
+    IDC_Q12_MODULE,
+    IDC_Q12_VERSION,
+    kSetupTexts,
+    static_cast<int>(sizeof kSetupTexts / sizeof kSetupTexts[0]),
 };
 const _Q12_BAR_IDS kSetupBars = {IDC_Q12_H24,
                                  IDC_Q12_H32,
@@ -41,17 +86,52 @@ const _Q12_BAR_IDS kSetupBars = {IDC_Q12_H24,
                                  {IDC_Q12_INIT0, IDC_Q12_INIT1, IDC_Q12_INIT2, IDC_Q12_INIT3}};
 
 const unsigned int kOfflineTexts[] = {
-    IDCANCEL,            IDC_Q12O_SPEED_LABEL, IDC_Q12O_PARITY_LABEL, IDC_Q12O_ADDRESS_LABEL, IDC_Q12O_DELAY_LABEL,
-    IDC_Q12O_CRC_LABEL,  IDC_Q12O_HEIGHT_LABEL, IDC_Q12O_BAR0_LABEL,  IDC_Q12O_BAR1_LABEL,    IDC_Q12O_BAR2_LABEL,
-    IDC_Q12O_BAR3_LABEL, IDC_Q12O_FURTHER_LABEL, IDC_Q12O_AFTER_LABEL, IDC_Q12O_CHECKSUM,     IDC_Q12O_NO_ANSWER,
-    IDC_Q12O_WATCHDOG_BOX, IDC_Q12O_INVERT1,   IDC_Q12O_INVERT2,      IDC_Q12O_INVERT3,       IDC_Q12O_INIT0,
-    IDC_Q12O_INIT1,      IDC_Q12O_INIT2,       IDC_Q12O_INIT3,        IDC_Q12O_LOAD,          IDC_Q12O_SAVE,
+    IDCANCEL,
+    IDC_Q12O_SPEED_LABEL,
+    IDC_Q12O_PARITY_LABEL,
+    IDC_Q12O_ADDRESS_LABEL,
+    IDC_Q12O_DELAY_LABEL,
+    IDC_Q12O_CRC_LABEL,
+    IDC_Q12O_HEIGHT_LABEL,
+    IDC_Q12O_BAR0_LABEL,
+    IDC_Q12O_BAR1_LABEL,
+    IDC_Q12O_BAR2_LABEL,
+    IDC_Q12O_BAR3_LABEL,
+    IDC_Q12O_FURTHER_LABEL,
+    IDC_Q12O_AFTER_LABEL,
+    IDC_Q12O_CHECKSUM,
+    IDC_Q12O_NO_ANSWER,
+    IDC_Q12O_WATCHDOG_BOX,
+    IDC_Q12O_INVERT1,
+    IDC_Q12O_INVERT2,
+    IDC_Q12O_INVERT3,
+    IDC_Q12O_INIT0,
+    IDC_Q12O_INIT1,
+    IDC_Q12O_INIT2,
+    IDC_Q12O_INIT3,
+    IDC_Q12O_LOAD,
+    IDC_Q12O_SAVE,
 };
 const _QUELD_CONFIG_IDS kOfflineIds = {
-    IDD_Q12_OFFLINE,  IDC_Q12O_SPEEDS, IDC_Q12O_PARITY,       IDC_Q12O_ADDRESS, IDC_Q12O_DELAY,
-    IDC_Q12O_NO_ANSWER, IDC_Q12O_WATCHDOG_BOX, IDC_Q12O_WATCHDOG, IDC_Q12O_CHECKSUM, IDC_Q12O_FURTHER,
-    IDC_Q12O_FURTHER_EDIT, IDC_Q12O_AFTER, IDC_Q12O_AFTER_EDIT, IDC_Q12O_SAVE, IDC_Q12O_LOAD,
-    0,                0,               kOfflineTexts, static_cast<int>(sizeof kOfflineTexts / sizeof kOfflineTexts[0]),
+    IDD_Q12_OFFLINE,
+    IDC_Q12O_SPEEDS,
+    IDC_Q12O_PARITY,
+    IDC_Q12O_ADDRESS,
+    IDC_Q12O_DELAY,
+    IDC_Q12O_NO_ANSWER,
+    IDC_Q12O_WATCHDOG_BOX,
+    IDC_Q12O_WATCHDOG,
+    IDC_Q12O_CHECKSUM,
+    IDC_Q12O_FURTHER,
+    IDC_Q12O_FURTHER_EDIT,
+    IDC_Q12O_AFTER,
+    IDC_Q12O_AFTER_EDIT,
+    IDC_Q12O_SAVE,
+    IDC_Q12O_LOAD,
+    0,
+    0,
+    kOfflineTexts,
+    static_cast<int>(sizeof kOfflineTexts / sizeof kOfflineTexts[0]),
 };
 const _Q12_BAR_IDS kOfflineBars = {IDC_Q12O_H24,
                                    IDC_Q12O_H32,
@@ -75,8 +155,8 @@ const _QUELD_SHOW_DIALOG kShow = {
 
 }  // namespace
 
-CBarConfigDialog::CBarConfigDialog(const _QUELD_CONFIG_IDS& ids, const _Q12_BAR_IDS& bars, int bOnline,
-                                   void* hParent, void* hModule, CQueldRig* pTest)
+CBarConfigDialog::CBarConfigDialog(const _QUELD_CONFIG_IDS& ids, const _Q12_BAR_IDS& bars, int bOnline, void* hParent,
+                                   void* hModule, CQueldRig* pTest)
     : CQueldConfigDialog(ids, kFamily, bOnline, hParent, hModule, pTest), m_Bars(bars), m_aPattern{0, 0, 0, 0}
 {}
 
@@ -139,7 +219,8 @@ int CBarConfigDialog::OnOwnCommand(unsigned int nId)
 void CBarConfigDialog::EditInitState(int nBar)
 {
     CManualInitDialog dialog(m_hWnd, m_pTest->GetInstanceDLL());
-    dialog.SetParams(m_pTest, FieldAddress(), nBar, m_aPattern[nBar], IsDlgButtonChecked(m_Bars.nH24) == BST_CHECKED ? 3 : 4);
+    dialog.SetParams(m_pTest, FieldAddress(), nBar, m_aPattern[nBar],
+                     IsDlgButtonChecked(m_Bars.nH24) == BST_CHECKED ? 3 : 4);
     if (dialog.Show(-1) == 1) m_aPattern[nBar] = dialog.GetState();
 }
 

@@ -34,8 +34,8 @@ struct _Q12_BAR_IDS
 class CBarConfigDialog : public CQueldConfigDialog
 {
 public:
-    CBarConfigDialog(const _QUELD_CONFIG_IDS& ids, const _Q12_BAR_IDS& bars, int bOnline, void* hParent,
-                     void* hModule, CQueldRig* pTest);
+    CBarConfigDialog(const _QUELD_CONFIG_IDS& ids, const _Q12_BAR_IDS& bars, int bOnline, void* hParent, void* hModule,
+                     CQueldRig* pTest);
     ~CBarConfigDialog() override;
 
 protected:

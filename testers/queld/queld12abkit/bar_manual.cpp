@@ -74,9 +74,9 @@ void CBarDialog::FillBars(unsigned int nList, unsigned int nFirstText)
 {
     HWND h = static_cast<HWND>(m_hWnd);
     for (int i = 0; i < queldbar::kBars; ++i)
-        ::SendDlgItemMessageA(h, nList, CB_ADDSTRING, 0,
-                              reinterpret_cast<LPARAM>(m_pTest ? m_pTest->GetDialogControlName(m_nTemplate, nFirstText + i)
-                                                               : ""));
+        ::SendDlgItemMessageA(
+            h, nList, CB_ADDSTRING, 0,
+            reinterpret_cast<LPARAM>(m_pTest ? m_pTest->GetDialogControlName(m_nTemplate, nFirstText + i) : ""));
     ::SendDlgItemMessageA(h, nList, CB_SETCURSEL, 0, 0);
 }
 
@@ -147,8 +147,7 @@ int CManualTextDialog::OnCommand(unsigned int wParam, long lParam)
 
 CManualInitDialog::CManualInitDialog(void* hParent, void* hModule) : CBarDialog(IDD_Q12_INIT, hParent, hModule) {}
 
-void CManualInitDialog::SetParams(CQueldRig* pTest, unsigned address, int nBar, unsigned long nPattern,
-                                  int nHeightCode)
+void CManualInitDialog::SetParams(CQueldRig* pTest, unsigned address, int nBar, unsigned long nPattern, int nHeightCode)
 {
     m_pTest = pTest;
     m_nAddress = address;
@@ -277,8 +276,7 @@ int CBargrafDialog::OnCommand(unsigned int wParam, long)
         {
             int level = 0;
             if (!CheckValues(&level)) return 1;
-            m_sCommand =
-                LineOf(queldbar::LevelRecord(m_nAddress, SelectedBar(IDC_Q12_LEVEL_BARS), level, m_bChecksum));
+            m_sCommand = LineOf(queldbar::LevelRecord(m_nAddress, SelectedBar(IDC_Q12_LEVEL_BARS), level, m_bChecksum));
             EndDialog(1);
             return 1;
         }

@@ -31,10 +31,12 @@ const _TESTER_TEXT kMessages[] = {
     {32, "Indicator address:\n\n\texpected value is from 0 to 255\t\t\n\nConfiguration entry can not continue!"},
     {33, "Answer delay:\n\n\texpected value is from 0 to 254\t\t\n\nConfiguration entry can not continue!"},
     {34, "SW watch-dog time:\n\n\texpected value is from 0 to 65535\t\t\n\nConfiguration entry can not continue!"},
-    {35, "Other inicialization contains errors.\n\nNow will be opened extended configuration dialogue to be "
-         "acknowledge (changes will be done automaticaly)."},
-    {36, "State after watch-dog contains errors.\n\nNow will be opened after watchdog state configuration dialogue "
-         "to be acknowledge (changes will be done automaticaly)."},
+    {35,
+     "Other inicialization contains errors.\n\nNow will be opened extended configuration dialogue to be "
+     "acknowledge (changes will be done automaticaly)."},
+    {36,
+     "State after watch-dog contains errors.\n\nNow will be opened after watchdog state configuration dialogue "
+     "to be acknowledge (changes will be done automaticaly)."},
     {37, "File open error!"},
     {38, "File read error!"},
     {39, "File create error!"},
