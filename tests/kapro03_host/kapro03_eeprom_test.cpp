@@ -455,3 +455,39 @@ TEST_F(Kapro03Eeprom, WriteRefusedIncompleteAndNoDatabase)
                 "expect 32847 \"Nastavit\"", "click 32840"},
                broken);
 }
+
+// The type filter: every type of the database is offered with its module
+// name; two ticked rows make the filter, of which the write lists the one
+// with "6384"; the filter and its box outlive the dialog; "Zrušit filtr"
+// leaves the filter as it was and unticks the box.
+TEST_F(Kapro03Eeprom, WriteTypeFilter)
+{
+    Bytes invalid = ValidEeprom("TQ1234.1      \r\n");
+    invalid[300] = 'X';
+    Eeprom(invalid);
+    Database(s_pWindow->m_Db, 1);
+    for (const char* line : {"type TQ6384.7", "param TQ6384.7 24 16 0 KAPRO-03B", "param TQ6384.7 40 16 1 TQ6384.7",
+                             "param TQ6384.7 76 16 1 S/N:????"})
+        ASSERT_EQ(1, s_pWindow->m_Db.AddLine(line)) << line;
+    const char kFilter[] = "wait dialog \"Nastaven* filtru typ*\"";
+    RunResumed(18,
+               {kCheck, "click 32847", kWrite, "expect-unchecked 33057", "expect-item 33016 \"TQ6384.7\"",
+                "expect-disabled 33021", "check 33057", kFilter, "expect-item 32995 \"TQ1234.1\"",
+                "expect-cell 32995 1 1 \"KAPRO-03\"", "expect-cell 32995 2 1 \"KAPRO-03B\"", "expect-disabled 1",
+                "check 32995 \"TQ6384.7\"", "expect-enabled 1", "uncheck 32995 \"TQ6384.7\"", "expect-disabled 1",
+                "check 32995 \"TQ1234.1\"", "check 32995 \"TQ6384.7\"", "click 1", "wait-gone", kWrite,
+                "expect-checked 33057", "expect 33015 \"KAPRO-03B*\"", "settext 33021 \"0042\"",
+                "expect-enabled 33026", "click 33026", kCheck, "expect 32841 \"Kontrola EEPROM prob*\"",
+                "expect-enabled 32848", "click 32848", kWrite, "expect-checked 33057", "expect 33015 \"KAPRO-03B*\"",
+                "uncheck 33057", "expect-item 33016 \"TQ6384.5\"", "expect-disabled 33021", "check 33057", kFilter,
+                "expect-enabled 1", "click 2", "wait-gone", kWrite, "expect-unchecked 33057",
+                "expect-item 33016 \"TQ6384.5\"", "click 33025", kCheck, "expect-enabled 32847", "click 32847"},
+               "kontrola byla úspěšně dokončena");
+    bool stored = false;
+    for (const HostRequest& r : s_pWindow->m_aRequests)
+        if (r.nID == 32765) stored = r.sSummary.find("record 63840042 TQ6384.7 ") == 0;
+    EXPECT_TRUE(stored);
+    const Bytes e = UnitEeprom();
+    ASSERT_EQ(512u, e.size());
+    EXPECT_EQ("TQ6384.7      \r\n", std::string(e.begin() + 296, e.begin() + 312));
+}
