@@ -39,6 +39,19 @@ void SetAddress(bench::SimControl& unit)
     WriteIni("tester.ini", "20555", "ETHERNET_ADDRESS", address.substr(at + 8, address.find(' ', at) - at - 8).c_str());
 }
 
+// Quillan in the fresh start folder with KaproRig and Kapro03Kit and the
+// station's settings (the port, the EEPROM writer's image, the unit's web
+// address), KaproRig chosen; null when it did not come up.
+std::unique_ptr<Quillan> StartStation(StartFolder& f, bench::SimControl& unit, std::string* out)
+{
+    for (const char* lib : {"KaproRig.test", "Kapro03Kit.test"})
+        if (!f.AddBuilt(lib, "kapro")) return nullptr;
+    WriteIni("tester.ini", "20555", "PORT_NAME", kPort);
+    WriteIni("tester.ini", "20555", "MULBREK_IMAGE", (kapro_test::ImageDir() + "mulbrek.s24").c_str());
+    SetAddress(unit);
+    return StartChosen(f, {kWaitSelection, "expect-enabled 1", kapro_test::kSelectKaproRig}, out);
+}
+
 }  // namespace
 
 TEST(Kapro03Quillan, TransferAndInputsThroughQuillan)
@@ -51,13 +64,8 @@ TEST(Kapro03Quillan, TransferAndInputsThroughQuillan)
 
     ResetSettings();
     StartFolder f("kapro03");
-    for (const char* lib : {"KaproRig.test", "Kapro03Kit.test"}) ASSERT_TRUE(f.AddBuilt(lib, "kapro")) << lib;
-    WriteIni("tester.ini", "20555", "PORT_NAME", kPort);
-    SetAddress(unit);
-
     std::string out;
-    std::unique_ptr<Quillan> pq =
-        StartChosen(f, {kWaitSelection, "expect-enabled 1", kapro_test::kSelectKaproRig}, &out);
+    std::unique_ptr<Quillan> pq = StartStation(f, unit, &out);
     ASSERT_TRUE(pq != nullptr) << out;
     Quillan& q = *pq;
 
@@ -118,14 +126,8 @@ TEST(Kapro03Quillan, FullTestThroughQuillan)
 
     ResetSettings();
     StartFolder f("kapro03");
-    for (const char* lib : {"KaproRig.test", "Kapro03Kit.test"}) ASSERT_TRUE(f.AddBuilt(lib, "kapro")) << lib;
-    WriteIni("tester.ini", "20555", "PORT_NAME", kPort);
-    WriteIni("tester.ini", "20555", "MULBREK_IMAGE", (kapro_test::ImageDir() + "mulbrek.s24").c_str());
-    SetAddress(unit);
-
     std::string out;
-    std::unique_ptr<Quillan> pq =
-        StartChosen(f, {kWaitSelection, "expect-enabled 1", kapro_test::kSelectKaproRig}, &out);
+    std::unique_ptr<Quillan> pq = StartStation(f, unit, &out);
     ASSERT_TRUE(pq != nullptr) << out;
     Quillan& q = *pq;
     ASSERT_TRUE(unit.Ok("clear"));
