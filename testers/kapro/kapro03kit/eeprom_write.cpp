@@ -25,6 +25,7 @@ const char kNoType[] = "Nepodařilo se získat typ!";
 const char kIncomplete[] = "Volba nekompletní záznam je určena pouze pro testovací účely!!";
 const char kNotReleased[] = "Nepodařilo se zrušit rezervaci unikátního identifikátoru.";
 const char kDefaultPrefix[] = "7391";
+const char kFilterCaption[] = "Nastavení filtru typů pro zápis do EEPROM - KAPRO-03";
 const char kTypeMark[] = "6384";
 const int kMaxTypes = 1000;   // a database that never ends its list
 const int kMaxParams = 512;
@@ -604,7 +605,8 @@ int CEEPROMWriteDialog::OnCommand(unsigned int wParam, long lParam)
         case IDC_W_FILTER:
             if (IsDlgButtonChecked(IDC_W_FILTER) == BST_CHECKED)
             {
-                CTypeFilterDialog filter(g_Kapro03TypeFilterForm, m_hWnd, m_hInstance, &m_pTester->m_TypeFilter);
+                CTypeFilterDialog filter(g_Kapro03TypeFilterForm, m_hWnd, m_hInstance, &m_pTester->m_TypeFilter,
+                                         kFilterCaption);
                 if (filter.ShowModalDialog() != 1) CheckDlgButton(IDC_W_FILTER, BST_UNCHECKED);
             }
             FillTypes();
