@@ -24,19 +24,13 @@
 #include "testers/helda/common/config_target.h"
 #include "testers/helda/common/eeprom_cache.h"
 #include "testers/helda/common/helda_api.h"
+#include "testers/helda/common/type_filter_dialog.h"
 #include "testers/helda/common/unit_answer.h"
 
 enum
 {
     KESTRION_RIG_HELDA = 0,
     KESTRION_RIG_ZABLE = 1,
-};
-
-// One record of the type filter of the EEPROM write dialog.
-struct _TYPE_FILTER_STRUCT
-{
-    CDynString sType;
-    _TYPE_FILTER_STRUCT* pNext;
 };
 
 struct _KESTRION_RIG_TABLE
