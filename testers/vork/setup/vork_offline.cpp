@@ -86,9 +86,12 @@ void COfflineVORKDialog::LoadFromFile()
         Warn(m_Table.sOpenError, 0, MB_ICONSTOP);
         return;
     }
-    // A file that is not a whole script the module would store changes
-    // nothing: the fields keep what they show.
-    if (!readOk || vork01::CheckFileText(bytes, &script, m_Table.nType) != vork01::kFileScript)
+    // A file that is not a whole script changes nothing: the fields keep
+    // what they show.  A whole one whose records do not all walk (what a
+    // module held, downloaded) opens: what no control writes goes to the
+    // other initialisation, where the check of a save finds it.
+    const vork01::FileCheck check = readOk ? vork01::CheckFileText(bytes, &script, m_Table.nType) : vork01::kFileFaulty;
+    if (check != vork01::kFileScript && check != vork01::kFileUnknown)
     {
         Warn(m_Table.sReadError, 0, MB_ICONSTOP);
         return;
