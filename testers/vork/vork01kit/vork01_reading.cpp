@@ -89,9 +89,11 @@ DWORD WINAPI CVork01ReadingDialog::WorkerMain(void* pDialog)
 
 void CVork01ReadingDialog::Start(const char* pRunText)
 {
-    // The previous worker has ended (its handle goes); one that is still
-    // there keeps the dialog as it is.
-    if (!Join()) return;
+    // A worker still reading is neither joined (it reads until stopped)
+    // nor started twice: a second "Do again" (a double click) changes
+    // nothing.  One on its way out is waited for (its handle goes); one
+    // that does not leave keeps the dialog as it is.
+    if (m_bRunning || !Join()) return;
     EnableDialogItem(IDC_DO_AGAIN, 0);
     SetDlgItemTextA(IDOK, pRunText);
     m_bStop = 0;
