@@ -46,6 +46,20 @@ std::string QueldDir()
     return s.substr(0, s.find_last_of("\\/") + 1) + "queld\\";
 }
 
+// The host window and the two libraries loaded as Quillan loads them.
+struct QueldHost
+{
+    CHostWindow window;
+    CHostSession session;
+    QueldHost() : session(window)
+    {
+        window.Create(1);
+        session.Add((QueldDir() + "QueldModbusRig.test").c_str());
+        session.Add((QueldDir() + "Queld1539MKit.test").c_str());
+        session.Collect(19793);
+    }
+};
+
 int StepRoundTrips(int n)
 {
     CModBusCommPortThread server;
@@ -83,12 +97,8 @@ int RampRate(int seconds)
     bench::SimControl display;
     if (!display.Open("COM14")) return 1;
     display.Ok("clear");
-    CHostWindow window;
-    window.Create(1);
-    CHostSession session(window);
-    session.Add((QueldDir() + "QueldModbusRig.test").c_str());
-    session.Add((QueldDir() + "Queld1539MKit.test").c_str());
-    session.Collect(19793);
+    QueldHost host;
+    CHostSession& session = host.session;
 
     std::vector<std::string> script = {"wait dialog \"Display test\"", "expect 32797 OK"};
     for (int i = 0; i < 4; ++i)
@@ -175,12 +185,9 @@ int Soak(int runs, bool bPassing)
     bench::SimControl display;
     if (runs < 2 || !display.Open("COM14")) return 1;
     display.Ok("clear");
-    CHostWindow window;
-    window.Create(1);
-    CHostSession session(window);
-    session.Add((QueldDir() + "QueldModbusRig.test").c_str());
-    session.Add((QueldDir() + "Queld1539MKit.test").c_str());
-    session.Collect(19793);
+    QueldHost host;
+    CHostWindow& window = host.window;
+    CHostSession& session = host.session;
 
     std::vector<std::string> script;
     for (int run = 0; run < runs; ++run)
