@@ -127,14 +127,6 @@ int CZableRig::MeasureValue(unsigned char nStation, unsigned short* pSupply, uns
 {
     _ZABLE_COUNTERS c;
     if (!MeasureCounters(nStation, &c)) return 0;
-    if (pSupply) *pSupply = c.nSupply;
-    if (pInnerTime) *pInnerTime = c.nInnerTime;
-    unsigned long* const counts[4] = {pI0, pI1, pI2, pI3};
-    unsigned long* const times[4] = {pT0, pT1, pT2, pT3};
-    for (int i = 0; i < 4; ++i)
-    {
-        if (counts[i]) *counts[i] = c.aCount[i];
-        if (times[i]) *times[i] = c.aLastPulse[i];
-    }
+    SpreadZableCounters(c, pSupply, pInnerTime, pI0, pI1, pI2, pI3, pT0, pT1, pT2, pT3);
     return 1;
 }

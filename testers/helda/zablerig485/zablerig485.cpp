@@ -106,14 +106,6 @@ int CZableRig485::MeasureValue(unsigned char nStation, unsigned short* pSupply, 
 {
     _ZABLE_COUNTERS v = {};
     if (!MeasureCounters(nStation, &v)) return 0;
-    unsigned long* const aCount[4] = {pC0, pC1, pC2, pC3};
-    unsigned long* const aPulse[4] = {pP0, pP1, pP2, pP3};
-    if (pSupply) *pSupply = v.nSupply;
-    if (pTime) *pTime = v.nInnerTime;
-    for (int i = 0; i < 4; ++i)
-    {
-        if (aCount[i]) *aCount[i] = v.aCount[i];
-        if (aPulse[i]) *aPulse[i] = v.aLastPulse[i];
-    }
+    SpreadZableCounters(v, pSupply, pTime, pC0, pC1, pC2, pC3, pP0, pP1, pP2, pP3);
     return 1;
 }
