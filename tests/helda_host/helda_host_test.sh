@@ -229,12 +229,21 @@ fi
 # The configuration view's first value (address) differs: the counter's
 # template numbers its values from 32980.
 # The measuring dialog's first value: the simulated unit's temperature, or
-# its power supply beside the counters set here.
-declare -A fams=([HELDA]=COM7:HeldaRig:Helda01Kit:TQ3804.00:32975:32971:"Temperature":close
+# its power supply beside the counters set here.  HELDA's value display is
+# made at run time with the number of the template's empty static before it,
+# so it is the second control of 32970.
+declare -A fams=([HELDA]=COM7:HeldaRig:Helda01Kit:TQ3804.00:32975:32970@2:"21.50 °C":close
                  [ZABLE]=COM12:ZableRig:Zable01Kit:TQ3815.00:32980:32975:"24.00 V":"click 2")
+# Then HELDA's unit reads 0 °C, a good reading to show like any other.
+declare -A then=([HELDA]='
+@ temp_zero COM7
+use dialog "*measurement*"
+expect 32970:2 "0.00 °C"' [ZABLE]='')
+temp_zero() { ctl "$1" "temp 0" >/dev/null; }
 declare -A clears=([HELDA]=0000000000000000 [ZABLE]=0123456789ABCDEF)
 for unit in ${UNITS:-HELDA ZABLE}; do
   IFS=: read -r port rig kit type view value shown stop <<<"${fams[$unit]}"
+  value=${value/@/:}
   ctl "$port" "temp 21.5" >/dev/null
   ctl "$port" "counters C05DE80300000500000006000000070000000800000001000000020000000300000004000000" >/dev/null
   s=$out/$unit.rb
@@ -286,8 +295,6 @@ ROBOT
   fi
   # The measurement, at the station of the unit's configuration copy (the
   # first write left it zero; the unit's own configuration is put there).
-  # HELDA's value display shares its id with a static of the template, so
-  # the robot cannot read it: the unit's log shows the reading instead.
   ctl "$port" "eeprom 384 $(ctl "$port" "config?" | sed 's/^ok //')" >/dev/null
   s=$out/$unit-M.rb
   from=$(($(wc -l <"$log") + 1))
@@ -297,11 +304,12 @@ wait dialog "*measurement*"
 use dialog "*measurement*"
 expect $value "$shown"
 print $value
-print $((value - 1))
+${then[$unit]}
 $stop
 wait-gone
 ROBOT
   run "$unit-M" "$port" "$rig" "$kit" "$s" product 0 test 7
+  ctl "$port" "temp 21.5" >/dev/null
   if ! tail -n +"$from" "$log" | grep -q ' pc> 68 08 08 68 01 02 6C 0B 02 '; then
     echo "$unit: the measuring dialog read no memory 2 at station 1"
     fails=$((fails + 1))
