@@ -154,7 +154,8 @@ transcript() {  # NAME LOG FROM
   done
 }
 
-# The slow silent paths, once, on HELDA (SLOW=1 runs only these): a unit
+# The slow silent paths, once, on HELDA (SLOW=1 runs only these; the
+# negatively acknowledged writes below too): a unit
 # that answers none of the four connect requests (each after the reset
 # pulse, about 18 s in all) gives an empty product name, which the host
 # reports as a failed identification; a page that stays unread through its
@@ -219,7 +220,65 @@ ROBOT
   ctl COM7 "faults late 0" >/dev/null
   expect LATE 'product "HELDA-01"'
   expect LATE 'line 0x72 "" "EEPROM contents has been succesfully tested"'
-  for name in SILENT UNREAD LATE; do echo "== $name"; cat "$out/$name"; done
+  # Writes that the unit answers with a negative acknowledgement (at once;
+  # the port server drops it and waits out its read as for silence): the
+  # clear gives up after ten at its first block, the first write after six
+  # at its first page, the configuration after eleven.
+  nak() { ctl COM7 "faults nak $1 @108" >/dev/null; }
+  for c in "faults nak 0" "next 73910042"; do ctl COM7 "$c" >/dev/null; done
+  s=$out/CLEARNAK.rb
+  echo 'answer ok "*"' >"$s"
+  from=$(($(wc -l <"$log") + 1))
+  nak 10
+  run CLEARNAK COM7 HeldaRig Helda01Kit "$s" product 0 test 4
+  expect CLEARNAK 'vymazání EEPROM se nezdařilo'
+  counted CLEARNAK ' pc> 68 .. .. 68 01 02 6C 0C 00 ' 10 "clear writes"
+  counted CLEARNAK ' pc> 68 18 18 68 01 02 6C 0C 00 00 00 10 ' 10 "clear writes of the first block"
+  s=$out/WRITENAK.rb
+  cat >"$s" <<ROBOT
+$to_write
+select 32886 "TQ3804.00"
+settext 32891 "0046"
+expect-enabled 32896
+@ nak 6
+use dialog "*první zápis*"
+click 32896
+timeout 90000
+answer ok "Nepovedl se zápis do EEPROM!"
+timeout 60000
+click 32895
+wait-gone
+wait dialog "EEPROM contents check"
+click 32770
+wait-gone
+ROBOT
+  from=$(($(wc -l <"$log") + 1))
+  run WRITENAK COM7 HeldaRig Helda01Kit "$s" product 0 test 4 test 1
+  counted WRITENAK ' pc> 68 48 48 68 01 02 6C 0C 00 ' 6 "page writes"
+  counted WRITENAK ' pc> 68 48 48 68 01 02 6C 0C 00 00 00 40 ' 6 "writes of the first page"
+  type=$(printf TQ3804.00 | od -An -tx1 | tr -d ' \n')
+  for c in "faults nak 0" "next 73910043" "eeprom 40 $type" seal; do ctl COM7 "$c" >/dev/null; done
+  s=$out/CONFIGNAK.rb
+  cat >"$s" <<ROBOT
+wait dialog "EEPROM contents check"
+click 32780
+wait dialog "Thermometer configuration"
+settext 32771 "17"
+@ nak 11
+use dialog "Thermometer configuration"
+click 32785
+timeout 90000
+answer ok "Write configuration to EEPROM error!"
+timeout 60000
+click 2
+wait-gone
+ROBOT
+  from=$(($(wc -l <"$log") + 1))
+  run CONFIGNAK COM7 HeldaRig Helda01Kit "$s" product 0 test 5
+  ctl COM7 "faults nak 0" >/dev/null
+  expect CONFIGNAK 'write configuration to EEPROM error!'
+  counted CONFIGNAK ' pc> 68 .. .. 68 01 02 6C 0C 01 ' 11 "configuration writes"
+  for name in SILENT UNREAD LATE CLEARNAK WRITENAK CONFIGNAK; do echo "== $name"; cat "$out/$name"; done
   echo "$((fails == 0 ? 1 : 0)) passed, $fails failed"
   [ $fails -eq 0 ]
   exit
@@ -315,6 +374,24 @@ ROBOT
     fails=$((fails + 1))
   fi
 done
+# Answers that fail at once (a frame with a wrong FCS) count as failed
+# attempts like silence does: HELDA asks its identification ten times,
+# ZABLE makes four rounds of five connects; each counted in the wire.
+declare -A garbled=([HELDA]="110:10: pc> 10 01 02 6E 71 16:identification requests"
+                    [ZABLE]="105:20: pc> 10 01 02 69 6C 16:connect requests")
+for unit in ${UNITS:-HELDA ZABLE}; do
+  IFS=: read -r port rig kit _ <<<"${fams[$unit]}"
+  IFS=: read -r fc n pattern what <<<"${garbled[$unit]}"
+  log=$BENCH_PORTS/$port.log
+  from=$(($(wc -l <"$log") + 1))
+  ctl "$port" "faults badfcs $n @$fc" >/dev/null
+  : >"$out/$unit-GARBLED.rb"
+  run "$unit-GARBLED" "$port" "$rig" "$kit" "$out/$unit-GARBLED.rb" product 0
+  ctl "$port" "faults badfcs 0" >/dev/null
+  expect "$unit-GARBLED" 'product ""'
+  counted "$unit-GARBLED" "$pattern" "$n" "$what"
+done
+
 # The database's bad answers, on HELDA after its run: the type names of 35
 # and 40 characters, the type filter asking by address 24, a record value
 # without NUL (the form keeps its 14 characters), records outside the EEPROM or across a half and a float at
