@@ -327,9 +327,11 @@ HWND Control(Robot& r, long id)
         else if (r.nWhich > 0 && static_cast<size_t>(r.nWhich) <= n)
             h = f.found[static_cast<size_t>(r.nWhich) - 1];
         if (!h)
-            r.sError = L"no control " + std::to_wstring(id) + L":" +
-                       (r.nWhich < 0 ? std::wstring(L"last") : std::to_wstring(r.nWhich)) + L" in the current window (" +
+        {
+            const std::wstring which = r.nWhich < 0 ? std::wstring(L"last") : std::to_wstring(r.nWhich);
+            r.sError = L"no control " + std::to_wstring(id) + L":" + which + L" in the current window (" +
                        std::to_wstring(n) + L" with that identifier)";
+        }
         return h;
     }
     h = ::GetDlgItem(r.hCurrent, static_cast<int>(id));

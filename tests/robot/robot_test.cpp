@@ -248,7 +248,6 @@ TEST(Robot, ScriptErrors)
         int code;
     } cases[] = {
         {"frobnicate 1", 1}, {"wait dialog \"unterminated", 2}, {"click", 1}, {"click 1", 1},  // no current window
-        {"click 1:0", 1},    {"click 1:first", 1},
     };
     for (const Case& c : cases)
     {

@@ -73,8 +73,7 @@ protected:
     int Refuse(unsigned int nMessage, unsigned int nField, const char* pCaption);
     // The address (1 to 125, message 21) and the answer delay (0 to 254,
     // message 22; the silent code with the box nSilent): 1, or 0 refused.
-    int ReadAddressAndDelay(unsigned int nSilent, const char* pCaption, unsigned char* pAddress,
-                            unsigned char* pDelay);
+    int ReadAddressAndDelay(unsigned int nSilent, const char* pCaption, unsigned char* pAddress, unsigned char* pDelay);
     // The unit's picture into the static nPicture.
     void ShowPicture(unsigned int nPicture);
     // The written block (nSize bytes) becomes the series template, the series
@@ -112,8 +111,8 @@ void FillLiterally(CDynString& out, const char* pText, const char* const* pStrin
 // The report of a configured unit: message nUnitData filled with the
 // strings and then the written address and baud rate (a data line), and
 // message nSuccess.
-void ReportConfigured(CConfigTarget* pT, void* hWnd, unsigned int nUnitData, const char* const* pStrings,
-                      int nStrings, const unsigned char* pWritten, long nBaud, unsigned int nSuccess);
+void ReportConfigured(CConfigTarget* pT, void* hWnd, unsigned int nUnitData, const char* const* pStrings, int nStrings,
+                      const unsigned char* pWritten, long nBaud, unsigned int nSuccess);
 
 struct _SERIES_TABLE
 {

@@ -47,8 +47,8 @@ void FillLiterally(CDynString& out, const char* pText, const char* const* pStrin
     out.InitBuffer(sz);
 }
 
-void ReportConfigured(CConfigTarget* pT, void* hWnd, unsigned int nUnitData, const char* const* pStrings,
-                      int nStrings, const unsigned char* pWritten, long nBaud, unsigned int nSuccess)
+void ReportConfigured(CConfigTarget* pT, void* hWnd, unsigned int nUnitData, const char* const* pStrings, int nStrings,
+                      const unsigned char* pWritten, long nBaud, unsigned int nSuccess)
 {
     CTesterFrame* pTexts = pT->TextFrame();
     CDynString sLine;
