@@ -366,7 +366,7 @@ int CComm::GetSignalState(int* cts, int* dcd, int* dsr)
 
 int CComm::WriteBytes(const void* data, DWORD length)
 {
-    ResetEvent(m_ovWrite.hEvent);
+    // WriteFile resets the event itself as the write begins.
     m_ovWrite.Offset = m_ovWrite.OffsetHigh = 0;
     DWORD written = 0;
     BOOL ok = WriteFile(m_hPort, data, length, &written, m_bOverlapped ? &m_ovWrite : nullptr);
@@ -614,7 +614,7 @@ char* CComm::ReadStep(int* count)
         return nullptr;
     }
     DWORD want = queued > READ_BUFFER_SIZE ? static_cast<DWORD>(READ_BUFFER_SIZE) : static_cast<DWORD>(queued);
-    ResetEvent(m_ovRead.hEvent);
+    // ReadFile resets the event itself as the read begins.
     m_ovRead.Offset = m_ovRead.OffsetHigh = 0;
     DWORD got = 0;
     if (!ReadFile(m_hPort, m_szReadBuffer, want, &got, m_bOverlapped ? &m_ovRead : nullptr))

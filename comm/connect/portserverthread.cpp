@@ -18,7 +18,9 @@ CPortServerThread::CPortServerThread()
       m_nSlotExtra(0),
       m_nTakenExtra(0),
       m_nAnswerLength(0),
+      m_bTakenWanted(0),
       m_bReady(0),
+      m_bStartDone(0),
       m_bStopRequested(0),
       m_bPortGone(0),
       m_lGoneBaud(0),
@@ -31,10 +33,12 @@ CPortServerThread::CPortServerThread()
     InitializeCriticalSection(&m_csState);
     InitializeCriticalSection(&m_csCaller);
     // Created here, not when the worker starts, so that no Query ever waits
-    // on a null handle.
+    // on a null handle.  Each exchange passes the wake-up and the answer
+    // once: auto-reset events spare it a reset call each (every event call
+    // is a round trip to the system under Wine).
     m_hRequestTaken = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    m_hAnswerReady = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    m_hWakeWorker = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    m_hAnswerReady = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+    m_hWakeWorker = CreateEventA(nullptr, FALSE, FALSE, nullptr);
     m_hStartDone = CreateEventA(nullptr, TRUE, FALSE, nullptr);
 }
 
@@ -66,7 +70,9 @@ int CPortServerThread::StartThread(int suspended)
     EnterCriticalSection(&m_csState);
     EmptySlot();
     m_nAnswerLength = 0;
+    m_bTakenWanted = 0;
     LeaveCriticalSection(&m_csState);
+    InterlockedExchange(&m_bStartDone, 0);
     ResetEvent(m_hStartDone);
     ResetEvent(m_hWakeWorker);
     ResetEvent(m_hAnswerReady);
@@ -110,6 +116,7 @@ int CPortServerThread::Stop()
 
 void CPortServerThread::WaitForStart()
 {
+    if (m_bStartDone) return;
     if (GetSafeHandle() && CMyThread::IsRunning()) WaitForSingleObject(m_hStartDone, kStartWaitMs);
 }
 
@@ -142,17 +149,22 @@ int CPortServerThread::Run()
     if (started != 1)
     {
         m_bReady = 0;
+        InterlockedExchange(&m_bStartDone, 1);
         SetEvent(m_hStartDone);
         return started;
     }
     m_bReady = 1;
+    InterlockedExchange(&m_bStartDone, 1);
     SetEvent(m_hStartDone);
     for (;;)
     {
         int taken = 0;
+        int wanted = 0;
         EnterCriticalSection(&m_csState);
         if (SlotFull())
         {
+            wanted = m_bTakenWanted;
+            m_bTakenWanted = 0;
             m_nSendLength = m_nRequestLength;
             m_nTakenExtra = m_nSlotExtra;
             std::memcpy(m_SendBuffer, m_RequestBuffer, static_cast<size_t>(m_nSendLength));
@@ -165,13 +177,12 @@ int CPortServerThread::Run()
         {
             if (m_bPortGone) ReopenPort();
             OnRequestTaken();
-            SetEvent(m_hRequestTaken);
+            if (wanted) SetEvent(m_hRequestTaken);
             Serve();
             SetEvent(m_hAnswerReady);
         }
         if (m_bStopRequested) break;
         WaitForSingleObject(m_hWakeWorker, INFINITE);
-        ResetEvent(m_hWakeWorker);
     }
     m_bReady = 0;
     m_Port.Disconnect(0);
@@ -295,11 +306,12 @@ int CPortServerThread::Exchange(const unsigned char* out, int length, int extra,
     EnterCriticalSection(&m_csState);
     if (SlotFull())
     {
+        m_bTakenWanted = 1;
+        ResetEvent(m_hRequestTaken);
         LeaveCriticalSection(&m_csState);
         WaitForSingleObject(m_hRequestTaken, INFINITE);
         EnterCriticalSection(&m_csState);
     }
-    ResetEvent(m_hRequestTaken);
     if (length > 0) std::memcpy(m_RequestBuffer, out, static_cast<size_t>(length));
     m_nRequestLength = length;
     m_nSlotExtra = extra;
@@ -307,7 +319,9 @@ int CPortServerThread::Exchange(const unsigned char* out, int length, int extra,
     SetEvent(m_hWakeWorker);
     HANDLE waits[2] = {m_hAnswerReady, worker};
     DWORD w = WaitForMultipleObjects(2, waits, FALSE, INFINITE);
-    ResetEvent(m_hAnswerReady);
+    // The worker ended: an answer it may still have reported must not
+    // answer the next request.
+    if (w != WAIT_OBJECT_0) ResetEvent(m_hAnswerReady);
     int result;
     EnterCriticalSection(&m_csState);
     if (w != WAIT_OBJECT_0 || m_nAnswerLength == 0 || !wantAnswer)
