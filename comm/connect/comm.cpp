@@ -29,6 +29,11 @@ const DWORD kSettleMs = 500;
 const DWORD kCancelMs = 1000;
 // Rounds of a read's wait that only yield before each round sleeps a tick.
 const int kYieldRounds = 50;
+// How long the wait for a port event only yields before it pauses between
+// its polls: the answer to a request usually comes within this, and is then
+// noticed at once instead of up to a pause late (a pause of Wine's lasts a
+// fifth of a millisecond and more, one of Windows' a millisecond).
+const DWORD kYieldMs = 20;
 // Yields without a new byte that end the settling of an incoming burst.
 const DWORD kSettleRounds = 3;
 // The resolution an open port asks of the system timer.
@@ -509,8 +514,9 @@ int CComm::WaitForEvent(unsigned long timeoutMs, DWORD* mask)
         if (queued < 0) return -2;
         *mask = (queued > 0 ? EV_RXCHAR : 0) | ErrorEvents(m_dwLineErrors);
         if (*mask) return 1;
-        if (GetTickCount() - start >= timeoutMs) return 0;
-        if (round < kYieldRounds)
+        const DWORD waited = GetTickCount() - start;
+        if (waited >= timeoutMs) return 0;
+        if (round < kYieldRounds || waited < kYieldMs)
             Sleep(0);
         else
             PollPause();

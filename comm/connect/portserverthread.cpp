@@ -6,6 +6,10 @@
 namespace {
 // How long an operation waits for a worker that is still opening its port.
 const DWORD kStartWaitMs = 5000;
+// How long the worker yields after an answer before it sleeps until the
+// next request: a caller that reads on or sends its next command comes
+// back within this, and then needs no wake-up.
+const DWORD kNextRequestYieldMs = 2;
 // Texts of the message boxes of a failed start.
 const char kBadParams[] = "Špatné parametry comm-vlákna!";
 const char kNoPort[] = "Nepodařilo se připojit na zvolený port!";
@@ -19,6 +23,7 @@ CPortServerThread::CPortServerThread()
       m_nTakenExtra(0),
       m_nAnswerLength(0),
       m_bTakenWanted(0),
+      m_bWorkerAsleep(0),
       m_bReady(0),
       m_bStartDone(0),
       m_bStopRequested(0),
@@ -72,6 +77,7 @@ int CPortServerThread::StartThread(int suspended)
     m_nAnswerLength = 0;
     m_bTakenWanted = 0;
     LeaveCriticalSection(&m_csState);
+    InterlockedExchange(&m_bWorkerAsleep, 0);
     InterlockedExchange(&m_bStartDone, 0);
     ResetEvent(m_hStartDone);
     ResetEvent(m_hWakeWorker);
@@ -182,7 +188,7 @@ int CPortServerThread::Run()
             SetEvent(m_hAnswerReady);
         }
         if (m_bStopRequested) break;
-        WaitForSingleObject(m_hWakeWorker, INFINITE);
+        WaitForNextRequest(taken);
     }
     m_bReady = 0;
     m_Port.Disconnect(0);
@@ -190,6 +196,30 @@ int CPortServerThread::Run()
 }
 
 // ---- the worker's steps ----
+
+// After an answer, yields a while for the next request; then sleeps on the
+// wake-up event, which a caller sets only while m_bWorkerAsleep is 1.  The
+// flag is raised before the slot is looked at again, so a request that came
+// in between is either seen here or followed by the event.
+void CPortServerThread::WaitForNextRequest(int bAnswered)
+{
+    const DWORD start = GetTickCount();
+    for (;;)
+    {
+        EnterCriticalSection(&m_csState);
+        const int full = SlotFull();
+        LeaveCriticalSection(&m_csState);
+        if (full || m_bStopRequested) return;
+        if (!bAnswered || GetTickCount() - start >= kNextRequestYieldMs) break;
+        Sleep(0);
+    }
+    InterlockedExchange(&m_bWorkerAsleep, 1);
+    EnterCriticalSection(&m_csState);
+    const int full = SlotFull();
+    LeaveCriticalSection(&m_csState);
+    if (!full && !m_bStopRequested) WaitForSingleObject(m_hWakeWorker, INFINITE);
+    InterlockedExchange(&m_bWorkerAsleep, 0);
+}
 
 int CPortServerThread::WriteRequest()
 {
@@ -316,7 +346,7 @@ int CPortServerThread::Exchange(const unsigned char* out, int length, int extra,
     m_nRequestLength = length;
     m_nSlotExtra = extra;
     LeaveCriticalSection(&m_csState);
-    SetEvent(m_hWakeWorker);
+    if (InterlockedCompareExchange(&m_bWorkerAsleep, 0, 0)) SetEvent(m_hWakeWorker);
     HANDLE waits[2] = {m_hAnswerReady, worker};
     DWORD w = WaitForMultipleObjects(2, waits, FALSE, INFINITE);
     // The worker ended: an answer it may still have reported must not
