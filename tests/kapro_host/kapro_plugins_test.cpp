@@ -461,6 +461,19 @@ TEST_F(KaproPlugins, RTCTestAndReading)
     EXPECT_EQ(7, Run(12, {"wait dialog \"RTC test and setting\"", "expect 32892 \"time error (d:20241215 x)\"",
                           "expect-enabled 32894", "click 32894"}));
 
+    // A day the unit numbers 07 shows as "????" in both clock rows of the
+    // test, and the readings still pass.
+    SetUp();
+    Unit({"answer T:RTC RTC d:20241215 t:02354207\\r\\n"});
+    std::string out;
+    EXPECT_EQ(1, Run(12, {"wait dialog \"RTC test and setting\"", "expect-enabled 32894", "print 32888", "print 32892",
+                          "click 32894"},
+                     20000, kPort, &out));
+    for (const char* row : {"32888", "32892"})
+        EXPECT_NE(std::string::npos, out.find(std::string("text ") + row + " = \"15. 12. 2024 - 02:35:42 (??"
+                                                       "??)\""))
+            << out;
+
     // The reading: day 07 shows ??, and the fixed line comes after OK or
     // the close box alike.
     SetUp();
