@@ -35,7 +35,8 @@ protected:
 
 // The bargraph list at address 3 without checksum: a restart, a parameter
 // line (a refused address first) that moves to address 2 with checksums,
-// the lines after it with theirs, the bars' configuration, a text to send
+// the lines after it with theirs, the bars' configuration for 32 segments,
+// the kit's bar level and pattern lines for them, a text to send
 // (one that would start a record refused); deleting the parameter line
 // takes the lines after it back to address 3 without checksums.
 TEST_F(QueldLists, Bargraph)
@@ -52,19 +53,31 @@ TEST_F(QueldLists, Bargraph)
         "expect-item 32850 \"%03020A0440<CR>\"", "click 32854", "expect-item 32850 \"$02XDE<CR>\"", "click 32858",
         "wait dialog \"Indicator settings\"", "shot Z:\\tmp\\queld-bar-setting.png", "expect-checked 32895",
         "expect-checked 32987", "check 32896", "click 32990", "wait-gone", kList, "expect-item 32850 \"^02W950<CR>\"",
+        // The kit's bar dialogs, for the 32 segments the setting line set.
+        "click 32856", "wait dialog \"Separate LED setting\"", "settext 32996 \"-1\"", "click 32997", "wait-gone",
+        kList, "expect-item 32850 \"^02S0FFCF<CR>\"", "click 32857", "wait dialog \"Separate LED setting\"",
+        "click 33001", "wait-gone", kList, "expect-item 32850 \"^02V000000000C6<CR>\"",
         "click 32859", "wait dialog \"Text to send\"", "settext 32890 \"a*b\"", "click 32891",
         "answer ok \"The text contains*\"", "settext 32890 \"hello\"", "click 32891", "wait-gone", kList,
         "expect-item 32850 \">hello<CR>\"", "select 32850 1", "click 32862", "expect-item 32850 \"^03W9<CR>\"",
-        "click 32863", "wait-gone", kOffline, "expect 33041 \"$03X<CR>$03X<CR>^03W9<CR>>hello<CR>\"",
-        // Cancel hands back nothing.
-        "click 33042", "wait dialog \"Manual command entry\"", "click 32854", "click 2", "wait-gone", kOffline,
-        "expect 33041 \"$03X<CR>$03X<CR>^03W9<CR>>hello<CR>\"", "click 2", "wait-gone"};
+        "click 32863", "wait-gone", kOffline, "expect 33041 \"$03X<CR>$03X<CR>^03W9<CR>^03S0FF<CR>^03V000000000<CR>>hello<CR>\"",
+        // Cancel hands back nothing, the watchdog and pause lines (their
+        // refusals first) included.
+        "click 33042", "wait dialog \"Manual command entry\"", "click 32852", "wait dialog \"Watch-Dog time setting\"",
+        "shot Z:\\tmp\\queld-bar-watchdog.png", "settext 32881 \"0\"", "click 32882", "answer ok \"Watch-dog time:*\"",
+        "check 32880", "expect-disabled 32881", "click 32882", "wait-gone", kList, "expect-item 32850 \"%03W0000<CR>\"",
+        "click 32853", "wait dialog \"Pause setting\"", "shot Z:\\tmp\\queld-bar-pause.png", "settext 32885 \"256\"",
+        "click 32886", "answer ok \"Pause:*\"", "settext 32885 \"5\"", "click 32886", "wait-gone", kList,
+        "expect-item 32850 \"$03W05<CR>\"", "click 32859", "wait dialog \"Text to send\"",
+        "shot Z:\\tmp\\queld-bar-text.png", "click 2", "wait-gone", kList, "click 2", "wait-gone", kOffline,
+        "expect 33041 \"$03X<CR>$03X<CR>^03W9<CR>^03S0FF<CR>^03V000000000<CR>>hello<CR>\"", "click 2", "wait-gone"};
     EXPECT_EQ(QUELD_DONE, kit.RunOffline(s));
 }
 
 // The digit lists: Queld1539Kit at address 0 with checksums on 4 digits
 // (a text of five digits refused with both counts, '12.34' taken; a count
-// of 16 written 0; a brightness of 17 refused, 16 written 0); Queld14AKit
+// of 16 written 0; a brightness of 17 refused, 16 written 0; all of it as
+// it was when the list is opened again); Queld14AKit
 // keeps a brightness record of a loaded file as a line of no kind and has
 // no brightness button.
 TEST_F(QueldLists, Digits)
@@ -108,6 +121,37 @@ TEST_F(QueldLists, Digits)
                                       "wait-gone",
                                       kList,
                                       "expect-item 32820 \"?00J0FC<CR>\"",
+                                      "click 32831",
+                                      "wait-gone",
+                                      "use dialog \"Display settings (offline)\"",
+                                      "expect 32905 \"?00T12.34CE<CR>?00W009<CR>?00J0FC<CR>\"",
+                                      // Reopened, the lines are as they were; the other
+                                      // small dialogs, each cancelled.
+                                      "click 32906",
+                                      "wait dialog \"Manual command entry\"",
+                                      "expect-item 32820 \"?00T12.34CE<CR>\"",
+                                      "expect-item 32820 \"?00W009<CR>\"",
+                                      "click 32821",
+                                      "wait dialog \"Display parameters setting\"",
+                                      "shot Z:\\tmp\\queld-digit-params.png",
+                                      "click 2",
+                                      "wait-gone",
+                                      kList,
+                                      "click 32822",
+                                      "wait dialog \"Watch-Dog time setting\"",
+                                      "click 2",
+                                      "wait-gone",
+                                      kList,
+                                      "click 32823",
+                                      "wait dialog \"Pause setting\"",
+                                      "click 2",
+                                      "wait-gone",
+                                      kList,
+                                      "click 32833",
+                                      "wait dialog \"Text to send\"",
+                                      "click 2",
+                                      "wait-gone",
+                                      kList,
                                       "click 32831",
                                       "wait-gone",
                                       "use dialog \"Display settings (offline)\"",
