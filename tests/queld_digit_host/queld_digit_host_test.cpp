@@ -24,7 +24,6 @@ using vorktest::TempPath;
 using vorktest::WriteBytes;
 const unsigned char INFO = 0x70, ERR = 0x71, OK = 0x72, CONFIG = 0x74;
 
-
 // The configuration of a display at address AA with 4 digits, 2400 Bd, no
 // checksum.
 const char kFourDigits[] = "%00010A0400\r\"01W4\r";
@@ -79,8 +78,7 @@ struct Queld1539Library
     static const char* Module() { return "QUELD-25"; }
 };
 class Queld1539 : public queldtest::TBenchSuite<Queld1539Library>
-{
-};
+{};
 
 // The display test on 4 digits: the patterns cut to the display, typed
 // text fitted and cleaned, the point pattern with the ramp stopped, the
@@ -157,15 +155,11 @@ TEST_F(Queld1539, SilentDisplayRamp)
 TEST_F(Queld1539, ManualText)
 {
     s_p->Script("%00050A0440\r\"05W412\r");
-    EXPECT_EQ(QUELD_DONE, s_p->Run(QUELD_TEST_MANUAL, {"wait dialog \"Manual text setting\"",
-                                                       "expect 32791 \"?05T\\00\\00\\00\\00??<CR>\"",
-                                                       "expect 32790 \"?05T    ??<CR>\"",
-                                                       "expect 32795 \"Brightness 10:\"",
-                                                       "key 32794 right",
-                                                       "expect 32795 \"Brightness 11:\"",
-                                                       "expect 32790 \"\"",
-                                                       "key 0 escape",
-                                                       "wait-gone"}));
+    EXPECT_EQ(QUELD_DONE,
+              s_p->Run(QUELD_TEST_MANUAL,
+                       {"wait dialog \"Manual text setting\"", "expect 32791 \"?05T\\00\\00\\00\\00??<CR>\"",
+                        "expect 32790 \"?05T    ??<CR>\"", "expect 32795 \"Brightness 10:\"", "key 32794 right",
+                        "expect 32795 \"Brightness 11:\"", "expect 32790 \"\"", "key 0 escape", "wait-gone"}));
     EXPECT_EQ("??*" + Sum("\"05T\\00\\00\\00\\00") + Sum("\"05JB"), AfterIdentify(s_p->Received()));
 }
 
@@ -208,12 +202,12 @@ TEST_F(Queld1539, Setup)
                         "expect 32778 \"4\"", "expect 32783 \"10\"", "expect-disabled 32779", "settext 32781 \"5\"",
                         "settext 32780 \"10\"", "select 32775 \"960*\"", "select 32776 \"Sud*\"", "click 32770",
                         "settext 32778 \"16\"", "settext 32777 \"12.3!4567890123456\"",
-                        "expect 32777 \"12.34567890123456\"",
-                        "settext 32783 \"7\"", "click 32782", "wait-gone"}));
-    EXPECT_EQ((std::vector<std::string>{Line(INFO, "Display QUELD-15..39 configuration", ""),
-                                        Line(CONFIG, "", "display configuration: adresa 5; 9600 Bd, parita sudá (EVEN)"),
-                                        Line(OK, "", "display configuration has been succesfully finished")}),
-              s_p->Lines());
+                        "expect 32777 \"12.34567890123456\"", "settext 32783 \"7\"", "click 32782", "wait-gone"}));
+    EXPECT_EQ(
+        (std::vector<std::string>{Line(INFO, "Display QUELD-15..39 configuration", ""),
+                                  Line(CONFIG, "", "display configuration: adresa 5; 9600 Bd, parita sudá (EVEN)"),
+                                  Line(OK, "", "display configuration has been succesfully finished")}),
+        s_p->Lines());
     EXPECT_EQ("??%00050A0670\r" + Sum("%05W0000") + Sum("\"05J7") + Sum("\"05W0") + Sum("\"05T12.34567890123456") + "!",
               AfterIdentify(s_p->Received()));
 }
@@ -226,35 +220,34 @@ TEST_F(Queld1539, SetupKeepsRecordsAndChecks)
     const std::string kRead = "%00010A0400\r%01W0000\r\"01JA\r\"01W4\r\"01T----\r\"01T1234\r$01E\r\"01T8888\r";
     s_p->Script(kRead);
     const std::string kUse = "use dialog \"Display settings\"";
-    EXPECT_EQ(QUELD_SETUP_DONE,
-              s_p->Run(QUELD_TEST_SETUP, {"wait dialog \"Display settings\"",
-                                          "expect 32784 \"?01T1234<CR>\"",
-                                          "expect 32786 \"?01T8888<CR>\"",
-                                          "settext 32778 \"0\"",
-                                          "click 32782",
-                                          "answer ok \"'Number of digits:*\"",
-                                          kUse,
-                                          "settext 32778 \"4\"",
-                                          "click 32772",
-                                          "settext 32779 \"0\"",
-                                          "click 32782",
-                                          "answer ok \"Watch-dogu time:*\"",
-                                          kUse,
-                                          "settext 32779 \"65535\"",
-                                          "settext 32777 \"12345\"",
-                                          "settext 32783 \"16\"",
-                                          "click 32782",
-                                          "answer cancel \"Initialization text:*(4)*(5)*(4)?\"",
-                                          "answer ok \"Text length must*\"",
-                                          kUse,
-                                          "click 32782",
-                                          "answer ok \"Initialization text:*\"",
-                                          "answer ok \"Brightness:*\"",
-                                          kUse,
-                                          "expect 32777 \"----\"",
-                                          "settext 32783 \"15\"",
-                                          "click 32782",
-                                          "wait-gone"}));
+    EXPECT_EQ(QUELD_SETUP_DONE, s_p->Run(QUELD_TEST_SETUP, {"wait dialog \"Display settings\"",
+                                                            "expect 32784 \"?01T1234<CR>\"",
+                                                            "expect 32786 \"?01T8888<CR>\"",
+                                                            "settext 32778 \"0\"",
+                                                            "click 32782",
+                                                            "answer ok \"'Number of digits:*\"",
+                                                            kUse,
+                                                            "settext 32778 \"4\"",
+                                                            "click 32772",
+                                                            "settext 32779 \"0\"",
+                                                            "click 32782",
+                                                            "answer ok \"Watch-dogu time:*\"",
+                                                            kUse,
+                                                            "settext 32779 \"65535\"",
+                                                            "settext 32777 \"12345\"",
+                                                            "settext 32783 \"16\"",
+                                                            "click 32782",
+                                                            "answer cancel \"Initialization text:*(4)*(5)*(4)?\"",
+                                                            "answer ok \"Text length must*\"",
+                                                            kUse,
+                                                            "click 32782",
+                                                            "answer ok \"Initialization text:*\"",
+                                                            "answer ok \"Brightness:*\"",
+                                                            kUse,
+                                                            "expect 32777 \"----\"",
+                                                            "settext 32783 \"15\"",
+                                                            "click 32782",
+                                                            "wait-gone"}));
     EXPECT_EQ("??%00010A0400\r%01WFFFF\r\"01JF\r\"01W4\r\"01T----\r\"01T1234\r$01E\r\"01T8888\r!",
               AfterIdentify(s_p->Received()));
 
@@ -275,10 +268,10 @@ TEST_F(Queld1539, SetupCommandList)
 {
     s_p->Script(kFourDigits);
     EXPECT_EQ(QUELD_SETUP_DONE,
-              s_p->Run(QUELD_TEST_SETUP, {"wait dialog \"Display settings\"", "click 32785",
-                                          "wait dialog \"Manual command entry\"", "click 32824", "click 32831",
-                                          "wait-gone", "use dialog \"Display settings\"", "expect 32784 \"$01X<CR>\"",
-                                          "click 32782", "wait-gone"}));
+              s_p->Run(QUELD_TEST_SETUP,
+                       {"wait dialog \"Display settings\"", "click 32785", "wait dialog \"Manual command entry\"",
+                        "click 32824", "click 32831", "wait-gone", "use dialog \"Display settings\"",
+                        "expect 32784 \"$01X<CR>\"", "click 32782", "wait-gone"}));
     EXPECT_EQ("??%00010A0400\r%01W0000\r\"01JA\r\"01W4\r\"01T----\r$01X\r!", AfterIdentify(s_p->Received()));
 }
 
@@ -294,33 +287,32 @@ TEST_F(Queld1539, OfflineFiles)
     DeleteFileA(again.c_str());
     ASSERT_TRUE(WriteBytes(big, kDownloaded + std::string(256, ' ')));
     const std::string kUse = "use dialog \"Display settings (offline)\"";
-    EXPECT_EQ(QUELD_DONE,
-              s_p->RunOffline({"wait dialog \"Display settings (offline)\"",
-                               "expect 32898 \"4\"",
-                               "expect 32897 \"----\"",
-                               "expect 32904 \"10\"",
-                               "click 32903",
-                               "wait dialog \"Ulo*\"",
-                               "filename \"" + file + "\"",
-                               "answer ok \"File has been succesfully saved.\"",
-                               kUse,
-                               "click 32902",
-                               "wait dialog \"Otev*\"",
-                               "filename \"" + big + "\"",
-                               "answer ok \"File read error!\"",
-                               kUse,
-                               "expect 32901 \"0\"",
-                               "click 32902",
-                               "wait dialog \"Otev*\"",
-                               "filename \"" + file + "\"",
-                               kUse,
-                               "click 32903",
-                               "wait dialog \"Ulo*\"",
-                               "filename \"" + again + "\"",
-                               "answer ok \"File has been succesfully saved.\"",
-                               kUse,
-                               "click 2",
-                               "wait-gone"}));
+    EXPECT_EQ(QUELD_DONE, s_p->RunOffline({"wait dialog \"Display settings (offline)\"",
+                                           "expect 32898 \"4\"",
+                                           "expect 32897 \"----\"",
+                                           "expect 32904 \"10\"",
+                                           "click 32903",
+                                           "wait dialog \"Ulo*\"",
+                                           "filename \"" + file + "\"",
+                                           "answer ok \"File has been succesfully saved.\"",
+                                           kUse,
+                                           "click 32902",
+                                           "wait dialog \"Otev*\"",
+                                           "filename \"" + big + "\"",
+                                           "answer ok \"File read error!\"",
+                                           kUse,
+                                           "expect 32901 \"0\"",
+                                           "click 32902",
+                                           "wait dialog \"Otev*\"",
+                                           "filename \"" + file + "\"",
+                                           kUse,
+                                           "click 32903",
+                                           "wait dialog \"Ulo*\"",
+                                           "filename \"" + again + "\"",
+                                           "answer ok \"File has been succesfully saved.\"",
+                                           kUse,
+                                           "click 2",
+                                           "wait-gone"}));
     EXPECT_EQ(kFresh, ReadBytes(file));
     EXPECT_EQ(kFresh, ReadBytes(again));
 
@@ -347,28 +339,20 @@ struct Queld14ALibrary
     static const char* Module() { return "QUELD-14A"; }
 };
 class Queld14A : public queldtest::TBenchSuite<Queld14ALibrary>
-{
-};
+{};
 
-// The counter poll: inputs and counters; no reset reported, none counted.
+// Enter acts as "Next test"; the counter poll: inputs and counters; no
+// reset reported, none counted.
 TEST_F(Queld14A, CounterPoll)
 {
     s_p->Reset({"inputs 1 0", "counters 18 171"});
     s_p->Script(kFourDigits);
-    EXPECT_EQ(QUELD_DONE, s_p->Run(QUELD_TEST_DISPLAY, {"wait dialog \"Display test\"",
-                                                        "expect 32791 \"1234\"",
-                                                        "click 32792",
-                                                        "click 32792",
-                                                        "click 32792",
-                                                        "expect 32792 \"Counters test\"",
-                                                        "click 32792",
-                                                        "expect 32795 \"18\"",
-                                                        "expect 32796 \"171\"",
-                                                        "expect 32799 \"1\"",
-                                                        "expect 32801 \"0\"",
-                                                        "expect 32803 \"0\"",
-                                                        "key 0 escape",
-                                                        "wait-gone"}));
+    EXPECT_EQ(QUELD_DONE,
+              s_p->Run(QUELD_TEST_DISPLAY,
+                       {"wait dialog \"Display test\"", "expect 32791 \"1234\"", "key 32791 enter",
+                        "expect 32791 \"5678\"", "click 32792", "click 32792", "expect 32792 \"Counters test\"",
+                        "click 32792", "expect 32795 \"18\"", "expect 32796 \"171\"", "expect 32799 \"1\"",
+                        "expect 32801 \"0\"", "expect 32803 \"0\"", "key 0 escape", "wait-gone"}));
     const std::string rx = AfterIdentify(s_p->Received());
     EXPECT_EQ(0u, rx.find("??*\"01T1234\r\"01T5678\r\"01T0000\r\"01T . . . .\r\"01I\r")) << rx;
 }
@@ -380,12 +364,11 @@ TEST_F(Queld14A, Autotest)
     s_p->Script(kFourDigits);
     EXPECT_EQ(QUELD_DONE, s_p->Run(QUELD_TEST_FULL, {"wait dialog \"Display settings\"", "click 32782", "wait-gone",
                                                      "wait dialog \"Display test\"", "key 0 escape", "wait-gone"}));
-    EXPECT_EQ((std::vector<std::string>{Line(INFO, "Display full test", ""),
-                                        Line(INFO, "Display QUELD-14A configuration", ""),
-                                        Line(CONFIG, "", "display configuration: adresa 1; 2400 Bd, parita žádná (NO)"),
-                                        Line(OK, "", "display configuration has been succesfully finished"),
-                                        Line(INFO, "Display test", ""),
-                                        Line(INFO, "", "display test has been finished")}),
+    EXPECT_EQ((std::vector<std::string>{
+                  Line(INFO, "Display full test", ""), Line(INFO, "Display QUELD-14A configuration", ""),
+                  Line(CONFIG, "", "display configuration: adresa 1; 2400 Bd, parita žádná (NO)"),
+                  Line(OK, "", "display configuration has been succesfully finished"), Line(INFO, "Display test", ""),
+                  Line(INFO, "", "display test has been finished")}),
               s_p->Lines());
 
     const struct
@@ -411,20 +394,20 @@ TEST_F(Queld14A, Autotest)
 TEST_F(Queld14A, SetupAndOffline)
 {
     s_p->Script(kFourDigits);
-    EXPECT_EQ(QUELD_SETUP_DONE, s_p->Run(QUELD_TEST_SETUP, {"wait dialog \"Display settings\"", "settext 32778 \"2\"",
-                                                            "click 32782", "answer ok \"Initialization text:*\"",
-                                                            "use dialog \"Display settings\"", "click 32782",
-                                                            "wait-gone"}));
+    EXPECT_EQ(QUELD_SETUP_DONE,
+              s_p->Run(QUELD_TEST_SETUP, {"wait dialog \"Display settings\"", "settext 32778 \"2\"", "click 32782",
+                                          "answer ok \"Initialization text:*\"", "use dialog \"Display settings\"",
+                                          "click 32782", "wait-gone"}));
     EXPECT_EQ("??%00010A0400\r%01W0000\r\"01W2\r\"01T--\r!", AfterIdentify(s_p->Received()));
     EXPECT_EQ(Line(CONFIG, "", "display configuration: adresa 1; 2400 Bd, parita žádná (NO)"), s_p->Lines()[1]);
 
     const std::string file = TempPath("q14a.queld");
     DeleteFileA(file.c_str());
     s_p->Reset();
-    EXPECT_EQ(QUELD_DONE, s_p->RunOffline({"wait dialog \"Display settings (offline)\"", "click 32908",
-                                           "wait dialog \"Ulo*\"", "filename \"" + file + "\"",
-                                           "answer ok \"File has been succesfully saved.\"",
-                                           "use dialog \"Display settings (offline)\"", "click 2", "wait-gone"}));
+    EXPECT_EQ(QUELD_DONE,
+              s_p->RunOffline({"wait dialog \"Display settings (offline)\"", "click 32908", "wait dialog \"Ulo*\"",
+                               "filename \"" + file + "\"", "answer ok \"File has been succesfully saved.\"",
+                               "use dialog \"Display settings (offline)\"", "click 2", "wait-gone"}));
     EXPECT_EQ("%00000A0400\r%00W0000\r\"00W4\r\"00T----\r!", ReadBytes(file));
     DeleteFileA(file.c_str());
 }
@@ -436,13 +419,14 @@ TEST_F(Queld14A, ManualText)
 {
     s_p->Script("%00010A0400\r\"01W6\r");
     const std::string kUse = "use dialog \"Manual text settings\"";
-    EXPECT_EQ(QUELD_DONE,
-              s_p->Run(QUELD_TEST_MANUAL,
-                       {"wait dialog \"Manual text settings\"", "expect 32810 \"?01T      <CR>\"", "use control 4000",
-                        "mouse-click 7", kUse, "expect 32811 \"?01T\\80\\00\\00\\00\\00\\00<CR>\"",
-                        "use control 4001", "mouse-click 6", "mouse-click 5", kUse,
-                        "expect 32810 \"?01T\\801    <CR>\"", "close", "wait-gone"}));
-    EXPECT_EQ("??*\"01T\\00\\00\\00\\00\\00\\00\r\"01T\\80\\00\\00\\00\\00\\00\r"
-              "\"01T\\80\\40\\00\\00\\00\\00\r\"01T\\80\\60\\00\\00\\00\\00\r",
-              AfterIdentify(s_p->Received()));
+    EXPECT_EQ(
+        QUELD_DONE,
+        s_p->Run(QUELD_TEST_MANUAL,
+                 {"wait dialog \"Manual text settings\"", "expect 32810 \"?01T      <CR>\"", "use control 4000",
+                  "mouse-click 7", kUse, "expect 32811 \"?01T\\80\\00\\00\\00\\00\\00<CR>\"", "use control 4001",
+                  "mouse-click 6", "mouse-click 5", kUse, "expect 32810 \"?01T\\801    <CR>\"", "close", "wait-gone"}));
+    EXPECT_EQ(
+        "??*\"01T\\00\\00\\00\\00\\00\\00\r\"01T\\80\\00\\00\\00\\00\\00\r"
+        "\"01T\\80\\40\\00\\00\\00\\00\r\"01T\\80\\60\\00\\00\\00\\00\r",
+        AfterIdentify(s_p->Received()));
 }

@@ -40,7 +40,10 @@ CDigitConfigDialog::CDigitConfigDialog(const _QUELD_DIGIT_CONFIG_IDS& ids, int b
     : CQueldConfigDialog(ids.sIds, g_QueldDigitVariant.sFamily, bOnline, hParent, hModule, pTest), m_Digit(ids)
 {}
 
-int CDigitConfigDialog::Message(int nMessage) const { return static_cast<int>(g_QueldDigitVariant.aMessages[nMessage]); }
+int CDigitConfigDialog::Message(int nMessage) const
+{
+    return static_cast<int>(g_QueldDigitVariant.aMessages[nMessage]);
+}
 
 void CDigitConfigDialog::ShowOwn()
 {

@@ -72,7 +72,6 @@ int CQueldDigitKit::ManualText(void* hWnd)
     return QUELD_DONE;
 }
 
-
 int CQueldDigitKit::OfflineConfig(void* hWnd)
 {
     FrameSubstitute(m_sAnswer, Message(QD_MSG_OFFLINE_TITLE), g_QueldDigitVariant.pModule);

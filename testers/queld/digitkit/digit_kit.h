@@ -112,9 +112,9 @@ struct _QUELD_DIGIT_VARIANT
     _QUELD_DIGIT_CONFIG_IDS sSetup, sOffline;
     _QUELD_CONFIG_FAMILY sFamily;
     const CommandBuilderTable* pBuilder;  // the record fields' command list
-    int bBrightness;   // brightness field, record, slider; the test's last step a ramp (else the poll)
-    int bWaitLeave;    // the display test waits for the answer to "*"
-    int bRowsOfFour;   // the manual digits in rows of four (else one row)
+    int bBrightness;  // brightness field, record, slider; the test's last step a ramp (else the poll)
+    int bWaitLeave;   // the display test waits for the answer to "*"
+    int bRowsOfFour;  // the manual digits in rows of four (else one row)
 };
 
 extern const _QUELD_DIGIT_VARIANT g_QueldDigitVariant;

@@ -87,11 +87,11 @@ int CDigitManualDialog::OnInitDialog()
     {
         INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES};
         ::InitCommonControlsEx(&icc);
-        m_hSlider = ::CreateWindowExA(0, TRACKBAR_CLASSA, "Trackbar Control", WS_CHILD | WS_VISIBLE | TBS_AUTOTICKS,
-                                      kSliderLeft, bottom + kSliderGap, kSliderWidth, kSliderHeight,
-                                      static_cast<HWND>(m_hWnd),
-                                      reinterpret_cast<HMENU>(static_cast<UINT_PTR>(Ids().nSlider)),
-                                      static_cast<HINSTANCE>(GetSafeInstance()), nullptr);
+        m_hSlider =
+            ::CreateWindowExA(0, TRACKBAR_CLASSA, "Trackbar Control", WS_CHILD | WS_VISIBLE | TBS_AUTOTICKS,
+                              kSliderLeft, bottom + kSliderGap, kSliderWidth, kSliderHeight, static_cast<HWND>(m_hWnd),
+                              reinterpret_cast<HMENU>(static_cast<UINT_PTR>(Ids().nSlider)),
+                              static_cast<HINSTANCE>(GetSafeInstance()), nullptr);
         if (m_hSlider)
         {
             ::SendMessageA(static_cast<HWND>(m_hSlider), TBM_SETRANGE, TRUE, MAKELONG(0, kMaxLevel));

@@ -105,13 +105,9 @@ CDigitWorker g_Worker;
 
 const _QUELD_TEST_DIALOG& Table()
 {
-    static const _QUELD_TEST_DIALOG t = {g_QueldDigitVariant.aDialogs[QD_DLG_TEST],
-                                         Ids().nNext,
-                                         Ids().nPrevious,
-                                         kStartStep,
-                                         g_QueldDigitVariant.aMessages[QD_MSG_QUIT],
-                                         nullptr,
-                                         kJoinMs};
+    static const _QUELD_TEST_DIALOG t = {
+        g_QueldDigitVariant.aDialogs[QD_DLG_TEST],  Ids().nNext, Ids().nPrevious, kStartStep,
+        g_QueldDigitVariant.aMessages[QD_MSG_QUIT], nullptr,     kJoinMs};
     return t;
 }
 

@@ -18,7 +18,7 @@ const queldconfig::FixedRecord kFixed[] = {{'"', 'W', 1}, {'"', 'T', 1}};
 
 extern const _QUELD_DIGIT_VARIANT g_QueldDigitVariant = {
     "QUELD-14A",
-    {90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106,
+    {90, 91,  92,  93, 94, 95, 96, 97,  98,  99,  100, 101, 102, 103, 104, 105, 106,
      0,  107, 108, 86, 87, 88, 89, 109, 110, 111, 112, 113, 114, 115, 116, 117},
     {2050, 2051, 2052, 2053, 2054, 2055, 2056, 2057, 2058, 2059, 0, 2060, 2061},
     {32790, 32791, 32792, 32797, {32793, 32794, 32798, 32800, 32802}, {32795, 32796, 32799, 32801, 32803}, 5},
@@ -35,10 +35,14 @@ extern const _QUELD_DIGIT_VARIANT g_QueldDigitVariant = {
     // the two record fields and their buttons, Set, -, module, version
     {{2050, 32775, 32776, 32781, 32780, 32771, 32772, 32779, 32770, 32785, 32786, 32783, 32784, 32782, 0, 32774, 32773,
       kSetupTexts, FrameCount(kSetupTexts)},
-     32778, 32777, 0},
+     32778,
+     32777,
+     0},
     {{2061, 32895, 32896, 32901, 32900, 32891, 32892, 32899, 32890, 32905, 32906, 32903, 32904, 32908, 32907, 0, 0,
       kOfflineTexts, FrameCount(kOfflineTexts)},
-     32898, 32897, 0},
+     32898,
+     32897,
+     0},
     {100, 101, 102, 103, 107, 108, 86, 87, 88, 89, 1, kFixed, FrameCount(kFixed)},
     &g_Queld14ABuilder,
     0,
@@ -70,38 +74,34 @@ const _TESTER_TEXT kMessages[] = {
     {102, "Answer delay:\n\n\texpected value is from 0 to 254\t\t\n\nConfiguration entry can not continue!"},
     {103, "Watch-dog time:\n\n\texpected value is from 1 to 65535\t\t\n\nConfiguration entry can not continue!"},
     {104, "Number of digits:\n\n\texpected value is from 1 to 16\t\t\n\nConfiguration entry can not continue!"},
-    {105, "Initialization text:\n\n\tnumber of digits (%d) is diferent from initialization text length (%d)\n\nDo "
-          "you want to set initialization text to correspondent dash '-' count (%d)?"},
+    {105,
+     "Initialization text:\n\n\tnumber of digits (%d) is diferent from initialization text length (%d)\n\nDo "
+     "you want to set initialization text to correspondent dash '-' count (%d)?"},
     {106, "Text length must correspond to number of digits.\n\nConfiguration entry can not continue!"},
-    {107, "Other initialization contains errors.\n\nNow will be opened extended configuration dialogue to be "
-          "acknowledge (changes will be done automaticaly)."},
-    {108, "Configuration of state after watcg-dog contains errors.\n\nNow will be opened after watchdog state "
-          "configuration dialogue to be acknowledge (changes will be done automaticaly)."},
+    {107,
+     "Other initialization contains errors.\n\nNow will be opened extended configuration dialogue to be "
+     "acknowledge (changes will be done automaticaly)."},
+    {108,
+     "Configuration of state after watcg-dog contains errors.\n\nNow will be opened after watchdog state "
+     "configuration dialogue to be acknowledge (changes will be done automaticaly)."},
     {109, "Next test"},
     {110, "Counters test"},
     {111, "End"},
     {112, "Do you really want to quit the test?"},
     {113, "Activity delay - pause:\n\n\texpected value is from 1 to 255\t\t\n\nConfiguration entry can not continue!"},
-    {114, "Text zobrazovače:\n\n\tnumber of digits (%d) is diferent from text length (%d)\t\n\nConfiguration entry "
-          "can not continue!"},
+    {114,
+     "Text zobrazovače:\n\n\tnumber of digits (%d) is diferent from text length (%d)\t\n\nConfiguration entry "
+     "can not continue!"},
     {115, "used"},
     {116, "unused"},
     {117, "without response"},
 };
 
 const _TESTER_TEXT kDialogs[] = {
-    {2050, "Display settings"},
-    {2051, "Manual text settings"},
-    {2052, "Display test"},
-    {2053, "Manual command entry"},
-    {2054, "Display parameters settings"},
-    {2055, "Watch-Dog time settings"},
-    {2056, "Pause settings"},
-    {2057, "Number of digit settings"},
-    {2058, "Text to send"},
-    {2059, "Text to display"},
-    {2060, "Current display settings"},
-    {2061, "Display settings (offline)"},
+    {2050, "Display settings"},     {2051, "Manual text settings"},        {2052, "Display test"},
+    {2053, "Manual command entry"}, {2054, "Display parameters settings"}, {2055, "Watch-Dog time settings"},
+    {2056, "Pause settings"},       {2057, "Number of digit settings"},    {2058, "Text to send"},
+    {2059, "Text to display"},      {2060, "Current display settings"},    {2061, "Display settings (offline)"},
 };
 
 const _TESTER_CONTROL_TEXT kControls[] = {

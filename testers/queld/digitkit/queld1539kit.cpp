@@ -12,8 +12,8 @@ namespace {
 
 const unsigned int kSetupTexts[] = {2,     32770, 32771, 32772, 32782, 32788, 32789, 32790, 32791,
                                     32792, 32793, 32794, 32795, 32796, 32797, 32798, 32799};
-const unsigned int kOfflineTexts[] = {2,     32890, 32891, 32892, 32902, 32903, 32909, 32910, 32911,
-                                      32912, 32913, 32914, 32915, 32916, 32917, 32918};
+const unsigned int kOfflineTexts[] = {2,     32890, 32891, 32892, 32902, 32903, 32909, 32910,
+                                      32911, 32912, 32913, 32914, 32915, 32916, 32917, 32918};
 const queldconfig::FixedRecord kFixed[] = {{'"', 'J', 1}, {'"', 'W', 1}, {'"', 'T', 1}};
 
 }  // namespace
@@ -37,10 +37,14 @@ extern const _QUELD_DIGIT_VARIANT g_QueldDigitVariant = {
     // the two record fields and their buttons, Set, -, module, version
     {{2080, 32775, 32776, 32781, 32780, 32771, 32772, 32779, 32770, 32784, 32785, 32786, 32787, 32782, 0, 32774, 32773,
       kSetupTexts, FrameCount(kSetupTexts)},
-     32778, 32777, 32783},
+     32778,
+     32777,
+     32783},
     {{2092, 32895, 32896, 32901, 32900, 32891, 32892, 32899, 32890, 32905, 32906, 32907, 32908, 32903, 32902, 0, 0,
       kOfflineTexts, FrameCount(kOfflineTexts)},
-     32898, 32897, 32904},
+     32898,
+     32897,
+     32904},
     {150, 151, 152, 153, 158, 159, 160, 161, 162, 163, 1, kFixed, FrameCount(kFixed)},
     &g_Queld1539Builder,
     1,
@@ -70,14 +74,17 @@ const _TESTER_TEXT kMessages[] = {
     {152, "Answer delay:\n\n\texpected value is from 0 to 254\t\t\n\nConfiguration entry can not continue!"},
     {153, "Watch-dogu time:\n\n\texpected value is from 1 to 65535\t\t\n\nConfiguration entry can not continue!"},
     {154, "'Number of digits:\n\n\texpected value is from 1 to 16\t\t\n\nConfiguration entry can not continue!"},
-    {155, "Initialization text:\n\n\tnumber of digits (%d) is diferent from initialization text length (%d)\n\nDo "
-          "you want to set initialization text to correspondent dash '-' count (%d)?"},
+    {155,
+     "Initialization text:\n\n\tnumber of digits (%d) is diferent from initialization text length (%d)\n\nDo "
+     "you want to set initialization text to correspondent dash '-' count (%d)?"},
     {156, "Text length must correspond to number of digits.\n\nConfiguration entry can not continue!"},
     {157, "Brightness:\n\n\texpected value is from 0 to 15\t\t\n\nConfiguration entry can not continue!"},
-    {158, "Other initialization contains errors.\n\nNow will be opened extended configuration dialogue to be "
-          "acknowledge (changes will be done automaticaly)."},
-    {159, "Configuration of state after watcg-dog contains errors.\n\nNow will be opened after watchdog state "
-          "configuration dialogue to be acknowledge (changes will be done automaticaly)."},
+    {158,
+     "Other initialization contains errors.\n\nNow will be opened extended configuration dialogue to be "
+     "acknowledge (changes will be done automaticaly)."},
+    {159,
+     "Configuration of state after watcg-dog contains errors.\n\nNow will be opened after watchdog state "
+     "configuration dialogue to be acknowledge (changes will be done automaticaly)."},
     {160, "File open error!"},
     {161, "File read error!"},
     {162, "File create error!"},
@@ -87,8 +94,9 @@ const _TESTER_TEXT kMessages[] = {
     {166, "End"},
     {167, "Do you realyy want to quit the test?"},
     {168, "Activity delay - pause:\n\n\texpected value is from 1 to 255\t\t\n\nCommand entry can not continue!"},
-    {169, "Display text:\n\n\tnumber of digits (%d) is diferent from text length (%d)\t\n\nCommand entry can not "
-          "continue!"},
+    {169,
+     "Display text:\n\n\tnumber of digits (%d) is diferent from text length (%d)\t\n\nCommand entry can not "
+     "continue!"},
     {170, "used"},
     {171, "unused"},
     {172, "without response"},
