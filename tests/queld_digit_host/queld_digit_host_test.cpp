@@ -18,7 +18,6 @@ namespace {
 
 using vorktest::AfterIdentify;
 using vorktest::Line;
-using vorktest::PluginDir;
 using vorktest::ReadBytes;
 using vorktest::TempPath;
 using vorktest::WriteBytes;
@@ -45,14 +44,9 @@ std::string Sum(const std::string& record)
 TEST(QueldDigitLibraries, ModelsAndTexts)
 {
     CHostPlugin a, b;
-    ASSERT_EQ(1, a.Load((PluginDir("queld") + "Queld1539Kit.test").c_str()));
-    ASSERT_EQ(1, b.Load((PluginDir("queld") + "Queld14AKit.test").c_str()));
-    CTest* p = a.GetTestInstance();
-    CTest* q = b.GetTestInstance();
-    ASSERT_NE(nullptr, p);
-    ASSERT_NE(nullptr, q);
-    EXPECT_NE(p, a.GetTestInstance()) << "a new object for every call";
-    EXPECT_EQ(q, b.GetTestInstance()) << "the one static object";
+    CTest *p = nullptr, *q = nullptr;
+    queldtest::LoadTwins(a, "Queld1539Kit.test", b, "Queld14AKit.test", &p, &q);
+    if (HasFatalFailure()) return;
     EXPECT_STREQ("QUELD-15..39", p->GetModuleName());
     EXPECT_EQ(15, p->GetSupportedTestCount());
     EXPECT_STREQ("QUELD-39", p->GetSupportedTest(14));

@@ -52,6 +52,22 @@ private:
     vorktest::VorkSession m_Bench;
 };
 
+// Two near-twin libraries of the family loaded as Quillan loads them from
+// the plug-ins' folder: the first hands out a new object for every call,
+// the second its one static object (both checked).
+inline void LoadTwins(CHostPlugin& perCall, const char* pPerCall, CHostPlugin& single, const char* pSingle,
+                      CTest** ppPerCall, CTest** ppSingle)
+{
+    ASSERT_EQ(1, perCall.Load((vorktest::PluginDir("queld") + pPerCall).c_str()));
+    ASSERT_EQ(1, single.Load((vorktest::PluginDir("queld") + pSingle).c_str()));
+    *ppPerCall = perCall.GetTestInstance();
+    *ppSingle = single.GetTestInstance();
+    ASSERT_NE(nullptr, *ppPerCall);
+    ASSERT_NE(nullptr, *ppSingle);
+    EXPECT_NE(*ppPerCall, perCall.GetTestInstance()) << "a new object for every call";
+    EXPECT_EQ(*ppSingle, single.GetTestInstance()) << "the one static object";
+}
+
 // A suite on one library's bench, made once for the suite and reset before
 // every case (skipped without the bench).  L names the library and its
 // module: static const char* Library() and Module().

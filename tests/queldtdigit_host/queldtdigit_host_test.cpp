@@ -19,7 +19,6 @@ namespace {
 
 using vorktest::AfterIdentify;
 using vorktest::Line;
-using vorktest::PluginDir;
 using vorktest::ReadBytes;
 using vorktest::TempPath;
 using vorktest::WriteBytes;
@@ -33,14 +32,9 @@ using Digits = queldtest::TBench;
 TEST(QueldDigitTLibraries, SupportedModels)
 {
     CHostPlugin a, b;
-    ASSERT_EQ(1, a.Load((PluginDir("queld") + "Queld1539TKit.test").c_str()));
-    ASSERT_EQ(1, b.Load((PluginDir("queld") + "Queld14ATKit.test").c_str()));
-    CTest* p = a.GetTestInstance();
-    CTest* q = b.GetTestInstance();
-    ASSERT_NE(nullptr, p);
-    ASSERT_NE(nullptr, q);
-    EXPECT_NE(p, a.GetTestInstance()) << "a new object for every call";
-    EXPECT_EQ(q, b.GetTestInstance()) << "the one static object";
+    CTest *p = nullptr, *q = nullptr;
+    queldtest::LoadTwins(a, "Queld1539TKit.test", b, "Queld14ATKit.test", &p, &q);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(15, p->GetSupportedTestCount());
     EXPECT_STREQ("QUELD-39/T", p->GetSupportedTest(14));
     EXPECT_EQ(nullptr, p->GetSupportedTest(15));
