@@ -29,6 +29,11 @@ const DWORD kSettleMs = 500;
 const DWORD kCancelMs = 1000;
 // Rounds of a read's wait that only yield before each round sleeps a tick.
 const int kYieldRounds = 50;
+// How long the wait for a port event only yields before it pauses between
+// its polls: the answer to a request usually comes within this, and is then
+// noticed at once instead of up to a pause late (a pause of Wine's lasts a
+// fifth of a millisecond and more, one of Windows' a millisecond).
+const DWORD kYieldMs = 20;
 // Yields without a new byte that end the settling of an incoming burst.
 const DWORD kSettleRounds = 3;
 // The resolution an open port asks of the system timer.
@@ -366,7 +371,7 @@ int CComm::GetSignalState(int* cts, int* dcd, int* dsr)
 
 int CComm::WriteBytes(const void* data, DWORD length)
 {
-    ResetEvent(m_ovWrite.hEvent);
+    // WriteFile resets the event itself as the write begins.
     m_ovWrite.Offset = m_ovWrite.OffsetHigh = 0;
     DWORD written = 0;
     BOOL ok = WriteFile(m_hPort, data, length, &written, m_bOverlapped ? &m_ovWrite : nullptr);
@@ -509,8 +514,9 @@ int CComm::WaitForEvent(unsigned long timeoutMs, DWORD* mask)
         if (queued < 0) return -2;
         *mask = (queued > 0 ? EV_RXCHAR : 0) | ErrorEvents(m_dwLineErrors);
         if (*mask) return 1;
-        if (GetTickCount() - start >= timeoutMs) return 0;
-        if (round < kYieldRounds)
+        const DWORD waited = GetTickCount() - start;
+        if (waited >= timeoutMs) return 0;
+        if (round < kYieldRounds || waited < kYieldMs)
             Sleep(0);
         else
             PollPause();
@@ -614,7 +620,7 @@ char* CComm::ReadStep(int* count)
         return nullptr;
     }
     DWORD want = queued > READ_BUFFER_SIZE ? static_cast<DWORD>(READ_BUFFER_SIZE) : static_cast<DWORD>(queued);
-    ResetEvent(m_ovRead.hEvent);
+    // ReadFile resets the event itself as the read begins.
     m_ovRead.Offset = m_ovRead.OffsetHigh = 0;
     DWORD got = 0;
     if (!ReadFile(m_hPort, m_szReadBuffer, want, &got, m_bOverlapped ? &m_ovRead : nullptr))

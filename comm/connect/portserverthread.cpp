@@ -6,6 +6,10 @@
 namespace {
 // How long an operation waits for a worker that is still opening its port.
 const DWORD kStartWaitMs = 5000;
+// How long the worker yields after an answer before it sleeps until the
+// next request: a caller that reads on or sends its next command comes
+// back within this, and then needs no wake-up.
+const DWORD kNextRequestYieldMs = 2;
 // Texts of the message boxes of a failed start.
 const char kBadParams[] = "Špatné parametry comm-vlákna!";
 const char kNoPort[] = "Nepodařilo se připojit na zvolený port!";
@@ -18,7 +22,10 @@ CPortServerThread::CPortServerThread()
       m_nSlotExtra(0),
       m_nTakenExtra(0),
       m_nAnswerLength(0),
+      m_bTakenWanted(0),
+      m_bWorkerAsleep(0),
       m_bReady(0),
+      m_bStartDone(0),
       m_bStopRequested(0),
       m_bPortGone(0),
       m_lGoneBaud(0),
@@ -31,10 +38,12 @@ CPortServerThread::CPortServerThread()
     InitializeCriticalSection(&m_csState);
     InitializeCriticalSection(&m_csCaller);
     // Created here, not when the worker starts, so that no Query ever waits
-    // on a null handle.
+    // on a null handle.  Each exchange passes the wake-up and the answer
+    // once: auto-reset events spare it a reset call each (every event call
+    // is a round trip to the system under Wine).
     m_hRequestTaken = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    m_hAnswerReady = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    m_hWakeWorker = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    m_hAnswerReady = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+    m_hWakeWorker = CreateEventA(nullptr, FALSE, FALSE, nullptr);
     m_hStartDone = CreateEventA(nullptr, TRUE, FALSE, nullptr);
 }
 
@@ -66,7 +75,10 @@ int CPortServerThread::StartThread(int suspended)
     EnterCriticalSection(&m_csState);
     EmptySlot();
     m_nAnswerLength = 0;
+    m_bTakenWanted = 0;
     LeaveCriticalSection(&m_csState);
+    InterlockedExchange(&m_bWorkerAsleep, 0);
+    InterlockedExchange(&m_bStartDone, 0);
     ResetEvent(m_hStartDone);
     ResetEvent(m_hWakeWorker);
     ResetEvent(m_hAnswerReady);
@@ -110,6 +122,7 @@ int CPortServerThread::Stop()
 
 void CPortServerThread::WaitForStart()
 {
+    if (m_bStartDone) return;
     if (GetSafeHandle() && CMyThread::IsRunning()) WaitForSingleObject(m_hStartDone, kStartWaitMs);
 }
 
@@ -142,17 +155,22 @@ int CPortServerThread::Run()
     if (started != 1)
     {
         m_bReady = 0;
+        InterlockedExchange(&m_bStartDone, 1);
         SetEvent(m_hStartDone);
         return started;
     }
     m_bReady = 1;
+    InterlockedExchange(&m_bStartDone, 1);
     SetEvent(m_hStartDone);
     for (;;)
     {
         int taken = 0;
+        int wanted = 0;
         EnterCriticalSection(&m_csState);
         if (SlotFull())
         {
+            wanted = m_bTakenWanted;
+            m_bTakenWanted = 0;
             m_nSendLength = m_nRequestLength;
             m_nTakenExtra = m_nSlotExtra;
             std::memcpy(m_SendBuffer, m_RequestBuffer, static_cast<size_t>(m_nSendLength));
@@ -165,13 +183,12 @@ int CPortServerThread::Run()
         {
             if (m_bPortGone) ReopenPort();
             OnRequestTaken();
-            SetEvent(m_hRequestTaken);
+            if (wanted) SetEvent(m_hRequestTaken);
             Serve();
             SetEvent(m_hAnswerReady);
         }
         if (m_bStopRequested) break;
-        WaitForSingleObject(m_hWakeWorker, INFINITE);
-        ResetEvent(m_hWakeWorker);
+        WaitForNextRequest(taken);
     }
     m_bReady = 0;
     m_Port.Disconnect(0);
@@ -179,6 +196,30 @@ int CPortServerThread::Run()
 }
 
 // ---- the worker's steps ----
+
+// After an answer, yields a while for the next request; then sleeps on the
+// wake-up event, which a caller sets only while m_bWorkerAsleep is 1.  The
+// flag is raised before the slot is looked at again, so a request that came
+// in between is either seen here or followed by the event.
+void CPortServerThread::WaitForNextRequest(int bAnswered)
+{
+    const DWORD start = GetTickCount();
+    for (;;)
+    {
+        EnterCriticalSection(&m_csState);
+        const int full = SlotFull();
+        LeaveCriticalSection(&m_csState);
+        if (full || m_bStopRequested) return;
+        if (!bAnswered || GetTickCount() - start >= kNextRequestYieldMs) break;
+        Sleep(0);
+    }
+    InterlockedExchange(&m_bWorkerAsleep, 1);
+    EnterCriticalSection(&m_csState);
+    const int full = SlotFull();
+    LeaveCriticalSection(&m_csState);
+    if (!full && !m_bStopRequested) WaitForSingleObject(m_hWakeWorker, INFINITE);
+    InterlockedExchange(&m_bWorkerAsleep, 0);
+}
 
 int CPortServerThread::WriteRequest()
 {
@@ -295,19 +336,22 @@ int CPortServerThread::Exchange(const unsigned char* out, int length, int extra,
     EnterCriticalSection(&m_csState);
     if (SlotFull())
     {
+        m_bTakenWanted = 1;
+        ResetEvent(m_hRequestTaken);
         LeaveCriticalSection(&m_csState);
         WaitForSingleObject(m_hRequestTaken, INFINITE);
         EnterCriticalSection(&m_csState);
     }
-    ResetEvent(m_hRequestTaken);
     if (length > 0) std::memcpy(m_RequestBuffer, out, static_cast<size_t>(length));
     m_nRequestLength = length;
     m_nSlotExtra = extra;
     LeaveCriticalSection(&m_csState);
-    SetEvent(m_hWakeWorker);
+    if (InterlockedCompareExchange(&m_bWorkerAsleep, 0, 0)) SetEvent(m_hWakeWorker);
     HANDLE waits[2] = {m_hAnswerReady, worker};
     DWORD w = WaitForMultipleObjects(2, waits, FALSE, INFINITE);
-    ResetEvent(m_hAnswerReady);
+    // The worker ended: an answer it may still have reported must not
+    // answer the next request.
+    if (w != WAIT_OBJECT_0) ResetEvent(m_hAnswerReady);
     int result;
     EnterCriticalSection(&m_csState);
     if (w != WAIT_OBJECT_0 || m_nAnswerLength == 0 || !wantAnswer)

@@ -188,6 +188,8 @@ protected:
     void WaitForStart();
     // Clears the mark of a port that went away (a caller chose the port's state).
     void ForgetGonePort();
+    // The worker's wait between requests (bAnswered: it has just served one).
+    void WaitForNextRequest(int bAnswered);
 
     CComm m_Port;
     unsigned char m_SendBuffer[REQUEST_SIZE];
@@ -202,12 +204,22 @@ protected:
     int m_nAnswerLength;
     CRITICAL_SECTION m_csState;
     CRITICAL_SECTION m_csCaller;
+    // Set by the worker when it took the request of a caller that waits for
+    // the slot (m_bTakenWanted, under m_csState).
     HANDLE m_hRequestTaken;
+    int m_bTakenWanted;
+    // Auto-reset: the wait that sees the answer (or the wake-up) consumes it.
     HANDLE m_hAnswerReady;
     HANDLE m_hWakeWorker;
+    // 1 while the worker waits on m_hWakeWorker: a caller that hands it a
+    // request sets the event only then (after an answer the worker first
+    // yields a while, when the next request of a series usually comes).
+    volatile LONG m_bWorkerAsleep;
     int m_bReady;
-    // Set by the worker once its start is done (port opened or not).
+    // Set by the worker once its start is done (port opened or not); the
+    // flag beside it spares a caller the wait on a start long done.
     HANDLE m_hStartDone;
+    volatile LONG m_bStartDone;
     volatile LONG m_bStopRequested;
     // The port went away and is closed; the line to set when it is reopened.
     int m_bPortGone;

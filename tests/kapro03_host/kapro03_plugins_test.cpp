@@ -33,6 +33,120 @@ const char kPower[] = "wait dialog \"M-Bus power supply test\"";
 const char kBipolar[] = "wait dialog \"Bipolar inputs/outputs test\"";
 const char kAlternate[] = "wait dialog \"Alternate inputs/outputs test\"";
 
+// The unit changed between the runs of a dialog: at the end of each run (OK
+// enabled after it was disabled) the next control command goes to the
+// unit, and a box "unit changed" comes up for the robot to answer before it
+// starts the next run.  An empty command lets that run's end pass.
+class UnitBetweenRuns
+{
+public:
+    UnitBetweenRuns(const char* pDialog, unsigned int nOk, std::vector<std::string> commands)
+        : m_Thread([pDialog, nOk, commands] {
+              // The first run ends when OK is first enabled; each later one
+              // when OK is enabled again after it was disabled.
+              bool running = true;
+              for (const std::string& command : commands)
+              {
+                  const bool ended = bench::WaitFor(
+                      [&] {
+                          HWND d = bench::FindVisibleWindow(GetCurrentProcessId(), "#32770", pDialog);
+                          HWND ok = d ? GetDlgItem(d, nOk) : nullptr;
+                          if (!ok) return false;
+                          if (!IsWindowEnabled(ok)) running = true;
+                          return running && IsWindowEnabled(ok) != FALSE;
+                      },
+                      120000);
+                  if (!ended) return;
+                  running = false;
+                  if (command.empty()) continue;
+                  bench::SimControl unit;
+                  if (unit.Open(kPort)) unit.Ok(command);
+                  MessageBoxA(nullptr, "unit changed", "bench", MB_OK);
+              }
+          })
+    {}
+    ~UnitBetweenRuns() { m_Thread.join(); }
+
+private:
+    std::thread m_Thread;
+};
+
+// A dialog with Loop: its title, buttons, the row that a fault shows in and
+// the row's text then, the fault and its mend.
+struct LoopDialog
+{
+    unsigned int nTest;
+    const char* pTitle;
+    unsigned int nOk, nAgain, nLoop, nRow;
+    const char* pFailedRow;
+    const char* pFault;
+    const char* pMend;
+};
+
+// OK judges the run that ended last: the looping worker's last cycle after
+// Loop and Stop, the single run after Do again, whatever the other worker's
+// last run gave.  The unit is faulty or sound from run to run.
+// run: the test with the robot's script, the unit made fresh before it with
+// the command given (empty: none).
+void WhichRunOkJudges(const LoopDialog& d,
+                      const std::function<int(const std::vector<std::string>&, const std::string&)>& run)
+{
+    const std::string ok = std::to_string(d.nOk), row = std::to_string(d.nRow), loop = std::to_string(d.nLoop);
+    const std::string wait = std::string("wait dialog \"") + d.pTitle + "\"";
+    const std::vector<std::string> changed = {"answer ok \"unit changed\"", wait};
+    const std::vector<std::string> looping = {"click " + loop,       "expect " + loop + " \"&Stop\"",
+                                              "pause 1000",          "click " + loop,
+                                              "expect " + loop + " \"&Loop\"", "expect-enabled " + ok};
+    const std::vector<std::string> again = {"click " + std::to_string(d.nAgain), "expect-disabled " + ok,
+                                            "expect-enabled " + ok};
+    const std::string passed = "expect " + row + " \"OK\"";
+    const std::string failed = "expect " + row + " \"" + d.pFailedRow + "\"";
+    struct Case
+    {
+        const char* what;
+        bool faultyFirst;
+        // The runs: the first at the dialog's start, then Loop (and Stop)
+        // and, in two cases, Do again; the unit changes before the second
+        // run (change1) or the third (change2).
+        bool change1, change2, doAgain;
+        int result;
+    } cases[] = {
+        {"a failing loop cycle, then a passing Do again", true, false, true, true, 1},
+        {"a passing loop cycle, then a failing Do again", false, false, true, true, 7},
+        {"a failing single run, then a passing loop cycle", true, true, false, false, 1},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<std::string> commands = {c.change1 ? (c.faultyFirst ? d.pMend : d.pFault) : ""};
+        if (c.doAgain) commands.push_back(c.change2 ? (c.faultyFirst ? d.pMend : d.pFault) : "");
+        bool faulty = c.faultyFirst;
+        std::vector<std::string> script = {"timeout 30000", wait, "expect-enabled " + ok, faulty ? failed : passed};
+        auto add = [&script](const std::vector<std::string>& more) {
+            script.insert(script.end(), more.begin(), more.end());
+        };
+        if (c.change1)
+        {
+            add(changed);
+            faulty = !faulty;
+        }
+        add(looping);
+        script.push_back(faulty ? failed : passed);
+        if (c.doAgain)
+        {
+            if (c.change2)
+            {
+                add(changed);
+                faulty = !faulty;
+            }
+            add(again);
+            script.push_back(faulty ? failed : passed);
+        }
+        script.push_back("click " + ok);
+        UnitBetweenRuns between(d.pTitle, d.nOk, commands);
+        EXPECT_EQ(c.result, run(script, c.faultyFirst ? d.pFault : "")) << c.what;
+    }
+}
+
 }  // namespace
 
 TEST(Kapro03Library, IdentificationAndTexts)
@@ -125,6 +239,14 @@ TEST_F(Kapro03Plugins, Transfer232)
                          "expect-enabled 32822", "expect-enabled 32821", "click 32820", "expect-disabled 32822",
                          "expect-enabled 32822", "click 32822"}));
     EXPECT_EQ(DialogLines("Data transfer test (RS-232)", OK, passed), Got());
+
+    WhichRunOkJudges({5, "Data transfer COM1 <-> COM2 via RS-232", 32822, 32820, 32821, 32819,
+                      "Sent and received data is different", "transfer 153600 21 lose", "transfer 153600 21 none"},
+                     [this](const std::vector<std::string>& script, const std::string& fault) {
+                         SetUp();
+                         if (!fault.empty()) Unit({fault});
+                         return Run(5, script);
+                     });
 }
 
 TEST_F(Kapro03Plugins, TransferMBus)
@@ -217,6 +339,23 @@ TEST_F(Kapro03Plugins, InputsAndOutputs)
                          "expect 32844 \"-----\"", "click 32866"}));
     EXPECT_TRUE(Holds(s_pUnit->Received(), Cat({Frame("W003001<FF"), Frame("W003000<00\n")})));
     EXPECT_EQ("ok 00 inputs 00", s_pUnit->Command("outputs?"));
+
+    // A failed test reading (the switch register silent): the outputs it
+    // switched on go off again.
+    SetUp();
+    Unit({"silent R003002"});
+    EXPECT_EQ(7, Run(8, {kBipolar, "timeout 20000", "expect 32844 \"DIP reading error (-3)\"", "expect-enabled 32866",
+                         "expect 32847 \"-----\"", "click 32866"}));
+    EXPECT_TRUE(Holds(s_pUnit->Received(), Cat({Frame("W003000<FF\n"), Frame("R003002,01\n"), Frame("W003000<00\n")})));
+    EXPECT_EQ("ok 00 inputs 00", s_pUnit->Command("outputs?"));
+
+    WhichRunOkJudges({8, "Bipolar inputs/outputs test", 32866, 32864, 32865, 32853, "Error (0)", "input stuck 02",
+                      "input clear 02"},
+                     [this](const std::vector<std::string>& script, const std::string& fault) {
+                         SetUp();
+                         if (!fault.empty()) Unit({fault});
+                         return Run(8, script);
+                     });
 }
 
 namespace {

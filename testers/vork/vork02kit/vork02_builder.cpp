@@ -136,7 +136,7 @@ std::string OwnCommand(CCommandDialog& builder, unsigned int nId, unsigned addre
         case IDC_BUILDER_COUNTERS:
         {
             std::string built;
-            return EditCountersWith<CCounterModeDialog>(static_cast<CVorkRig*>(builder.GetTester()),
+            return EditFieldWith<CCounterModeDialog>(static_cast<CVorkRig*>(builder.GetTester()),
                                                         builder.GetSafeHandle(), static_cast<unsigned char>(address),
                                                         bChecksum, std::string(), &built)
                        ? built
