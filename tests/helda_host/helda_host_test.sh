@@ -462,6 +462,16 @@ fi
 # after the reset pulse (here the simulator's service step) the unit
 # answers at station 1 again and the form opened again shows what was
 # written.
+# Once the new-setting test has ended (the host's first result), the unit
+# answers at station 1 again, as after the reset pulse.
+serviced() {  # PORT NAME
+  local t=0
+  until [ "$(grep -c '^result ' "$out/$2" 2>/dev/null)" -ge 1 ] || [ $t -ge 60 ]; do
+    sleep 1
+    t=$((t + 1))
+  done
+  ctl "$1" service >/dev/null
+}
 declare -A forms=([HELDA]="Thermometer configuration":32785 [ZABLE]="Counter configuration":32788)
 # The counter form's wheel on the focused field: address +-1 within 1 to
 # 125, delay +-5 within 0 to 254, a pulse field +-5 positions (2.5 ms each)
@@ -491,7 +501,7 @@ settext 32772 "5"
 ${wheel[$unit]}
 click $write
 wait-gone
-@ ctl $port service
+@ serviced $port $unit-CFG
 wait dialog "EEPROM contents check"
 click 32780
 wait dialog "$caption"
