@@ -14,8 +14,8 @@
 // A robot that fails (or ends while the test still sits in a dialog) must
 // not leave the test blocked: a guard thread waits for the robot to end and,
 // when the test has not called Wait within a grace time, closes the dialogs
-// of the thread that started the robot (WM_CLOSE), so the test goes on and
-// fails on its results instead of hanging.
+// of the test's process (WM_CLOSE; those shown by a kit's own threads
+// included), so the test goes on and fails on its results instead of hanging.
 //
 // Script lines are written to a file as they are: texts in the test's own
 // (CP1250) literals are read back by the robot in the ANSI code page.
@@ -104,7 +104,6 @@ public:
         if (!ok) return false;
         ::CloseHandle(pi.hThread);
         m_hProcess = pi.hProcess;
-        m_nThread = ::GetCurrentThreadId();
         m_hDone = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
         m_hGuard = ::CreateThread(nullptr, 0, &RobotRun::Guard, this, 0, nullptr);
         return true;
@@ -144,6 +143,9 @@ public:
 private:
     static BOOL CALLBACK CloseDialog(HWND h, LPARAM closed)
     {
+        DWORD pid = 0;
+        ::GetWindowThreadProcessId(h, &pid);
+        if (pid != ::GetCurrentProcessId()) return TRUE;
         char cls[16] = {0};
         ::GetClassNameA(h, cls, sizeof cls);
         if (::IsWindowVisible(h) && !lstrcmpA(cls, "#32770"))
@@ -164,7 +166,7 @@ private:
         {
             if (::WaitForSingleObject(self->m_hDone, round == 0 ? 5000 : 200) == WAIT_OBJECT_0) return 0;
             int closed = 0;
-            ::EnumThreadWindows(self->m_nThread, CloseDialog, reinterpret_cast<LPARAM>(&closed));
+            ::EnumWindows(CloseDialog, reinterpret_cast<LPARAM>(&closed));
         }
         return 0;
     }
@@ -188,7 +190,6 @@ private:
     std::vector<std::string> m_aPrefix;
     HANDLE m_hGuard = nullptr;
     HANDLE m_hDone = nullptr;
-    DWORD m_nThread = 0;
     HANDLE m_hProcess = nullptr;
     std::string m_sScript;
     std::string m_sOutput;

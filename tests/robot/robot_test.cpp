@@ -221,13 +221,40 @@ TEST(Robot, LayoutCheck)
 
 TEST(Robot, AFailingLineEndsTheRunWithItsReason)
 {
-    CRobotDialog dialog;
-    RobotRun robot;
-    ASSERT_TRUE(robot.Start({"timeout 2000", "wait dialog \"Robot*\"", "expect 1003 \"never\""}));
-    // The robot fails; its guard closes the dialog so the test goes on.
-    EXPECT_EQ(dialog.Show(-1), 2);
-    EXPECT_EQ(robot.Wait(), 1);
-    EXPECT_NE(robot.Output().find("FAIL line 3"), std::string::npos) << robot.Output();
+    // The robot fails; its guard closes the dialog so the test goes on, also
+    // when the dialog belongs to another thread of the process (a kit's own).
+    for (bool ownThread : {false, true})
+    {
+        SCOPED_TRACE(ownThread ? "dialog on its own thread" : "dialog on the test's thread");
+        CRobotDialog dialog;
+        RobotRun robot;
+        ASSERT_TRUE(robot.Start({"timeout 2000", "wait dialog \"Robot*\"", "expect 1003 \"never\""}));
+        int result = 0;
+        if (ownThread)
+        {
+            struct Run
+            {
+                CRobotDialog* dialog;
+                int result;
+                static DWORD WINAPI Thread(void* p)
+                {
+                    Run* run = static_cast<Run*>(p);
+                    run->result = run->dialog->Show(-1);
+                    return 0;
+                }
+            } run = {&dialog, 0};
+            HANDLE thread = ::CreateThread(nullptr, 0, &Run::Thread, &run, 0, nullptr);
+            ASSERT_NE(thread, nullptr);
+            EXPECT_EQ(::WaitForSingleObject(thread, 60000), WAIT_OBJECT_0);
+            ::CloseHandle(thread);
+            result = run.result;
+        }
+        else
+            result = dialog.Show(-1);
+        EXPECT_EQ(result, 2);
+        EXPECT_EQ(robot.Wait(), 1);
+        EXPECT_NE(robot.Output().find("FAIL line 3"), std::string::npos) << robot.Output();
+    }
 }
 
 TEST(Robot, ScriptErrors)
