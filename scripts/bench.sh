@@ -11,6 +11,9 @@
 #
 # Environment in:  BENCH_ROOT    build tree the bench lives in (default build/win)
 #                  BENCH_SIM_DIR simulators (default: the matching native build)
+#                  BENCH_PORT_COUNT ports mapped, 15 (the tests) or 16 (make
+#                                run's one unit more); the host's own
+#                                serial ports land behind the last
 # Environment out: WINEPREFIX DISPLAY BENCH_DIR BENCH_PORTS BENCH_SIM_DIR BENCH_BIN
 set -euo pipefail
 
@@ -130,11 +133,15 @@ if [ -z "${BENCH_USE_DISPLAY:-}" ]; then
   export DISPLAY=":$(tr -d '\n' <"$fdfile")"
 fi
 
-# ---- COM1..COM15, each to its own link path ----
+# ---- COM1..COM15 (COM16 with BENCH_PORT_COUNT=16), each to its own link path ----
+case "${BENCH_PORT_COUNT:-15}" in
+  15|16) ports=${BENCH_PORT_COUNT:-15} ;;
+  *) echo "bench: BENCH_PORT_COUNT is 15 or 16" >&2; exit 1 ;;
+esac
 reg="$BENCH_DIR/ports.reg"
 {
   printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Wine\\Ports]\r\n'
-  for n in $(seq 1 15); do
+  for n in $(seq 1 "$ports"); do
     printf '"COM%d"="%s"\r\n' "$n" "$(printf '%s' "$BENCH_PORTS/COM$n" | sed 's/\\/\\\\/g')"
   done
   # No window manager runs on the bench: unmanaged windows spare the second

@@ -67,8 +67,10 @@ inline void PressOk(const char* pDialog, unsigned int nOk, double* pEnd, bool* p
     *pFound = false;
     while (bench::NowMs() < deadline)
     {
+        // Shown: a dialog that does its work while it opens is found, with
+        // its OK enabled, before that.
         HWND h = FindWindowA("#32770", pDialog);
-        HWND ok = h ? GetDlgItem(h, nOk) : nullptr;
+        HWND ok = h && IsWindowVisible(h) ? GetDlgItem(h, nOk) : nullptr;
         if (ok && IsWindowEnabled(ok))
         {
             *pEnd = bench::NowMs();

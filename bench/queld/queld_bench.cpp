@@ -5,9 +5,12 @@
 //      of 27 + 8 bytes at 19200 baud (10 bits a byte: 18.2 ms);
 //   2. the brightness ramp of Queld1539MKit's display test, run by the
 //      robot in the real dialog: images per second against the floor of one
-//      image's bytes and its 25 ms wait (43.2 ms an image: 23.1 a second).
+//      image's bytes and its 25 ms wait (43.2 ms an image: 23.1 a second);
+//   3. with "soak RUNS": the display test run RUNS times in one host
+//      process, what the process keeps per run (flat: it keeps nothing).
 //
 //   scripts/with-sims modbusslave:COM14 -- scripts/wine-run queld_bench.exe [N] [SECONDS]
+//   scripts/with-sims modbusslave:COM14 -- scripts/wine-run queld_bench.exe soak RUNS
 //
 // The bytes reach a pty at once, whatever the baud rate: the bench line is
 // faster than the wire, so the measured times lie below the floors; the
@@ -17,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -41,6 +45,20 @@ std::string QueldDir()
     std::string s(path, n);
     return s.substr(0, s.find_last_of("\\/") + 1) + "queld\\";
 }
+
+// The host window and the two libraries loaded as Quillan loads them.
+struct QueldHost
+{
+    CHostWindow window;
+    CHostSession session;
+    QueldHost() : session(window)
+    {
+        window.Create(1);
+        session.Add((QueldDir() + "QueldModbusRig.test").c_str());
+        session.Add((QueldDir() + "Queld1539MKit.test").c_str());
+        session.Collect(19793);
+    }
+};
 
 int StepRoundTrips(int n)
 {
@@ -79,12 +97,8 @@ int RampRate(int seconds)
     bench::SimControl display;
     if (!display.Open("COM14")) return 1;
     display.Ok("clear");
-    CHostWindow window;
-    window.Create(1);
-    CHostSession session(window);
-    session.Add((QueldDir() + "QueldModbusRig.test").c_str());
-    session.Add((QueldDir() + "Queld1539MKit.test").c_str());
-    session.Collect(19793);
+    QueldHost host;
+    CHostSession& session = host.session;
 
     std::vector<std::string> script = {"wait dialog \"Display test\"", "expect 32797 OK"};
     for (int i = 0; i < 4; ++i)
@@ -125,10 +139,115 @@ int RampRate(int seconds)
     return r == 0 && rate > 0 ? 0 : 1;
 }
 
+// The bytes the process heaps hold in busy blocks.
+size_t HeapBusyBytes()
+{
+    HANDLE heaps[64];
+    const DWORD n = GetProcessHeaps(64, heaps);
+    size_t busy = 0;
+    for (DWORD i = 0; i < n && i < 64; ++i)
+    {
+        if (!HeapLock(heaps[i])) continue;
+        PROCESS_HEAP_ENTRY e = {};
+        while (HeapWalk(heaps[i], &e))
+            if (e.wFlags & PROCESS_HEAP_ENTRY_BUSY) busy += e.cbData;
+        HeapUnlock(heaps[i]);
+    }
+    return busy;
+}
+
+// The bytes of committed private memory (heaps, thread stacks, the system's
+// own), page by page.
+size_t CommittedPrivateBytes()
+{
+    size_t total = 0;
+    MEMORY_BASIC_INFORMATION m;
+    for (char* p = nullptr; VirtualQuery(p, &m, sizeof m) == sizeof m;)
+    {
+        if (m.State == MEM_COMMIT && m.Type == MEM_PRIVATE) total += m.RegionSize;
+        char* next = static_cast<char*>(m.BaseAddress) + m.RegionSize;
+        if (next <= p) break;
+        p = next;
+    }
+    return total;
+}
+
+// The display test again and again in one host process, the library loaded
+// once as Quillan loads it: each run its five steps, the ramp started, then
+// the quit question answered (bPassing) or Esc.  What the process heaps and
+// its committed memory hold more after the last run than after the warm-up
+// runs, per run.  The host's own transcript of the result lines is emptied
+// after every run: it is no part of the library's figure.  Fails when the
+// heaps grow by more than kFlatBytesPerRun a run.
+int Soak(int runs, bool bPassing)
+{
+    const double kFlatBytesPerRun = 16.0;
+    bench::SimControl display;
+    if (runs < 2 || !display.Open("COM14")) return 1;
+    display.Ok("clear");
+    QueldHost host;
+    CHostWindow& window = host.window;
+    CHostSession& session = host.session;
+
+    std::vector<std::string> script;
+    for (int run = 0; run < runs; ++run)
+    {
+        script.push_back("wait dialog \"Display test\"");
+        script.push_back("expect 32797 OK");
+        for (int i = 0; i < 5; ++i) script.push_back("click 32792");
+        script.push_back("expect 32792 End");
+        if (bPassing)
+        {
+            script.push_back("click 32792");
+            script.push_back("answer ok \"Do you really want to stop the test?\"");
+        }
+        else
+            script.push_back("key 0 escape");
+        script.push_back("wait-gone");
+    }
+    RobotRun robot;
+    if (!robot.Start(script, 0, 20000)) return 1;
+    const int expected = bPassing ? 1 : 3;  // passed, or the user break
+    const int warm = runs / 4 > 0 ? runs / 4 : 1;
+    size_t heap0 = 0, private0 = 0;
+    double t0 = bench::NowMs();
+    int other = 0;
+    for (int run = 0; run < runs; ++run)
+    {
+        if (session.Run(2, 0, nullptr, "COM14", "QUELD-15..39/ModBus") != expected) ++other;
+        window.m_aLines.clear();
+        window.m_aEvents.clear();
+        window.m_aRequests.clear();
+        if (run + 1 == warm)
+        {
+            heap0 = HeapBusyBytes();
+            private0 = CommittedPrivateBytes();
+            t0 = bench::NowMs();
+        }
+    }
+    const int measured = runs - warm;
+    const double perRunMs = (bench::NowMs() - t0) / measured;
+    const long heapGrowth = static_cast<long>(HeapBusyBytes()) - static_cast<long>(heap0);
+    const long privateGrowth = static_cast<long>(CommittedPrivateBytes()) - static_cast<long>(private0);
+    const int r = robot.Wait(60000);
+    const double perRun = static_cast<double>(heapGrowth) / measured;
+    std::printf("soak (%s): %d display tests in one process, %d with another result; after %d warm-up runs: heaps "
+                "%+ld bytes (%+.1f a run, of %lu), committed private memory %+ld bytes (%+.1f a run); %.0f ms a run\n",
+                bPassing ? "passed" : "Esc", runs, other, warm, heapGrowth, perRun, static_cast<unsigned long>(heap0),
+                privateGrowth, static_cast<double>(privateGrowth) / measured, perRunMs);
+    return r == 0 && other == 0 && perRun <= kFlatBytesPerRun ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    // queld_bench.exe soak RUNS: the soak, both ways of ending the test.
+    if (argc > 2 && std::string(argv[1]) == "soak")
+    {
+        const int runs = std::atoi(argv[2]);
+        return Soak(runs, false) | Soak(runs, true);
+    }
     int n = argc > 1 ? std::atoi(argv[1]) : 200;
     int seconds = argc > 2 ? std::atoi(argv[2]) : 4;
     int r = StepRoundTrips(n);

@@ -382,7 +382,10 @@ void Monitor::OnText(const std::string& cmd, long nowMs)
     }
     else if (cmd == "SUD")
     {
-        m_loaded = m_pageRecords > 0;
+        // The pages stored since "SUE" make the program; a "SUD" without
+        // them (the EEPROM writer's load opens with one) leaves the program
+        // in memory as it was.
+        m_loaded = m_loaded || m_pageRecords > 0;
         m_loadPages = 0;
         Reply(kDone, d);
     }

@@ -33,7 +33,11 @@
 //                        next restart, as after the testers' reset pulse
 //   faults KIND N [MS]   the next N answers: silent, late (MS), badfcs,
 //                        wronglen (one data byte short), e5 (E5 instead of
-//                        the frame)
+//                        the frame), nak (a short frame of FC 1, the
+//                        negative acknowledgement, instead of the answer,
+//                        at once); a last word @FC: only the answers to
+//                        requests of that function code (105 connect, 110
+//                        ident, 108 reads and writes) count and change
 //   --eeprom FILE / load FILE / save FILE   the EEPROM from / as a dump
 //   eeprom ADDR HEX, eeprom? ADDR N, seal, config?, config OFFSET HEX (bytes
 //   of the block in force; an unknown speed code: answers at any rate),
@@ -177,16 +181,24 @@ protected:
             for (size_t i = 1; i < w.size(); ++i) hex += w[i];
             reply = sim::FromHex(hex, m_stale) && !m_stale.empty() ? "ok" : "err usage: stale HEX";
         }
-        else if (!m_units.empty() && c == "faults" && (w.size() == 3 || w.size() == 4))
+        else if (!m_units.empty() && c == "faults" && w.size() >= 3 && w.size() <= 5)
         {
-            static const char* const kKinds[] = {"silent", "late", "badfcs", "wronglen", "e5"};
+            std::vector<std::string> a = w;
+            m_faultFc = -1;
+            if (a.size() > 3 && a.back().size() > 1 && a.back()[0] == '@')
+            {
+                m_faultFc = std::atoi(a.back().c_str() + 1);
+                a.pop_back();
+            }
+            static const char* const kKinds[] = {"silent", "late", "badfcs", "wronglen", "e5", "nak"};
             m_faultKind = -1;
-            for (int k = 0; k < 5; ++k)
-                if (w[1] == kKinds[k]) m_faultKind = k;
-            m_faultCount = std::atol(w[2].c_str());
-            m_faultMs = w.size() == 4 ? std::atol(w[3].c_str()) : 4000;
-            reply =
-                m_faultKind < 0 || m_faultCount < 0 ? "err usage: faults silent|late|badfcs|wronglen|e5 N [MS]" : "ok";
+            for (int k = 0; k < 6; ++k)
+                if (a[1] == kKinds[k]) m_faultKind = k;
+            m_faultCount = std::atol(a[2].c_str());
+            m_faultMs = a.size() == 4 ? std::atol(a[3].c_str()) : 4000;
+            reply = m_faultKind < 0 || m_faultCount < 0 || a.size() > 4
+                        ? "err usage: faults silent|late|badfcs|wronglen|e5|nak N [MS] [@FC]"
+                        : "ok";
         }
         else
             return !m_units.empty() && Current().Command(w, reply);
@@ -239,7 +251,8 @@ private:
         FaultLate,
         FaultBadFcs,
         FaultWrongLength,
-        FaultAck
+        FaultAck,
+        FaultNak
     };
 
     // A request for the HELDA or ZABLE unit.
@@ -307,7 +320,7 @@ private:
         }
         long delay = u.Delay();
         bool badFcs = false;
-        if (m_faultCount > 0)
+        if (m_faultCount > 0 && (m_faultFc < 0 || m_faultFc == fc))
         {
             --m_faultCount;
             switch (m_faultKind)
@@ -319,6 +332,11 @@ private:
                     if (!data.empty()) data.pop_back();
                     break;
                 case FaultAck: kind = 0, answer = {0xE5}; break;
+                case FaultNak:
+                    kind = 1, answer = {0x10, sa, me, 0x01, 0, 0x16};
+                    answer[4] = Sum(answer.data() + 1, 3);
+                    s.Note("fault: nak");
+                    break;
             }
         }
         if (kind == 2) answer = Variable(sa, me, 0x08, data, badFcs);
@@ -531,6 +549,7 @@ private:
     std::string m_eepromFile;
     bool m_pace = false;
     int m_faultKind = -1;
+    int m_faultFc = -1;  // the function code whose answers the faults change (-1: any)
     long m_faultCount = 0, m_faultMs = 4000;
     std::map<uint8_t, Bytes> m_mem;
 };

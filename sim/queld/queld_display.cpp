@@ -14,23 +14,32 @@ const uint8_t kCR = '\r';
 const size_t kRecordDigits = 10;
 const int kDefaultDelay = 10;
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 }  // namespace
 
 Display::Display()
 {
     SetIdentification("V2", "QUELD-25A/T", "1.03");
     SetLine(0, kDefaultDelay, kRaskSpeed, kRaskConfig);
+    ShowText("");
 }
 
 void Display::RunScript()
+{
+    if (Rask())
+        RunRaskScript();
+    else
+        RunAsciiScript();
+}
+
+void Display::NormalByte(uint8_t b)
+{
+    if (Rask())
+        RaskByte(b);
+    else
+        Module::NormalByte(b);
+}
+
+void Display::RunRaskScript()
 {
     // The last complete "%" record of ten hexadecimal digits counts.
     int speed = kRaskSpeed, digits = 4;
@@ -47,10 +56,10 @@ void Display::RunScript()
         {
             collecting = false;
             bool hex = record.size() == kRecordDigits;
-            for (char c : record) hex = hex && HexValue(c) >= 0;
+            for (char c : record) hex = hex && vork::HexValue(c) >= 0;
             if (!hex) continue;
-            digits = HexValue(record[2]) * 16 + HexValue(record[3]);
-            speed = HexValue(record[6]) * 16 + HexValue(record[7]);
+            digits = vork::HexValue(record[2]) * 16 + vork::HexValue(record[3]);
+            speed = vork::HexValue(record[6]) * 16 + vork::HexValue(record[7]);
         }
         else if (collecting)
             record.push_back(static_cast<char>(b));
@@ -78,7 +87,7 @@ void Display::Frame(const Bytes& frame)
     if (m_counting) ++m_c1, ++m_c2;
 }
 
-void Display::NormalByte(uint8_t b)
+void Display::RaskByte(uint8_t b)
 {
     m_pending.push_back(b);
     if (b == kLF)
@@ -157,7 +166,7 @@ bool Display::Control(const std::vector<std::string>& w, long nowMs, std::string
         *this = Display();
         reply = "ok";
     }
-    else
+    else if (!AsciiControl(w, reply))
         return Module::Control(w, nowMs, reply);
     return true;
 }
@@ -165,8 +174,8 @@ bool Display::Control(const std::vector<std::string>& w, long nowMs, std::string
 std::string Display::StateLine() const
 {
     char b[96];
-    snprintf(b, sizeof b, " digits=%d frame=%zu answer=%d status=%02X frames=%d", m_digits, m_frameLength,
-             m_answerBytes, m_status, m_frames);
+    snprintf(b, sizeof b, " edition=%s digits=%d frame=%zu answer=%d status=%02X frames=%d", Rask() ? "rask" : "ascii",
+             m_digits, m_frameLength, m_answerBytes, m_status, m_frames);
     return Module::StateLine() + b;
 }
 

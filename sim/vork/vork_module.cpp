@@ -14,30 +14,12 @@ const int kChecksumBit = 0x40;
 const int kNoAnswerDelay = 255;
 const char kLeads[] = "%$@#\"^";
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // Two hexadecimal digits at s[i]; -1 when they are not.
 int HexByte(const std::string& s, size_t i)
 {
     if (i + 1 >= s.size()) return -1;
     int hi = HexValue(s[i]), lo = HexValue(s[i + 1]);
     return hi < 0 || lo < 0 ? -1 : hi * 16 + lo;
-}
-
-// The record's checksum digits (the last two) against the sum of the
-// characters before them.
-bool ChecksumRight(const std::string& record)
-{
-    if (record.size() < 3) return false;
-    unsigned sum = 0;
-    for (size_t i = 0; i + 2 < record.size(); ++i) sum += static_cast<uint8_t>(record[i]);
-    return HexByte(record, record.size() - 2) == static_cast<int>(sum & 0xFF);
 }
 
 bool IsLead(uint8_t b)
@@ -50,6 +32,22 @@ bool IsLead(uint8_t b)
 std::string Text(const Bytes& b) { return std::string(b.begin(), b.end()); }
 
 }  // namespace
+
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool ChecksumRight(const std::string& record)
+{
+    if (record.size() < 3) return false;
+    unsigned sum = 0;
+    for (size_t i = 0; i + 2 < record.size(); ++i) sum += static_cast<uint8_t>(record[i]);
+    return HexByte(record, record.size() - 2) == static_cast<int>(sum & 0xFF);
+}
 
 std::string ToHex(const Bytes& b)
 {
@@ -276,20 +274,20 @@ void Module::NormalByte(uint8_t b)
         Note("record for another address: " + record);
         return;
     }
+    std::string answer;
     if ((m_config & kChecksumBit) && !ChecksumRight(record))
     {
-        Note("record with a wrong checksum: " + record);
-        return;
+        if (!AnswerBadChecksum(record, answer)) return;
     }
-    std::string answer;
-    if (!AnswerRecord(record, false, answer)) return;
+    else if (!AnswerRecord(record, false, answer))
+        return;
     if (m_delay == kNoAnswerDelay)
         Note("answer delay 255: no answer");
     else
         Answer(answer, m_delay);
 }
 
-bool Module::AnswerRecord(const std::string& record, bool inService, std::string& answer)
+bool Module::AnswerRule(const std::string& record, std::string& answer) const
 {
     for (const Rule& r : m_rules)
         if (record.compare(0, r.prefix.size(), r.prefix) == 0)
@@ -297,7 +295,18 @@ bool Module::AnswerRecord(const std::string& record, bool inService, std::string
             answer = Text(r.answer);
             return true;
         }
-    return !inService && (AnswerReading(record, answer) || AnswerIo(record, answer));
+    return false;
+}
+
+bool Module::AnswerRecord(const std::string& record, bool inService, std::string& answer)
+{
+    return AnswerRule(record, answer) || (!inService && (AnswerReading(record, answer) || AnswerIo(record, answer)));
+}
+
+bool Module::AnswerBadChecksum(const std::string& record, std::string&)
+{
+    Note("record with a wrong checksum: " + record);
+    return false;
 }
 
 // "#" AA n (and its checksum digits in checksum mode): ">" and the input's

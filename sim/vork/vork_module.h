@@ -71,6 +71,12 @@ bool FromHex(const std::string& text, Bytes& out);
 // The line of a speed code (1 to 8: 300 doubled, 9: 57600, else 2400).
 long BaudOfCode(int code);
 
+// A hexadecimal digit's value, -1 for any other character.
+int HexValue(char c);
+// A record's checksum digits (its last two) against the sum of the
+// characters before them.
+bool ChecksumRight(const std::string& record);
+
 class Module
 {
 public:
@@ -101,11 +107,18 @@ public:
     int SpeedCode() const { return m_speed; }
     int Config() const { return m_config; }
     int Delay() const { return m_delay; }
+    // The name of the identification ("VORK-01", ...).
+    const std::string& Name() const { return m_name; }
 
 protected:
     // A complete record: lead character, address, body and checksum digits,
     // without the CR.  True with the answer to send.
     virtual bool AnswerRecord(const std::string& record, bool inService, std::string& answer);
+    // A record for the module with a wrong checksum, out of service mode:
+    // true with the answer to send (the module's: none).
+    virtual bool AnswerBadChecksum(const std::string& record, std::string& answer);
+    // The "reply" rules: true with the answer of the first that matches.
+    bool AnswerRule(const std::string& record, std::string& answer) const;
     void Answer(const std::string& text, long delayMs = 0);
     void AnswerBytes(const Bytes& bytes);
     void Note(const std::string& text) { m_notes.push_back(text); }

@@ -154,7 +154,8 @@ transcript() {  # NAME LOG FROM
   done
 }
 
-# The slow silent paths, once, on HELDA (SLOW=1 runs only these): a unit
+# The slow silent paths, once, on HELDA (SLOW=1 runs only these; the
+# negatively acknowledged writes below too): a unit
 # that answers none of the four connect requests (each after the reset
 # pulse, about 18 s in all) gives an empty product name, which the host
 # reports as a failed identification; a page that stays unread through its
@@ -219,7 +220,65 @@ ROBOT
   ctl COM7 "faults late 0" >/dev/null
   expect LATE 'product "HELDA-01"'
   expect LATE 'line 0x72 "" "EEPROM contents has been succesfully tested"'
-  for name in SILENT UNREAD LATE; do echo "== $name"; cat "$out/$name"; done
+  # Writes that the unit answers with a negative acknowledgement (at once;
+  # the port server drops it and waits out its read as for silence): the
+  # clear gives up after ten at its first block, the first write after six
+  # at its first page, the configuration after eleven.
+  nak() { ctl COM7 "faults nak $1 @108" >/dev/null; }
+  for c in "faults nak 0" "next 73910042"; do ctl COM7 "$c" >/dev/null; done
+  s=$out/CLEARNAK.rb
+  echo 'answer ok "*"' >"$s"
+  from=$(($(wc -l <"$log") + 1))
+  nak 10
+  run CLEARNAK COM7 HeldaRig Helda01Kit "$s" product 0 test 4
+  expect CLEARNAK 'vymazání EEPROM se nezdařilo'
+  counted CLEARNAK ' pc> 68 .. .. 68 01 02 6C 0C 00 ' 10 "clear writes"
+  counted CLEARNAK ' pc> 68 18 18 68 01 02 6C 0C 00 00 00 10 ' 10 "clear writes of the first block"
+  s=$out/WRITENAK.rb
+  cat >"$s" <<ROBOT
+$to_write
+select 32886 "TQ3804.00"
+settext 32891 "0046"
+expect-enabled 32896
+@ nak 6
+use dialog "*první zápis*"
+click 32896
+timeout 90000
+answer ok "Nepovedl se zápis do EEPROM!"
+timeout 60000
+click 32895
+wait-gone
+wait dialog "EEPROM contents check"
+click 32770
+wait-gone
+ROBOT
+  from=$(($(wc -l <"$log") + 1))
+  run WRITENAK COM7 HeldaRig Helda01Kit "$s" product 0 test 4 test 1
+  counted WRITENAK ' pc> 68 48 48 68 01 02 6C 0C 00 ' 6 "page writes"
+  counted WRITENAK ' pc> 68 48 48 68 01 02 6C 0C 00 00 00 40 ' 6 "writes of the first page"
+  type=$(printf TQ3804.00 | od -An -tx1 | tr -d ' \n')
+  for c in "faults nak 0" "next 73910043" "eeprom 40 $type" seal; do ctl COM7 "$c" >/dev/null; done
+  s=$out/CONFIGNAK.rb
+  cat >"$s" <<ROBOT
+wait dialog "EEPROM contents check"
+click 32780
+wait dialog "Thermometer configuration"
+settext 32771 "17"
+@ nak 11
+use dialog "Thermometer configuration"
+click 32785
+timeout 90000
+answer ok "Write configuration to EEPROM error!"
+timeout 60000
+click 2
+wait-gone
+ROBOT
+  from=$(($(wc -l <"$log") + 1))
+  run CONFIGNAK COM7 HeldaRig Helda01Kit "$s" product 0 test 5
+  ctl COM7 "faults nak 0" >/dev/null
+  expect CONFIGNAK 'write configuration to EEPROM error!'
+  counted CONFIGNAK ' pc> 68 .. .. 68 01 02 6C 0C 01 ' 11 "configuration writes"
+  for name in SILENT UNREAD LATE CLEARNAK WRITENAK CONFIGNAK; do echo "== $name"; cat "$out/$name"; done
   echo "$((fails == 0 ? 1 : 0)) passed, $fails failed"
   [ $fails -eq 0 ]
   exit
@@ -229,12 +288,21 @@ fi
 # The configuration view's first value (address) differs: the counter's
 # template numbers its values from 32980.
 # The measuring dialog's first value: the simulated unit's temperature, or
-# its power supply beside the counters set here.
-declare -A fams=([HELDA]=COM7:HeldaRig:Helda01Kit:TQ3804.00:32975:32971:"Temperature":close
+# its power supply beside the counters set here.  HELDA's value display is
+# made at run time with the number of the template's empty static before it,
+# so it is the second control of 32970.
+declare -A fams=([HELDA]=COM7:HeldaRig:Helda01Kit:TQ3804.00:32975:32970@2:"21.50 °C":close
                  [ZABLE]=COM12:ZableRig:Zable01Kit:TQ3815.00:32980:32975:"24.00 V":"click 2")
+# Then HELDA's unit reads 0 °C, a good reading to show like any other.
+declare -A then=([HELDA]='
+@ temp_zero COM7
+use dialog "*measurement*"
+expect 32970:2 "0.00 °C"' [ZABLE]='')
+temp_zero() { ctl "$1" "temp 0" >/dev/null; }
 declare -A clears=([HELDA]=0000000000000000 [ZABLE]=0123456789ABCDEF)
 for unit in ${UNITS:-HELDA ZABLE}; do
   IFS=: read -r port rig kit type view value shown stop <<<"${fams[$unit]}"
+  value=${value/@/:}
   ctl "$port" "temp 21.5" >/dev/null
   ctl "$port" "counters C05DE80300000500000006000000070000000800000001000000020000000300000004000000" >/dev/null
   s=$out/$unit.rb
@@ -286,8 +354,6 @@ ROBOT
   fi
   # The measurement, at the station of the unit's configuration copy (the
   # first write left it zero; the unit's own configuration is put there).
-  # HELDA's value display shares its id with a static of the template, so
-  # the robot cannot read it: the unit's log shows the reading instead.
   ctl "$port" "eeprom 384 $(ctl "$port" "config?" | sed 's/^ok //')" >/dev/null
   s=$out/$unit-M.rb
   from=$(($(wc -l <"$log") + 1))
@@ -297,16 +363,35 @@ wait dialog "*measurement*"
 use dialog "*measurement*"
 expect $value "$shown"
 print $value
-print $((value - 1))
+${then[$unit]}
 $stop
 wait-gone
 ROBOT
   run "$unit-M" "$port" "$rig" "$kit" "$s" product 0 test 7
+  ctl "$port" "temp 21.5" >/dev/null
   if ! tail -n +"$from" "$log" | grep -q ' pc> 68 08 08 68 01 02 6C 0B 02 '; then
     echo "$unit: the measuring dialog read no memory 2 at station 1"
     fails=$((fails + 1))
   fi
 done
+# Answers that fail at once (a frame with a wrong FCS) count as failed
+# attempts like silence does: HELDA asks its identification ten times,
+# ZABLE makes four rounds of five connects; each counted in the wire.
+declare -A garbled=([HELDA]="110:10: pc> 10 01 02 6E 71 16:identification requests"
+                    [ZABLE]="105:20: pc> 10 01 02 69 6C 16:connect requests")
+for unit in ${UNITS:-HELDA ZABLE}; do
+  IFS=: read -r port rig kit _ <<<"${fams[$unit]}"
+  IFS=: read -r fc n pattern what <<<"${garbled[$unit]}"
+  log=$BENCH_PORTS/$port.log
+  from=$(($(wc -l <"$log") + 1))
+  ctl "$port" "faults badfcs $n @$fc" >/dev/null
+  : >"$out/$unit-GARBLED.rb"
+  run "$unit-GARBLED" "$port" "$rig" "$kit" "$out/$unit-GARBLED.rb" product 0
+  ctl "$port" "faults badfcs 0" >/dev/null
+  expect "$unit-GARBLED" 'product ""'
+  counted "$unit-GARBLED" "$pattern" "$n" "$what"
+done
+
 # The database's bad answers, on HELDA after its run: the type names of 35
 # and 40 characters, the type filter asking by address 24, a record value
 # without NUL (the form keeps its 14 characters), records outside the EEPROM or across a half and a float at

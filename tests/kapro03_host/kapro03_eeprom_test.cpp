@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/kapro03_host/kapro03_fixture.h"
+#include "tests/kapro03_host/kapro03_image.h"
 #include "tests/support/msgbox.h"
 #include "window/inifile/myinifile.h"
 
@@ -25,79 +26,6 @@ namespace {
 const char kCheck[] = "wait dialog \"Kontrola obsahu EEPROM\"";
 const char kLoading[] = "Nahrání mulbrek.s24 (pro ovládání USB EEPROM)";
 const char kLoaded[] = "mulbrek byl úspěšně nahrán";
-
-// The EEPROM's CRC-16 (0x0049, from 0, MSB first) and the USB chip's
-// checksum, written here from the layout, not taken from the library.
-unsigned short Crc49(const unsigned char* p, size_t n)
-{
-    unsigned short crc = 0;
-    for (size_t i = 0; i < n; ++i)
-    {
-        crc = static_cast<unsigned short>(crc ^ p[i] << 8);
-        for (int b = 0; b < 8; ++b) crc = static_cast<unsigned short>(crc & 0x8000 ? crc << 1 ^ 0x49 : crc << 1);
-    }
-    return crc;
-}
-
-unsigned short FtdiSum(const Bytes& e)
-{
-    unsigned short s = 0xAAAA;
-    for (int w = 0; w < 63; ++w)
-    {
-        s = static_cast<unsigned short>(s ^ (e[2 * w] | e[2 * w + 1] << 8));
-        s = static_cast<unsigned short>(s << 1 | s >> 15);
-    }
-    return s;
-}
-
-void Put(Bytes& e, size_t at, const std::string& text) { std::copy(text.begin(), text.end(), e.begin() + at); }
-
-// A described unit of the type, its checksum and CRCs right unless broken.
-Bytes ValidEeprom(const std::string& type)
-{
-    Bytes e(512, ' ');
-    for (int i = 0; i < 126; ++i) e[i] = static_cast<unsigned char>(i * 7);
-    e[256] = 126;
-    e[257] = 0;
-    e[258] = 128;
-    e[259] = 4;
-    Put(e, 260, "Marhold Bretov    \r\n");
-    Put(e, 296, type);
-    Put(e, 332, "S/N:73910042\r\n");
-    e[378] = 1;
-    e[379] = 0;
-    e[384] = 126;
-    e[385] = 0;
-    e[386] = 129;
-    e[387] = 0;
-    for (int i = 388; i < 416; ++i) e[i] = 0;
-    e[388] = 0x00;
-    e[389] = 0x1A;
-    e[390] = 0x2B;
-    for (int block : {256, 384})
-    {
-        const unsigned short crc = Crc49(e.data() + block + 2, 124);
-        e[block + 126] = static_cast<unsigned char>(crc >> 8);
-        e[block + 127] = static_cast<unsigned char>(crc);
-    }
-    const unsigned short sum = FtdiSum(e);
-    e[126] = static_cast<unsigned char>(sum);
-    e[127] = static_cast<unsigned char>(sum >> 8);
-    return e;
-}
-
-std::string HexOf(const Bytes& b, size_t from, size_t n)
-{
-    static const char d[] = "0123456789ABCDEF";
-    std::string s;
-    for (size_t i = from; i < from + n; ++i)
-    {
-        if (i > from) s += ' ';
-        s += d[b[i] >> 4];
-        s += d[b[i] & 15];
-    }
-    return s;
-}
 
 // Handles the host window's messages (the lines the download thread sends)
 // until cond holds; false after timeoutMs.
@@ -454,4 +382,40 @@ TEST_F(Kapro03Eeprom, WriteRefusedIncompleteAndNoDatabase)
                {kCheck, "expect-enabled 32847", "click 32847", kWrite, "expect-disabled 33021", "expect-disabled 33026", "click 33025", kCheck,
                 "expect 32847 \"Nastavit\"", "click 32840"},
                broken);
+}
+
+// The type filter: every type of the database is offered with its module
+// name; two ticked rows make the filter, of which the write lists the one
+// with "6384"; the filter and its box outlive the dialog; "Zrušit filtr"
+// leaves the filter as it was and unticks the box.
+TEST_F(Kapro03Eeprom, WriteTypeFilter)
+{
+    Bytes invalid = ValidEeprom("TQ1234.1      \r\n");
+    invalid[300] = 'X';
+    Eeprom(invalid);
+    Database(s_pWindow->m_Db, 1);
+    for (const char* line : {"type TQ6384.7", "param TQ6384.7 24 16 0 KAPRO-03B", "param TQ6384.7 40 16 1 TQ6384.7",
+                             "param TQ6384.7 76 16 1 S/N:????"})
+        ASSERT_EQ(1, s_pWindow->m_Db.AddLine(line)) << line;
+    const char kFilter[] = "wait dialog \"Nastaven* filtru typ*\"";
+    RunResumed(18,
+               {kCheck, "click 32847", kWrite, "expect-unchecked 33057", "expect-item 33016 \"TQ6384.7\"",
+                "expect-disabled 33021", "check 33057", kFilter, "expect-item 32995 \"TQ1234.1\"",
+                "expect-cell 32995 1 1 \"KAPRO-03\"", "expect-cell 32995 2 1 \"KAPRO-03B\"", "expect-disabled 1",
+                "check 32995 \"TQ6384.7\"", "expect-enabled 1", "uncheck 32995 \"TQ6384.7\"", "expect-disabled 1",
+                "check 32995 \"TQ1234.1\"", "check 32995 \"TQ6384.7\"", "click 1", "wait-gone", kWrite,
+                "expect-checked 33057", "expect 33015 \"KAPRO-03B*\"", "settext 33021 \"0042\"",
+                "expect-enabled 33026", "click 33026", kCheck, "expect 32841 \"Kontrola EEPROM prob*\"",
+                "expect-enabled 32848", "click 32848", kWrite, "expect-checked 33057", "expect 33015 \"KAPRO-03B*\"",
+                "uncheck 33057", "expect-item 33016 \"TQ6384.5\"", "expect-disabled 33021", "check 33057", kFilter,
+                "expect-enabled 1", "click 2", "wait-gone", kWrite, "expect-unchecked 33057",
+                "expect-item 33016 \"TQ6384.5\"", "click 33025", kCheck, "expect-enabled 32847", "click 32847"},
+               "kontrola byla úspěšně dokončena");
+    bool stored = false;
+    for (const HostRequest& r : s_pWindow->m_aRequests)
+        if (r.nID == 32765) stored = r.sSummary.find("record 63840042 TQ6384.7 ") == 0;
+    EXPECT_TRUE(stored);
+    const Bytes e = UnitEeprom();
+    ASSERT_EQ(512u, e.size());
+    EXPECT_EQ("TQ6384.7      \r\n", std::string(e.begin() + 296, e.begin() + 312));
 }

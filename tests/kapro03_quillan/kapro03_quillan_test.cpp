@@ -3,7 +3,8 @@
 // "KAPRO-03" as the module type: a serial transfer that fails at one rate,
 // an input/output test, the USB test (the unit's USB port on COM13) and the
 // Ethernet test (the unit's address from the setting) that pass, as the
-// saved log shows them.
+// saved log shows them; and the full test, from the download of the EEPROM
+// writer to its last step.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -11,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/kapro03_host/kapro03_image.h"
+#include "tests/kapro_host/kapro_switch.h"
 #include "tests/kapro_host/kapro_wire.h"
 #include "tests/quillan_e2e/quillan_session.h"
 #include "tests/support/simclient.h"
@@ -27,6 +30,28 @@ const char kPort[] = "COM8";
 // A Tests-menu command with the module type chosen.
 std::vector<std::string> Menu(int nTest) { return RunAs(nTest, "KAPRO-03"); }
 
+// The unit's web page on the simulator's loopback address, in the setting.
+void SetAddress(bench::SimControl& unit)
+{
+    const std::string address = unit.Value("http?");
+    const size_t at = address.find("address=");
+    ASSERT_NE(std::string::npos, at) << address;
+    WriteIni("tester.ini", "20555", "ETHERNET_ADDRESS", address.substr(at + 8, address.find(' ', at) - at - 8).c_str());
+}
+
+// Quillan in the fresh start folder with KaproRig and Kapro03Kit and the
+// station's settings (the port, the EEPROM writer's image, the unit's web
+// address), KaproRig chosen; null when it did not come up.
+std::unique_ptr<Quillan> StartStation(StartFolder& f, bench::SimControl& unit, std::string* out)
+{
+    for (const char* lib : {"KaproRig.test", "Kapro03Kit.test"})
+        if (!f.AddBuilt(lib, "kapro")) return nullptr;
+    WriteIni("tester.ini", "20555", "PORT_NAME", kPort);
+    WriteIni("tester.ini", "20555", "MULBREK_IMAGE", (kapro_test::ImageDir() + "mulbrek.s24").c_str());
+    SetAddress(unit);
+    return StartChosen(f, {kWaitSelection, "expect-enabled 1", kapro_test::kSelectKaproRig}, out);
+}
+
 }  // namespace
 
 TEST(Kapro03Quillan, TransferAndInputsThroughQuillan)
@@ -39,16 +64,8 @@ TEST(Kapro03Quillan, TransferAndInputsThroughQuillan)
 
     ResetSettings();
     StartFolder f("kapro03");
-    for (const char* lib : {"KaproRig.test", "Kapro03Kit.test"}) ASSERT_TRUE(f.AddBuilt(lib, "kapro")) << lib;
-    WriteIni("tester.ini", "20555", "PORT_NAME", kPort);
-    const std::string address = unit.Value("http?");
-    const size_t at = address.find("address=");
-    ASSERT_NE(std::string::npos, at) << address;
-    WriteIni("tester.ini", "20555", "ETHERNET_ADDRESS", address.substr(at + 8, address.find(' ', at) - at - 8).c_str());
-
     std::string out;
-    std::unique_ptr<Quillan> pq =
-        StartChosen(f, {kWaitSelection, "expect-enabled 1", kapro_test::kSelectKaproRig}, &out);
+    std::unique_ptr<Quillan> pq = StartStation(f, unit, &out);
     ASSERT_TRUE(pq != nullptr) << out;
     Quillan& q = *pq;
 
@@ -86,4 +103,81 @@ TEST(Kapro03Quillan, TransferAndInputsThroughQuillan)
                           "\r\nUSB test:\r\n    test has been succesfully finished\r\n",
                           "\r\nEthernet test:\r\n    test has been succesfully finished\r\n"})
         EXPECT_TRUE(Contains(text, e)) << e << "\n---\n" << text;
+}
+
+// The full test of a unit of type "TQ6384.5": the EEPROM writer is
+// downloaded and the check passes (the type read from the EEPROM), the unit
+// is identified, then the steps run in their order without the two M-Bus
+// steps; the bipolar test fails first, Back there goes to the RS-232
+// transfer, and the repeated bipolar test passes; the Ethernet page comes
+// short, so the full test ends with its error line.  The dialogs that pass
+// close themselves, but the clock's, which waits for its OK.
+TEST(Kapro03Quillan, FullTestThroughQuillan)
+{
+    if (!bench::HaveBench()) GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
+    bench::SimControl unit;
+    ASSERT_TRUE(unit.Open(kPort));
+    const kapro_test::Bytes e = kapro03_test::ValidEeprom("TQ6384.5      \r\n");
+    for (size_t at = 0; at < e.size(); at += 128)
+        ASSERT_TRUE(unit.Ok("eeprom at " + std::to_string(at) + " " + kapro03_test::HexOf(e, at, 128)));
+    for (const char* l : {"unit KAPRO-03", "devices reset", "mulbrek ok", "dip 15", "program loaded",
+                          "usb answer 67", "http page 2000", "http close", "input stuck 02"})
+        ASSERT_TRUE(unit.Ok(l)) << l;
+
+    ResetSettings();
+    StartFolder f("kapro03");
+    std::string out;
+    std::unique_ptr<Quillan> pq = StartStation(f, unit, &out);
+    ASSERT_TRUE(pq != nullptr) << out;
+    Quillan& q = *pq;
+    ASSERT_TRUE(unit.Ok("clear"));
+
+    const char kBipolar[] = "wait dialog \"Bipolar inputs/outputs test\"";
+    std::vector<std::string> s = Menu(0);
+    Append(s, {"timeout 120000", kBipolar, "expect-enabled 32867", "expect 32853 \"Error (0)\""});
+    EXPECT_EQ(0, q.Robot(s, &out, 240000)) << out;
+    // The operator mends the wiring and goes back.
+    ASSERT_TRUE(unit.Ok("input clear 02"));
+    kapro_test::SwitchOperator op(kPort, kapro_test::SwitchOperator::Walk());
+    op.Start();
+    s = {"use dialog \"Bipolar inputs/outputs test\"", "click 32867", "wait-gone", "timeout 120000",
+         "wait dialog \"RTC test and setting\"", "expect-enabled 32894", "click 32894",
+         "wait dialog \"Port setting for USB test\"", "select 32777 COM13", "expect-enabled 32775", "click 32775",
+         "wait dialog \"Ethernet test\"", "expect-enabled 32897", "expect 32900 \"Error (page size: 2000 B)\"",
+         "click 32897", "wait-gone"};
+    EXPECT_EQ(0, q.Robot(s, &out, 240000)) << out;
+
+    const std::string all = f.File("all.txt");
+    EXPECT_EQ(0, q.Robot(SaveLogAndQuit(all), &out)) << out;
+    EXPECT_EQ(0, q.WaitExit());
+    const std::string text = ReadFileBytes(all);
+    // The steps in their order, each once but the two that Back repeats.
+    const char* const order[] = {
+        "Start full test for KAPRO-03:",
+        "mulbrek byl úspěšně nahrán",
+        "kontrola byla úspěšně dokončena",
+        "     processor board: KAPRO-03",
+        "\r\nRAM test:\r\n    test has been succesfully finished\r\n",
+        "\r\nWatchdog test:\r\n    test has been succesfully finished\r\n",
+        "\r\nData transfer test (RS-232):\r\n    test has been succesfully finished\r\n",
+        "\r\nBipolar inputs/outputs test (DC I/O):\r\n    back to previous test\r\n",
+        "\r\nData transfer test (RS-232):\r\n    test has been succesfully finished\r\n",
+        "\r\nBipolar inputs/outputs test (DC I/O):\r\n    test has been succesfully finished\r\n",
+        "\r\nAlternate inputs/outputs test (DC I/O):\r\n    test has been succesfully finished\r\n",
+        "\r\nLED test:\r\n    test has been finished\r\n",
+        "\r\nAddress test:\r\n    test has been succesfully finished\r\n",
+        "\r\nRTC test and setting:\r\n    test has been finished\r\n",
+        "\r\nUSB test:\r\n    test has been succesfully finished\r\n",
+        "\r\nEthernet test:\r\n    test error\r\n",
+        "\r\n    full test error\r\n",
+    };
+    size_t at = 0;
+    for (const char* step : order)
+    {
+        const size_t next = text.find(step, at);
+        EXPECT_NE(std::string::npos, next) << step << "\n---\n" << text;
+        if (next != std::string::npos) at = next + 1;
+    }
+    EXPECT_FALSE(Contains(text, "M-Bus")) << text;
+    EXPECT_TRUE(Holds(unit.Received(), Frame("G:710000\n")));
 }

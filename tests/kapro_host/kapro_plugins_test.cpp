@@ -14,6 +14,7 @@
 
 #include "tests/host/hostexpect.h"
 #include "tests/host/pluginhost.h"
+#include "tests/kapro_host/kapro_switch.h"
 #include "tests/kapro_host/kapro_wire.h"
 #include "tests/robot/robot_client.h"
 #include "tests/support/simclient.h"
@@ -36,63 +37,6 @@ const char kPort[] = "COM8";
 const char kUnknownPort[] = "COM77";  // Wine knows no such port: it never opens
 const char kStart[] = "wait dialog \"Test initialization\"";
 const unsigned char INFO = 0x70, ERR = 0x71, OK = 0x72, DATA = 0x75;
-
-// Sets the unit's address switch while the address dialog's rows wait for
-// it: for each row, once the row shows that it waits ("current address"),
-// the switch goes to the row's address (first to 3 and back, for the row
-// of address 1).  Runs on its own thread with its own control channel.
-class SwitchOperator
-{
-public:
-    void Start()
-    {
-        m_thread = std::thread([this] { Play(); });
-    }
-    ~SwitchOperator()
-    {
-        m_bQuit = true;
-        if (m_thread.joinable()) m_thread.join();
-    }
-
-private:
-    bool WaitRow(unsigned int nId, const char* pText)
-    {
-        return bench::WaitFor(
-            [&] {
-                if (m_bQuit) return true;
-                HWND h = FindWindowA("#32770", "Address setting test");
-                char text[64] = "";
-                if (h) GetDlgItemTextA(h, nId, text, sizeof text);
-                return std::string(text).rfind(pText, 0) == 0;
-            },
-            30000);
-    }
-    void Play()
-    {
-        bench::SimControl unit;
-        if (!unit.Open(kPort)) return;
-        const struct
-        {
-            unsigned int row;
-            const char* waits;
-            int dip;
-            DWORD holdMs;  // how long the row's wait stays in view
-        } steps[] = {{32864, "current address 0", 3, 0},
-                     {32864, "current address 3", 1, 1500},
-                     {32867, "current address", 3, 0},
-                     {32870, "current address", 7, 0},
-                     {32873, "current address", 15, 0}};
-        for (const auto& s : steps)
-        {
-            if (!WaitRow(s.row, s.waits) || m_bQuit) return;
-            Sleep(s.holdMs);
-            if (!unit.Ok("dip " + std::to_string(s.dip))) return;
-        }
-    }
-
-    std::thread m_thread;
-    std::atomic<bool> m_bQuit{false};
-};
 
 }  // namespace
 
@@ -450,7 +394,12 @@ TEST_F(KaproPlugins, AddressTest)
 {
     // The operator walks the switch through 0, 1, 3, 7, 15 (1 after a wrong 3).
     {
-        SwitchOperator op;
+        // The switch first at 3 while address 1 is asked for, then at 1.
+        SwitchOperator op(kPort, {{32864, "current address 0", 3, 0},
+                                  {32864, "current address 3", 1, 1500},
+                                  {32867, "current address", 3, 0},
+                                  {32870, "current address", 7, 0},
+                                  {32873, "current address", 15, 0}});
         op.Start();
         EXPECT_EQ(1, Run(11,
                          {"wait dialog \"Address setting test\"",

@@ -161,6 +161,11 @@ TEST(KaproUnitModel, ClockAndWatchdog)
 TEST(KaproUnitModel, PagesStoredRefusedOrUnanswered)
 {
     Fixture f;
+    // A "SUD" without pages (a program's load into RAM opens with it) keeps
+    // the user program in memory; "SUE" drops it.
+    EXPECT_EQ("ok", f.Ctl("program loaded"));
+    EXPECT_EQ((std::vector<std::string>{"*\r\n"}), f.Send("SUD\n"));
+    EXPECT_NE(std::string::npos, f.Ctl("pages").find("loaded=1"));
     EXPECT_EQ((std::vector<std::string>{"*\r\n"}), f.Send("SUE\n"));
     const Bytes run = Record({0x73, 0x10, 0x00, 0x00, 0x03, 1, 2, 3});
     Bytes broken = run;

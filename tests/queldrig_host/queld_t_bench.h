@@ -4,10 +4,13 @@
 // (the start dialog first).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "tests/support/simclient.h"
 #include "tests/vork_host/vork_session.h"
 #include "testers/queld/queldrig/queldrig.h"
 
@@ -23,7 +26,8 @@ public:
         : m_sModule(pModule), m_Bench(pLibrary, QUELD_TESTER_ID, "queld", kPort)
     {}
 
-    void Reset(std::initializer_list<std::string> more = {})
+    void Reset(std::initializer_list<std::string> more = {}) { Reset(std::vector<std::string>(more)); }
+    void Reset(const std::vector<std::string>& more)
     {
         m_Bench.Control({"fault off", "reset", "ident V2 " + m_sModule + " 1.03", "waiting on"});
         for (const std::string& l : more) m_Bench.Control({l});
@@ -47,5 +51,28 @@ private:
     std::string m_sModule;
     vorktest::VorkSession m_Bench;
 };
+
+// A suite on one library's bench, made once for the suite and reset before
+// every case (skipped without the bench).  L names the library and its
+// module: static const char* Library() and Module().
+template <class L>
+class TBenchSuite : public ::testing::Test
+{
+protected:
+    static TBench* s_p;
+    static void SetUpTestSuite() { s_p = new TBench(L::Library(), L::Module()); }
+    static void TearDownTestSuite()
+    {
+        delete s_p;
+        s_p = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!bench::HaveBench()) GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
+        s_p->Reset();
+    }
+};
+template <class L>
+TBench* TBenchSuite<L>::s_p = nullptr;
 
 }  // namespace queldtest

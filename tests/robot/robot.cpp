@@ -146,6 +146,11 @@ struct Robot
     std::vector<LayoutExemption> exemptions;
     std::map<DWORD, DWORD> probes;  // process id -> where the layout probe lies in it
     std::wstring sError;
+    // Which of the controls that share the identifier of the command's
+    // ID argument ("ID:N", "ID:last"): 0 the first found, N the Nth, -1 the
+    // last, in the order the window holds them (its template's controls
+    // first, then those made at run time).
+    long nWhich = 0;
 };
 
 const UINT kSendTimeout = 5000;
@@ -288,8 +293,22 @@ BOOL CALLBACK FindChildProc(HWND h, LPARAM l)
     return TRUE;
 }
 
+struct FindChildren
+{
+    int nId;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK FindChildrenProc(HWND h, LPARAM l)
+{
+    FindChildren* f = reinterpret_cast<FindChildren*>(l);
+    if (::GetDlgCtrlID(h) == f->nId) f->found.push_back(h);
+    return TRUE;
+}
+
 // A control of the current window by its identifier, also inside nested
-// child dialogs (the file dialog's own template, tab pages).
+// child dialogs (the file dialog's own template, tab pages); with r.nWhich
+// one of the controls that share it.
 HWND Control(Robot& r, long id)
 {
     if (!r.hCurrent || !::IsWindow(r.hCurrent))
@@ -297,7 +316,25 @@ HWND Control(Robot& r, long id)
         r.sError = L"no current window (use wait first)";
         return nullptr;
     }
-    HWND h = ::GetDlgItem(r.hCurrent, static_cast<int>(id));
+    HWND h = nullptr;
+    if (r.nWhich != 0)
+    {
+        FindChildren f = {static_cast<int>(id), {}};
+        ::EnumChildWindows(r.hCurrent, FindChildrenProc, reinterpret_cast<LPARAM>(&f));
+        const size_t n = f.found.size();
+        if (r.nWhich < 0 && n > 0)
+            h = f.found[n - 1];
+        else if (r.nWhich > 0 && static_cast<size_t>(r.nWhich) <= n)
+            h = f.found[static_cast<size_t>(r.nWhich) - 1];
+        if (!h)
+        {
+            const std::wstring which = r.nWhich < 0 ? std::wstring(L"last") : std::to_wstring(r.nWhich);
+            r.sError = L"no control " + std::to_wstring(id) + L":" + which + L" in the current window (" +
+                       std::to_wstring(n) + L" with that identifier)";
+        }
+        return h;
+    }
+    h = ::GetDlgItem(r.hCurrent, static_cast<int>(id));
     if (!h)
     {
         FindChild f = {static_cast<int>(id), nullptr};
@@ -1072,13 +1109,26 @@ bool NeedArgs(Robot& r, const std::vector<std::wstring>& a, size_t n)
     return true;
 }
 
+// ID, or ID:N (the Nth control of that identifier) or ID:last.
 bool IdArg(Robot& r, const std::wstring& s, long* id)
 {
-    if (!ParseInt(s, id))
+    const size_t colon = s.find(L':');
+    long which = 0;
+    bool ok = ParseInt(s.substr(0, colon), id);
+    if (ok && colon != std::wstring::npos)
+    {
+        const std::wstring w = s.substr(colon + 1);
+        if (w == L"last")
+            which = -1;
+        else
+            ok = ParseInt(w, &which) && which >= 1;
+    }
+    if (!ok)
     {
         r.sError = L"\"" + s + L"\" is no control identifier";
         return false;
     }
+    r.nWhich = which;
     return true;
 }
 
@@ -1086,6 +1136,7 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
 {
     const std::wstring& cmd = a[0];
     long id = 0;
+    r.nWhich = 0;
 
     if (cmd == L"timeout")
     {

@@ -43,6 +43,10 @@ public:
         ::SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&ins));
         ins.item.pszText = const_cast<char*>("Velto01Kit");
         ::SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&ins));
+        RECT rc = {80, 95, 160, 105};
+        ::MapDialogRect(h, &rc);
+        ::CreateWindowExA(0, "STATIC", "druhý", WS_CHILD | WS_VISIBLE, rc.left, rc.top, rc.right - rc.left,
+                          rc.bottom - rc.top, h, reinterpret_cast<HMENU>(IDC_TWIN), nullptr, nullptr);
         return 1;
     }
     int OnCommand(unsigned int wParam, long) override
@@ -120,6 +124,10 @@ TEST(Robot, DrivesADialog)
         "expect-item 1007 Velto01Kit",
         "select 1007 \"Kapro03*\"",
         "print 1003",
+        "expect 1009:2 \"druhý\"",  // the static made at run time, behind the template's empty one
+        "expect 1009:last \"druhý\"",
+        "print 1009",
+        "print 1009:1",
         "check-layout",
         "click 1",
     }));
@@ -135,6 +143,8 @@ TEST(Robot, DrivesADialog)
     std::string out = robot.Output();
     EXPECT_NE(out.find("robot: item 2 = \"t\xC5\x99i\""), std::string::npos) << out;  // UTF-8 output
     EXPECT_NE(out.find("message box \"Dotaz\": Opravdu pokra\xC4\x8Dovat?"), std::string::npos) << out;
+    EXPECT_NE(out.find("robot: text 1009 = \"\""), std::string::npos) << out;
+    EXPECT_NE(out.find("robot: text 1009:1 = \"\""), std::string::npos) << out;
     EXPECT_NE(out.find("robot: done"), std::string::npos);
 }
 

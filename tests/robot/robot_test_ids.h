@@ -10,6 +10,7 @@
 #define IDC_STATUS 1006
 #define IDC_TREE 1007
 #define IDC_LATER 1008  // disabled until the check box is checked
+#define IDC_TWIN 1009   // an empty static, and a static of the same id made at run time
 
 // The layout check's dialog: a group box with its title check box and a
 // label inside it (all allowed), then one breach of each kind.

@@ -1,6 +1,7 @@
 // The fixture of Vork01Kit's host tests: each suite that derives from it
 // loads the library afresh (its held script empty) into one test-host
-// session against the simulated VORK-01 module on COM10, later firmware.
+// session against the simulated VORK-01 module on COM10, later firmware;
+// every dialog a script waits for gets the robot's layout check.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -33,9 +34,12 @@ protected:
     }
 
     void Module(std::initializer_list<std::string> lines) { s_pBench->Control(lines); }
+    // Every dialog the script waits for gets the robot's layout check.
     int Run(unsigned int nTest, const std::vector<std::string>& script)
     {
-        return s_pBench->Run(nTest, script, vorktest::kPort, "VORK-01");
+        std::vector<std::string> checked = {"check-layout on"};
+        checked.insert(checked.end(), script.begin(), script.end());
+        return s_pBench->Run(nTest, checked, vorktest::kPort, "VORK-01");
     }
     std::vector<std::string> Lines() const { return s_pBench->Lines(); }
     void Script(const std::string& text) { s_pBench->Script(text); }

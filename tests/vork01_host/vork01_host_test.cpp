@@ -133,6 +133,42 @@ TEST_F(Vork01Plugin, SetupLengthEstimateComesSecond)
     EXPECT_EQ("*", ReceivedAfterRead());
 }
 
+// A stored linear range with its linearisation: the range field shows both
+// records, the adapter form opens on the nonlinear range with its limits
+// and constants, and its OK and "Set" write the same script back.
+TEST_F(Vork01Plugin, SetupKeepsALinearisedRange)
+{
+    const std::string script =
+        "%00000A0400\r%00W0000\r%00R0+0000.+4095.\r%00R1+000.0+100.0\r#00L1(1.5:0.2:0)\r%00R2+0000.+4095.\r"
+        "%00R3-010.0+010.0\r";
+    Script(script);
+    EXPECT_EQ(VORK_SETUP_DONE,
+              Run(VORK_TEST_SETUP, {kStartDialog,
+                                    "wait-gone",
+                                    kSetup,
+                                    "expect 32785 \"%00R0+0000.+4095.<CR>%00R1+000.0+100.0<CR>#00L1(1.5:0.2:0)<CR>"
+                                    "%00R2+0000.+4095.<CR>%00R3-010.0+010.0<CR>\"",
+                                    "expect 32783 \"\"",
+                                    "click 32786",
+                                    "wait dialog \"Linear range setting or socket selection\"",
+                                    "expect 32913 \"Nelineární rozsah\"",
+                                    "expect 32903 0.0",
+                                    "expect 32904 100.0",
+                                    "expect-enabled 32925",
+                                    "expect 32925 1.5",
+                                    "expect 32926 0.2",
+                                    "expect 32927 0",
+                                    "expect 32919 \"Lineární rozsah\"",
+                                    "expect 32907 -10.0",
+                                    "expect 32908 10.0",
+                                    "click 32909",
+                                    "wait-gone",
+                                    kSetup,
+                                    "click 32780",
+                                    "wait-gone"}));
+    EXPECT_EQ(script, StoredScript());
+}
+
 // Checks refuse before anything is sent; Cancel leaves the service mode
 // with "*" and keeps the stored script.
 TEST_F(Vork01Plugin, SetupRefusesAndCancels)

@@ -147,3 +147,54 @@ TEST_F(Vork01Offline, FilesSavedLoadedAndRefused)
     EXPECT_EQ(VORK_DONE, Run({kEditor, "expect 32779 5", "expect 32781 $05X<CR>", "close", "wait-gone"}));
     EXPECT_EQ("", Received());
 }
+
+// A file VorkRig downloaded from a module that holds a record the model
+// does not know opens: the record stands in the other initialisation, the
+// fields show the rest, and the check of a save finds it.  A save into a
+// file that cannot be created (held open by another) says so.
+TEST_F(Vork01Offline, DownloadedFileWithAnUnknownRecordOpens)
+{
+    const std::string downloaded = Path("vork01-unknown.vork"), locked = Path("vork01-locked.vork");
+    ASSERT_TRUE(WriteBytes(locked, "^kept\r!"));
+    const std::string script = "%00050A0600\r%05W03E8\r%05R0+0000.+4095.\r%05R1-010.0+010.0\r%05R2+0000.+4095.\r"
+                               "%05R3+0000.+4095.\r$05Q\r$05E\r$05X\r";
+    Script(script);
+    EXPECT_EQ(VORK_DONE, Vork01Bench::Run(VORK_TEST_DOWNLOAD, {vorktest::kStartDialog, "wait-gone", kSaveDialog,
+                                                               Saving(downloaded)}));
+    ASSERT_EQ(script + "!\r", ReadBytes(downloaded));
+
+    s_pBench->Window().m_aLines.clear();
+    HANDLE hold = CreateFileA(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, hold);
+    EXPECT_EQ(VORK_DONE, Run({kEditor,
+                              "click 32808",
+                              kOpenDialog,
+                              Saving(downloaded),
+                              kBack,
+                              "expect 32779 5",
+                              "expect 32777 1000",
+                              "expect 32785 \"%05R0+0000.+4095.<CR>%05R1-010.0+010.0<CR>*\"",
+                              "expect 32783 $05Q<CR>",
+                              "expect 32781 $05X<CR>",
+                              "click 32809",
+                              "answer ok \"Dodatečná inicializace obsahuje chyby.*\"",
+                              "wait dialog \"Manual command entry\"",
+                              "click 2",
+                              "wait-gone",
+                              kBack,
+                              "settext 32783 \"\"",
+                              "click 32809",
+                              kSaveDialog,
+                              Saving(locked),
+                              "answer yes \"*\"",
+                              "answer ok \"Soubor se nepodařilo vytvořit!\"",
+                              kBack,
+                              "expect 32779 5",
+                              "click 2",
+                              "wait-gone"}));
+    CloseHandle(hold);
+    EXPECT_EQ("^kept\r!", ReadBytes(locked));
+    EXPECT_EQ((std::vector<std::string>{Line(INFO, "Offline module VORK-01 configuration", ""),
+                                        Line(INFO, "", "user break")}),
+              Lines());
+}

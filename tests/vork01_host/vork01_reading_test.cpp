@@ -111,3 +111,27 @@ TEST_F(Vork01Reading, ManualReading)
     const std::string received = ReceivedAfterRead();
     EXPECT_EQ(0u, received.find("*#003\r#002\r#001\r#000\r")) << received;
 }
+
+// "Do again" at the wrong instants: a second one while the worker it
+// started still reads (a double click), and each one clicked as soon as it
+// is enabled, the worker that enabled it still on its way out.  The dialog
+// answers at once every time (nothing waits out the 10 s join bound), a
+// worker running is never joined nor started twice, and Close leaves no
+// worker behind that still reads the module.
+TEST_F(Vork01Reading, DoAgainAtTheWrongInstant)
+{
+    Script("%00000A0600\r");
+    Module({"value 0 +1.003"});
+    std::vector<std::string> s = {kStartDialog, "wait-gone", "wait dialog \"Manual measurement\"",
+                                  "expect 32957 1.003", "expect 1 End", "command 6", "click 1", "expect 1 Close",
+                                  "pause 300", "expect 1 Close"};
+    for (int i = 0; i < 5; ++i)
+        for (const char* line : {"click 6", "expect 1 End", "click 1", "expect 1 Close"}) s.push_back(line);
+    for (const char* line : {"click 1", "wait-gone"}) s.push_back(line);
+    const DWORD start = GetTickCount();
+    EXPECT_EQ(VORK_DONE, Run(VORK_TEST_MANUAL, s));
+    EXPECT_LT(GetTickCount() - start, 10000u) << "the start and six turns, none waiting out a join";
+    const size_t sent = Received().size();
+    Sleep(300);
+    EXPECT_EQ(sent, Received().size()) << "nothing is read once the dialog has gone";
+}

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "testers/vork/setup/vork_script.h"
 #include "testers/vork/vork01kit/vork01_file.h"
 #include "testers/vork/vork01kit/vork01_text.h"
 
@@ -28,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     list.Rederive(0);
     if (list.Collect() != once) __builtin_trap();  // re-deriving is stable
     std::string init, after;
-    vork01::SplitStoredScript(text, &init, &after);
+    vorkscript::SplitStoredScript(text, VORK_TYPE_01, false, &init, &after);
     std::string value;
     vork01::ReplyValueText(text, true, &value);
     vork01::CleanLimitText(text);

@@ -1,5 +1,6 @@
 // The offline editor's check of a ".vork" file's bytes: the files it saves
-// and the ones VorkRig downloads load; longer, cut and faulty files do not.
+// and the ones VorkRig downloads load, also with records the model does not
+// take; longer, cut and faulty files do not.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,7 +36,11 @@ TEST(Vork01File, Checks)
         {"text after \"!\"", kDefaults + "%00W0000\r", kFileFaulty, ""},
         {"zero byte", std::string("%00000A0400\r\0!", 14), kFileFaulty, ""},
         {"garbage", "hello world\r!", kFileFaulty, ""},
-        {"wrong address", "%00000A0400\r%05W0000\r!", kFileFaulty, ""},
+        // Whole scripts a module may hold: they open, what the model does
+        // not take kept as text.
+        {"wrong address", "%00000A0400\r%05W0000\r!", kFileUnknown, "%00000A0400\r%05W0000\r!"},
+        {"a record the model does not know", "%0005000600\r$05Q\r%05W0000\r!\r", kFileUnknown,
+         "%0005000600\r$05Q\r%05W0000\r!\r"},
     };
     for (const Case& c : cases)
     {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "testers/vork/setup/vork_script.h"
 #include "testers/vork/vork01kit/vork01_text.h"
 #include "testers/vork/vorkrig/vork_eeprom.h"
 
@@ -250,12 +251,13 @@ TEST(Vork01SubCommands, Forms)
 
 TEST(Vork01Script, ComposeAndSplit)
 {
-    ScriptSettings s;
-    s.ranges = "%00R0+0000.+4095.<CR>%00R1+0000.+4095.<CR>%00R2+0000.+4095.<CR>%00R3+0000.+4095.<CR>";
+    vorkscript::ScriptSettings s;
+    s.type = VORK_TYPE_01;
+    s.generated = "%00R0+0000.+4095.<CR>%00R1+0000.+4095.<CR>%00R2+0000.+4095.<CR>%00R3+0000.+4095.<CR>";
     bool error = true;
-    const std::string defaults = ComposeScript(s, &error);
+    const std::string defaults = vorkscript::ComposeScript(s, &error);
     EXPECT_FALSE(error);
-    EXPECT_EQ(94, ScriptLength(defaults));
+    EXPECT_EQ(94u, defaults.size());
     EXPECT_EQ(0u, defaults.find("%00000A0400\r%00W0000\r%00R0+0000.+4095.\r"));
     EXPECT_EQ('!', defaults.back());
 
@@ -263,23 +265,23 @@ TEST(Vork01Script, ComposeAndSplit)
     // fields, and a script composed from them is the stored one again.
     s.init = "$00W0A<CR>";
     s.watchdogState = "$00X<CR>";
-    const std::string full = ComposeScript(s, &error);
+    const std::string full = vorkscript::ComposeScript(s, &error);
     EXPECT_FALSE(error);
     std::string init, after;
-    SplitStoredScript(full, &init, &after);
+    vorkscript::SplitStoredScript(full, VORK_TYPE_01, false, &init, &after);
     EXPECT_EQ("$00W0A<CR>", init);
     EXPECT_EQ("$00X<CR>", after);
     // The same script as a module that ends its records with CR LF answers
     // it, and with text after its "!": the same fields.
     std::string crlf;
     for (char c : full) crlf += c == '\r' ? std::string("\r\n") : std::string(1, c);
-    SplitStoredScript(crlf + "\r\n$00Y\r", &init, &after);
+    vorkscript::SplitStoredScript(crlf + "\r\n$00Y\r", VORK_TYPE_01, false, &init, &after);
     EXPECT_EQ("$00W0A<CR>", init);
     EXPECT_EQ("$00X<CR>", after);
 
     // A record of another address fails the walk: nothing is composed.
     s.init = "$07W0A<CR>";
-    EXPECT_EQ("", ComposeScript(s, &error));
+    EXPECT_EQ("", vorkscript::ComposeScript(s, &error));
     EXPECT_TRUE(error);
 }
 

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     vork02::ReadCounterText(once, again, named);
     if (vork02::CounterText(1, chk, again) != once) __builtin_trap();
     std::string init, after;
-    vorkscript::SplitStoredScript(text, chk, &init, &after);
+    vorkscript::SplitStoredScript(text, VORK_TYPE_02, chk, &init, &after);
     builder::CommandList list(vork02::Vork02Builder());
     list.Read(text, size > 1 ? data[1] : 0, chk);
     const std::string collected = list.Collect();

@@ -123,19 +123,19 @@ TEST(Vork02Script, ComposeAndSplit)
     s.config = 0x70;
     s.watchdog = 500;
     s.outputMask = 0xA;
-    s.counters = CounterText(3, true, Widths(10, 10, 10, 10, 10, 10, 10, 10).c);
+    s.generated = CounterText(3, true, Widths(10, 10, 10, 10, 10, 10, 10, 10).c);
     s.init = builder::PauseCommand(3, true, 5);
     s.watchdogState = builder::RestartCommand(3, true, 'X');
     bool error = true;
     const std::string script = ComposeScript(s, &error);
     ASSERT_FALSE(error);
     const std::string expect = "%0003FF0670\r" + builder::MarkToCr(builder::WatchdogCommand(3, true, 500)) +
-                               builder::MarkToCr(OutputCommand(3, true, 0xA)) + builder::MarkToCr(s.counters) +
+                               builder::MarkToCr(OutputCommand(3, true, 0xA)) + builder::MarkToCr(s.generated) +
                                builder::MarkToCr(s.init) + "$03E" + builder::ChecksumDigits("$03E") + "\r" +
                                builder::MarkToCr(s.watchdogState) + "!";
     EXPECT_EQ(expect, script);
     std::string init, after;
-    SplitStoredScript(script, true, &init, &after);
+    SplitStoredScript(script, VORK_TYPE_02, true, &init, &after);
     EXPECT_EQ(s.init, init);
     EXPECT_EQ(s.watchdogState, after);
 

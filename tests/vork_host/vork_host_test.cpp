@@ -306,15 +306,27 @@ TEST_F(VorkPlugins, StartDialogLoopBackAndCancel)
 }
 
 // The reads of the identification and the script are bounded: a line that
-// chatters without ever ending them does not hold the test.
+// chatters without ever ending them does not hold the test.  Each read ends
+// after 5 s at the latest (the chatter's 256 and 1024 bytes would take
+// longer), so the chattering run takes its two 5 s bounds more than the
+// same run on a quiet line, and not more than those bounds and one slow
+// read each beyond them.
 TEST_F(VorkPlugins, ChatteringLine)
 {
+    const DWORD kCollectMs = 5000, kBeyondMs = 1500;
+    Module({"ident " + bench::HexWord("1.00/VORK-PROBE*2025")});
+    DWORD start = GetTickCount();
+    EXPECT_EQ(VORK_SETUP_DONE, Run(VORK_TEST_SETUP, Started({})));
+    const DWORD quiet = GetTickCount() - start;
+
+    SetUp();
     Module({"ident " + bench::HexWord("1.00/VORK-PROBE*2025"), "noend on", "chatter 30"});
-    const DWORD start = GetTickCount();
+    start = GetTickCount();
     EXPECT_EQ(VORK_SETUP_DONE, Run(VORK_TEST_SETUP, Started({})));
     const DWORD took = GetTickCount() - start;
     Module({"chatter off"});
-    EXPECT_LT(took, 20000u);
+    EXPECT_GE(took, 2 * kCollectMs) << "both reads end at their time bound";
+    EXPECT_LT(took, quiet + 2 * (kCollectMs + kBeyondMs)) << "the quiet run took " << quiet << " ms";
     ASSERT_EQ(1u, s_pWindow->m_aLines.size());
     EXPECT_EQ("script", s_pWindow->m_aLines[0].sTitle);
 }

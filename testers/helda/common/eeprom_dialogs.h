@@ -7,9 +7,8 @@
 
 #include "testers/frame/dbrequest.h"
 #include "testers/helda/common/helda_dialog.h"
+#include "testers/helda/common/type_filter_dialog.h"
 #include "window/dynstring/dynstring.h"
-
-struct _TYPE_FILTER_STRUCT;
 
 class HELDA_FAMILY_API CEEPROMCheckDialog : public CHeldaDialog
 {
@@ -122,17 +121,4 @@ private:
     _DB_RECORD_STRUCT m_Record;
     char m_szToday[16];
     WNDPROC m_pOldNumberProc;
-};
-
-class HELDA_FAMILY_API CTypeFilterDialog : public CHeldaDialog
-{
-public:
-    CTypeFilterDialog(void* hParent, void* hInstance, CKestrionRig* pTester, _TYPE_FILTER_STRUCT* pFilter);
-    int OnInitDialog() override;
-    int OnCommand(unsigned int wParam, long lParam) override;
-    int OnNotify(unsigned int wParam, long lParam) override;
-
-private:
-    int Apply();
-    _TYPE_FILTER_STRUCT* m_pFilter;
 };

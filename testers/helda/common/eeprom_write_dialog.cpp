@@ -1,18 +1,17 @@
-// The EEPROM write (2001) and the type filter (2009).  Their texts are
-// fixed Czech ones: these two dialogs are not translated.
+// The EEPROM write (2001).  Its texts are fixed Czech ones: the dialog is
+// not translated.  Its type filter is the shared one (type_filter_dialog.h).
 #include <windows.h>
-#include <commctrl.h>
 
 #include <cstdio>
 #include <cstring>
-#include <new>
 
 #include "testers/helda/common/db_record.h"
 #include "testers/helda/common/eeprom_dialogs.h"
 #include "testers/helda/common/helda_res.h"
-#include "window/base/linkedlist.h"
 #include "testers/helda/common/helda_texts.h"
 #include "testers/helda/common/kestrion_rig.h"
+
+const _TYPE_FILTER_FORM g_HeldaTypeFilterForm = {IDD_TYPE_FILTER, IDC_F_LIST};
 
 namespace {
 
@@ -27,7 +26,6 @@ const char kWritten[] = "Zápis do EEPROM byl ukončen, nyní se provede opětov
 const char kWriteTitle[] = "Zápis do EEPROM";
 const char kWriteFailed[] = "Nepovedl se zápis do EEPROM!";
 const char kDefaultPrefix[] = "7391";
-const char kFilterFailed[] = "Nepodařilo inicializovat filtr!";
 const int kTypeText = 15;
 const unsigned int kVersionControls[4] = {IDC_W_HW_BOX, IDC_W_SW_BOX, IDC_W_CHANGE_BOX,
                                           IDC_W_NUMBER};  // the record's type field keeps its NUL
@@ -61,14 +59,6 @@ LRESULT CALLBACK NumberProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
             default: break;
         }
     return pOld ? CallWindowProcA(pOld, hWnd, nMsg, wParam, lParam) : 0;
-}
-
-int InFilter(const _TYPE_FILTER_STRUCT* p, const char* pName)
-{
-    for (; p != nullptr; p = p->pNext)
-        if (p->sType.GetString() != nullptr && *p->sType.GetString() && lstrcmpA(p->sType.GetString(), pName) == 0)
-            return 1;
-    return 0;
 }
 
 }  // namespace
@@ -159,7 +149,7 @@ void CEEPROMWriteDialog::FillTypes()
         std::memset(szType, 0, sizeof szType);
         SendDb(nId, DB_TYPE_CODE, szType);
         if (DbFieldText(szType, sizeof szType, szName, sizeof szName) < 2) break;
-        if (!bFiltered || InFilter(m_pFilterList, szName))
+        if (!bFiltered || TypeFilterHolds(m_pFilterList, szName))
             ::SendMessageA(hList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(szName));
     }
     if (::SendMessageA(hList, CB_GETCOUNT, 0, 0) == 1)
@@ -365,7 +355,8 @@ int CEEPROMWriteDialog::OnCommand(unsigned int wParam, long)
         case IDC_W_FILTER:
             if (IsDlgButtonChecked(IDC_W_FILTER))
             {
-                CTypeFilterDialog filter(m_hWnd, m_hInstanceDLL, m_pTester, m_pFilterList);
+                CTypeFilterDialog filter(g_HeldaTypeFilterForm, m_hWnd, m_hInstanceDLL, m_pFilterList,
+                                         m_pTester->GetRigTable().pTypeFilterCaption);
                 if (filter.ShowModalDialog() != 1) CheckDlgButton(IDC_W_FILTER, 0);
             }
             if (m_bFirstWrite) FillTypes();
@@ -478,107 +469,4 @@ int CEEPROMWriteDialog::OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORE
     // Blue while any flag is set, the write in progress (bit 6) included.
     if (nId == IDC_W_STATUS && m_nFlags) Colour(pParam, 0, 0, 255);
     return 0;
-}
-
-// ---- the type filter ----
-
-CTypeFilterDialog::CTypeFilterDialog(void* hParent, void* hInstance, CKestrionRig* pTester,
-                                     _TYPE_FILTER_STRUCT* pFilter)
-    : CHeldaDialog(IDD_TYPE_FILTER, hParent, hInstance, pTester), m_pFilter(pFilter)
-{}
-
-int CTypeFilterDialog::OnInitDialog()
-{
-    SetWindowTextA(m_pTester->GetRigTable().pTypeFilterCaption);
-    HWND hList = static_cast<HWND>(GetDlgItem(IDC_F_LIST));
-    ListView_SetExtendedListViewStyle(hList, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
-    LVCOLUMNA col = {};
-    col.mask = LVCF_TEXT | LVCF_WIDTH;
-    col.cx = 100;
-    col.pszText = const_cast<char*>("Název");
-    ::SendMessageA(hList, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&col));
-    col.pszText = const_cast<char*>("Typ");
-    ::SendMessageA(hList, LVM_INSERTCOLUMNA, 1, reinterpret_cast<LPARAM>(&col));
-    // The write dialog's owner answers the database.
-    HWND hDb = ::GetParent(static_cast<HWND>(GetParent()));
-    char szType[DB_TYPE_BUFFER];
-    char szName[DB_TYPE_BUFFER + 1];
-    for (unsigned int nId = ID_DB_FIRST_TYPE, n = 0;; nId = ID_DB_NEXT_TYPE, ++n)
-    {
-        std::memset(szType, 0, sizeof szType);
-        ::SendMessageA(hDb, WM_COMMAND, MAKEWPARAM(nId, DB_TYPE_CODE), reinterpret_cast<LPARAM>(szType));
-        if (DbFieldText(szType, sizeof szType, szName, sizeof szName) < 2) break;
-        LVITEMA item = {};
-        item.mask = LVIF_TEXT;
-        item.iItem = static_cast<int>(n);
-        item.pszText = szName;
-        const int nItem = static_cast<int>(::SendMessageA(hList, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
-        _DB_PARAM_STRUCT param = {24, -1, -1, ""};
-        DbSetField(param.sValue, sizeof param.sValue, szName);
-        ::SendMessageA(hDb, WM_COMMAND, MAKEWPARAM(ID_DB_FIRST_PARAM, 0), reinterpret_cast<LPARAM>(&param));
-        if (param.nType >= 0)
-        {
-            char szValue[sizeof param.sValue + 1];
-            DbFieldText(param.sValue, sizeof param.sValue, szValue, sizeof szValue);
-            item.iSubItem = 1;
-            item.pszText = szValue;
-            ::SendMessageA(hList, LVM_SETITEMTEXTA, nItem, reinterpret_cast<LPARAM>(&item));
-        }
-        if (InFilter(m_pFilter, szName)) ListView_SetCheckState(hList, nItem, TRUE);
-    }
-    EnableDialogItem(IDOK, 0);
-    for (int i = 0; i < ListView_GetItemCount(hList); ++i)
-        if (ListView_GetCheckState(hList, i)) EnableDialogItem(IDOK, 1);
-    return 1;
-}
-
-int CTypeFilterDialog::OnNotify(unsigned int, long lParam)
-{
-    const NMHDR* p = reinterpret_cast<const NMHDR*>(lParam);
-    if (p == nullptr || p->idFrom != IDC_F_LIST || p->code != LVN_ITEMCHANGED) return 0;
-    HWND hList = static_cast<HWND>(GetDlgItem(IDC_F_LIST));
-    int bAny = 0;
-    for (int i = 0; i < ListView_GetItemCount(hList); ++i) bAny |= ListView_GetCheckState(hList, i) ? 1 : 0;
-    EnableDialogItem(IDOK, bAny);
-    return 0;
-}
-
-int CTypeFilterDialog::Apply()
-{
-    HWND hList = static_cast<HWND>(GetDlgItem(IDC_F_LIST));
-    DeleteLinkedRecords(m_pFilter->pNext);
-    m_pFilter->sType.InitBuffer("");
-    _TYPE_FILTER_STRUCT* pLast = nullptr;
-    char sz[DB_TYPE_BUFFER + 1];
-    for (int i = 0; i < ListView_GetItemCount(hList); ++i)
-    {
-        if (!ListView_GetCheckState(hList, i)) continue;
-        ListView_GetItemText(hList, i, 0, sz, sizeof sz);
-        if (pLast == nullptr)
-            pLast = m_pFilter;
-        else
-        {
-            _TYPE_FILTER_STRUCT* p = new (std::nothrow) _TYPE_FILTER_STRUCT;
-            if (p == nullptr)
-            {
-                ::MessageBoxA(static_cast<HWND>(m_hWnd), kFilterFailed, "ERROR!", MB_ICONERROR | MB_OK);
-                return 2;
-            }
-            p->pNext = nullptr;
-            pLast->pNext = p;
-            pLast = p;
-        }
-        pLast->sType.InitBuffer(sz);
-    }
-    return 1;
-}
-
-int CTypeFilterDialog::OnCommand(unsigned int wParam, long)
-{
-    const unsigned int id = LOWORD(wParam);
-    if (id == IDOK)
-        EndDialog(Apply());
-    else if (id == IDCANCEL)
-        EndDialog(2);
-    return 1;
 }

@@ -24,6 +24,8 @@
 #include "testers/helda/common/config_target.h"
 #include "testers/helda/common/eeprom_cache.h"
 #include "testers/helda/common/helda_api.h"
+#include "testers/helda/common/helda_res.h"
+#include "testers/helda/common/type_filter_dialog.h"
 #include "testers/helda/common/unit_answer.h"
 
 enum
@@ -32,12 +34,28 @@ enum
     KESTRION_RIG_ZABLE = 1,
 };
 
-// One record of the type filter of the EEPROM write dialog.
-struct _TYPE_FILTER_STRUCT
+// The frame table of a direct tester library: eight tests on the fixed
+// line 38400 Bd, 8 bits, even parity (a port dialog that refuses other
+// ports); the library gives its id, caption, help file, module name and
+// texts.
+constexpr _TESTER_FRAME_TABLE KestrionFrameTable(unsigned short nId, const char* pDescription, const char* pHelpFile,
+                                                 const char* pBase, const _TESTER_TEXT_TABLE& texts)
 {
-    CDynString sType;
-    _TYPE_FILTER_STRUCT* pNext;
-};
+    return {nId,
+            8,
+            pDescription,
+            "%s - 38400/8/2",
+            0,
+            pHelpFile,
+            pBase,
+            nullptr,
+            IDB_HELDA_TOOLBAR,
+            IDS_HELDA_MENU,
+            IDS_HELDA_TOOLTIP,
+            {TESTER_PORT_REFUSE, IDD_HELDA_PORT, IDC_HELDA_PORT_BASE, "38400", "8", "Sudá (EVEN)", IDI_HELDA_INFO,
+             IDI_HELDA_INFO_HOT, 19, 17, 18, pBase, nullptr},
+            texts};
+}
 
 struct _KESTRION_RIG_TABLE
 {

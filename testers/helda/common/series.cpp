@@ -54,10 +54,7 @@ int RunSeries(CKestrionRig* pT, const _SERIES_TABLE& t, CUnitConfigForm& form, C
         for (; n < 8 && pSerial[n] != 0; ++n) szSerial[n] = static_cast<char>(pSerial[n]);
         szSerial[n] = '\0';
         const char* aStrings[2] = {szSerial, ConfigParityName(w[CONFIG_PARITY])};
-        const long aNumbers[2] = {w[CONFIG_ADDRESS], nBaud};
-        FillLiterally(sLine, pT->GetMessageA(t.nUnitData), aStrings, 2, aNumbers, 2);
-        pT->ResultLine(hWnd, nullptr, sLine.GetString(), RESULT_DATA);
-        pT->ResultLine(hWnd, nullptr, pT->GetMessageA(t.nSuccess), RESULT_SUCCESS);
+        ReportConfigured(pT, hWnd, t.nUnitData, aStrings, 2, w, nBaud, t.nSuccess);
         if (!form.IsSeries())
         {
             nResult = 1;

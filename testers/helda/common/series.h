@@ -20,12 +20,14 @@ public:
           m_pTarget(nullptr),
           m_bSeries(0),
           m_nOption(0),
-          m_nHelp(0)
+          m_nHelp(0),
+          m_hPicture(nullptr)
     {
         for (unsigned char& b : m_aBlock) b = 0;
         for (unsigned char& b : m_aTemplate) b = 0;
         m_szType[0] = '\0';
     }
+    ~CUnitConfigForm() override;
     enum
     {
         IDD_CONFIG_FORM_ID = 2020
@@ -54,9 +56,29 @@ protected:
                    const char* pCaption);
     enum
     {
-        IDC_FORM_SPEED = 32773,  // the speed and parity lists of both forms
+        IDC_FORM_ADDRESS = 32771,  // the line's fields of every form
+        IDC_FORM_DELAY = 32772,
+        IDC_FORM_SPEED = 32773,
         IDC_FORM_PARITY = 32774
     };
+    // The speed and parity lists filled (item data: speed code, parity code).
+    void AddLineChoices();
+    // The block's line into the form: speed, parity, address, and the answer
+    // delay or the check box nSilent for a unit that does not answer.
+    void ShowLine(unsigned int nSilent);
+    // The address and the answer delay (or the box nSilent) are filled.
+    int LineFilled(unsigned int nSilent);
+    // Message nMessage in a box under pCaption, the field focused with its
+    // text selected; 0.
+    int Refuse(unsigned int nMessage, unsigned int nField, const char* pCaption);
+    // The address (1 to 125, message 21) and the answer delay (0 to 254,
+    // message 22; the silent code with the box nSilent): 1, or 0 refused.
+    int ReadAddressAndDelay(unsigned int nSilent, const char* pCaption, unsigned char* pAddress, unsigned char* pDelay);
+    // The unit's picture into the static nPicture.
+    void ShowPicture(unsigned int nPicture);
+    // The written block (nSize bytes) becomes the series template, the series
+    // box nSeries (0: none) is read, and the form ends with 1.
+    void Accept(unsigned int nSeries, size_t nSize);
     CConfigTarget* m_pTarget;
     unsigned char m_aBlock[HELDA_CONFIG_SIZE];
     unsigned char m_aTemplate[HELDA_CONFIG_SIZE];  // address 0: none yet
@@ -64,6 +86,7 @@ protected:
     int m_nOption;
     char m_szType[20];
     unsigned long m_nHelp;
+    HBITMAP m_hPicture;
 };
 
 // The messages of one form-and-test round of a configuration run.
@@ -84,6 +107,12 @@ const char* ConfigParityName(unsigned char n);
 // values, literally (the text may come from a language file).
 void FillLiterally(CDynString& out, const char* pText, const char* const* pStrings, int nStrings, const long* pNumbers,
                    int nNumbers);
+
+// The report of a configured unit: message nUnitData filled with the
+// strings and then the written address and baud rate (a data line), and
+// message nSuccess.
+void ReportConfigured(CConfigTarget* pT, void* hWnd, unsigned int nUnitData, const char* const* pStrings, int nStrings,
+                      const unsigned char* pWritten, long nBaud, unsigned int nSuccess);
 
 struct _SERIES_TABLE
 {

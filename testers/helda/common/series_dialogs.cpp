@@ -3,6 +3,8 @@
 // and the confirmation.
 #include <windows.h>
 
+#include <cstring>
+
 #include "testers/frame/testerframe.h"
 #include "testers/helda/common/helda_res.h"
 #include "testers/helda/common/series.h"
@@ -45,6 +47,17 @@ void FillLiterally(CDynString& out, const char* pText, const char* const* pStrin
     out.InitBuffer(sz);
 }
 
+void ReportConfigured(CConfigTarget* pT, void* hWnd, unsigned int nUnitData, const char* const* pStrings, int nStrings,
+                      const unsigned char* pWritten, long nBaud, unsigned int nSuccess)
+{
+    CTesterFrame* pTexts = pT->TextFrame();
+    CDynString sLine;
+    const long aNumbers[2] = {pWritten[CONFIG_ADDRESS], nBaud};
+    FillLiterally(sLine, pTexts->GetMessageA(nUnitData), pStrings, nStrings, aNumbers, 2);
+    pT->ResultLine(hWnd, nullptr, sLine.GetString(), RESULT_DATA);
+    pT->ResultLine(hWnd, nullptr, pTexts->GetMessageA(nSuccess), RESULT_SUCCESS);
+}
+
 int RunFormAndTest(CConfigTarget* pT, CUnitConfigForm& form, CTestConfigDialog& test, void* hWnd, const char* pType,
                    const _FORM_RUN_TEXTS& m, long* pBaud)
 {
@@ -66,6 +79,100 @@ int RunFormAndTest(CConfigTarget* pT, CUnitConfigForm& form, CTestConfigDialog& 
         return -1;
     }
     return 1;
+}
+
+namespace {
+const char* const kSpeeds[6] = {"1200", "2400", "4800", "9600", "19200", "38400"};
+const unsigned char kSpeedCodes[6] = {1, 2, 4, 9, 19, 38};
+const char* const kParities[3] = {"Žádná (NO)", "Lichá (ODD)", "Sudá (EVEN)"};
+const unsigned char kMaxDelay = 254;
+const unsigned int kShownSilentDelay = 10;  // shown, greyed, while the box is checked
+const unsigned int kAddressMessage = 21;
+const unsigned int kDelayMessage = 22;
+}  // namespace
+
+CUnitConfigForm::~CUnitConfigForm()
+{
+    if (m_hPicture) DeleteObject(m_hPicture);
+}
+
+void CUnitConfigForm::AddLineChoices()
+{
+    HWND hDlg = static_cast<HWND>(m_hWnd);
+    for (int i = 0; i < 6; ++i)
+    {
+        const LRESULT n =
+            SendDlgItemMessageA(hDlg, IDC_FORM_SPEED, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kSpeeds[i]));
+        SendDlgItemMessageA(hDlg, IDC_FORM_SPEED, CB_SETITEMDATA, n, kSpeedCodes[i]);
+    }
+    for (int i = 0; i < 3; ++i)
+    {
+        const LRESULT n =
+            SendDlgItemMessageA(hDlg, IDC_FORM_PARITY, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kParities[i]));
+        SendDlgItemMessageA(hDlg, IDC_FORM_PARITY, CB_SETITEMDATA, n, i);
+    }
+}
+
+void CUnitConfigForm::ShowLine(unsigned int nSilent)
+{
+    HWND hDlg = static_cast<HWND>(m_hWnd);
+    for (int i = 0; i < 6; ++i)
+        if (kSpeedCodes[i] == m_aBlock[CONFIG_SPEED]) SendDlgItemMessageA(hDlg, IDC_FORM_SPEED, CB_SETCURSEL, i, 0);
+    if (m_aBlock[CONFIG_PARITY] <= 2)
+        SendDlgItemMessageA(hDlg, IDC_FORM_PARITY, CB_SETCURSEL, m_aBlock[CONFIG_PARITY], 0);
+    SetDlgItemInt(IDC_FORM_ADDRESS, m_aBlock[CONFIG_ADDRESS], 0);
+    const int bSilent = m_aBlock[CONFIG_DELAY] == CONFIG_SILENT_DELAY;
+    SetDlgItemInt(IDC_FORM_DELAY, bSilent ? kShownSilentDelay : m_aBlock[CONFIG_DELAY], 0);
+    EnableDialogItem(IDC_FORM_DELAY, !bSilent);
+    CheckDlgButton(nSilent, bSilent);
+}
+
+int CUnitConfigForm::LineFilled(unsigned int nSilent)
+{
+    return GetDialogItemTextLength(IDC_FORM_ADDRESS) > 0 &&
+           (GetDialogItemTextLength(IDC_FORM_DELAY) > 0 || IsDlgButtonChecked(nSilent));
+}
+
+int CUnitConfigForm::Refuse(unsigned int nMessage, unsigned int nField, const char* pCaption)
+{
+    ::MessageBoxA(static_cast<HWND>(m_hWnd), Message(nMessage), pCaption, MB_OK | MB_ICONEXCLAMATION);
+    HWND hField = static_cast<HWND>(GetDlgItem(nField));
+    ::SetFocus(hField);
+    ::SendMessageA(hField, EM_SETSEL, 0, -1);
+    return 0;
+}
+
+int CUnitConfigForm::ReadAddressAndDelay(unsigned int nSilent, const char* pCaption, unsigned char* pAddress,
+                                         unsigned char* pDelay)
+{
+    char sz[64];
+    unsigned long n = 0;
+    GetDlgItemTextA(IDC_FORM_ADDRESS, sz, sizeof sz);
+    if (!ParseBoundedUnsigned(sz, SERIES_MAX_ADDRESS, &n) || n < 1)
+        return Refuse(kAddressMessage, IDC_FORM_ADDRESS, pCaption);
+    *pAddress = static_cast<unsigned char>(n);
+    *pDelay = CONFIG_SILENT_DELAY;
+    if (IsDlgButtonChecked(nSilent)) return 1;
+    GetDlgItemTextA(IDC_FORM_DELAY, sz, sizeof sz);
+    if (!ParseBoundedUnsigned(sz, kMaxDelay, &n)) return Refuse(kDelayMessage, IDC_FORM_DELAY, pCaption);
+    *pDelay = static_cast<unsigned char>(n);
+    return 1;
+}
+
+void CUnitConfigForm::ShowPicture(unsigned int nPicture)
+{
+    if (m_hPicture) DeleteObject(m_hPicture);
+    m_hPicture = static_cast<HBITMAP>(
+        LoadImageA(static_cast<HINSTANCE>(m_hInstanceDLL), MAKEINTRESOURCEA(IDB_UNIT_PICTURE), IMAGE_BITMAP, 0, 0, 0));
+    SendDlgItemMessageA(static_cast<HWND>(m_hWnd), nPicture, STM_SETIMAGE, IMAGE_BITMAP,
+                        reinterpret_cast<LPARAM>(m_hPicture));
+}
+
+void CUnitConfigForm::Accept(unsigned int nSeries, size_t nSize)
+{
+    m_bSeries = nSeries ? IsDlgButtonChecked(nSeries) : 0;
+    std::memcpy(m_aTemplate, m_aBlock, nSize);
+    EndDialog(1);
 }
 
 int CUnitConfigForm::OnHelp(tagHELPINFO*)

@@ -79,3 +79,18 @@ void FormatHeldaTemperature(float fTemperature, char* pOut, size_t nOut)
 {
     std::snprintf(pOut, nOut, "%3.2f °C", static_cast<double>(fTemperature));
 }
+
+void SpreadZableCounters(const _ZABLE_COUNTERS& c, unsigned short* pSupply, unsigned long* pInnerTime,
+                         unsigned long* pI0, unsigned long* pI1, unsigned long* pI2, unsigned long* pI3,
+                         unsigned long* pT0, unsigned long* pT1, unsigned long* pT2, unsigned long* pT3)
+{
+    if (pSupply) *pSupply = c.nSupply;
+    if (pInnerTime) *pInnerTime = c.nInnerTime;
+    unsigned long* const counts[4] = {pI0, pI1, pI2, pI3};
+    unsigned long* const times[4] = {pT0, pT1, pT2, pT3};
+    for (int i = 0; i < 4; ++i)
+    {
+        if (counts[i]) *counts[i] = c.aCount[i];
+        if (times[i]) *times[i] = c.aLastPulse[i];
+    }
+}

@@ -33,6 +33,13 @@ struct _ZABLE_COUNTERS
 // The counter block; 0 unless the data unit holds exactly 38 bytes.
 int ReadZableCounters(const unsigned char* pData, int nLength, _ZABLE_COUNTERS* pOut);
 
+// The block's values into the targets that are not null (the counter
+// testers' MeasureValue): supply, inner time, counts and last-pulse times
+// of I0 to I3.
+void SpreadZableCounters(const _ZABLE_COUNTERS& c, unsigned short* pSupply, unsigned long* pInnerTime,
+                         unsigned long* pI0, unsigned long* pI1, unsigned long* pI2, unsigned long* pI3,
+                         unsigned long* pT0, unsigned long* pT1, unsigned long* pT2, unsigned long* pT3);
+
 enum
 {
     ZABLE_FIELD_SUPPLY,

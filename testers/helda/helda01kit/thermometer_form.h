@@ -10,7 +10,6 @@ class CThermometerConfigDialog : public CUnitConfigForm
 {
 public:
     CThermometerConfigDialog(void* hParent, void* hInstance);
-    ~CThermometerConfigDialog() override;
     int OnInitDialog() override;
     int OnCommand(unsigned int wParam, long lParam) override;
 
@@ -20,7 +19,5 @@ private:
     void FromDescription();
     void Show();
     void UpdateWrite();
-    int Refuse(unsigned int nMessage, unsigned int nField);
     int ValidateAndWrite();
-    HBITMAP m_hPicture;
 };

@@ -28,22 +28,9 @@ const _TESTER_TEXT kFrameMessages[] = {
     {19, "Save port configuration error."},
 };
 
-const _TESTER_FRAME_TABLE kHeldaTable = {
-    17480,
-    8,
-    "HELDA - %s",
-    "%s - 38400/8/2",
-    0,
-    "HELDA.hlp",
-    HELDA_BASE,
-    nullptr,
-    IDB_HELDA_TOOLBAR,
-    IDS_HELDA_MENU,
-    IDS_HELDA_TOOLTIP,
-    {TESTER_PORT_REFUSE, IDD_HELDA_PORT, IDC_HELDA_PORT_BASE, "38400", "8", "Sudá (EVEN)", IDI_HELDA_INFO,
-     IDI_HELDA_INFO_HOT, 19, 17, 18, HELDA_BASE, nullptr},
-    {kFrameMessages, FrameCount(kFrameMessages), nullptr, 0, nullptr, 0, kTooltips, FrameCount(kTooltips)},
-};
+constexpr _TESTER_FRAME_TABLE kHeldaTable = KestrionFrameTable(
+    17480, "HELDA - %s", "HELDA.hlp", HELDA_BASE,
+    {kFrameMessages, FrameCount(kFrameMessages), nullptr, 0, nullptr, 0, kTooltips, FrameCount(kTooltips)});
 
 const _KESTRION_RIG_TABLE kHeldaRig = {
     KESTRION_RIG_HELDA,

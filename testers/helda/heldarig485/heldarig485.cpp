@@ -47,22 +47,10 @@ const _TESTER_TEXT kTooltips[] = {
     {4, "Kestrion addresses space scan (RS-485)"},
 };
 
-const _TESTER_FRAME_TABLE kTable = {
-    13640,
-    5,
-    "HELDA (RS-485) - %s",
-    nullptr,
-    2,
-    "HELDA_485.hlp",
-    HELDA485_BASE,
-    nullptr,
-    IDB_RIG485_TOOLBAR,
-    IDS_RIG485_MENU,
-    IDS_RIG485_TOOLTIP,
-    {TESTER_PORT_INFO_BOX, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0, 1, nullptr, HELDA485_BASE},
-    {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), kTooltips,
-     FrameCount(kTooltips)},
-};
+constexpr _TESTER_FRAME_TABLE kTable =
+    Rig485FrameTable(13640, "HELDA (RS-485) - %s", "HELDA_485.hlp", HELDA485_BASE,
+                     {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls,
+                      FrameCount(kControls), kTooltips, FrameCount(kTooltips)});
 
 const _RIG485_TABLE kRig = {RIG485_HELDA, HELDA485_BASE, 47, HELDA_MEASURE_SIZE, 0, &CHeldaRig485::m_nAddress};
 

@@ -26,13 +26,9 @@ int RunConfig485(CKestrionRig485* pT, const _KIT485_TABLE& t, CUnitConfigForm& f
         if (r == 0) break;
         if (r < 0) continue;
         const unsigned char* w = form.GetWritten();
-        CDynString sLine;
         // "%s" the parity, then the address and the baud rate.
         const char* aStrings[1] = {ConfigParityName(w[CONFIG_PARITY])};
-        const long aNumbers[2] = {w[CONFIG_ADDRESS], nBaud};
-        FillLiterally(sLine, pT->GetMessageA(t.nUnitData), aStrings, 1, aNumbers, 2);
-        pT->ResultLine(hWnd, nullptr, sLine.GetString(), RESULT_DATA);
-        pT->ResultLine(hWnd, nullptr, pT->GetMessageA(t.nSuccess), RESULT_SUCCESS);
+        ReportConfigured(pT, hWnd, t.nUnitData, aStrings, 1, w, nBaud, t.nSuccess);
         nResult = 1;
         break;
     }

@@ -124,6 +124,35 @@ protected:
     volatile LONG m_bRun;
 };
 
+// The measuring dialogs: the worker measures until the dialog is closed
+// (End, the close box or Escape), which stops it and ends with 2.
+class CMeasuringDialog485 : public CDialog485
+{
+public:
+    using CDialog485::CDialog485;
+    int OnCommand(unsigned int wParam, long) override
+    {
+        if (LOWORD(wParam) != IDCANCEL) return 0;
+        StopAndClose();
+        return 1;
+    }
+    int OnClose() override
+    {
+        StopAndClose();
+        return 1;
+    }
+
+protected:
+    // The failure counts start afresh and the worker starts: the end of
+    // OnInitDialog.
+    int BeginMeasuring(LPTHREAD_START_ROUTINE fn)
+    {
+        m_pTester->ResetMeasure();
+        StartWorker(fn);
+        return 1;
+    }
+};
+
 // ---- measuring dialog ----
 
 struct Field
@@ -141,10 +170,10 @@ const Field kCounterFields[ZABLE_FIELDS] = {
 };
 const unsigned long kMeasureStyle = WS_CHILD | WS_VISIBLE | MCTS_VCENTER;
 
-class CMeasureDialog485 : public CDialog485
+class CMeasureDialog485 : public CMeasuringDialog485
 {
 public:
-    CMeasureDialog485(void* hOwner, CKestrionRig485* p) : CDialog485(IDD_RIG485_MEASURE, hOwner, p) {}
+    CMeasureDialog485(void* hOwner, CKestrionRig485* p) : CMeasuringDialog485(IDD_RIG485_MEASURE, hOwner, p) {}
 
     int OnInitDialog() override
     {
@@ -158,25 +187,12 @@ public:
             const unsigned int ids[] = {IDC_MEASURE_LABEL};
             FrameSetDialogTexts(*this, m_pTester, IDD_RIG485_MEASURE, ids, FrameCount(ids));
         }
-        m_pTester->ResetMeasure();
         const Field* pFields = IsCounter(m_pTester) ? kCounterFields : &kThermoField;
         const int n = IsCounter(m_pTester) ? ZABLE_FIELDS : 1;
         for (int i = 0; i < n; ++i)
             CreateText(m_Fields[i], pFields[i].id, pFields[i].l, pFields[i].t, pFields[i].r, pFields[i].b,
                        kMeasureStyle);
-        StartWorker(Worker);
-        return 1;
-    }
-    int OnCommand(unsigned int wParam, long) override
-    {
-        if (LOWORD(wParam) != IDCANCEL) return 0;
-        StopAndClose();
-        return 1;
-    }
-    int OnClose() override
-    {
-        StopAndClose();
-        return 1;
+        return BeginMeasuring(Worker);
     }
     int OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORED_TEXT_STRUCT* p) override
     {
@@ -249,11 +265,11 @@ private:
 
 // ---- multi-measure dialog ----
 
-class CMultiDialog485 : public CDialog485
+class CMultiDialog485 : public CMeasuringDialog485
 {
 public:
     CMultiDialog485(void* hOwner, CKestrionRig485* p)
-        : CDialog485(IDD_RIG485_MULTI, hOwner, p), m_hList(nullptr), m_aShown()
+        : CMeasuringDialog485(IDD_RIG485_MULTI, hOwner, p), m_hList(nullptr), m_aShown()
     {}
 
     int OnInitDialog() override
@@ -283,20 +299,7 @@ public:
             ::SendMessageA(m_hList, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
         }
         ListView_SetCheckState(m_hList, m_pTester->GetAddress() - kFirstStation, TRUE);
-        m_pTester->ResetMeasure();
-        StartWorker(Worker);
-        return 1;
-    }
-    int OnCommand(unsigned int wParam, long) override
-    {
-        if (LOWORD(wParam) != IDCANCEL) return 0;
-        StopAndClose();
-        return 1;
-    }
-    int OnClose() override
-    {
-        StopAndClose();
-        return 1;
+        return BeginMeasuring(Worker);
     }
 
 private:

@@ -4,6 +4,28 @@
 #pragma once
 
 #include "testers/helda/rig485/rig485.h"
+#include "testers/helda/rig485/rig485_res.h"
+
+// The frame table of an RS-485 tester library: five tests, the line chosen
+// in the start dialog (an information box for the port settings); the
+// library gives its id, caption, help file, module name and texts.
+constexpr _TESTER_FRAME_TABLE Rig485FrameTable(unsigned short nId, const char* pDescription, const char* pHelpFile,
+                                               const char* pBase, const _TESTER_TEXT_TABLE& texts)
+{
+    return {nId,
+            5,
+            pDescription,
+            nullptr,
+            2,
+            pHelpFile,
+            pBase,
+            nullptr,
+            IDB_RIG485_TOOLBAR,
+            IDS_RIG485_MENU,
+            IDS_RIG485_TOOLTIP,
+            {TESTER_PORT_INFO_BOX, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0, 1, nullptr, pBase},
+            texts};
+}
 
 class HELDA_FAMILY_API CHeldaRig485 : public CKestrionRig485
 {

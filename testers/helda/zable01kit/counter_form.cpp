@@ -15,8 +15,6 @@ enum
 {
     IDC_ADDRESS = 32771,
     IDC_DELAY = 32772,
-    IDC_SPEED = 32773,
-    IDC_PARITY = 32774,
     IDC_QUAD01 = 32776,
     IDC_QUAD23 = 32777,
     IDC_MIN = 32778,  // 32778 to 32781, I0 to I3
@@ -28,9 +26,6 @@ enum
 };
 const char kCaption[] = "ZABLE-01";
 const char kSingleType[] = "TQ3815.00";
-const char* const kSpeeds[6] = {"1200", "2400", "4800", "9600", "19200", "38400"};
-const unsigned char kSpeedCodes[6] = {1, 2, 4, 9, 19, 38};
-const char* const kParities[3] = {"Žádná (NO)", "Lichá (ODD)", "Sudá (EVEN)"};
 const char* const kCurrents[3] = {"přibližně 50uA", "přibližně 100uA", "přibližně 150uA"};
 const unsigned char kCurrentCodes[3] = {0, 2, 3};
 
@@ -61,13 +56,8 @@ const _COUNTER_FORM_IDS kForms[2] = {
 }  // namespace
 
 CConfigDialog::CConfigDialog(void* hParent, void* hInstance, int bLine)
-    : CUnitConfigForm(hParent, hInstance), m_Ids(kForms[bLine ? 1 : 0]), m_hPicture(nullptr)
+    : CUnitConfigForm(hParent, hInstance), m_Ids(kForms[bLine ? 1 : 0])
 {}
-
-CConfigDialog::~CConfigDialog()
-{
-    if (m_hPicture) DeleteObject(m_hPicture);
-}
 
 int CConfigDialog::OnInitDialog()
 {
@@ -79,16 +69,12 @@ int CConfigDialog::OnInitDialog()
         for (unsigned int id : kUpper) EnableDialogItem(id, 0);
     }
     if (m_Ids.nSeries) CheckDlgButton(m_Ids.nSeries, m_bSeries);
-    AddItems(hDlg, IDC_SPEED, kSpeeds, kSpeedCodes, 6);
-    AddItems(hDlg, IDC_PARITY, kParities, nullptr, 3);
+    AddLineChoices();
     AddItems(hDlg, IDC_CURRENT01, kCurrents, kCurrentCodes, 3);
     AddItems(hDlg, IDC_CURRENT23, kCurrents, kCurrentCodes, 3);
     for (int i = 0; i < 8; ++i) SendDlgItemMessageA(hDlg, IDC_MIN_UPDOWN + i, UDM_SETRANGE, 0, MAKELONG(255, 0));
     Fill();
-    if (m_hPicture) DeleteObject(m_hPicture);
-    m_hPicture = static_cast<HBITMAP>(
-        LoadImageA(static_cast<HINSTANCE>(m_hInstanceDLL), MAKEINTRESOURCEA(IDB_UNIT_PICTURE), IMAGE_BITMAP, 0, 0, 0));
-    SendDlgItemMessageA(hDlg, m_Ids.nPicture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_hPicture));
+    ShowPicture(m_Ids.nPicture);
     SetTexts(m_Ids.pTexts, m_Ids.nTexts);
     UpdateWrite();
     return 1;
@@ -110,14 +96,7 @@ void CConfigDialog::FactoryDefaults()
 {
     HWND hDlg = static_cast<HWND>(m_hWnd);
     FactoryLine(m_pTarget->ReadDefaultConfig(2), m_aBlock);
-    for (int i = 0; i < 6; ++i)
-        if (kSpeedCodes[i] == m_aBlock[CONFIG_SPEED]) SendDlgItemMessageA(hDlg, IDC_SPEED, CB_SETCURSEL, i, 0);
-    SendDlgItemMessageA(hDlg, IDC_PARITY, CB_SETCURSEL, m_aBlock[CONFIG_PARITY], 0);
-    SetDlgItemInt(IDC_ADDRESS, m_aBlock[CONFIG_ADDRESS], 0);
-    const int bSilent = m_aBlock[CONFIG_DELAY] == CONFIG_SILENT_DELAY;
-    SetDlgItemInt(IDC_DELAY, bSilent ? 10 : m_aBlock[CONFIG_DELAY], 0);
-    EnableDialogItem(IDC_DELAY, !bSilent);
-    CheckDlgButton(m_Ids.nSilent, bSilent);
+    ShowLine(m_Ids.nSilent);
     SendDlgItemMessageA(hDlg, IDC_CURRENT01, CB_SETCURSEL, 0, 0);
     SendDlgItemMessageA(hDlg, IDC_CURRENT23, CB_SETCURSEL, 0, 0);
     for (int i = 0; i < 4; ++i)
@@ -146,14 +125,7 @@ void CConfigDialog::Fill()
         if (m_pTarget->ReadDefaultConfig(2) != nullptr) FactoryDefaults();
         return;
     }
-    for (int i = 0; i < 6; ++i)
-        if (kSpeedCodes[i] == m_aBlock[CONFIG_SPEED]) SendDlgItemMessageA(hDlg, IDC_SPEED, CB_SETCURSEL, i, 0);
-    if (m_aBlock[CONFIG_PARITY] <= 2) SendDlgItemMessageA(hDlg, IDC_PARITY, CB_SETCURSEL, m_aBlock[CONFIG_PARITY], 0);
-    SetDlgItemInt(IDC_ADDRESS, m_aBlock[CONFIG_ADDRESS], 0);
-    const int bSilent = m_aBlock[CONFIG_DELAY] == CONFIG_SILENT_DELAY;
-    SetDlgItemInt(IDC_DELAY, bSilent ? 10 : m_aBlock[CONFIG_DELAY], 0);
-    EnableDialogItem(IDC_DELAY, !bSilent);
-    CheckDlgButton(m_Ids.nSilent, bSilent);
+    ShowLine(m_Ids.nSilent);
     CheckDlgButton(IDC_QUAD01, m_aBlock[10] & 1);
     CheckDlgButton(IDC_QUAD23, (m_aBlock[10] >> 1) & 1);
     SendDlgItemMessageA(hDlg, IDC_CURRENT01, CB_SETCURSEL, CurrentIndex(m_aBlock[11] & 15), 0);
@@ -165,43 +137,23 @@ void CConfigDialog::Fill()
 
 void CConfigDialog::UpdateWrite()
 {
-    int bFilled = GetDialogItemTextLength(IDC_ADDRESS) > 0 &&
-                  (GetDialogItemTextLength(IDC_DELAY) > 0 || IsDlgButtonChecked(m_Ids.nSilent));
+    int bFilled = LineFilled(m_Ids.nSilent);
     for (int i = 0; i < 8 && bFilled && m_Ids.bPulsesNeeded; ++i) bFilled = GetDialogItemTextLength(IDC_MIN + i) > 0;
     EnableDialogItem(m_Ids.nWrite, bFilled);
-}
-
-int CConfigDialog::Refuse(unsigned int nMessage, unsigned int nField)
-{
-    ::MessageBoxA(static_cast<HWND>(m_hWnd), Message(nMessage), kCaption, MB_OK | MB_ICONEXCLAMATION);
-    HWND hField = static_cast<HWND>(GetDlgItem(nField));
-    ::SetFocus(hField);
-    ::SendMessageA(hField, EM_SETSEL, 0, -1);
-    return 0;
 }
 
 int CConfigDialog::ValidateAndWrite()
 {
     HWND hDlg = static_cast<HWND>(m_hWnd);
-    char sz[32];
-    unsigned long n = 0;
-    GetDlgItemTextA(IDC_ADDRESS, sz, sizeof sz);
-    if (!ParseBoundedUnsigned(sz, SERIES_MAX_ADDRESS, &n) || n < 1) return Refuse(21, IDC_ADDRESS);
-    const unsigned char nAddress = static_cast<unsigned char>(n);
-    unsigned char nDelay = CONFIG_SILENT_DELAY;
-    if (!IsDlgButtonChecked(m_Ids.nSilent))
-    {
-        GetDlgItemTextA(IDC_DELAY, sz, sizeof sz);
-        if (!ParseBoundedUnsigned(sz, 254, &n)) return Refuse(22, IDC_DELAY);
-        nDelay = static_cast<unsigned char>(n);
-    }
+    unsigned char nAddress = 0, nDelay = 0;
+    if (!ReadAddressAndDelay(m_Ids.nSilent, kCaption, &nAddress, &nDelay)) return 0;
     int aMin[4], aMax[4];
     for (int i = 0; i < 4; ++i)
     {
         aMin[i] = LOWORD(SendDlgItemMessageA(hDlg, IDC_MIN_UPDOWN + i, UDM_GETPOS, 0, 0));
         aMax[i] = LOWORD(SendDlgItemMessageA(hDlg, IDC_MAX_UPDOWN + i, UDM_GETPOS, 0, 0));
-        if (aMin[i] < 0 || aMin[i] > 255) return Refuse(23 + i, IDC_MIN + i);
-        if (aMax[i] < aMin[i] || aMax[i] > 255) return Refuse(27 + i, IDC_MAX + i);
+        if (aMin[i] < 0 || aMin[i] > 255) return Refuse(23 + i, IDC_MIN + i, kCaption);
+        if (aMax[i] < aMin[i] || aMax[i] > 255) return Refuse(27 + i, IDC_MAX + i, kCaption);
     }
     m_aBlock[CONFIG_ADDRESS] = nAddress;
     m_aBlock[CONFIG_DELAY] = nDelay;
@@ -265,12 +217,7 @@ int CConfigDialog::OnCommand(unsigned int wParam, long)
     }
     if (id == m_Ids.nWrite)
     {
-        if (ValidateAndWrite())
-        {
-            m_bSeries = m_Ids.nSeries ? IsDlgButtonChecked(m_Ids.nSeries) : 0;
-            std::memcpy(m_aTemplate, m_aBlock, ZABLE_CONFIG_SIZE);
-            EndDialog(1);
-        }
+        if (ValidateAndWrite()) Accept(m_Ids.nSeries, ZABLE_CONFIG_SIZE);
         return 1;
     }
     if (id == m_Ids.nSilent)

@@ -20,7 +20,6 @@ class CConfigDialog : public CUnitConfigForm
 public:
     // bLine: the RS-485 template of Zable01Kit485.
     CConfigDialog(void* hParent, void* hInstance, int bLine = 0);
-    ~CConfigDialog() override;
     int OnInitDialog() override;
     int OnCommand(unsigned int wParam, long lParam) override;
     int OnVScroll(unsigned short nCode, unsigned short nPos, void* hScrollBar) override;
@@ -33,8 +32,6 @@ private:
     void FactoryDefaults();
     void ShowPulses();
     void UpdateWrite();
-    int Refuse(unsigned int nMessage, unsigned int nField);
     int ValidateAndWrite();
     const _COUNTER_FORM_IDS& m_Ids;
-    HBITMAP m_hPicture;
 };

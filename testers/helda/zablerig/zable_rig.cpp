@@ -73,22 +73,9 @@ const _TESTER_TEXT kFrameMessages[] = {
     {19, "Save port configuration error."},
 };
 
-const _TESTER_FRAME_TABLE kZableTable = {
-    16986,
-    8,
-    "ZABLE - %s",
-    "%s - 38400/8/2",
-    0,
-    "ZABLE.hlp",
-    ZABLE_BASE,
-    nullptr,
-    IDB_HELDA_TOOLBAR,
-    IDS_HELDA_MENU,
-    IDS_HELDA_TOOLTIP,
-    {TESTER_PORT_REFUSE, IDD_HELDA_PORT, IDC_HELDA_PORT_BASE, "38400", "8", "Sudá (EVEN)", IDI_HELDA_INFO,
-     IDI_HELDA_INFO_HOT, 19, 17, 18, ZABLE_BASE, nullptr},
-    {kFrameMessages, FrameCount(kFrameMessages), nullptr, 0, nullptr, 0, kTooltips, FrameCount(kTooltips)},
-};
+constexpr _TESTER_FRAME_TABLE kZableTable = KestrionFrameTable(
+    16986, "ZABLE - %s", "ZABLE.hlp", ZABLE_BASE,
+    {kFrameMessages, FrameCount(kFrameMessages), nullptr, 0, nullptr, 0, kTooltips, FrameCount(kTooltips)});
 
 const _KESTRION_RIG_TABLE kZableRig = {
     KESTRION_RIG_ZABLE,
@@ -127,14 +114,6 @@ int CZableRig::MeasureValue(unsigned char nStation, unsigned short* pSupply, uns
 {
     _ZABLE_COUNTERS c;
     if (!MeasureCounters(nStation, &c)) return 0;
-    if (pSupply) *pSupply = c.nSupply;
-    if (pInnerTime) *pInnerTime = c.nInnerTime;
-    unsigned long* const counts[4] = {pI0, pI1, pI2, pI3};
-    unsigned long* const times[4] = {pT0, pT1, pT2, pT3};
-    for (int i = 0; i < 4; ++i)
-    {
-        if (counts[i]) *counts[i] = c.aCount[i];
-        if (times[i]) *times[i] = c.aLastPulse[i];
-    }
+    SpreadZableCounters(c, pSupply, pInnerTime, pI0, pI1, pI2, pI3, pT0, pT1, pT2, pT3);
     return 1;
 }

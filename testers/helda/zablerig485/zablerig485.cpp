@@ -68,22 +68,10 @@ const _TESTER_TEXT kTooltips[] = {
     {4, "Kestrion addresses space scan (RS-485)"},
 };
 
-const _TESTER_FRAME_TABLE kTable = {
-    13658,
-    5,
-    "ZABLE (RS-485) - %s",
-    nullptr,
-    2,
-    "ZABLE_485.hlp",
-    ZABLE485_BASE,
-    nullptr,
-    IDB_RIG485_TOOLBAR,
-    IDS_RIG485_MENU,
-    IDS_RIG485_TOOLTIP,
-    {TESTER_PORT_INFO_BOX, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0, 1, nullptr, ZABLE485_BASE},
-    {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), kTooltips,
-     FrameCount(kTooltips)},
-};
+constexpr _TESTER_FRAME_TABLE kTable =
+    Rig485FrameTable(13658, "ZABLE (RS-485) - %s", "ZABLE_485.hlp", ZABLE485_BASE,
+                     {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls,
+                      FrameCount(kControls), kTooltips, FrameCount(kTooltips)});
 
 const _RIG485_TABLE kRig = {RIG485_ZABLE, ZABLE485_BASE, 20, ZABLE_COUNTER_SIZE, 1, &CZableRig485::m_nAddress};
 
@@ -106,14 +94,6 @@ int CZableRig485::MeasureValue(unsigned char nStation, unsigned short* pSupply, 
 {
     _ZABLE_COUNTERS v = {};
     if (!MeasureCounters(nStation, &v)) return 0;
-    unsigned long* const aCount[4] = {pC0, pC1, pC2, pC3};
-    unsigned long* const aPulse[4] = {pP0, pP1, pP2, pP3};
-    if (pSupply) *pSupply = v.nSupply;
-    if (pTime) *pTime = v.nInnerTime;
-    for (int i = 0; i < 4; ++i)
-    {
-        if (aCount[i]) *aCount[i] = v.aCount[i];
-        if (aPulse[i]) *aPulse[i] = v.aLastPulse[i];
-    }
+    SpreadZableCounters(v, pSupply, pTime, pC0, pC1, pC2, pC3, pP0, pP1, pP2, pP3);
     return 1;
 }

@@ -25,6 +25,7 @@ const char kNoType[] = "Nepodařilo se získat typ!";
 const char kIncomplete[] = "Volba nekompletní záznam je určena pouze pro testovací účely!!";
 const char kNotReleased[] = "Nepodařilo se zrušit rezervaci unikátního identifikátoru.";
 const char kDefaultPrefix[] = "7391";
+const char kFilterCaption[] = "Nastavení filtru typů pro zápis do EEPROM - KAPRO-03";
 const char kTypeMark[] = "6384";
 const int kMaxTypes = 1000;   // a database that never ends its list
 const int kMaxParams = 512;
@@ -129,6 +130,8 @@ void MacBytes(const char* pText, unsigned char* pOut6)
 
 }  // namespace
 
+const _TYPE_FILTER_FORM g_Kapro03TypeFilterForm = {IDD_K03_TYPE_FILTER, IDC_F_TYPES};
+
 CEEPROMWriteDialog::CEEPROMWriteDialog(void* hParent, void* hInstance, CKapro03Kit* pTester, int bFirstWrite)
     : CMyDialog(IDD_K03_EEPROM_WRITE, nullptr, hParent),
       m_pTester(pTester),
@@ -194,9 +197,7 @@ int CEEPROMWriteDialog::OnInitDialog()
                                                     : static_cast<unsigned long>(WS_BORDER | MCTS_CENTER | MCTS_VCENTER);
         m_Labels[i].Create(kLabels[i].pText, WS_CHILD | WS_VISIBLE | style, m_hWnd, kLabels[i].nId, 0, 0, &r);
     }
-    // The type filter's own dialog is not part of this library: the box
-    // stays off.
-    EnableDialogItem(IDC_W_FILTER, 0);
+    CheckDlgButton(IDC_W_FILTER, m_pTester->m_nTypeFilterOn == 1 ? BST_CHECKED : BST_UNCHECKED);
     m_nFlags = FLAG_TYPE;
     FillTypes();
     Update();
@@ -211,11 +212,13 @@ void CEEPROMWriteDialog::FillTypes()
     char name[DB_TYPE_BUFFER];
     std::memset(name, 0, sizeof name);
     SendDb(ID_DB_FIRST_TYPE, DB_TYPE_CODE, name);
+    const int filtered = IsDlgButtonChecked(IDC_W_FILTER) == BST_CHECKED;
     for (int i = 0; i < kMaxTypes; ++i)
     {
         name[sizeof name - 1] = '\0';
         if (std::strlen(name) < 2) break;
-        if (std::strstr(name, kTypeMark)) ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+        if (std::strstr(name, kTypeMark) && (!filtered || TypeFilterHolds(&m_pTester->m_TypeFilter, name)))
+            ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
         std::memset(name, 0, sizeof name);
         SendDb(ID_DB_NEXT_TYPE, DB_TYPE_CODE, name);
     }
@@ -223,6 +226,13 @@ void CEEPROMWriteDialog::FillTypes()
     {
         ::SendMessageA(list, LB_SETCURSEL, 0, 0);
         TypeChosen();
+    }
+    else if (m_nFlags != FLAG_TYPE && !(m_nFlags & FLAG_WRITING))
+    {
+        // Filled anew (the filter changed) without a selection: the type
+        // is asked for again, and nothing of the old one is written.
+        m_nFlags = FLAG_TYPE;
+        EnableDialogItem(IDC_W_NUMBER, 0);
     }
 }
 
@@ -504,6 +514,7 @@ void CEEPROMWriteDialog::Write()
 {
     if (IsDlgButtonChecked(IDC_W_INCOMPLETE) != BST_CHECKED)
     {
+        m_pTester->m_nTypeFilterOn = IsDlgButtonChecked(IDC_W_FILTER) == BST_CHECKED;
         char prefix[8], number[8], date[16];
         Field(IDC_W_PREFIX, prefix, sizeof prefix);
         Field(IDC_W_NUMBER, number, sizeof number);
@@ -591,6 +602,16 @@ int CEEPROMWriteDialog::OnCommand(unsigned int wParam, long lParam)
             if (code != EN_CHANGE) return 1;
             SerialChanged();
             break;
+        case IDC_W_FILTER:
+            if (IsDlgButtonChecked(IDC_W_FILTER) == BST_CHECKED)
+            {
+                CTypeFilterDialog filter(g_Kapro03TypeFilterForm, m_hWnd, m_hInstance, &m_pTester->m_TypeFilter,
+                                         kFilterCaption);
+                if (filter.ShowModalDialog() != 1) CheckDlgButton(IDC_W_FILTER, BST_UNCHECKED);
+            }
+            FillTypes();
+            Update();
+            return 1;
         case IDC_W_INCOMPLETE:
             if (IsDlgButtonChecked(IDC_W_INCOMPLETE) == BST_CHECKED)
                 ::MessageBoxA(static_cast<HWND>(m_hWnd), kIncomplete, kCaption, MB_OK | MB_ICONEXCLAMATION);

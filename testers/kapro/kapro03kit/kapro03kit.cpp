@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "testers/frame/frameexports.h"
+#include "window/base/linkedlist.h"
 #include "testers/kapro/kapro03kit/kapro03kit_res.h"
 #include "testers/kapro/kapro03kit/ethernet_test.h"
 #include "testers/kapro/kapro03kit/usb_test.h"
@@ -134,9 +135,10 @@ CKapro03Kit::CKapro03Kit(void* hInstance) : CTestFrame(hInstance), m_EEPROMCache
     std::memset(m_byReadImage, 0, sizeof m_byReadImage);
     std::memset(m_byWriteImage, 0, sizeof m_byWriteImage);
     std::memset(m_byAnswer, 0, sizeof m_byAnswer);
+    m_TypeFilter.pNext = nullptr;
 }
 
-CKapro03Kit::~CKapro03Kit() = default;
+CKapro03Kit::~CKapro03Kit() { DeleteLinkedRecords(m_TypeFilter.pNext); }
 
 void* CKapro03Kit::Module() { return GetInstanceDLL(); }
 

@@ -13,6 +13,7 @@
 
 #include "testers/frame/testframe.h"
 #include "testers/helda/common/eeprom_cache.h"
+#include "testers/helda/common/type_filter_dialog.h"
 #include "testers/kapro/kapro03kit/eeprom_thread.h"
 #include "testers/kapro/kapro03kit/mulbrek.h"
 #include "testers/kapro/kaprorig/kaprorig.h"
@@ -98,6 +99,10 @@ public:
     // The default configuration of the USB chip, written with every
     // description.
     static unsigned char m_sKAPRO[KAPRO03_FTDI_SIZE];
+
+    // The write dialog's type filter and its box, kept between writes.
+    _TYPE_FILTER_STRUCT m_TypeFilter;
+    int m_nTypeFilterOn = 0;
 
 private:
     // One poll of the port server: what arrived, at most nMax bytes.

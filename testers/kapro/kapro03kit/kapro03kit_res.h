@@ -88,6 +88,7 @@
 #define IDD_K03_EEPROM_HELP 2038
 #define IDI_K03_UNUSED 2039
 #define IDD_K03_TYPE_FILTER 2040
+#define IDC_F_TYPES 32995  // its list view
 
 #define IDC_CHK_SHOW 32840
 #define IDC_CHK_STATUS 32841

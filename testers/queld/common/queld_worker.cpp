@@ -20,3 +20,10 @@ int CQueldWorker::Start(void* hDlg, DWORD nJoinMs)
     InterlockedExchange(&m_bStop, 0);
     return StartThread(0);
 }
+
+void QueldShowStatus(void* hDlg, const unsigned int* pFields, CQueldStatusFields& fields, const char* pAnswer)
+{
+    if (!fields.Take(pAnswer)) return;
+    for (int i = 0; i < CQueldStatusFields::FIELDS; ++i)
+        SetDlgItemTextA(static_cast<HWND>(hDlg), pFields[i], fields.Text(i));
+}

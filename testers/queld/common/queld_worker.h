@@ -17,6 +17,7 @@
 
 #include <windows.h>
 
+#include "testers/queld/common/queld_status.h"
 #include "window/thread/mythread.h"
 
 class CQueldWorker : public CMyThread
@@ -42,3 +43,8 @@ protected:
 private:
     volatile LONG m_bStop;
 };
+
+// A worker's answer to a status query in the dialog's five value fields
+// (pFields in the order of CQueldStatusFields); when the answer does not
+// count, the fields keep what they show.
+void QueldShowStatus(void* hDlg, const unsigned int* pFields, CQueldStatusFields& fields, const char* pAnswer);

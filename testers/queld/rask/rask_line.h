@@ -1,4 +1,5 @@
-// What the /T dialogs do alike on the line and with files: the start on
+// What the /T dialogs do alike on the line and with files (the ASCII
+// configuration dialogs share the identification and the files): the start on
 // the running display (the display leaves its setup mode with "*", a
 // configuration model takes the tester's configuration text with the Rask
 // defaults and the Rask walk, the port goes to the display's speed with
@@ -48,9 +49,9 @@ void RaskShowStatus(HWND hDlg, const unsigned int* pFields, const unsigned char*
 // The offline dialogs' file dialog ("QUELD files", "queld"): 1 when the
 // operator chose a file.
 int RaskChooseFile(CMyFileDialog& files);
-// Reads a /T configuration file into sText: 1; 0 it is longer than
-// RASK_FILE_MAX bytes or cannot be read (nothing is cut); -1 it does not
-// open.
+// Reads a configuration file into sText: 1; 0 it is longer than
+// RASK_FILE_MAX bytes, holds a zero byte or cannot be read (nothing is
+// cut); -1 it does not open.
 int RaskReadFile(const char* pPath, CDynString& sText);
 // Creates (replaces) the file with pText: 1; 0 the write failed; -1 it
 // cannot be created.

@@ -50,6 +50,20 @@ void CBuilderDialog::SetParams(unsigned char address, int bChecksum, CTesterFram
 
 int CBuilderDialog::OnClose() { return EndDialog(IDCANCEL); }
 
+int CBuilderDialog::SetOrCancel(unsigned int wParam, unsigned int nSet)
+{
+    const unsigned id = LOWORD(wParam);
+    if (id == nSet)
+    {
+        if (Build()) EndDialog(IDOK);
+    }
+    else if (id == IDCANCEL)
+        EndDialog(IDCANCEL);
+    else
+        return 0;
+    return 1;
+}
+
 void CBuilderDialog::Refuse(const BuilderMessage& m, unsigned int nField)
 {
     const char* pText = m.nMessage && m_pTester ? m_pTester->GetMessageA(m.nMessage) : m.pText;

@@ -59,6 +59,18 @@ struct BuilderTemplate
 // ("<CR>" ended), or an empty text when the operator cancelled.
 typedef std::string (*OwnCommandHook)(CCommandDialog& builder, unsigned int nId, unsigned address, bool bChecksum);
 
+// The controls of the small dialogs.  kBuilderControls holds the ids of
+// the VORK kits' and the digit displays' templates; a family with ids of
+// its own hands its own row.
+struct BuilderControls
+{
+    unsigned int nParamBaud, nParamParity, nParamAddress, nParamDelay, nParamNoAnswer, nParamChecksum, nParamSet;
+    unsigned int nWatchdogOff, nWatchdogTime, nWatchdogSet;
+    unsigned int nPauseTime, nPauseSet;
+    unsigned int nTextText, nTextSet;
+};
+extern const BuilderControls kBuilderControls;
+
 struct CommandBuilderTable
 {
     BuilderTemplate sBuilder;
@@ -73,6 +85,13 @@ struct CommandBuilderTable
     BuilderMessage sBadAddress, sBadDelay, sBadWatchdog, sBadPause;
 
     OwnCommandHook pOwnCommand;  // nullptr: no own commands
+
+    const BuilderControls* pControls;  // nullptr: kBuilderControls
+    // A family whose texts must not hold the characters that end an upload
+    // or start a record refuses them in the free text (sBadText); nullptr:
+    // any text.
+    bool (*pTextAllowed)(const std::string& text);
+    BuilderMessage sBadText;
 };
 
 // The base of the builder's dialogs: the template from the family's module,
@@ -102,8 +121,14 @@ public:
     void FillList(unsigned int nId, const char* const* pItems, int nItems, int nSelect);
     // A field's decimal number (0 for a text that is none).
     static unsigned long ReadNumber(const std::string& text);
+    const BuilderControls& Controls() const { return m_Table.pControls ? *m_Table.pControls : kBuilderControls; }
 
 protected:
+    // The small dialogs' commands: nSet builds the command (Build; false
+    // leaves the dialog open) and ends the dialog with IDOK, Cancel ends it
+    // with IDCANCEL; 0 for any other command.
+    int SetOrCancel(unsigned int wParam, unsigned int nSet);
+    virtual bool Build() { return false; }
 
     const CommandBuilderTable& m_Table;
     const BuilderTemplate& m_Dialog;
@@ -130,6 +155,10 @@ public:
     int OnCommand(unsigned int wParam, long lParam) override;
 
     const builder::CommandList& GetList() const { return m_List; }
+    // The count in force (digits, segments) for a family's own commands,
+    // which may change it; it starts as SetCount left it.
+    int GetCount() const { return m_List.Count(); }
+    void SetCount(int nCount) { m_List.SetCount(nCount); }
 
 private:
     void Add(const CommandButton& button);
@@ -160,6 +189,7 @@ public:
     int OnCommand(unsigned int wParam, long lParam) override;
 
 private:
+    bool Build() override;
     bool CheckValues();
     void BuildCommand();
 
@@ -175,6 +205,9 @@ public:
     ~CWatchdogDialog() override;
 
     int OnCommand(unsigned int wParam, long lParam) override;
+
+private:
+    bool Build() override;
 };
 
 // A pause of the module's activity in units of 100 ms.
@@ -185,6 +218,9 @@ public:
     ~CPauseDialog() override;
 
     int OnCommand(unsigned int wParam, long lParam) override;
+
+private:
+    bool Build() override;
 };
 
 // A free text line: neither address nor checksum.
@@ -197,4 +233,7 @@ public:
     using CBuilderDialog::SetParams;
     void SetParams(CTesterFrame* pTester);
     int OnCommand(unsigned int wParam, long lParam) override;
+
+private:
+    bool Build() override;
 };

@@ -130,9 +130,13 @@ void CommandList::Rederive(int from)
         // so does a line too short for its kind, which has no place at which
         // its old checksum ends.
         const size_t mark = l.text.find(kCrMark);
-        if (length > 0 && (mark == std::string::npos || mark >= static_cast<size_t>(length)))
+        std::string t;
+        if (length == kLengthOwn && m_variant.body && mark != std::string::npos)
+            t = m_variant.body(l.kind, l.text.substr(0, mark), l.checksum || m_checksum, m_count);
+        else if (length > 0 && (mark == std::string::npos || mark >= static_cast<size_t>(length)))
+            t = l.text.substr(0, static_cast<size_t>(length));
+        if (t.size() >= 3)
         {
-            std::string t = l.text.substr(0, static_cast<size_t>(length));
             const std::string a = Hex2(m_address);
             t[1] = a[0];
             t[2] = a[1];

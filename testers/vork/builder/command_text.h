@@ -51,12 +51,20 @@ struct LineKind
         kNoW
     } test;
     const char* chars;  // the fourth character(s) of kFourthIs / kFourthNotIn
-    int length;         // cut length; 0: the line is kept whole
+    int length;         // cut length; 0: the line is kept whole; kLengthOwn: the variant's BodyHook
 };
+const int kLengthOwn = -1;
+// The body of a line of a kind without a fixed length (a display text, a
+// bar pattern): the command before its checksum and CR, from the line's text
+// before its mark (pLine, which may end with checksum digits when
+// bMayHaveChecksum), for the list's count in force (digits, segments); an
+// empty text keeps the line as it is.
+typedef std::string (*BodyHook)(int kind, const std::string& line, bool bMayHaveChecksum, int nCount);
 struct BuilderVariant
 {
     const LineKind* kinds;
     int count;
+    BodyHook body;  // nullptr: no kind uses kLengthOwn
 };
 const int kKindUnknown = 0;
 const int kKindParameters = 1;
@@ -99,6 +107,10 @@ public:
         m_address = address & 0xFF;
         m_checksum = bChecksum;
     }
+    // The count in force for the variant's BodyHook (the digits of a digit
+    // display, the segments of a bar); changed only by the builder.
+    int Count() const { return m_count; }
+    void SetCount(int nCount) { m_count = nCount; }
 
 private:
     int LengthOf(int kind) const;
@@ -106,6 +118,7 @@ private:
     std::vector<BuilderLine> m_lines;
     unsigned m_address = 0;
     bool m_checksum = false;
+    int m_count = 0;
 };
 
 // The lines of a family's counter-mode commands: each runs from its start to

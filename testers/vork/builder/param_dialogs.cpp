@@ -7,26 +7,14 @@
 
 #include "testers/vork/builder/command_dialog.h"
 
-namespace {
-
-// The controls are the same in every family's templates.
-enum
-{
-    IDC_PARAM_BAUD = 32840,
-    IDC_PARAM_PARITY = 32841,
-    IDC_PARAM_ADDRESS = 32842,
-    IDC_PARAM_DELAY = 32843,
-    IDC_PARAM_NO_ANSWER = 32844,
-    IDC_PARAM_CHECKSUM = 32845,
-    IDC_PARAM_SET = 32846,
-    IDC_WATCHDOG_OFF = 32850,
-    IDC_WATCHDOG_TIME = 32851,
-    IDC_WATCHDOG_SET = 32852,
-    IDC_PAUSE_TIME = 32855,
-    IDC_PAUSE_SET = 32856,
-    IDC_TEXT_TEXT = 32865,
-    IDC_TEXT_SET = 32866,
+const BuilderControls kBuilderControls = {
+    32840, 32841, 32842, 32843, 32844, 32845, 32846,  // parameters: baud, parity, address, delay, no answer, use, Set
+    32850, 32851, 32852,                              // watchdog: off, time, Set
+    32855, 32856,                                     // pause: time, Set
+    32865, 32866,                                     // free text: text, Set
 };
+
+namespace {
 
 const char* const kBauds[] = {"300", "600", "1200", "2400", "4800", "9600", "19200", "38400", "57600"};
 const int kDefaultBaud = 3;  // 2400 Bd
@@ -53,24 +41,24 @@ CParamDialog::~CParamDialog() = default;
 int CParamDialog::OnInitDialog()
 {
     CBuilderDialog::OnInitDialog();
-    FillList(IDC_PARAM_BAUD, kBauds, static_cast<int>(sizeof kBauds / sizeof kBauds[0]), kDefaultBaud);
-    FillList(IDC_PARAM_PARITY, kParities, static_cast<int>(sizeof kParities / sizeof kParities[0]), 0);
+    FillList(Controls().nParamBaud, kBauds, static_cast<int>(sizeof kBauds / sizeof kBauds[0]), kDefaultBaud);
+    FillList(Controls().nParamParity, kParities, static_cast<int>(sizeof kParities / sizeof kParities[0]), 0);
     return 1;
 }
 
 bool CParamDialog::CheckValues()
 {
-    const std::string address = FieldText(IDC_PARAM_ADDRESS);
+    const std::string address = FieldText(Controls().nParamAddress);
     if (address.empty() || ReadNumber(address) > kMaxAddress)
     {
-        Refuse(m_Table.sBadAddress, IDC_PARAM_ADDRESS);
+        Refuse(m_Table.sBadAddress, Controls().nParamAddress);
         return false;
     }
-    if (IsDlgButtonChecked(IDC_PARAM_NO_ANSWER) == BST_CHECKED) return true;
-    const std::string delay = FieldText(IDC_PARAM_DELAY);
+    if (IsDlgButtonChecked(Controls().nParamNoAnswer) == BST_CHECKED) return true;
+    const std::string delay = FieldText(Controls().nParamDelay);
     if (delay.empty() || ReadNumber(delay) > kMaxDelay)
     {
-        Refuse(m_Table.sBadDelay, IDC_PARAM_DELAY);
+        Refuse(m_Table.sBadDelay, Controls().nParamDelay);
         return false;
     }
     return true;
@@ -78,13 +66,13 @@ bool CParamDialog::CheckValues()
 
 void CParamDialog::BuildCommand()
 {
-    const unsigned nn = static_cast<unsigned>(ReadNumber(FieldText(IDC_PARAM_ADDRESS)));
-    const unsigned ll = IsDlgButtonChecked(IDC_PARAM_NO_ANSWER) == BST_CHECKED
+    const unsigned nn = static_cast<unsigned>(ReadNumber(FieldText(Controls().nParamAddress)));
+    const unsigned ll = IsDlgButtonChecked(Controls().nParamNoAnswer) == BST_CHECKED
                             ? builder::kNoAnswerDelay
-                            : static_cast<unsigned>(ReadNumber(FieldText(IDC_PARAM_DELAY)));
-    const LRESULT baud = SendDlgItemMessageA(Handle(), IDC_PARAM_BAUD, CB_GETCURSEL, 0, 0);
-    const LRESULT parity = SendDlgItemMessageA(Handle(), IDC_PARAM_PARITY, CB_GETCURSEL, 0, 0);
-    const bool chk = IsDlgButtonChecked(IDC_PARAM_CHECKSUM) == BST_CHECKED;
+                            : static_cast<unsigned>(ReadNumber(FieldText(Controls().nParamDelay)));
+    const LRESULT baud = SendDlgItemMessageA(Handle(), Controls().nParamBaud, CB_GETCURSEL, 0, 0);
+    const LRESULT parity = SendDlgItemMessageA(Handle(), Controls().nParamParity, CB_GETCURSEL, 0, 0);
+    const bool chk = IsDlgButtonChecked(Controls().nParamChecksum) == BST_CHECKED;
     const unsigned ff = (chk ? builder::kConfigChecksum : 0) |
                         (parity == kParityOdd || parity == kParityEven ? builder::kConfigParity : 0) |
                         (parity == kParityEven ? builder::kConfigEven : 0);
@@ -97,20 +85,17 @@ void CParamDialog::BuildCommand()
 
 int CParamDialog::OnCommand(unsigned int wParam, long)
 {
-    switch (LOWORD(wParam))
-    {
-        case IDC_PARAM_NO_ANSWER:
-            EnableDialogItem(IDC_PARAM_DELAY, IsDlgButtonChecked(IDC_PARAM_NO_ANSWER) != BST_CHECKED);
-            break;
-        case IDC_PARAM_SET:
-            if (!CheckValues()) break;
-            BuildCommand();
-            EndDialog(IDOK);
-            break;
-        case IDCANCEL: EndDialog(IDCANCEL); break;
-        default: return 0;
-    }
+    const BuilderControls& c = Controls();
+    if (LOWORD(wParam) != c.nParamNoAnswer) return SetOrCancel(wParam, c.nParamSet);
+    EnableDialogItem(c.nParamDelay, IsDlgButtonChecked(c.nParamNoAnswer) != BST_CHECKED);
     return 1;
+}
+
+bool CParamDialog::Build()
+{
+    if (!CheckValues()) return false;
+    BuildCommand();
+    return true;
 }
 
 CWatchdogDialog::CWatchdogDialog(const CommandBuilderTable& table, void* hParent, void* hModule)
@@ -120,26 +105,24 @@ CWatchdogDialog::~CWatchdogDialog() = default;
 
 int CWatchdogDialog::OnCommand(unsigned int wParam, long)
 {
-    const bool off = IsDlgButtonChecked(IDC_WATCHDOG_OFF) == BST_CHECKED;
-    switch (LOWORD(wParam))
-    {
-        case IDC_WATCHDOG_OFF: EnableDialogItem(IDC_WATCHDOG_TIME, !off); break;
-        case IDC_WATCHDOG_SET:
-        {
-            const unsigned long ms = off ? 0 : ReadNumber(FieldText(IDC_WATCHDOG_TIME));
-            if (!off && (ms < 1 || ms > kMaxWatchdog))
-            {
-                Refuse(m_Table.sBadWatchdog, IDC_WATCHDOG_TIME);
-                break;
-            }
-            m_sCommand = builder::WatchdogCommand(m_nAddress, m_bChecksum, static_cast<unsigned>(ms));
-            EndDialog(IDOK);
-            break;
-        }
-        case IDCANCEL: EndDialog(IDCANCEL); break;
-        default: return 0;
-    }
+    const BuilderControls& c = Controls();
+    if (LOWORD(wParam) != c.nWatchdogOff) return SetOrCancel(wParam, c.nWatchdogSet);
+    EnableDialogItem(c.nWatchdogTime, IsDlgButtonChecked(c.nWatchdogOff) != BST_CHECKED);
     return 1;
+}
+
+bool CWatchdogDialog::Build()
+{
+    const BuilderControls& c = Controls();
+    const bool off = IsDlgButtonChecked(c.nWatchdogOff) == BST_CHECKED;
+    const unsigned long ms = off ? 0 : ReadNumber(FieldText(c.nWatchdogTime));
+    if (!off && (ms < 1 || ms > kMaxWatchdog))
+    {
+        Refuse(m_Table.sBadWatchdog, c.nWatchdogTime);
+        return false;
+    }
+    m_sCommand = builder::WatchdogCommand(m_nAddress, m_bChecksum, static_cast<unsigned>(ms));
+    return true;
 }
 
 CPauseDialog::CPauseDialog(const CommandBuilderTable& table, void* hParent, void* hModule)
@@ -147,26 +130,19 @@ CPauseDialog::CPauseDialog(const CommandBuilderTable& table, void* hParent, void
 {}
 CPauseDialog::~CPauseDialog() = default;
 
-int CPauseDialog::OnCommand(unsigned int wParam, long)
+int CPauseDialog::OnCommand(unsigned int wParam, long) { return SetOrCancel(wParam, Controls().nPauseSet); }
+
+bool CPauseDialog::Build()
 {
-    switch (LOWORD(wParam))
+    const BuilderControls& c = Controls();
+    const unsigned long pause = ReadNumber(FieldText(c.nPauseTime));
+    if (pause < 1 || pause > kMaxPause)
     {
-        case IDC_PAUSE_SET:
-        {
-            const unsigned long pause = ReadNumber(FieldText(IDC_PAUSE_TIME));
-            if (pause < 1 || pause > kMaxPause)
-            {
-                Refuse(m_Table.sBadPause, IDC_PAUSE_TIME);
-                break;
-            }
-            m_sCommand = builder::PauseCommand(m_nAddress, m_bChecksum, static_cast<unsigned>(pause));
-            EndDialog(IDOK);
-            break;
-        }
-        case IDCANCEL: EndDialog(IDCANCEL); break;
-        default: return 0;
+        Refuse(m_Table.sBadPause, c.nPauseTime);
+        return false;
     }
-    return 1;
+    m_sCommand = builder::PauseCommand(m_nAddress, m_bChecksum, static_cast<unsigned>(pause));
+    return true;
 }
 
 CSendTextDialog::CSendTextDialog(const CommandBuilderTable& table, void* hParent, void* hModule)
@@ -176,16 +152,17 @@ CSendTextDialog::~CSendTextDialog() = default;
 
 void CSendTextDialog::SetParams(CTesterFrame* pTester) { m_pTester = pTester; }
 
-int CSendTextDialog::OnCommand(unsigned int wParam, long)
+int CSendTextDialog::OnCommand(unsigned int wParam, long) { return SetOrCancel(wParam, Controls().nTextSet); }
+
+bool CSendTextDialog::Build()
 {
-    switch (LOWORD(wParam))
+    const BuilderControls& c = Controls();
+    const std::string text = FieldText(c.nTextText);
+    if (m_Table.pTextAllowed && !m_Table.pTextAllowed(text))
     {
-        case IDC_TEXT_SET:
-            m_sCommand = builder::FreeTextCommand(FieldText(IDC_TEXT_TEXT));
-            EndDialog(IDOK);
-            break;
-        case IDCANCEL: EndDialog(IDCANCEL); break;
-        default: return 0;
+        Refuse(m_Table.sBadText, c.nTextText);
+        return false;
     }
-    return 1;
+    m_sCommand = builder::FreeTextCommand(text);
+    return true;
 }

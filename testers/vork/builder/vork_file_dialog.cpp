@@ -15,7 +15,7 @@ bool ChooseVorkFile(CMyFileDialog& files)
 {
     files.SetFilter(kFilter, 1);
     files.SetDefaultExt(kDefaultExt);
-    return files.ShowModalDialog() == 1 && files.GetFileName()[0];
+    return files.ShowModalDialog() == 1;
 }
 
 bool ReadFileHead(const char* pPath, size_t nLimit, std::string* bytes, bool* readOk)

@@ -47,16 +47,3 @@ private:
     unsigned m_nAddress = 0;
     bool m_bChecksum = false;
 };
-
-// A kit's counter-mode editor on a text (VorkSetupTable::pEditCounters):
-// true with the built text when the operator confirmed it.
-template <class TDialog>
-bool EditCountersWith(CVorkRig* pKit, void* hOwner, unsigned char address, bool bChecksum, const std::string& text,
-                      std::string* built)
-{
-    TDialog dlg(pKit, hOwner);
-    dlg.SetParams(address, bChecksum, text);
-    if (dlg.Show(-1) != 1) return false;
-    *built = dlg.GetCommand();
-    return true;
-}

@@ -16,7 +16,9 @@ const int kResultCancel = 2;
 
 COfflineVORKDialog::COfflineVORKDialog(const VorkSetupTable& table, CVorkRig* pKit, void* hOwner)
     : CSetupVORKDialog(table, table.nOffline, pKit, hOwner)
-{}
+{
+    m_bOffline = true;
+}
 
 COfflineVORKDialog::~COfflineVORKDialog() = default;
 
@@ -62,13 +64,13 @@ void COfflineVORKDialog::SaveToFile()
     if (!ChooseVorkFile(files)) return;
     if (!WriteWholeFile(files.GetFileName(), script))
     {
-        Warn(m_Table.nCreateError, 0, MB_ICONSTOP);
+        Warn(m_Table.sCreateError, 0, MB_ICONSTOP);
         return;
     }
     m_Settings = s;
     m_pKit->ClearEEPROM();
     m_pKit->AppendCommand(script.c_str());
-    Warn(m_Table.nSaved, 0, MB_ICONINFORMATION);
+    Warn(m_Table.sSaved, 0, MB_ICONINFORMATION);
 }
 
 void COfflineVORKDialog::LoadFromFile()
@@ -81,14 +83,17 @@ void COfflineVORKDialog::LoadFromFile()
     // apart from one the module stores.
     if (!ReadFileHead(files.GetFileName(), vork01::kFileLimit + 1, &bytes, &readOk))
     {
-        Warn(m_Table.nOpenError, 0, MB_ICONSTOP);
+        Warn(m_Table.sOpenError, 0, MB_ICONSTOP);
         return;
     }
-    // A file that is not a whole script the module would store changes
-    // nothing: the fields keep what they show.
-    if (!readOk || vork01::CheckFileText(bytes, &script, m_Table.nType) != vork01::kFileScript)
+    // A file that is not a whole script changes nothing: the fields keep
+    // what they show.  A whole one whose records do not all walk (what a
+    // module held, downloaded) opens: what no control writes goes to the
+    // other initialisation, where the check of a save finds it.
+    const vork01::FileCheck check = readOk ? vork01::CheckFileText(bytes, &script, m_Table.nType) : vork01::kFileFaulty;
+    if (check != vork01::kFileScript && check != vork01::kFileUnknown)
     {
-        Warn(m_Table.nReadError, 0, MB_ICONSTOP);
+        Warn(m_Table.sReadError, 0, MB_ICONSTOP);
         return;
     }
     ReadScript(script.c_str());

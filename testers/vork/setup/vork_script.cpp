@@ -56,7 +56,7 @@ std::string ComposeScript(const ScriptSettings& s, bool* error)
     snprintf(wd, sizeof wd, "%04X", s.watchdog & 0xFFFF);
     script += WithChecksum("%" + Hex2(s.address) + "W" + wd + kCr, chk);
     if (s.outputs) script += WithChecksum("@" + Hex2(s.address) + Hex1(s.outputMask) + kCr, chk);
-    script += MarkToCr(s.counters);
+    script += MarkToCr(s.generated);
     script += MarkToCr(s.init);
     if (!s.watchdogState.empty())
     {
@@ -80,12 +80,18 @@ std::string ComposeScript(const ScriptSettings& s, bool* error)
 namespace {
 
 // True for the records the dialog's own controls write: the parameters, the
-// watchdog time, the start-up outputs and the counter modes.
-bool FieldRecord(const std::string& r, bool bOutputs, bool* parameterSeen, bool* outputsSeen)
+// watchdog time, the start-up outputs and the generated records.
+bool FieldRecord(const std::string& r, int nType, bool bOutputs, bool* parameterSeen, bool* outputsSeen)
 {
     const char lead = At(r, 0), fourth = At(r, 3);
     if (lead == '%' && fourth == 'W') return true;
-    if (lead == '@' && fourth == 'M') return true;
+    if (nType == VORK_TYPE_01)
+    {
+        if (lead == '%' && fourth == 'R') return true;
+        if (lead == '#' && (fourth == 'L' || fourth == 'S' || fourth == 'R')) return true;
+    }
+    else if (lead == '@' && fourth == 'M')
+        return true;
     if (bOutputs && lead == '@' && IsHex(fourth) && (r.size() == 4 || r.size() == 6) && !*outputsSeen)
     {
         *outputsSeen = true;
@@ -101,7 +107,8 @@ bool FieldRecord(const std::string& r, bool bOutputs, bool* parameterSeen, bool*
 
 }  // namespace
 
-void SplitStoredScript(const std::string& script, bool bOutputs, std::string* init, std::string* watchdogState)
+void SplitStoredScript(const std::string& script, int nType, bool bOutputs, std::string* init,
+                       std::string* watchdogState)
 {
     init->clear();
     watchdogState->clear();
@@ -124,7 +131,7 @@ void SplitStoredScript(const std::string& script, bool bOutputs, std::string* in
         }
         if (afterWatchdog)
             *watchdogState += r + builder::kCrMark;
-        else if (!FieldRecord(r, bOutputs, &parameterSeen, &outputsSeen))
+        else if (!FieldRecord(r, nType, bOutputs, &parameterSeen, &outputsSeen))
             *init += r + builder::kCrMark;
     }
 }

@@ -1,10 +1,12 @@
-// The whole stored script of a VORK module with counter modes (VORK-02,
-// VORK-04) as its configuration dialogs compose and read it, free of any
-// window: the records the controls write, the fields' command texts, the
-// after-watchdog block.  Also built natively (tests/vork02_native).
+// The whole stored script of a VORK module (VORK-01, VORK-02, VORK-04) as
+// its configuration dialogs compose and read it, free of any window: the
+// records the controls write, the fields' command texts, the after-watchdog
+// block.  Also built natively (tests/vork01_native, tests/vork02_native).
 #pragma once
 
 #include <string>
+
+#include "testers/vork/vorkrig/vork_eeprom.h"  // the module types
 
 namespace vorkscript {
 
@@ -20,7 +22,7 @@ struct Counter
 
 struct ScriptSettings
 {
-    int type = 2;          // the module type the records walk as (2, 4)
+    int type = 2;          // the module type the records walk as (1, 2, 4)
     bool outputs = false;  // the module has start-up relays (VORK-02)
     unsigned address = 0;
     unsigned delay = 10;  // 255: no answer
@@ -28,7 +30,11 @@ struct ScriptSettings
     unsigned config = 0;  // 0x40 checksum, 0x20 parity, 0x10 even
     unsigned watchdog = 0;
     unsigned outputMask = 0;  // start-up relays
-    std::string counters, init, watchdogState;  // field texts with marks
+    // Field texts with marks: the records the kit generates from its own
+    // editor (VORK-01: the ranges and linearisation of the inputs; VORK-02,
+    // VORK-04: the counter modes), the other initialisation, the state after
+    // a watchdog reset.
+    std::string generated, init, watchdogState;
 };
 // The script's records with real CRs and the closing "!", or an empty text
 // with *error set when the records do not walk (the after-watchdog block's
@@ -36,8 +42,12 @@ struct ScriptSettings
 std::string ComposeScript(const ScriptSettings& s, bool* error);
 // The records of a stored script that no control writes, as field texts:
 // those before a "$AAE" record go to the other initialisation, those after
-// it to the state after a watchdog reset.  bOutputs: the first "@AA" mask
-// record is the start-up relays' field.
-void SplitStoredScript(const std::string& script, bool bOutputs, std::string* init, std::string* watchdogState);
+// it to the state after a watchdog reset.  What the controls write are the
+// first parameter record, the watchdog records and the generated records
+// of the module type (VORK-01: "%AAR" and "#AAR", "#AAS", "#AAL"; the
+// others: "@AAM"); bOutputs: the first "@AA" mask record is the start-up
+// relays' field.
+void SplitStoredScript(const std::string& script, int nType, bool bOutputs, std::string* init,
+                       std::string* watchdogState);
 
 }  // namespace vorkscript

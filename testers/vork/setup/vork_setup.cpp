@@ -32,8 +32,6 @@ enum
     IDC_SETUP_INIT = 32783,
     IDC_SETUP_EDIT_INIT = 32784,
     IDC_SETUP_OUTPUT_Y0 = 32785,
-    IDC_SETUP_COUNTERS = 32789,
-    IDC_SETUP_EDIT_COUNTERS = 32790,
 };
 
 // The value fields of the configuration view.
@@ -97,6 +95,16 @@ int CVorkKitDialog::OnInitDialog()
 void CVorkKitDialog::Warn(unsigned int nMessage, unsigned int nField, unsigned int nIcon)
 {
     Warn(m_pKit->GetMessageA(nMessage), nField, nIcon);
+}
+
+const char* CVorkKitDialog::Text(const VorkText& text)
+{
+    return text.pText ? text.pText : m_pKit->GetMessageA(text.nMessage);
+}
+
+void CVorkKitDialog::Warn(const VorkText& text, unsigned int nField, unsigned int nIcon)
+{
+    Warn(Text(text), nField, nIcon);
 }
 
 void CVorkKitDialog::Warn(const char* pText, unsigned int nField, unsigned int nIcon)
@@ -168,12 +176,10 @@ void CSetupVORKDialog::ReadScript(const char* pHeld)
     s.outputMask = 0;
     for (unsigned char n = 0; n < kRelays; ++n)
         if (model.GetOutput(n)) s.outputMask |= 1u << n;
-    // Regenerated without checksums: in checksum mode the check of "Set"
-    // opens the counter-mode editor, whose "Set" adds them.
-    s.counters = m_Table.pCounterText(model, s.address, false);
+    s.generated = m_Table.pGeneratedText(model, s.address, (s.config & builder::kConfigChecksum) != 0);
     // What no control writes stays in the script: the other initialisation
     // and the after-watchdog state are shown, not dropped.
-    vorkscript::SplitStoredScript(pHeld ? pHeld : "", m_Table.bOutputs, &s.init, &s.watchdogState);
+    vorkscript::SplitStoredScript(pHeld ? pHeld : "", m_Table.nType, m_Table.bOutputs, &s.init, &s.watchdogState);
     ShowConfiguration();
 }
 
@@ -197,7 +203,7 @@ void CSetupVORKDialog::ShowConfiguration()
     CheckDlgButton(IDC_SETUP_USE_WATCHDOG, s.watchdog > 0 ? BST_CHECKED : BST_UNCHECKED);
     for (int n = 0; m_Table.bOutputs && n < kRelays; ++n)
         CheckDlgButton(IDC_SETUP_OUTPUT_Y0 + n, (s.outputMask >> n) & 1 ? BST_CHECKED : BST_UNCHECKED);
-    SetDlgItemTextA(IDC_SETUP_COUNTERS, s.counters.c_str());
+    SetDlgItemTextA(m_Table.nGenerated, s.generated.c_str());
     SetDlgItemTextA(IDC_SETUP_INIT, s.init.c_str());
     SetDlgItemTextA(IDC_SETUP_AFTER_WATCHDOG, s.watchdogState.c_str());
 }
@@ -212,27 +218,41 @@ unsigned CSetupVORKDialog::BuilderAddress()
 
 bool CSetupVORKDialog::CheckValues(vorkscript::ScriptSettings* s)
 {
-    s->counters = FieldText(IDC_SETUP_COUNTERS);
+    s->generated = FieldText(m_Table.nGenerated);
     s->init = FieldText(IDC_SETUP_INIT);
     s->watchdogState = FieldText(IDC_SETUP_AFTER_WATCHDOG);
+    if (s->generated.empty() && (m_Table.sNoGenerated.nMessage || m_Table.sNoGenerated.pText))
+    {
+        Warn(m_Table.sNoGenerated, 0, MB_ICONEXCLAMATION);
+        EditGenerated();
+        return false;
+    }
+    // The estimate of the fields as shown comes first; the composed script
+    // is measured too once it is built.
+    if (m_Table.pLengthEstimate &&
+        m_Table.pLengthEstimate(ChecksumBox(), s->generated, s->init, s->watchdogState) >= vorkscript::kScriptLimit)
+    {
+        Warn(m_Table.sTooLong, 0, MB_ICONSTOP);
+        return false;
+    }
     const unsigned long address = ReadNumber(FieldText(IDC_SETUP_ADDRESS));
     if (address > kMaxAddress)
     {
-        Warn(m_Table.nBadAddress, IDC_SETUP_ADDRESS, MB_ICONEXCLAMATION);
+        Warn(m_Table.sBadAddress, IDC_SETUP_ADDRESS, MB_ICONEXCLAMATION);
         return false;
     }
     const bool noAnswer = IsDlgButtonChecked(IDC_SETUP_NO_ANSWER) == BST_CHECKED;
     const unsigned long delay = ReadNumber(FieldText(IDC_SETUP_DELAY));
     if (!noAnswer && delay > kMaxDelay)
     {
-        Warn(m_Table.nBadDelay, IDC_SETUP_DELAY, MB_ICONEXCLAMATION);
+        Warn(m_Table.sBadDelay, IDC_SETUP_DELAY, MB_ICONEXCLAMATION);
         return false;
     }
     const bool useWatchdog = IsDlgButtonChecked(IDC_SETUP_USE_WATCHDOG) == BST_CHECKED;
     const unsigned long watchdog = ReadNumber(FieldText(IDC_SETUP_WATCHDOG));
     if (useWatchdog && (watchdog < 1 || watchdog > kMaxWatchdog))
     {
-        Warn(m_Table.nBadWatchdog, IDC_SETUP_WATCHDOG, MB_ICONEXCLAMATION);
+        Warn(m_Table.sBadWatchdog, IDC_SETUP_WATCHDOG, MB_ICONEXCLAMATION);
         return false;
     }
     // The command fields must hold for the address and checksum of the
@@ -241,22 +261,22 @@ bool CSetupVORKDialog::CheckValues(vorkscript::ScriptSettings* s)
     CVORK_EEPROM model;
     model.Reset();
     model.SetInitParam(static_cast<unsigned char>(address), chk);
-    if (!ParsesOn(model, s->counters, m_Table.nType))
+    if (!ParsesOn(model, s->generated, m_Table.nType))
     {
-        Warn(m_Table.nBadCounters, 0, MB_ICONEXCLAMATION);
-        EditCounterMode();
+        Warn(m_Table.sBadGenerated, 0, MB_ICONEXCLAMATION);
+        EditGenerated();
         return false;
     }
     model.SetInitParam(static_cast<unsigned char>(address), chk);
     if (!ParsesOn(model, s->init, m_Table.nType))
     {
-        Warn(m_Table.nBadInit, 0, MB_ICONEXCLAMATION);
+        Warn(m_Table.sBadInit, 0, MB_ICONEXCLAMATION);
         EditOtherInit();
         return false;
     }
     if (!ParsesOn(model, s->watchdogState, m_Table.nType))
     {
-        Warn(m_Table.nBadAfterWatchdog, 0, MB_ICONEXCLAMATION);
+        Warn(m_Table.sBadAfterWatchdog, 0, MB_ICONEXCLAMATION);
         EditAfterWatchdog();
         return false;
     }
@@ -264,7 +284,7 @@ bool CSetupVORKDialog::CheckValues(vorkscript::ScriptSettings* s)
     const LRESULT parity = SendDlgItemMessageA(static_cast<HWND>(m_hWnd), IDC_SETUP_PARITY, CB_GETCURSEL, 0, 0);
     if (baud == CB_ERR || parity == CB_ERR)
     {
-        Warn(m_Table.nWriteError, 0, MB_ICONSTOP);
+        Warn(m_Table.sWriteError, 0, MB_ICONSTOP);
         return false;
     }
     s->address = static_cast<unsigned>(address);
@@ -292,12 +312,12 @@ bool CSetupVORKDialog::BuildConfiguration(vorkscript::ScriptSettings* s, std::st
     *script = vorkscript::ComposeScript(*s, &error);
     if (error)
     {
-        Warn(m_Table.nWriteError, 0, MB_ICONSTOP);
+        Warn(m_Table.sWriteError, 0, MB_ICONSTOP);
         return false;
     }
     if (static_cast<int>(script->size()) >= vorkscript::kScriptLimit)
     {
-        Warn(m_Table.nTooLong, 0, MB_ICONSTOP);
+        Warn(m_Table.sTooLong, 0, MB_ICONSTOP);
         return false;
     }
     return true;
@@ -331,12 +351,14 @@ void CSetupVORKDialog::OnSet()
     SendConfiguration(script);
 }
 
-void CSetupVORKDialog::EditCounterMode()
+void CSetupVORKDialog::EditGenerated()
 {
+    const VorkFieldEditor edit =
+        m_bOffline && m_Table.pEditGeneratedOffline ? m_Table.pEditGeneratedOffline : m_Table.pEditGenerated;
     std::string built;
-    if (m_Table.pEditCounters(m_pKit, m_hWnd, static_cast<unsigned char>(BuilderAddress()), ChecksumBox(),
-                              FieldText(IDC_SETUP_COUNTERS), &built))
-        SetDlgItemTextA(IDC_SETUP_COUNTERS, built.c_str());
+    if (edit(m_pKit, m_hWnd, static_cast<unsigned char>(BuilderAddress()), ChecksumBox(),
+             FieldText(m_Table.nGenerated), &built))
+        SetDlgItemTextA(m_Table.nGenerated, built.c_str());
 }
 
 void CSetupVORKDialog::EditCommands(unsigned int nField, unsigned address, bool bChecksum)
@@ -362,6 +384,11 @@ void CSetupVORKDialog::EditAfterWatchdog()
 
 int CSetupVORKDialog::OnCommand(unsigned int wParam, long)
 {
+    if (LOWORD(wParam) == m_Table.nEditGenerated)
+    {
+        EditGenerated();
+        return 1;
+    }
     switch (LOWORD(wParam))
     {
         case IDC_SETUP_NO_ANSWER:
@@ -370,7 +397,6 @@ int CSetupVORKDialog::OnCommand(unsigned int wParam, long)
         case IDC_SETUP_USE_WATCHDOG:
             EnableDialogItem(IDC_SETUP_WATCHDOG, IsDlgButtonChecked(IDC_SETUP_USE_WATCHDOG) == BST_CHECKED);
             break;
-        case IDC_SETUP_EDIT_COUNTERS: EditCounterMode(); break;
         case IDC_SETUP_EDIT_INIT: EditOtherInit(); break;
         case IDC_SETUP_EDIT_AFTER_WATCHDOG: EditAfterWatchdog(); break;
         case IDC_SETUP_SET: OnSet(); break;
@@ -409,8 +435,7 @@ int CShowConfigureDialog::OnInitDialog()
     model.SaveEEPROM(pHeld ? pHeld : "");
     model.Parse(m_Table.nType);
     const int config = model.GetConfig();
-    SetDlgItemTextA(IDC_VIEW_CHECKSUM,
-                    m_pKit->GetMessageA(config & builder::kConfigChecksum ? m_Table.nUsed : m_Table.nUnused));
+    SetDlgItemTextA(IDC_VIEW_CHECKSUM, Text(config & builder::kConfigChecksum ? m_Table.sUsed : m_Table.sUnused));
     const char* parity = !(config & builder::kConfigParity) ? "žádná (NO)"
                          : (config & builder::kConfigEven)  ? "sudá (EVEN)"
                                                             : "lichá (ODD)";
@@ -420,10 +445,13 @@ int CShowConfigureDialog::OnInitDialog()
     // Code 255 is the module that does not answer; any other code is its
     // delay, 0 included (as the other VORK views show it).
     if (static_cast<unsigned>(model.GetDelay()) == builder::kNoAnswerDelay)
-        SetDlgItemTextA(IDC_VIEW_DELAY, m_pKit->GetMessageA(m_Table.nNoAnswer));
+        SetDlgItemTextA(IDC_VIEW_DELAY, Text(m_Table.sNoAnswer));
     else
         SetDlgItemInt(IDC_VIEW_DELAY, static_cast<unsigned>(model.GetDelay()), 0);
     SetDlgItemInt(IDC_VIEW_WATCHDOG, static_cast<unsigned>(model.GetWatchDogTime()), 0);
+    for (int n = 0; n < m_Table.nViewInputs; ++n)
+        SetDlgItemTextA(m_Table.nViewInputFirst + static_cast<unsigned>(n),
+                        CVORK_EEPROM::GetItem(model.GetSelection(static_cast<unsigned char>(n))));
     return 1;
 }
 

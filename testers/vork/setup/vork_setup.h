@@ -1,9 +1,10 @@
-// The configuration dialogs of the VORK kits with counter modes (VORK-02,
-// VORK-04): the online configuration and its offline twin, and the view of
-// the held script.  One source, compiled into each kit (the object library
+// The configuration dialogs of the VORK kits (VORK-01, VORK-02, VORK-04):
+// the online configuration and its offline twin, and the view of the held
+// script.  One source, compiled into each kit (the object library
 // vorksetup); what differs between the kits (templates, texts, messages,
-// the module type, the start-up relays, the counter modes and their
-// editor, the command builder) is a VorkSetupTable.
+// the module type, the start-up relays, the records the kit generates from
+// its own editor and that editor, the length estimate, the command builder)
+// is a VorkSetupTable.
 #pragma once
 
 #include <string>
@@ -22,6 +23,32 @@ struct VorkTwinId
     int offline, online;
 };
 
+// The text of a box or field: the kit's message nMessage, or pText itself
+// where the kit's text is a fixed one.
+struct VorkText
+{
+    unsigned int nMessage;
+    const char* pText;
+};
+
+// A kit's editor of its generated records on a field text: true with the
+// built text when the operator confirmed it.
+typedef bool (*VorkFieldEditor)(CVorkRig* pKit, void* hOwner, unsigned char address, bool bChecksum,
+                                const std::string& text, std::string* built);
+
+// A kit's editor dialog as a VorkFieldEditor: SetParams with the address,
+// checksum mode and text, result 1 with GetCommand the built text.
+template <class TDialog>
+bool EditFieldWith(CVorkRig* pKit, void* hOwner, unsigned char address, bool bChecksum, const std::string& text,
+                   std::string* built)
+{
+    TDialog dlg(pKit, hOwner);
+    dlg.SetParams(address, bChecksum, text);
+    if (dlg.Show(-1) != 1) return false;
+    *built = dlg.GetCommand();
+    return true;
+}
+
 struct VorkSetupTable
 {
     const char* pCaption;  // of every box
@@ -29,19 +56,32 @@ struct VorkSetupTable
     bool bOutputs;         // start-up relays: check boxes and their record
     unsigned int nSetup, nOffline, nView;  // templates
     const _TESTER_TEXT_TABLE* pTexts;      // the controls whose texts are looked up
-    unsigned int nWriteError, nTooLong, nBadAddress, nBadDelay, nBadWatchdog, nBadCounters, nBadInit,
-        nBadAfterWatchdog, nCreateError, nSaved, nOpenError, nReadError, nUsed, nUnused, nNoAnswer;
+    VorkText sWriteError, sTooLong, sBadAddress, sBadDelay, sBadWatchdog, sBadGenerated, sBadInit,
+        sBadAfterWatchdog, sCreateError, sSaved, sOpenError, sReadError, sUsed, sUnused, sNoAnswer;
     const CommandBuilderTable* pBuilder;
-    // The counter-mode text of a parsed script, for the script's address
+    // The field of the generated records and its editor's button (online
+    // ids).
+    unsigned int nGenerated, nEditGenerated;
+    // The generated records of a parsed script, for the script's address
     // and checksum mode.
-    std::string (*pCounterText)(CVORK_EEPROM& model, unsigned address, bool bChecksum);
-    // The kit's counter-mode editor on a text; true with the built text
-    // when the operator confirmed it.
-    bool (*pEditCounters)(CVorkRig* pKit, void* hOwner, unsigned char address, bool bChecksum,
-                          const std::string& text, std::string* built);
+    std::string (*pGeneratedText)(CVORK_EEPROM& model, unsigned address, bool bChecksum);
+    // The editor online, and in the offline editor (NULL: the online one).
+    VorkFieldEditor pEditGenerated, pEditGeneratedOffline;
+    // An empty generated field is refused with this box, and its editor
+    // opens (no message and no text: an empty field is allowed).
+    VorkText sNoGenerated;
+    // The length estimate checked before the fields (NULL: none): the
+    // checksum box, the generated, other-initialisation and after-watchdog
+    // texts as shown; refused from kScriptLimit on.
+    int (*pLengthEstimate)(bool bChecksum, const std::string& generated, const std::string& init,
+                           const std::string& watchdogState);
     const VorkTwinId* pTwins;
     int nTwins;
     unsigned int nLoad, nSave;  // the offline editor's file buttons
+    // The view names the input kind of each analog input in these fields
+    // (0 fields: none).
+    unsigned int nViewInputFirst;
+    int nViewInputs;
 };
 
 // The base of the kits' dialogs: the template from the kit's module and the
@@ -61,6 +101,8 @@ protected:
     // text selected.
     void Warn(const char* pText, unsigned int nField, unsigned int nIcon);
     void Warn(unsigned int nMessage, unsigned int nField, unsigned int nIcon);
+    void Warn(const VorkText& text, unsigned int nField, unsigned int nIcon);
+    const char* Text(const VorkText& text);
     std::string FieldText(unsigned int nId);
     void* KitInstance();
 
@@ -93,9 +135,9 @@ protected:
     void FillLists();
     // The fields of the held script (the model's defaults without one).
     void LoadConfiguration();
-    // The fields of a script text: the counter text regenerated, the records
-    // no control writes in the other initialisation and the after-watchdog
-    // state.
+    // The fields of a script text: the generated records built again, the
+    // records no control writes in the other initialisation and the
+    // after-watchdog state.
     void ReadScript(const char* pText);
     void ShowConfiguration();
     // The settings the fields hold; false (its box shown, an editor opened
@@ -108,7 +150,7 @@ protected:
     // The composed script record by record, then "!": the dialog's result.
     void SendConfiguration(const std::string& script);
     void OnSet();
-    void EditCounterMode();
+    void EditGenerated();
     void EditOtherInit();
     void EditAfterWatchdog();
     void EditCommands(unsigned int nField, unsigned address, bool bChecksum);
@@ -117,6 +159,7 @@ protected:
 
     const VorkSetupTable& m_Table;
     vorkscript::ScriptSettings m_Settings;
+    bool m_bOffline = false;
 };
 
 // The offline editor of ".vork" files: the online dialog's fields, checks

@@ -136,4 +136,7 @@ const CommandBuilderTable g_Vork01CommandBuilder = {
      "pokračovat!"},
     {0, "Prodleva činnosti - pauza:\n\n\točekává se číslo od 1 do 255\t\t\n\nZápis příkazu nemůže pokračovat!"},
     OwnCommand,
+    nullptr,  // the usual controls
+    nullptr,  // any free text
+    {0, nullptr},
 };

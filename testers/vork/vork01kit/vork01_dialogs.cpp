@@ -8,30 +8,9 @@
 #include "testers/vork/vork01kit/resource.h"
 #include "testers/vork/vork01kit/vork01kit.h"
 #include "testers/vork/vorkrig/vork_eeprom.h"
+#include "testers/vork/vorkrig/vorkrig.h"
 
 namespace {
-
-// The controls of the online configuration.
-enum
-{
-    IDC_SETUP_CHECKSUM = 32770,
-    IDC_SETUP_NO_ANSWER = 32771,
-    IDC_SETUP_USE_WATCHDOG = 32772,
-    IDC_SETUP_VERSION = 32773,
-    IDC_SETUP_MODULE = 32774,
-    IDC_SETUP_BAUD = 32775,
-    IDC_SETUP_PARITY = 32776,
-    IDC_SETUP_WATCHDOG = 32777,
-    IDC_SETUP_DELAY = 32778,
-    IDC_SETUP_ADDRESS = 32779,
-    IDC_SETUP_SET = 32780,
-    IDC_SETUP_AFTER_WATCHDOG = 32781,
-    IDC_SETUP_EDIT_AFTER_WATCHDOG = 32782,
-    IDC_SETUP_INIT = 32783,
-    IDC_SETUP_EDIT_INIT = 32784,
-    IDC_SETUP_RANGES = 32785,
-    IDC_SETUP_EDIT_RANGES = 32786,
-};
 
 // The limits form: the lower limit of input n is 32890 + 2n, its upper
 // limit the field after it.
@@ -54,26 +33,6 @@ enum
 };
 const int kConstantCount = 3;
 
-// The value fields of the configuration view.
-enum
-{
-    IDC_VIEW_ADDRESS = 32875,
-    IDC_VIEW_BAUD = 32876,
-    IDC_VIEW_PARITY = 32877,
-    IDC_VIEW_DELAY = 32878,
-    IDC_VIEW_WATCHDOG = 32879,
-    IDC_VIEW_CHECKSUM = 32881,
-    IDC_VIEW_INPUT_FIRST = 32882,
-};
-
-const char kBoxCaption[] = "VORK-01";
-const char* const kBauds[] = {"300", "600", "1200", "2400", "4800", "9600", "19200", "38400", "57600"};
-const char* const kParities[] = {"Žádná (no)", "Lichá (odd)", "Sudá (even)"};
-const int kParityOdd = 1, kParityEven = 2;
-const unsigned kDefaultDelay = 10;
-const unsigned kMaxAddress = 255, kMaxDelay = 254, kMaxWatchdog = 65535;
-const DWORD kUploadPauseMs = 250;  // before and after the closing "!"
-
 const char kNoRanges[] =
     "Nejsou vybrané domečky zapojené na vstupech a nebo není nastaven rozsah!\t\n\nKonfigurace bude pokračovat "
     "otevřením dialogu pro nastavení linearizace/domečků.\t";
@@ -94,22 +53,11 @@ const char kBadWatchdogState[] =
     "Konfigurace stavu po Watch-Dogu obsahuje chyby.\n\nNyní se otevře dialog pro konfigurací stavu po Watch-Dogu, "
     "kterou statčí potvrdit (úpravy proběhnou automaticky).\t";
 const char kBadScript[] = "Konfiguraci se nepodařilo zapsat!";
+const char kCreateError[] = "Soubor se nepodařilo vytvořit!";
+const char kOpenError[] = "Soubor se nepodařilo otevřít!";
+const char kReadError[] = "Soubor se nepodařilo načíst!";
+const char kSaved[] = "Soubor byl úspěšně uložen.";
 const char kViewNoAnswer[] = "neodpovídat";
-
-// Numbers are read as unsigned decimals; a text that is no number reads 0.
-unsigned long ReadNumber(const std::string& text) { return strtoul(text.c_str(), nullptr, 10); }
-
-// A field's commands walked on the model from the state it holds; an empty
-// field has no record to fail.
-bool ParsesOn(CVORK_EEPROM& model, const std::string& field)
-{
-    if (field.empty()) return true;
-    model.SaveEEPROM(vork01::MarkToCr(field).c_str());
-    return model.Parse(1) != 0;
-}
-
-// The address field as the builder takes it: 0 when out of its range.
-unsigned BuilderAddress(unsigned long address) { return address > kMaxAddress ? 0 : static_cast<unsigned>(address); }
 
 void SplitConstants(const char* p, std::string k[3])
 {
@@ -120,13 +68,6 @@ void SplitConstants(const char* p, std::string k[3])
         k[i] = s.substr(0, colon);
         s = colon == std::string::npos ? "" : s.substr(colon + 1);
     }
-}
-
-// The baud rate of a speed code (2400 for codes the list does not hold).
-int BaudOfCode(int nCode)
-{
-    const int kDefaultCode = 4;
-    return atoi(kBauds[(nCode >= 1 && nCode <= 9 ? nCode : kDefaultCode) - 1]);
 }
 
 // The limit fields' filter: the edit class's own procedure, taken from the
@@ -183,74 +124,11 @@ void SubclassLimitEdit(HWND h)
     if (!g_pEditProc && previous != LimitEditProc) g_pEditProc = previous;
 }
 
-}  // namespace
-
-CVork01Dialog::CVork01Dialog(unsigned int nTemplate, CVork01Kit* pKit, void* hOwner)
-    : CMyDialog(nTemplate, nullptr, hOwner), m_pKit(pKit), m_nTemplate(nTemplate)
-{}
-
-CVork01Dialog::~CVork01Dialog() = default;
-
-int CVork01Dialog::ShowModalDialog() { return ShowModalFromModule(m_pKit->GetKitInstance()); }
-
-int CVork01Dialog::OnInitDialog()
+// The ranges and linearisation of a parsed script as the range field shows
+// them, for the script's address and checksum mode.
+std::string RangeText(CVORK_EEPROM& model, unsigned address, bool bChecksum)
 {
-    // Every control the built-in table lists for the template: the language
-    // file may name each of them.
-    const _TESTER_TEXT_TABLE& t = g_Vork01KitTable.sTexts;
-    SetWindowTextA(m_pKit->GetDialogName(m_nTemplate));
-    for (int i = 0; i < t.nControls; ++i)
-        if (t.pControls[i].nDialog == m_nTemplate)
-            SetDlgItemTextA(t.pControls[i].nControl,
-                            m_pKit->GetDialogControlName(m_nTemplate, t.pControls[i].nControl));
-    return 1;
-}
-
-CSetupVORKDialog::CSetupVORKDialog(CVork01Kit* pKit, void* hOwner) : CVork01Dialog(IDD_VORK01_SETUP, pKit, hOwner) {}
-
-CSetupVORKDialog::CSetupVORKDialog(unsigned int nTemplate, CVork01Kit* pKit, void* hOwner)
-    : CVork01Dialog(nTemplate, pKit, hOwner)
-{}
-
-CSetupVORKDialog::~CSetupVORKDialog() = default;
-
-void CSetupVORKDialog::FillLists()
-{
-    for (const char* b : kBauds)
-        SendDlgItemMessageA(static_cast<HWND>(m_hWnd), IDC_SETUP_BAUD, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(b));
-    for (const char* p : kParities)
-        SendDlgItemMessageA(static_cast<HWND>(m_hWnd), IDC_SETUP_PARITY, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(p));
-}
-
-int CSetupVORKDialog::OnInitDialog()
-{
-    CVork01Dialog::OnInitDialog();
-    FillLists();
-    const std::string ident = m_pKit->GetTypeVersion() ? m_pKit->GetTypeVersion() : "";
-    const size_t slash = ident.find('/'), star = ident.find('*');
-    if (slash != std::string::npos)
-        SetDlgItemTextA(IDC_SETUP_MODULE, ident.substr(slash + 1, ident.find('*', slash + 1) - slash - 1).c_str());
-    if (star != std::string::npos)
-        SetDlgItemTextA(IDC_SETUP_VERSION, ident.substr(star + 1, ident.find('\r', star + 1) - star - 1).c_str());
-    ReadModuleScript();
-    return 1;
-}
-
-void CSetupVORKDialog::ReadModuleScript() { ReadScript(m_pKit->GetEEPROM()); }
-
-void CSetupVORKDialog::ReadScript(const char* pHeld)
-{
-    CVORK_EEPROM model;
-    model.Reset();
-    model.SaveEEPROM(pHeld ? pHeld : "");
-    model.Parse(1);  // a script with faults shows what was parsed
-    m_Settings.address = static_cast<unsigned>(model.GetAddress()) & 0xFF;
-    m_Settings.delay = static_cast<unsigned>(model.GetDelay());
-    m_Settings.speedCode = model.GetSpeed();
-    m_Settings.config = static_cast<unsigned>(model.GetConfig());
-    m_Settings.watchdog = static_cast<unsigned>(model.GetWatchDogTime());
-    const bool chk = (m_Settings.config & vork01::kConfigChecksum) != 0;
-    m_Settings.ranges.clear();
+    std::string text;
     for (unsigned char n = 0; n < vork01::kInputCount; ++n)
     {
         vork01::Range r;
@@ -259,267 +137,75 @@ void CSetupVORKDialog::ReadScript(const char* pHeld)
         r.decimals = model.GetReal(n);
         std::string k[3];
         SplitConstants(model.GetInputK123(n), k);
-        m_Settings.ranges +=
-            vork01::BuildInputCommand(m_Settings.address, chk, n, model.GetSelection(n), model.GetAlter(n), r, k);
+        text += vork01::BuildInputCommand(address, bChecksum, n, model.GetSelection(n), model.GetAlter(n), r, k);
     }
-    // What no field of the dialog writes stays in the script: the further
-    // initialisation and the after-watchdog state are shown, not dropped.
-    vork01::SplitStoredScript(pHeld ? pHeld : "", &m_Settings.init, &m_Settings.watchdogState);
-    FillControls();
+    return text;
 }
 
-void CSetupVORKDialog::FillControls()
+// The range editor online: the adapter form unless the module has the old
+// firmware.
+bool EditRanges(CVorkRig* pKit, void* hOwner, unsigned char address, bool bChecksum, const std::string& text,
+                std::string* built)
 {
-    const vork01::ScriptSettings& s = m_Settings;
-    SetDlgItemInt(IDC_SETUP_ADDRESS, s.address, 0);
-    const bool noAnswer = s.delay == vork01::kNoAnswerDelay;
-    CheckDlgButton(IDC_SETUP_NO_ANSWER, noAnswer ? BST_CHECKED : BST_UNCHECKED);
-    EnableDialogItem(IDC_SETUP_DELAY, !noAnswer);
-    SetDlgItemInt(IDC_SETUP_DELAY, noAnswer ? kDefaultDelay : s.delay, 0);
-    SendDlgItemMessageA(static_cast<HWND>(m_hWnd), IDC_SETUP_BAUD, CB_SETCURSEL, static_cast<WPARAM>(s.speedCode - 1),
-                        0);
-    CheckDlgButton(IDC_SETUP_CHECKSUM, (s.config & vork01::kConfigChecksum) ? BST_CHECKED : BST_UNCHECKED);
-    const int parity = !(s.config & vork01::kConfigParity) ? 0
-                       : (s.config & vork01::kConfigEven)  ? kParityEven
-                                                           : kParityOdd;
-    SendDlgItemMessageA(static_cast<HWND>(m_hWnd), IDC_SETUP_PARITY, CB_SETCURSEL, static_cast<WPARAM>(parity), 0);
-    SetDlgItemInt(IDC_SETUP_WATCHDOG, s.watchdog, 0);
-    EnableDialogItem(IDC_SETUP_WATCHDOG, s.watchdog > 0);
-    CheckDlgButton(IDC_SETUP_USE_WATCHDOG, s.watchdog > 0 ? BST_CHECKED : BST_UNCHECKED);
-    SetDlgItemTextA(IDC_SETUP_RANGES, s.ranges.c_str());
-    SetDlgItemTextA(IDC_SETUP_INIT, s.init.c_str());
-    SetDlgItemTextA(IDC_SETUP_AFTER_WATCHDOG, s.watchdogState.c_str());
+    if (vork01::FirmwareDate(pKit->GetTypeVersion()) > vork01::kOldFirmwareLast)
+        return EditFieldWith<CNewRangeDialog>(pKit, hOwner, address, bChecksum, text, built);
+    return EditFieldWith<COldRangeDialog>(pKit, hOwner, address, bChecksum, text, built);
 }
 
-std::string CSetupVORKDialog::FieldText(unsigned int nId)
-{
-    std::string s(static_cast<size_t>(GetDialogItemTextLength(nId)) + 1, '\0');
-    s.resize(static_cast<size_t>(GetDlgItemTextA(nId, &s[0], static_cast<int>(s.size()))));
-    return s;
-}
+// The offline editor's fields and their online counterparts.
+const VorkTwinId kTwinIds[] = {
+    {32795, 32775}, {32796, 32776}, {32799, 32779}, {32798, 32778}, {32791, 32771}, {32792, 32772}, {32797, 32777},
+    {32790, 32770}, {32805, 32785}, {32806, 32786}, {32803, 32783}, {32804, 32784}, {32801, 32781}, {32802, 32782},
+};
 
-void CSetupVORKDialog::Warn(const char* pText, unsigned int nField, unsigned int nIcon)
-{
-    ::MessageBoxA(static_cast<HWND>(m_hWnd), pText, kBoxCaption, MB_OK | nIcon);
-    if (!nField) return;
-    SetDialogItemFocus(nField);
-    SendDlgItemMessageA(static_cast<HWND>(m_hWnd), nField, EM_SETSEL, 0, -1);
-}
+}  // namespace
 
-bool CSetupVORKDialog::CheckValues(vork01::ScriptSettings* s)
-{
-    s->ranges = FieldText(IDC_SETUP_RANGES);
-    s->init = FieldText(IDC_SETUP_INIT);
-    s->watchdogState = FieldText(IDC_SETUP_AFTER_WATCHDOG);
-    if (s->ranges.empty())
-    {
-        Warn(kNoRanges, 0, MB_ICONEXCLAMATION);
-        EditRange();
-        return false;
-    }
-    // The estimate of the fields as shown; the composed script is counted
-    // too once it is built.
-    if (vork01::ScriptLengthEstimate(IsDlgButtonChecked(IDC_SETUP_CHECKSUM) == BST_CHECKED, s->ranges, s->init,
-                                     s->watchdogState) >= vork01::kScriptLimit)
-    {
-        Warn(kTooLong, 0, MB_ICONSTOP);
-        return false;
-    }
-    const unsigned long address = ReadNumber(FieldText(IDC_SETUP_ADDRESS));
-    if (address > kMaxAddress)
-    {
-        Warn(kBadAddress, IDC_SETUP_ADDRESS, MB_ICONEXCLAMATION);
-        return false;
-    }
-    const bool noAnswer = IsDlgButtonChecked(IDC_SETUP_NO_ANSWER) == BST_CHECKED;
-    const unsigned long delay = ReadNumber(FieldText(IDC_SETUP_DELAY));
-    if (!noAnswer && delay > kMaxDelay)
-    {
-        Warn(kBadDelay, IDC_SETUP_DELAY, MB_ICONEXCLAMATION);
-        return false;
-    }
-    const bool useWatchdog = IsDlgButtonChecked(IDC_SETUP_USE_WATCHDOG) == BST_CHECKED;
-    const unsigned long watchdog = ReadNumber(FieldText(IDC_SETUP_WATCHDOG));
-    if (useWatchdog && (watchdog < 1 || watchdog > kMaxWatchdog))
-    {
-        Warn(kBadWatchdog, IDC_SETUP_WATCHDOG, MB_ICONEXCLAMATION);
-        return false;
-    }
-    const LRESULT baud = SendDlgItemMessageA(static_cast<HWND>(m_hWnd), IDC_SETUP_BAUD, CB_GETCURSEL, 0, 0);
-    const LRESULT parity = SendDlgItemMessageA(static_cast<HWND>(m_hWnd), IDC_SETUP_PARITY, CB_GETCURSEL, 0, 0);
-    if (baud == CB_ERR || parity == CB_ERR)
-    {
-        Warn(kBadScript, 0, MB_ICONSTOP);
-        return false;
-    }
-    s->address = static_cast<unsigned>(address);
-    s->delay = noAnswer ? vork01::kNoAnswerDelay : static_cast<unsigned>(delay);
-    s->speedCode = static_cast<int>(baud) + 1;
-    s->config = (IsDlgButtonChecked(IDC_SETUP_CHECKSUM) == BST_CHECKED ? vork01::kConfigChecksum : 0) |
-                (parity == kParityOdd || parity == kParityEven ? vork01::kConfigParity : 0) |
-                (parity == kParityEven ? vork01::kConfigEven : 0);
-    s->watchdog = useWatchdog ? static_cast<unsigned>(watchdog) : 0;
-    // The range records must hold for the address and checksum of the
-    // fields (an address changed after they were built fails here): the
-    // editor, confirmed, builds them again.
-    CVORK_EEPROM model;
-    model.Reset();
-    model.SetInitParam(static_cast<unsigned char>(s->address), (s->config & vork01::kConfigChecksum) != 0);
-    model.SaveEEPROM(vork01::MarkToCr(s->ranges).c_str());
-    if (!model.Parse(1))
-    {
-        Warn(kBadRanges, 0, MB_ICONEXCLAMATION);
-        EditRange();
-        return false;
-    }
-    // The further initialisation starts again from the fields; the state
-    // after a watchdog reset goes on from where it leaves the module.  The
-    // builder, confirmed, re-derives either text's commands.
-    model.SetInitParam(static_cast<unsigned char>(s->address), (s->config & vork01::kConfigChecksum) != 0);
-    if (!ParsesOn(model, s->init))
-    {
-        Warn(kBadInit, 0, MB_ICONEXCLAMATION);
-        EditInitCommands();
-        return false;
-    }
-    if (!ParsesOn(model, s->watchdogState))
-    {
-        Warn(kBadWatchdogState, 0, MB_ICONEXCLAMATION);
-        EditWatchdogCommands();
-        return false;
-    }
-    return true;
-}
+extern const VorkSetupTable g_Vork01Setup = {
+    "VORK-01",
+    VORK_TYPE_01,
+    false,  // no relays
+    IDD_VORK01_SETUP,
+    IDD_VORK01_OFFLINE,
+    IDD_VORK01_VIEW,
+    &g_Vork01KitTable.sTexts,
+    {0, kBadScript},
+    {0, kTooLong},
+    {0, kBadAddress},
+    {0, kBadDelay},
+    {0, kBadWatchdog},
+    {0, kBadRanges},
+    {0, kBadInit},
+    {0, kBadWatchdogState},
+    {0, kCreateError},
+    {0, kSaved},
+    {0, kOpenError},
+    {0, kReadError},
+    {VORK01_MSG_USED, nullptr},
+    {VORK01_MSG_UNUSED, nullptr},
+    {0, kViewNoAnswer},
+    &g_Vork01CommandBuilder,
+    32785,  // the ranges and linearisation
+    32786,  // and their editor
+    RangeText,
+    EditRanges,
+    EditFieldWith<CNewRangeDialog>,  // offline the adapter form always
+    {0, kNoRanges},
+    vork01::ScriptLengthEstimate,
+    kTwinIds,
+    static_cast<int>(sizeof kTwinIds / sizeof kTwinIds[0]),
+    32808,  // load
+    32809,  // save
+    32882,  // the input kinds of the view
+    vork01::kInputCount,
+};
 
-void CSetupVORKDialog::WriteScript(const std::string& script)
-{
-    // Each record is written without waiting and kept in the held script,
-    // which afterwards is the script just sent (the "!" not part of it).
-    m_pKit->ClearEEPROM();
-    size_t from = 0;
-    for (size_t cr = script.find('\r'); cr != std::string::npos; cr = script.find('\r', from))
-    {
-        const std::string record = script.substr(from, cr + 1 - from);
-        m_pKit->SendCommand(record.c_str(), 0, "\r");
-        m_pKit->AppendCommand(record.c_str());
-        from = cr + 1;
-    }
-    Sleep(kUploadPauseMs);
-    const char* pAnswer = m_pKit->SendCommand("!", 1, "!");
-    Sleep(kUploadPauseMs);
-    EndDialog(pAnswer && strchr(pAnswer, '!') ? VORK01_DIALOG_OK : VORK01_DIALOG_FAILED);
-}
+CVork01Dialog::CVork01Dialog(unsigned int nTemplate, CVorkRig* pKit, void* hOwner)
+    : CVorkKitDialog(nTemplate, g_Vork01KitTable.sTexts, "VORK-01", pKit, hOwner)
+{}
 
-bool CSetupVORKDialog::PrepareScript(vork01::ScriptSettings* s, std::string* script)
-{
-    if (!CheckValues(s)) return false;
-    // The whole script is composed and checked before the first record goes
-    // out (or the file is created): a fault or a length the module cannot
-    // store writes nothing.
-    bool error = false;
-    *script = vork01::ComposeScript(*s, &error);
-    if (error)
-    {
-        Warn(kBadScript, 0, MB_ICONSTOP);
-        return false;
-    }
-    if (vork01::ScriptLength(*script) >= vork01::kScriptLimit)
-    {
-        Warn(kTooLong, 0, MB_ICONSTOP);
-        return false;
-    }
-    return true;
-}
+CVork01Dialog::~CVork01Dialog() = default;
 
-bool CSetupVORKDialog::UsesAdapterForm()
-{
-    return vork01::FirmwareDate(m_pKit->GetTypeVersion()) > vork01::kOldFirmwareLast;
-}
-
-void CSetupVORKDialog::OnSet()
-{
-    vork01::ScriptSettings s;
-    std::string script;
-    if (!PrepareScript(&s, &script)) return;
-    m_Settings = s;
-    WriteScript(script);
-}
-
-void CSetupVORKDialog::EditRange()
-{
-    const unsigned address = static_cast<unsigned>(ReadNumber(FieldText(IDC_SETUP_ADDRESS)));
-    const bool chk = IsDlgButtonChecked(IDC_SETUP_CHECKSUM) == BST_CHECKED;
-    if (UsesAdapterForm())
-    {
-        CNewRangeDialog dlg(m_pKit, m_hWnd);
-        dlg.SetParams(address, chk, FieldText(IDC_SETUP_RANGES));
-        if (dlg.Show(-1) == VORK01_DIALOG_OK) SetDlgItemTextA(IDC_SETUP_RANGES, dlg.GetCommand().c_str());
-        return;
-    }
-    COldRangeDialog dlg(m_pKit, m_hWnd);
-    dlg.SetParams(address, chk, FieldText(IDC_SETUP_RANGES));
-    if (dlg.Show(-1) == VORK01_DIALOG_OK) SetDlgItemTextA(IDC_SETUP_RANGES, dlg.GetCommand().c_str());
-}
-
-void CSetupVORKDialog::EditCommands(unsigned int nField, unsigned address, bool bChecksum)
-{
-    CCommandDialog dlg(g_Vork01CommandBuilder, m_hWnd, m_pKit->GetKitInstance());
-    dlg.SetParams(FieldText(nField), static_cast<unsigned char>(address), bChecksum, m_pKit);
-    if (dlg.Show(-1) == VORK01_DIALOG_OK) SetDlgItemTextA(nField, dlg.GetCommand());
-}
-
-void CSetupVORKDialog::EditInitCommands()
-{
-    EditCommands(IDC_SETUP_INIT, BuilderAddress(ReadNumber(FieldText(IDC_SETUP_ADDRESS))),
-                 IsDlgButtonChecked(IDC_SETUP_CHECKSUM) == BST_CHECKED);
-}
-
-void CSetupVORKDialog::EditWatchdogCommands()
-{
-    // What the further initialisation leaves set is what the commands after
-    // a watchdog reset must be built for.
-    CVORK_EEPROM model;
-    model.Reset();
-    model.SetInitParam(static_cast<unsigned char>(BuilderAddress(ReadNumber(FieldText(IDC_SETUP_ADDRESS)))),
-                       IsDlgButtonChecked(IDC_SETUP_CHECKSUM) == BST_CHECKED);
-    ParsesOn(model, FieldText(IDC_SETUP_INIT));
-    EditCommands(IDC_SETUP_AFTER_WATCHDOG, static_cast<unsigned>(model.GetAddress()) & 0xFF,
-                 (model.GetConfig() & vork01::kConfigChecksum) != 0);
-}
-
-void CSetupVORKDialog::OnCancel()
-{
-    m_pKit->SendCommand("*", 1, "\r");
-    EndDialog(VORK01_DIALOG_CANCEL);
-}
-
-int CSetupVORKDialog::OnCommand(unsigned int wParam, long)
-{
-    switch (LOWORD(wParam))
-    {
-        case IDC_SETUP_NO_ANSWER:
-            EnableDialogItem(IDC_SETUP_DELAY, IsDlgButtonChecked(IDC_SETUP_NO_ANSWER) != BST_CHECKED);
-            break;
-        case IDC_SETUP_USE_WATCHDOG:
-            EnableDialogItem(IDC_SETUP_WATCHDOG, IsDlgButtonChecked(IDC_SETUP_USE_WATCHDOG) == BST_CHECKED);
-            break;
-        case IDC_SETUP_SET: OnSet(); break;
-        case IDC_SETUP_EDIT_RANGES: EditRange(); break;
-        case IDC_SETUP_EDIT_INIT: EditInitCommands(); break;
-        case IDC_SETUP_EDIT_AFTER_WATCHDOG: EditWatchdogCommands(); break;
-        case IDCANCEL: OnCancel(); break;
-        default: return 0;
-    }
-    return 1;
-}
-
-int CSetupVORKDialog::OnClose()
-{
-    OnCancel();
-    return 1;
-}
-
-CVork01RangeDialog::CVork01RangeDialog(unsigned int nTemplate, CVork01Kit* pKit, void* hOwner)
+CVork01RangeDialog::CVork01RangeDialog(unsigned int nTemplate, CVorkRig* pKit, void* hOwner)
     : CVork01Dialog(nTemplate, pKit, hOwner)
 {}
 CVork01RangeDialog::~CVork01RangeDialog() = default;
@@ -533,12 +219,10 @@ void CVork01RangeDialog::SetParams(unsigned address, bool bChecksum, const std::
 
 void CVork01RangeDialog::Refuse(unsigned int nMessage, unsigned int nField)
 {
-    ::MessageBoxA(static_cast<HWND>(m_hWnd), m_pKit->GetMessageA(nMessage), kBoxCaption, MB_OK | MB_ICONEXCLAMATION);
-    SetDialogItemFocus(nField);
-    SendDlgItemMessageA(static_cast<HWND>(m_hWnd), nField, EM_SETSEL, 0, -1);
+    Warn(nMessage, nField, MB_ICONEXCLAMATION);
 }
 
-COldRangeDialog::COldRangeDialog(CVork01Kit* pKit, void* hOwner)
+COldRangeDialog::COldRangeDialog(CVorkRig* pKit, void* hOwner)
     : CVork01RangeDialog(IDD_VORK01_OLD_RANGE, pKit, hOwner)
 {}
 COldRangeDialog::~COldRangeDialog() = default;
@@ -606,7 +290,7 @@ int COldRangeDialog::OnCommand(unsigned int wParam, long)
     return 1;
 }
 
-CNewRangeDialog::CNewRangeDialog(CVork01Kit* pKit, void* hOwner)
+CNewRangeDialog::CNewRangeDialog(CVorkRig* pKit, void* hOwner)
     : CVork01RangeDialog(IDD_VORK01_NEW_RANGE, pKit, hOwner)
 {}
 CNewRangeDialog::~CNewRangeDialog() = default;
@@ -758,54 +442,5 @@ int CNewRangeDialog::OnCommand(unsigned int wParam, long)
     }
     else
         return 0;
-    return 1;
-}
-
-CShowConfigureDialog::CShowConfigureDialog(CVork01Kit* pKit, void* hOwner)
-    : CVork01Dialog(IDD_VORK01_VIEW, pKit, hOwner)
-{}
-CShowConfigureDialog::~CShowConfigureDialog() = default;
-
-int CShowConfigureDialog::OnInitDialog()
-{
-    CVork01Dialog::OnInitDialog();
-    Sleep(kUploadPauseMs);
-    m_pKit->SendCommand("*", 1, "\r");
-    Sleep(kUploadPauseMs);
-    CVORK_EEPROM model;
-    model.Reset();
-    const char* pHeld = m_pKit->GetEEPROM();
-    model.SaveEEPROM(pHeld ? pHeld : "");
-    model.Parse(1);
-    const unsigned config = static_cast<unsigned>(model.GetConfig());
-    SetDlgItemTextA(IDC_VIEW_CHECKSUM,
-                    m_pKit->GetMessageA((config & vork01::kConfigChecksum) ? VORK01_MSG_USED : VORK01_MSG_UNUSED));
-    const unsigned parityBits = vork01::kConfigParity | vork01::kConfigEven;
-    SetDlgItemTextA(IDC_VIEW_PARITY, (config & parityBits) == parityBits     ? "sudá (EVEN)"
-                                     : (config & vork01::kConfigParity) != 0 ? "lichá (ODD)"
-                                                                             : "žádná (NO)");
-    SetDlgItemInt(IDC_VIEW_ADDRESS, static_cast<unsigned>(model.GetAddress()), 0);
-    SetDlgItemInt(IDC_VIEW_BAUD, static_cast<unsigned>(BaudOfCode(model.GetSpeed())), 0);
-    if (static_cast<unsigned>(model.GetDelay()) == vork01::kNoAnswerDelay)
-        SetDlgItemTextA(IDC_VIEW_DELAY, kViewNoAnswer);
-    else
-        SetDlgItemInt(IDC_VIEW_DELAY, static_cast<unsigned>(model.GetDelay()), 0);
-    SetDlgItemInt(IDC_VIEW_WATCHDOG, static_cast<unsigned>(model.GetWatchDogTime()), 0);
-    for (unsigned char n = 0; n < vork01::kInputCount; ++n)
-        SetDlgItemTextA(IDC_VIEW_INPUT_FIRST + n, CVORK_EEPROM::GetItem(model.GetSelection(n)));
-    return 1;
-}
-
-int CShowConfigureDialog::OnCommand(unsigned int wParam, long)
-{
-    const unsigned id = LOWORD(wParam);
-    if (id != IDOK && id != IDCANCEL) return 0;
-    EndDialog(static_cast<int>(id));
-    return 1;
-}
-
-int CShowConfigureDialog::OnClose()
-{
-    EndDialog(IDCANCEL);
     return 1;
 }

@@ -30,9 +30,8 @@ FileCheck CheckFileText(const std::string& bytes, std::string* script, int nType
     CVORK_EEPROM model;
     model.Reset();
     model.SaveEEPROM(text.c_str());
-    if (!model.Parse(nType)) return kFileFaulty;
     *script = text;
-    return kFileScript;
+    return model.Parse(nType) ? kFileScript : kFileUnknown;
 }
 
 }  // namespace vork01

@@ -34,7 +34,7 @@ int TestIconId(int stage, int input) { return IDC_TEST_ICON_FIRST + IDC_TEST_STA
 
 }  // namespace
 
-CVork01ReadingDialog::CVork01ReadingDialog(unsigned int nTemplate, CVork01Kit* pKit, void* hOwner)
+CVork01ReadingDialog::CVork01ReadingDialog(unsigned int nTemplate, CVorkRig* pKit, void* hOwner)
     : CVork01Dialog(nTemplate, pKit, hOwner)
 {}
 
@@ -89,9 +89,11 @@ DWORD WINAPI CVork01ReadingDialog::WorkerMain(void* pDialog)
 
 void CVork01ReadingDialog::Start(const char* pRunText)
 {
-    // The previous worker has ended (its handle goes); one that is still
-    // there keeps the dialog as it is.
-    if (!Join()) return;
+    // A worker still reading is neither joined (it reads until stopped)
+    // nor started twice: a second "Do again" (a double click) changes
+    // nothing.  One on its way out is waited for (its handle goes); one
+    // that does not leave keeps the dialog as it is.
+    if (m_bRunning || !Join()) return;
     EnableDialogItem(IDC_DO_AGAIN, 0);
     SetDlgItemTextA(IDOK, pRunText);
     m_bStop = 0;
@@ -156,7 +158,7 @@ void CVork01ReadingDialog::ShowValue(CMyColoredText& field, const std::string& t
 
 // ---- the manual reading ----
 
-CManualDialog::CManualDialog(CVork01Kit* pKit, void* hOwner) : CVork01ReadingDialog(IDD_VORK01_MANUAL, pKit, hOwner) {}
+CManualDialog::CManualDialog(CVorkRig* pKit, void* hOwner) : CVork01ReadingDialog(IDD_VORK01_MANUAL, pKit, hOwner) {}
 
 CManualDialog::~CManualDialog() = default;
 
@@ -204,7 +206,7 @@ void CManualDialog::Work()
 
 // ---- the module test ----
 
-CTestDialog::CTestDialog(CVork01Kit* pKit, void* hOwner) : CVork01ReadingDialog(IDD_VORK01_TEST, pKit, hOwner) {}
+CTestDialog::CTestDialog(CVorkRig* pKit, void* hOwner) : CVork01ReadingDialog(IDD_VORK01_TEST, pKit, hOwner) {}
 
 CTestDialog::~CTestDialog() = default;
 
@@ -212,8 +214,8 @@ int CTestDialog::OnInitDialog()
 {
     CVork01Dialog::OnInitDialog();
     OpenModule();
-    SetDialogButtonIcon(IDC_TEST_HELP, IDI_VORK01_HELP, m_pKit->GetKitInstance());
-    SetDialogButtonFocusedIcon(IDC_TEST_HELP, IDI_VORK01_HELP_HOT, m_pKit->GetKitInstance());
+    SetDialogButtonIcon(IDC_TEST_HELP, IDI_VORK01_HELP, KitInstance());
+    SetDialogButtonFocusedIcon(IDC_TEST_HELP, IDI_VORK01_HELP_HOT, KitInstance());
     static const int kLeft[vork01::kStageCount] = {98, 240, 383, 525};
     const int kWidth = 83, kTop = 40, kHeight = 33;
     for (int s = 0; s < vork01::kStageCount; ++s)
@@ -230,7 +232,7 @@ void CTestDialog::StartTest()
 {
     for (int s = 0; s < vork01::kStageCount; ++s)
         for (int n = 0; n < vork01::kInputCount; ++n)
-            SetDialogItemIcon(static_cast<unsigned>(TestIconId(s, n)), IDI_VORK01_UNTESTED, m_pKit->GetKitInstance());
+            SetDialogItemIcon(static_cast<unsigned>(TestIconId(s, n)), IDI_VORK01_UNTESTED, KitInstance());
     Start(m_pKit->GetDialogControlName(IDD_VORK01_TEST, IDOK));
 }
 
@@ -283,7 +285,7 @@ void CTestDialog::Work()
                             icon = ++passes[n] >= kPassCount ? IDI_VORK01_PASSED : IDI_VORK01_RUNNING;
                         else
                             passes[n] = 0;
-                        SetDialogItemIcon(static_cast<unsigned>(TestIconId(stage, n)), icon, m_pKit->GetKitInstance());
+                        SetDialogItemIcon(static_cast<unsigned>(TestIconId(stage, n)), icon, KitInstance());
                     }
                 }
                 if (StopAsked()) return;
@@ -299,7 +301,7 @@ void CTestDialog::Work()
 
 // ---- the help on the result icons ----
 
-CTestModuleHelpDialog::CTestModuleHelpDialog(CVork01Kit* pKit, void* hOwner)
+CTestModuleHelpDialog::CTestModuleHelpDialog(CVorkRig* pKit, void* hOwner)
     : CVork01Dialog(IDD_VORK01_HELP, pKit, hOwner)
 {}
 

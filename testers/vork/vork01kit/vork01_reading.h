@@ -19,7 +19,7 @@
 class CVork01ReadingDialog : public CVork01Dialog
 {
 public:
-    CVork01ReadingDialog(unsigned int nTemplate, CVork01Kit* pKit, void* hOwner);
+    CVork01ReadingDialog(unsigned int nTemplate, CVorkRig* pKit, void* hOwner);
     ~CVork01ReadingDialog() override;
 
     int OnCommand(unsigned int wParam, long lParam) override;
@@ -63,7 +63,7 @@ private:
 class CManualDialog : public CVork01ReadingDialog
 {
 public:
-    CManualDialog(CVork01Kit* pKit, void* hOwner);
+    CManualDialog(CVorkRig* pKit, void* hOwner);
     ~CManualDialog() override;
 
     int OnInitDialog() override;
@@ -81,7 +81,7 @@ private:
 class CTestDialog : public CVork01ReadingDialog
 {
 public:
-    CTestDialog(CVork01Kit* pKit, void* hOwner);
+    CTestDialog(CVorkRig* pKit, void* hOwner);
     ~CTestDialog() override;
 
     int OnInitDialog() override;
@@ -103,7 +103,7 @@ private:
 class CTestModuleHelpDialog : public CVork01Dialog
 {
 public:
-    CTestModuleHelpDialog(CVork01Kit* pKit, void* hOwner);
+    CTestModuleHelpDialog(CVorkRig* pKit, void* hOwner);
     ~CTestModuleHelpDialog() override;
 
     int OnCommand(unsigned int wParam, long lParam) override;

@@ -15,7 +15,6 @@ namespace vork01 {
 namespace {
 
 const char kCr = '\r';
-const char kEndOfUpload = '!';
 const int kLimitChars = 6;        // sign and five characters
 const int kRangeReadLength = 14;  // "R", input, two limits
 const int kLimitsAfterInput = 5;  // range command: first limit character
@@ -450,7 +449,8 @@ const LineKind kVork01Kinds[] = {
     {10, '@', LineKind::kFourthNotIn, "MT", 4}, {11, '@', LineKind::kFourthIs, "M", 10},
     {12, '@', LineKind::kFourthIs, "T", 9},     {15, '#', LineKind::kFourthIs, "T", 7},
 };
-const BuilderVariant kVork01Variant = {kVork01Kinds, static_cast<int>(sizeof kVork01Kinds / sizeof kVork01Kinds[0])};
+const BuilderVariant kVork01Variant = {kVork01Kinds, static_cast<int>(sizeof kVork01Kinds / sizeof kVork01Kinds[0]),
+                                       nullptr};
 
 }  // namespace
 
@@ -467,105 +467,10 @@ std::string ValueSendingCommand(unsigned address, bool bChecksum, unsigned displ
 
 // ---- the whole stored script ----
 
-namespace {
-
-// The model's walk of a script from address 0 without checksums.
-bool Walk(const std::string& script, int* address)
-{
-    CVORK_EEPROM e;
-    e.Reset();
-    e.SetInitParam(0, 0);
-    e.SaveEEPROM(script.c_str());
-    const int ok = e.Parse(VORK_TYPE_01);
-    if (address) *address = e.GetAddress();
-    return ok == 1;
-}
-
-}  // namespace
-
-std::string ComposeScript(const ScriptSettings& s, bool* error)
-{
-    *error = false;
-    const bool chk = (s.config & kConfigChecksum) != 0;
-    std::string script =
-        "%00" + Hex2(s.address) + Hex2(s.delay) + Hex2(static_cast<unsigned>(s.speedCode)) + Hex2(s.config) + kCr;
-    char wd[16];
-    snprintf(wd, sizeof wd, "%04X", s.watchdog);
-    script += WithChecksum("%" + Hex2(s.address) + "W" + wd + kCr, chk);
-    if (!s.ranges.empty()) script += MarkToCr(s.ranges);
-    if (!s.init.empty()) script += MarkToCr(s.init);
-    if (!s.watchdogState.empty())
-    {
-        int address = 0;
-        if (!Walk(script, &address))
-        {
-            *error = true;
-            return "";
-        }
-        script += WithChecksum("$" + Hex2(static_cast<unsigned>(address)) + "E" + kCr, chk) + MarkToCr(s.watchdogState);
-    }
-    script += kEndOfUpload;
-    if (!Walk(script, nullptr))
-    {
-        *error = true;
-        return "";
-    }
-    return script;
-}
-
-int ScriptLength(const std::string& script) { return static_cast<int>(script.size()); }
-
 int ScriptLengthEstimate(bool bChecksum, const std::string& ranges, const std::string& init,
                          const std::string& watchdogState)
 {
     return (bChecksum ? 30 : 26) + static_cast<int>(ranges.size() + watchdogState.size()) + (init.empty() ? 0 : 2);
-}
-
-namespace {
-
-// True for the records the dialog's own fields write: the parameters, the
-// watchdog time, and the range, linearisation and adapter records.
-bool FieldRecord(const std::string& r, bool* parameterSeen)
-{
-    const char lead = At(r, 0), fourth = At(r, 3);
-    if (lead == '%' && (fourth == 'W' || fourth == 'R')) return true;
-    if (lead == '#' && (fourth == 'L' || fourth == 'S' || fourth == 'R')) return true;
-    if (lead == '%' && !*parameterSeen)
-    {
-        *parameterSeen = true;
-        return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-void SplitStoredScript(const std::string& script, std::string* init, std::string* watchdogState)
-{
-    init->clear();
-    watchdogState->clear();
-    bool afterWatchdog = false, parameterSeen = false;
-    size_t from = 0;
-    for (;;)
-    {
-        // A module may end its records with CR LF: white space before a
-        // record is no part of it, and the "!" after it ends the script.
-        from = script.find_first_not_of(" \t\r\n", from);
-        if (from == std::string::npos || script[from] == kEndOfUpload) break;
-        size_t cr = script.find(kCr, from);
-        if (cr == std::string::npos) break;  // a cut record is nobody's
-        const std::string r = script.substr(from, cr - from);
-        from = cr + 1;
-        if (!afterWatchdog && At(r, 0) == '$' && At(r, 3) == 'E')
-        {
-            afterWatchdog = true;
-            continue;
-        }
-        if (afterWatchdog)
-            *watchdogState += r + kCrMark;
-        else if (!FieldRecord(r, &parameterSeen))
-            *init += r + kCrMark;
-    }
 }
 
 // ---- the module's reading replies ----

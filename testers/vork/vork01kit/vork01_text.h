@@ -133,31 +133,12 @@ const builder::BuilderVariant& Vork01Builder();
 std::string ValueSendingCommand(unsigned address, bool bChecksum, unsigned display, int channel, bool bSigned,
                                 bool bThreeDigits);
 
-// ---- the whole stored script ----
-struct ScriptSettings
-{
-    unsigned address = 0;
-    unsigned delay = 10;  // 255: no answer
-    int speedCode = 4;
-    unsigned config = 0;  // 0x40 checksum, 0x20 parity, 0x10 even
-    unsigned watchdog = 0;
-    std::string ranges, init, watchdogState;  // field texts with marks
-};
-// The script's commands with real CRs and the closing "!", or an empty
-// text with *error set when the after-watchdog address cannot be worked
-// out (the records before it do not parse).
-std::string ComposeScript(const ScriptSettings& s, bool* error);
-// The script's length as the module counts it ("!" included).
-int ScriptLength(const std::string& script);
+// ---- the whole stored script (composed and split by testers/vork/setup) ----
 // The estimate the setup checks first: 26 (30 with the checksum), the range
 // and after-watchdog texts as shown (a "<CR>" counts four), and 2 for a
 // further initialisation that is not empty.
 int ScriptLengthEstimate(bool bChecksum, const std::string& ranges, const std::string& init,
                          const std::string& watchdogState);
-// The stored script's records that no field generates, as field texts: those
-// before a "$AAE" record go to the other initialisation, those after it to
-// the after-watchdog state.
-void SplitStoredScript(const std::string& script, std::string* init, std::string* watchdogState);
 
 // ---- the module's reading replies ----
 // The value text of a reply to "#AAn": false unless the reply is whole

@@ -3,7 +3,6 @@
 #include "testers/frame/frameexports.h"
 #include "testers/frame/frametext.h"
 #include "testers/vork/vork01kit/vork01_dialogs.h"
-#include "testers/vork/vork01kit/vork01_offline.h"
 #include "testers/vork/vork01kit/vork01_reading.h"
 #include "testers/vork/vork01kit/vork01_text.h"
 
@@ -24,7 +23,7 @@ void CVork01Kit::ModuleTitle(void* hWnd, unsigned int nMessage)
 int CVork01Kit::ModuleSetup(void* hWnd)
 {
     ModuleTitle(hWnd, VORK01_MSG_SETUP_TITLE);
-    CSetupVORKDialog dlg(this, hWnd);
+    CSetupVORKDialog dlg(g_Vork01Setup, this, hWnd);
     switch (dlg.Show(-1))
     {
         case VORK01_DIALOG_OK:
@@ -43,7 +42,7 @@ int CVork01Kit::ModuleSetup(void* hWnd)
 
 int CVork01Kit::ShowConfigure(void* hWnd)
 {
-    CShowConfigureDialog dlg(this, hWnd);
+    CShowConfigureDialog dlg(g_Vork01Setup, this, hWnd);
     dlg.Show(-1);
     return VORK_DONE;
 }
@@ -78,7 +77,7 @@ int CVork01Kit::ManualTest(void* hWnd)
 int CVork01Kit::OfflineConfig(void* hWnd)
 {
     ModuleTitle(hWnd, VORK01_MSG_OFFLINE_TITLE);
-    COfflineVORKDialog dlg(this, hWnd);
+    COfflineVORKDialog dlg(g_Vork01Setup, this, hWnd);
     if (dlg.Show(-1) >= 0) TextLine(hWnd, GetMessageA(VORK01_MSG_TEST_BREAK), RESULT_INFO);
     return VORK_DONE;
 }

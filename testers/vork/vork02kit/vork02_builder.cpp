@@ -136,7 +136,7 @@ std::string OwnCommand(CCommandDialog& builder, unsigned int nId, unsigned addre
         case IDC_BUILDER_COUNTERS:
         {
             std::string built;
-            return EditCountersWith<CCounterModeDialog>(static_cast<CVorkRig*>(builder.GetTester()),
+            return EditFieldWith<CCounterModeDialog>(static_cast<CVorkRig*>(builder.GetTester()),
                                                         builder.GetSafeHandle(), static_cast<unsigned char>(address),
                                                         bChecksum, std::string(), &built)
                        ? built
@@ -170,4 +170,7 @@ const CommandBuilderTable g_Vork02CommandBuilder = {
     {VORK02_MSG_BAD_WATCHDOG_COMMAND, nullptr},
     {VORK02_MSG_BAD_PAUSE, nullptr},
     OwnCommand,
+    nullptr,  // the usual controls
+    nullptr,  // any free text
+    {0, nullptr},
 };

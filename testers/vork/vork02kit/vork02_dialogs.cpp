@@ -35,7 +35,9 @@ const VorkCounterTable kCounters = {
 };
 
 // The counter modes of a parsed script.
-std::string CounterText(CVORK_EEPROM& model, unsigned address, bool bChecksum)
+// Regenerated without checksums: in checksum mode the check of "Set" opens
+// the counter-mode editor, whose "Set" adds them.
+std::string CounterText(CVORK_EEPROM& model, unsigned address, bool)
 {
     vork02::Counter c[vork02::kInputCount];
     for (unsigned char n = 0; n < vork02::kInputCount; ++n)
@@ -44,7 +46,7 @@ std::string CounterText(CVORK_EEPROM& model, unsigned address, bool bChecksum)
         c[n].high = model.GetHigh(n) ? model.GetHigh(n) : vork02::kMaxWidth;
         c[n].low = model.GetLow(n) ? model.GetLow(n) : vork02::kMaxWidth;
     }
-    return vork02::CounterText(address, bChecksum, c);
+    return vork02::CounterText(address, false, c);
 }
 
 // The offline editor's fields and their online counterparts.
@@ -64,28 +66,35 @@ extern const VorkSetupTable g_Vork02Setup = {
     IDD_VORK02_OFFLINE,
     IDD_VORK02_VIEW,
     &g_Vork02KitTable.sTexts,
-    VORK02_MSG_WRITE_ERROR,
-    VORK02_MSG_TOO_LONG,
-    VORK02_MSG_BAD_ADDRESS,
-    VORK02_MSG_BAD_DELAY,
-    VORK02_MSG_BAD_WATCHDOG,
-    VORK02_MSG_BAD_COUNTERS,
-    VORK02_MSG_BAD_INIT,
-    VORK02_MSG_BAD_AFTER_WATCHDOG,
-    VORK02_MSG_CREATE_ERROR,
-    VORK02_MSG_SAVED,
-    VORK02_MSG_OPEN_ERROR,
-    VORK02_MSG_READ_ERROR,
-    VORK02_MSG_USED,
-    VORK02_MSG_UNUSED,
-    VORK02_MSG_NO_ANSWER,
+    {VORK02_MSG_WRITE_ERROR, nullptr},
+    {VORK02_MSG_TOO_LONG, nullptr},
+    {VORK02_MSG_BAD_ADDRESS, nullptr},
+    {VORK02_MSG_BAD_DELAY, nullptr},
+    {VORK02_MSG_BAD_WATCHDOG, nullptr},
+    {VORK02_MSG_BAD_COUNTERS, nullptr},
+    {VORK02_MSG_BAD_INIT, nullptr},
+    {VORK02_MSG_BAD_AFTER_WATCHDOG, nullptr},
+    {VORK02_MSG_CREATE_ERROR, nullptr},
+    {VORK02_MSG_SAVED, nullptr},
+    {VORK02_MSG_OPEN_ERROR, nullptr},
+    {VORK02_MSG_READ_ERROR, nullptr},
+    {VORK02_MSG_USED, nullptr},
+    {VORK02_MSG_UNUSED, nullptr},
+    {VORK02_MSG_NO_ANSWER, nullptr},
     &g_Vork02CommandBuilder,
+    32789,  // the counter modes
+    32790,  // and their editor
     CounterText,
-    EditCountersWith<CCounterModeDialog>,
+    EditFieldWith<CCounterModeDialog>,
+    nullptr,         // the same editor offline
+    {0, nullptr},    // an empty counter-mode field is allowed
+    nullptr,         // no estimate: the composed script is measured
     kTwinIds,
     static_cast<int>(sizeof kTwinIds / sizeof kTwinIds[0]),
     32951,  // load
     32952,  // save
+    0,  // the view shows no input kinds
+    0,
 };
 
 CVork02Dialog::CVork02Dialog(unsigned int nTemplate, CVorkRig* pKit, void* hOwner)

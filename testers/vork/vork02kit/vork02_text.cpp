@@ -93,7 +93,8 @@ const LineKind kVork02Kinds[] = {
     {10, '@', LineKind::kFourthNotIn, "MT", 4}, {11, '@', LineKind::kFourthIs, "M", 10},
     {12, '@', LineKind::kFourthIs, "T", 9},
 };
-const BuilderVariant kVork02Variant = {kVork02Kinds, static_cast<int>(sizeof kVork02Kinds / sizeof kVork02Kinds[0])};
+const BuilderVariant kVork02Variant = {kVork02Kinds, static_cast<int>(sizeof kVork02Kinds / sizeof kVork02Kinds[0]),
+                                       nullptr};
 
 }  // namespace
 

@@ -37,8 +37,10 @@ const VorkCounterTable kCounters = {
     ReadCounters,
 };
 
-// The counter modes of a parsed script, block by block.
-std::string CounterText(CVORK_EEPROM& model, unsigned address, bool bChecksum)
+// The counter modes of a parsed script, block by block, without checksums:
+// in checksum mode the check of "Set" opens the counter-mode editor, whose
+// "Set" adds them.
+std::string CounterText(CVORK_EEPROM& model, unsigned address, bool)
 {
     vork04::Counter c[vork04::kBlockCount];
     for (int i = 0; i < vork04::kBlockCount; ++i)
@@ -48,7 +50,7 @@ std::string CounterText(CVORK_EEPROM& model, unsigned address, bool bChecksum)
         c[i].high = model.GetHigh(k);
         c[i].low = model.GetLow(k);
     }
-    return vork04::CounterText(address, bChecksum, c);
+    return vork04::CounterText(address, false, c);
 }
 
 // The offline editor's fields and their online counterparts.
@@ -81,7 +83,7 @@ std::string OwnCommand(CCommandDialog& builder, unsigned int nId, unsigned addre
 {
     std::string built;
     if (nId != IDC_BUILDER_COUNTERS ||
-        !EditCountersWith<CCounterModeDialog>(static_cast<CVorkRig*>(builder.GetTester()), builder.GetSafeHandle(),
+        !EditFieldWith<CCounterModeDialog>(static_cast<CVorkRig*>(builder.GetTester()), builder.GetSafeHandle(),
                       static_cast<unsigned char>(address), bChecksum, std::string(), &built))
         return std::string();
     return built;
@@ -111,6 +113,9 @@ extern const CommandBuilderTable g_Vork04CommandBuilder = {
     {VORK04_MSG_BAD_WATCHDOG_COMMAND, nullptr},
     {VORK04_MSG_BAD_PAUSE, nullptr},
     OwnCommand,
+    nullptr,  // the usual controls
+    nullptr,  // any free text
+    {0, nullptr},
 };
 
 extern const VorkSetupTable g_Vork04Setup = {
@@ -121,28 +126,35 @@ extern const VorkSetupTable g_Vork04Setup = {
     IDD_VORK04_OFFLINE,
     IDD_VORK04_VIEW,
     &g_Vork04KitTable.sTexts,
-    VORK04_MSG_WRITE_ERROR,
-    VORK04_MSG_TOO_LONG,
-    VORK04_MSG_BAD_ADDRESS,
-    VORK04_MSG_BAD_DELAY,
-    VORK04_MSG_BAD_WATCHDOG,
-    VORK04_MSG_BAD_COUNTERS,
-    VORK04_MSG_BAD_INIT,
-    VORK04_MSG_BAD_AFTER_WATCHDOG,
-    VORK04_MSG_CREATE_ERROR,
-    VORK04_MSG_SAVED,
-    VORK04_MSG_OPEN_ERROR,
-    VORK04_MSG_READ_ERROR,
-    VORK04_MSG_USED,
-    VORK04_MSG_UNUSED,
-    VORK04_MSG_NO_ANSWER,
+    {VORK04_MSG_WRITE_ERROR, nullptr},
+    {VORK04_MSG_TOO_LONG, nullptr},
+    {VORK04_MSG_BAD_ADDRESS, nullptr},
+    {VORK04_MSG_BAD_DELAY, nullptr},
+    {VORK04_MSG_BAD_WATCHDOG, nullptr},
+    {VORK04_MSG_BAD_COUNTERS, nullptr},
+    {VORK04_MSG_BAD_INIT, nullptr},
+    {VORK04_MSG_BAD_AFTER_WATCHDOG, nullptr},
+    {VORK04_MSG_CREATE_ERROR, nullptr},
+    {VORK04_MSG_SAVED, nullptr},
+    {VORK04_MSG_OPEN_ERROR, nullptr},
+    {VORK04_MSG_READ_ERROR, nullptr},
+    {VORK04_MSG_USED, nullptr},
+    {VORK04_MSG_UNUSED, nullptr},
+    {VORK04_MSG_NO_ANSWER, nullptr},
     &g_Vork04CommandBuilder,
+    32789,  // the counter modes
+    32790,  // and their editor
     CounterText,
-    EditCountersWith<CCounterModeDialog>,
+    EditFieldWith<CCounterModeDialog>,
+    nullptr,         // the same editor offline
+    {0, nullptr},    // an empty counter-mode field is allowed
+    nullptr,         // no estimate: the composed script is measured
     kTwinIds,
     COUNT(kTwinIds),
     33997,  // load
     33998,  // save
+    0,  // the view shows no input kinds
+    0,
 };
 
 CVork04Dialog::CVork04Dialog(unsigned int nTemplate, CVorkRig* pKit, void* hOwner)
