@@ -40,11 +40,7 @@ int main(int argc, char** argv)
 {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 3;
     bench::SimControl unit;
-    if (!unit.Open(kPort) || !unit.Ok("pace on") || !unit.Ok("devices reset"))
-    {
-        std::printf("no simulated unit on %s\n", kPort);
-        return 2;
-    }
+    if (!kapro_bench::OpenUnit(unit, kPort, {"pace on", "devices reset"})) return 2;
     CHostWindow window;
     window.Create(0);
     CHostSession session(window);

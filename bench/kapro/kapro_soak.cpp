@@ -81,11 +81,7 @@ int main(int argc, char** argv)
     const int warmup = argc > 2 ? std::atoi(argv[2]) : 20;
     const bool keep = argc > 3 && std::string(argv[3]) == "keep";
     bench::SimControl unit;
-    if (!unit.Open(kPort))
-    {
-        std::printf("no simulated unit on %s\n", kPort);
-        return 2;
-    }
+    if (!kapro_bench::OpenUnit(unit, kPort)) return 2;
     CHostWindow window;
     window.Create(0);
     CHostSession session(window);

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include "tests/host/pluginhost.h"
@@ -23,6 +24,16 @@ inline std::string BinDir()
     const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
     std::string s(path, n);
     return s.substr(0, s.find_last_of("\\/") + 1);
+}
+
+// The control channel of the simulated unit on the port, with the setup
+// commands answered; false, with a line saying so, when not.
+inline bool OpenUnit(bench::SimControl& unit, const char* pPort, std::initializer_list<const char*> setup = {})
+{
+    bool ok = unit.Open(pPort);
+    for (const char* command : setup) ok = ok && unit.Ok(command);
+    if (!ok) std::printf("no simulated unit on %s\n", pPort);
+    return ok;
 }
 
 // KaproRig and the kit (a path below the program's folder) in the session;

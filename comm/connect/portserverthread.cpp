@@ -10,6 +10,9 @@ const DWORD kStartWaitMs = 5000;
 // next request: a caller that reads on or sends its next command comes
 // back within this, and then needs no wake-up.
 const DWORD kNextRequestYieldMs = 2;
+// How long a caller yields for its answer before it sleeps until the worker
+// reports it.
+const DWORD kAnswerYieldMs = 20;
 // Texts of the message boxes of a failed start.
 const char kBadParams[] = "Špatné parametry comm-vlákna!";
 const char kNoPort[] = "Nepodařilo se připojit na zvolený port!";
@@ -24,6 +27,8 @@ CPortServerThread::CPortServerThread()
       m_nAnswerLength(0),
       m_bTakenWanted(0),
       m_bWorkerAsleep(0),
+      m_bAnswerDone(0),
+      m_bCallerAsleep(0),
       m_bReady(0),
       m_bStartDone(0),
       m_bStopRequested(0),
@@ -78,6 +83,8 @@ int CPortServerThread::StartThread(int suspended)
     m_bTakenWanted = 0;
     LeaveCriticalSection(&m_csState);
     InterlockedExchange(&m_bWorkerAsleep, 0);
+    InterlockedExchange(&m_bAnswerDone, 0);
+    InterlockedExchange(&m_bCallerAsleep, 0);
     InterlockedExchange(&m_bStartDone, 0);
     ResetEvent(m_hStartDone);
     ResetEvent(m_hWakeWorker);
@@ -185,7 +192,8 @@ int CPortServerThread::Run()
             OnRequestTaken();
             if (wanted) SetEvent(m_hRequestTaken);
             Serve();
-            SetEvent(m_hAnswerReady);
+            InterlockedExchange(&m_bAnswerDone, 1);
+            if (InterlockedCompareExchange(&m_bCallerAsleep, 0, 0)) SetEvent(m_hAnswerReady);
         }
         if (m_bStopRequested) break;
         WaitForNextRequest(taken);
@@ -345,13 +353,10 @@ int CPortServerThread::Exchange(const unsigned char* out, int length, int extra,
     if (length > 0) std::memcpy(m_RequestBuffer, out, static_cast<size_t>(length));
     m_nRequestLength = length;
     m_nSlotExtra = extra;
+    InterlockedExchange(&m_bAnswerDone, 0);
     LeaveCriticalSection(&m_csState);
     if (InterlockedCompareExchange(&m_bWorkerAsleep, 0, 0)) SetEvent(m_hWakeWorker);
-    HANDLE waits[2] = {m_hAnswerReady, worker};
-    DWORD w = WaitForMultipleObjects(2, waits, FALSE, INFINITE);
-    // The worker ended: an answer it may still have reported must not
-    // answer the next request.
-    if (w != WAIT_OBJECT_0) ResetEvent(m_hAnswerReady);
+    DWORD w = WaitForAnswer(worker);
     int result;
     EnterCriticalSection(&m_csState);
     if (w != WAIT_OBJECT_0 || m_nAnswerLength == 0 || !wantAnswer)
@@ -366,6 +371,30 @@ int CPortServerThread::Exchange(const unsigned char* out, int length, int extra,
     LeaveCriticalSection(&m_csState);
     LeaveCriticalSection(&m_csCaller);
     return result;
+}
+
+// Yields a while for the answer, then sleeps until the worker reports it or
+// ends: WAIT_OBJECT_0 when the answer is in.  The flag, not the event,
+// tells: an event left set by a race with an earlier answer only makes the
+// wait look again.
+DWORD CPortServerThread::WaitForAnswer(HANDLE worker)
+{
+    const DWORD start = GetTickCount();
+    while (!m_bAnswerDone && GetTickCount() - start < kAnswerYieldMs) Sleep(0);
+    if (m_bAnswerDone) return WAIT_OBJECT_0;
+    InterlockedExchange(&m_bCallerAsleep, 1);
+    HANDLE waits[2] = {m_hAnswerReady, worker};
+    DWORD w = WAIT_OBJECT_0;
+    while (!m_bAnswerDone)
+    {
+        w = WaitForMultipleObjects(2, waits, FALSE, INFINITE);
+        if (w != WAIT_OBJECT_0) break;
+    }
+    InterlockedExchange(&m_bCallerAsleep, 0);
+    // The worker ended: an answer it may still have reported must not
+    // answer the next request.
+    if (w != WAIT_OBJECT_0) ResetEvent(m_hAnswerReady);
+    return m_bAnswerDone ? WAIT_OBJECT_0 : w;
 }
 
 int CPortServerThread::GetReady()

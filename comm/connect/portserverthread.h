@@ -190,6 +190,8 @@ protected:
     void ForgetGonePort();
     // The worker's wait between requests (bAnswered: it has just served one).
     void WaitForNextRequest(int bAnswered);
+    // The caller's wait for the answer to its request.
+    DWORD WaitForAnswer(HANDLE worker);
 
     CComm m_Port;
     unsigned char m_SendBuffer[REQUEST_SIZE];
@@ -215,6 +217,12 @@ protected:
     // request sets the event only then (after an answer the worker first
     // yields a while, when the next request of a series usually comes).
     volatile LONG m_bWorkerAsleep;
+    // The answer to the request in hand is in (set by the worker), and 1
+    // while its caller waits on m_hAnswerReady, which the worker then sets
+    // (before that the caller yields a while: a short exchange's answer
+    // usually comes within it and then needs no wake-up).
+    volatile LONG m_bAnswerDone;
+    volatile LONG m_bCallerAsleep;
     int m_bReady;
     // Set by the worker once its start is done (port opened or not); the
     // flag beside it spares a caller the wait on a start long done.
