@@ -737,26 +737,6 @@ bool WaitUsable(Robot& r, HWND h)
     return false;
 }
 
-// A key pressed in a field lands where the operator's focus is: the field
-// gets the focus first, set by its dialog's own thread, unless it has it
-// already (a window of another program that took the activation meanwhile
-// would otherwise leave the dialog judging the wrong field).
-void FocusControl(HWND h)
-{
-    GUITHREADINFO info = {sizeof info};
-    if (::GetGUIThreadInfo(::GetWindowThreadProcessId(h, nullptr), &info) && info.hwndFocus == h) return;
-    HWND dialog = ::GetParent(h);
-    while (dialog)
-    {
-        wchar_t cls[16] = {0};
-        ::GetClassNameW(dialog, cls, 16);
-        if (!lstrcmpW(cls, L"#32770")) break;
-        dialog = ::GetParent(dialog);
-    }
-    DWORD_PTR ignored = 0;
-    if (dialog) Send(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(h), TRUE, &ignored);
-}
-
 // A click as the operator makes it: the button's own press and release.
 bool ClickControl(Robot& r, HWND h)
 {
@@ -1476,7 +1456,6 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
         }
         HWND h = id == 0 ? r.hCurrent : Control(r, id);
         if (!h || !WaitUsable(r, h)) return false;
-        if (id != 0) FocusControl(h);
         ::PostMessageW(h, WM_KEYDOWN, key, 1);
         ::PostMessageW(h, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
         return true;
