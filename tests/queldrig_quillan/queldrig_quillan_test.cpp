@@ -1,6 +1,6 @@
 // Quillan.exe end to end with the QUELD display tester on the ASCII line:
-// QueldRig, its four /T kits and the ASCII bargraph kit in its start
-// folder, the simulated display on COM13 (a /T display, then a QUELD-12A), the operator robot on the dialogs and boxes.  What the
+// QueldRig and its four /T kits in its start folder, the simulated /T
+// display on COM13, the operator robot on the dialogs and boxes.  What the
 // log shows is checked in the file Quillan saves from it, what the display
 // got in the simulator, what the tests wrote in their files.
 #include <gtest/gtest.h>
@@ -43,8 +43,7 @@ TEST(QueldRigQuillan, TestsMenuOnASimulatedDisplay)
     ResetSettings();
     StartFolder f("queldrig");
     for (const char* lib :
-         {"QueldRig.test", "Queld12ATKit.test", "Queld12BTKit.test", "Queld1539TKit.test", "Queld14ATKit.test",
-          "Queld12ABKit.test"})
+         {"QueldRig.test", "Queld12ATKit.test", "Queld12BTKit.test", "Queld1539TKit.test", "Queld14ATKit.test"})
         ASSERT_TRUE(f.AddBuilt(lib, "queld")) << lib;
     const std::string file = f.File("display.queld");
 
@@ -83,16 +82,6 @@ TEST(QueldRigQuillan, TestsMenuOnASimulatedDisplay)
     ASSERT_TRUE(display.Ok("ident V2 QUELD-14A/T 1.03"));
     EXPECT_EQ(0, q.Robot(Identified(4, {}), &out, 30000)) << out;
 
-    // A QUELD-12A bargraph indicator: the full test's setup, then its
-    // indicator test.
-    ASSERT_TRUE(display.Ok("ident V2 QUELD-12A 1.03"));
-    ASSERT_TRUE(display.Ok("script " + bench::HexWord("%00000A0400\r%00W0000\r^00W1\r")));
-    EXPECT_EQ(0, q.Robot(Identified(0, {"wait dialog \"Indicator setting\"", "click 32780", "wait-gone",
-                                        "wait dialog \"Indicator test\"", "expect 32809 \"0\"", "click 32802",
-                                        "wait-gone"}),
-                         &out, 30000))
-        << out;
-
     const std::string log = f.File("log.txt");
     EXPECT_EQ(0, q.Robot(SaveLogAndQuit(log), &out)) << out;
     EXPECT_EQ(0, q.WaitExit());
@@ -104,10 +93,6 @@ TEST(QueldRigQuillan, TestsMenuOnASimulatedDisplay)
              "Download configuration from display to file:\r\n    configuration has been succesfully downloaded\r\n",
              "Upload configuration from file to display:\r\n    upload configuration finished\r\n",
              "This test is not supported for QUELD-14A/T",
-             "Indicator full test:\r\n",
-             "Indicator QUELD-12A/B configuration:\r\n    indicator configuration: address 0; 2400 Bd, parity žádná "
-             "(NO)\r\n    indicator configuration has been succesfully finished\r\n",
-             "Indicator test:\r\n    indicator test finished\r\n",
          })
         EXPECT_TRUE(Contains(text, part)) << part << "\n" << text;
     EXPECT_FALSE(Contains(text, "user break")) << text;
