@@ -11,6 +11,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -775,11 +776,60 @@ bool FocusControl(Robot& r, HWND h)
     return ok;
 }
 
+// The visible top-level windows of a process.
+std::vector<HWND> TopWindowsOf(DWORD pid)
+{
+    struct Find
+    {
+        DWORD pid;
+        std::vector<HWND> found;
+        static BOOL CALLBACK Proc(HWND h, LPARAM p)
+        {
+            Find* f = reinterpret_cast<Find*>(p);
+            DWORD owner = 0;
+            ::GetWindowThreadProcessId(h, &owner);
+            if (owner == f->pid && ::IsWindowVisible(h)) f->found.push_back(h);
+            return TRUE;
+        }
+    } f = {pid, {}};
+    ::EnumWindows(&Find::Proc, reinterpret_cast<LPARAM>(&f));
+    return f.found;
+}
+
+void CALLBACK ClickHandled(HWND, UINT, ULONG_PTR done, LRESULT) { *reinterpret_cast<bool*>(done) = true; }
+
 // A click as the operator makes it: the button's own press and release.
+// The robot goes on once the window has handled the click, so that the next
+// command sees what the click left: a message the robot sends next (a
+// selection, a text) would otherwise be handled before the posted click.
+// A click that opened a window (a modal dialog, a message box: the handler
+// then runs on inside its loop) is waited for only until that window is
+// there, and no click longer than a few seconds.
 bool ClickControl(Robot& r, HWND h)
 {
     if (!WaitUsable(r, h)) return false;
-    ::PostMessageW(h, BM_CLICK, 0, 0);
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(h, &pid);
+    const std::vector<HWND> before = TopWindowsOf(pid);
+    HWND root = ::GetAncestor(h, GA_ROOT);
+    bool done = false;
+    if (!::SendMessageCallbackW(h, BM_CLICK, 0, 0, &ClickHandled, reinterpret_cast<ULONG_PTR>(&done)))
+    {
+        ::PostMessageW(h, BM_CLICK, 0, 0);
+        return true;
+    }
+    const DWORD start = ::GetTickCount();
+    for (;;)
+    {
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);  // the callback comes here
+        if (done || !::IsWindow(root) || !::IsWindowEnabled(root) || ::GetTickCount() - start >= 5000) break;
+        bool opened = false;
+        for (HWND w : TopWindowsOf(pid))
+            if (std::find(before.begin(), before.end(), w) == before.end()) opened = true;
+        if (opened) break;
+        ::Sleep(5);
+    }
     return true;
 }
 

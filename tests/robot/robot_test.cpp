@@ -70,6 +70,7 @@ public:
                 return 1;
             }
             case IDC_LATER: SetDlgItemTextA(IDC_STATUS, "později"); return 1;
+            case IDC_NOTE: noted = static_cast<int>(::SendDlgItemMessageA(h, IDC_LIST, LB_GETCURSEL, 0, 0)); return 1;
             case IDC_AWAY:
                 // A part of the text is selected, then a window of its own
                 // takes the activation (and the focus) from the dialog.
@@ -107,7 +108,7 @@ public:
         if (away) ::DestroyWindow(away);
     }
     HWND away = nullptr;
-    int focusAtOk = 0;
+    int focusAtOk = 0, noted = -1;
     DWORD selAtOk = 0;
     int list = -1, combo = -1, checked = 0, listChanges = 0, comboChanges = 0;
     char edit[64] = "";
@@ -164,6 +165,20 @@ TEST(Robot, DrivesADialog)
     EXPECT_NE(out.find("robot: text 1009 = \"\""), std::string::npos) << out;
     EXPECT_NE(out.find("robot: text 1009:1 = \"\""), std::string::npos) << out;
     EXPECT_NE(out.find("robot: done"), std::string::npos);
+}
+
+// A click is handled before the robot goes on: a selection made next does
+// not overtake it (a sent message is handled before a posted one).
+TEST(Robot, AClickIsHandledBeforeTheNextCommand)
+{
+    CRobotDialog dialog;
+    RobotRun robot;
+    ASSERT_TRUE(robot.Start({"wait dialog \"Robot zkouška\"", "select 1001 0", "click 1011", "select 1001 2",
+                             "click 1005", "answer no", "expect 1006 ne", "click 1"}));
+    EXPECT_EQ(dialog.Show(-1), 1);
+    ASSERT_EQ(robot.Wait(), 0) << robot.Output();
+    EXPECT_EQ(dialog.noted, 0);
+    EXPECT_EQ(dialog.list, 2);
 }
 
 // A key for a field reaches it as the operator's would: the dialog that
