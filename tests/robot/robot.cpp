@@ -11,7 +11,6 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -574,32 +573,33 @@ bool Select(Robot& r, HWND h, const std::wstring& what)
             }
         }
     }
-    if (!_wcsicmp(cls.c_str(), L"ComboBox"))
+    // A list or combo box gets its selection posted, as the click before it
+    // was: sent, it would be handled before a click still in the queue (a
+    // click that moves an item, say).
+    const bool combo = !_wcsicmp(cls.c_str(), L"ComboBox");
+    if (combo || !_wcsicmp(cls.c_str(), L"ListBox"))
     {
-        DWORD_PTR got = 0;
-        if (!Send(h, CB_SETCURSEL, static_cast<WPARAM>(index), 0, &got) || static_cast<LRESULT>(got) == CB_ERR)
+        DWORD_PTR count = 0;
+        if (!Send(h, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0, &count) || index < 0 ||
+            index >= static_cast<long>(count))
         {
             r.sError = L"item " + std::to_wstring(index) + L" cannot be selected";
             return false;
         }
-        NotifyParent(h, CBN_SELCHANGE);
-        NotifyParent(h, CBN_SELENDOK);
-        return true;
-    }
-    if (!_wcsicmp(cls.c_str(), L"ListBox"))
-    {
-        LONG style = ::GetWindowLongW(h, GWL_STYLE);
-        DWORD_PTR got = 0;
-        bool ok =
-            (style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL))
-                ? Send(h, LB_SETSEL, TRUE, index, &got) && static_cast<LRESULT>(got) != LB_ERR
-                : Send(h, LB_SETCURSEL, static_cast<WPARAM>(index), 0, &got) && static_cast<LRESULT>(got) != LB_ERR;
-        if (!ok)
+        if (combo)
         {
-            r.sError = L"item " + std::to_wstring(index) + L" cannot be selected";
-            return false;
+            ::PostMessageW(h, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+            NotifyParent(h, CBN_SELCHANGE);
+            NotifyParent(h, CBN_SELENDOK);
         }
-        NotifyParent(h, LBN_SELCHANGE);
+        else
+        {
+            if (::GetWindowLongW(h, GWL_STYLE) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL))
+                ::PostMessageW(h, LB_SETSEL, TRUE, index);
+            else
+                ::PostMessageW(h, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+            NotifyParent(h, LBN_SELCHANGE);
+        }
         return true;
     }
     if (cls == WC_LISTVIEWW)
@@ -776,60 +776,11 @@ bool FocusControl(Robot& r, HWND h)
     return ok;
 }
 
-// The visible top-level windows of a process.
-std::vector<HWND> TopWindowsOf(DWORD pid)
-{
-    struct Find
-    {
-        DWORD pid;
-        std::vector<HWND> found;
-        static BOOL CALLBACK Proc(HWND h, LPARAM p)
-        {
-            Find* f = reinterpret_cast<Find*>(p);
-            DWORD owner = 0;
-            ::GetWindowThreadProcessId(h, &owner);
-            if (owner == f->pid && ::IsWindowVisible(h)) f->found.push_back(h);
-            return TRUE;
-        }
-    } f = {pid, {}};
-    ::EnumWindows(&Find::Proc, reinterpret_cast<LPARAM>(&f));
-    return f.found;
-}
-
-void CALLBACK ClickHandled(HWND, UINT, ULONG_PTR done, LRESULT) { *reinterpret_cast<bool*>(done) = true; }
-
 // A click as the operator makes it: the button's own press and release.
-// The robot goes on once the window has handled the click, so that the next
-// command sees what the click left: a message the robot sends next (a
-// selection, a text) would otherwise be handled before the posted click.
-// A click that opened a window (a modal dialog, a message box: the handler
-// then runs on inside its loop) is waited for only until that window is
-// there, and no click longer than a few seconds.
 bool ClickControl(Robot& r, HWND h)
 {
     if (!WaitUsable(r, h)) return false;
-    DWORD pid = 0;
-    ::GetWindowThreadProcessId(h, &pid);
-    const std::vector<HWND> before = TopWindowsOf(pid);
-    HWND root = ::GetAncestor(h, GA_ROOT);
-    bool done = false;
-    if (!::SendMessageCallbackW(h, BM_CLICK, 0, 0, &ClickHandled, reinterpret_cast<ULONG_PTR>(&done)))
-    {
-        ::PostMessageW(h, BM_CLICK, 0, 0);
-        return true;
-    }
-    const DWORD start = ::GetTickCount();
-    for (;;)
-    {
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);  // the callback comes here
-        if (done || !::IsWindow(root) || !::IsWindowEnabled(root) || ::GetTickCount() - start >= 5000) break;
-        bool opened = false;
-        for (HWND w : TopWindowsOf(pid))
-            if (std::find(before.begin(), before.end(), w) == before.end()) opened = true;
-        if (opened) break;
-        ::Sleep(5);
-    }
+    ::PostMessageW(h, BM_CLICK, 0, 0);
     return true;
 }
 

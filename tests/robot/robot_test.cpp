@@ -71,6 +71,7 @@ public:
             }
             case IDC_LATER: SetDlgItemTextA(IDC_STATUS, "později"); return 1;
             case IDC_NOTE: noted = static_cast<int>(::SendDlgItemMessageA(h, IDC_LIST, LB_GETCURSEL, 0, 0)); return 1;
+            case IDC_BUSY: ::Sleep(300); return 1;
             case IDC_AWAY:
                 // A part of the text is selected, then a window of its own
                 // takes the activation (and the focus) from the dialog.
@@ -168,12 +169,13 @@ TEST(Robot, DrivesADialog)
 }
 
 // A click is handled before the robot goes on: a selection made next does
-// not overtake it (a sent message is handled before a posted one).
+// not overtake it (a sent message is handled before a posted one), also
+// while the dialog is still busy with a command before the click.
 TEST(Robot, AClickIsHandledBeforeTheNextCommand)
 {
     CRobotDialog dialog;
     RobotRun robot;
-    ASSERT_TRUE(robot.Start({"wait dialog \"Robot zkouška\"", "select 1001 0", "click 1011", "select 1001 2",
+    ASSERT_TRUE(robot.Start({"wait dialog \"Robot zkouška\"", "select 1001 0", "command 1012", "click 1011", "select 1001 2",
                              "click 1005", "answer no", "expect 1006 ne", "click 1"}));
     EXPECT_EQ(dialog.Show(-1), 1);
     ASSERT_EQ(robot.Wait(), 0) << robot.Output();
