@@ -103,6 +103,41 @@ TEST(KaproLibraries, ConstantsAndTexts)
         EXPECT_EQ(0, GlobalFindAtomA(atom)) << atom;
 }
 
+// The close box of a test dialog: refused with message 20 while the run
+// goes on; taken once the run has given its result, also while its worker
+// is still on its way out (the buttons just handed back), where a busy
+// machine keeps a worker now and then.  KaproDialogProbe stops its worker at
+// each point and uses the close box there.
+TEST(KaproLibraries, CloseBoxBeforeAndAfterTheResult)
+{
+    if (!bench::HaveBench()) GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
+    HMODULE rig = LoadLibraryA((BinDir() + "kapro\\KaproRig.test").c_str());
+    ASSERT_NE(rig, nullptr);
+    HMODULE probe = LoadLibraryA((BinDir() + "..\\probes\\KaproDialogProbe.test").c_str());
+    ASSERT_NE(probe, nullptr);
+    using Run = int (*)(int, int*);
+    Run run = reinterpret_cast<Run>(reinterpret_cast<void*>(GetProcAddress(probe, "CloseDuringRun")));
+    ASSERT_NE(run, nullptr);
+    const struct
+    {
+        int stop;
+        int close;   // 1 closed, 0 refused by the message box (then OK)
+        int result;  // the dialog's end value
+        const char* what;
+    } cases[] = {
+        {0, 0, 1, "the steps still going"},
+        {1, 1, 2, "the buttons just handed back"},
+    };
+    for (const auto& c : cases)
+    {
+        int result = -100;
+        EXPECT_EQ(c.close, run(c.stop, &result)) << c.what;
+        EXPECT_EQ(c.result, result) << c.what;
+    }
+    FreeLibrary(probe);
+    FreeLibrary(rig);
+}
+
 // The port-settings dialog: the fixed line, the information box, the chosen
 // port in section [20555].
 TEST(KaproLibraries, PortSettingsDialog)

@@ -60,14 +60,14 @@ TEST(KaproQuillan, BaseTestsAndDownloadThroughQuillan)
     ASSERT_TRUE(unit.Ok("clear"));
     std::vector<std::string> s = Menu(2);
     Append(s, {"wait dialog \"Test initialization\"", "wait-gone"});
-    EXPECT_EQ(0, q.Robot(s, &out)) << out;
+    ASSERT_EQ(0, q.Robot(s, &out)) << out;
     EXPECT_EQ(Cat({Frame("I000000\n"), Frame("I000000\n")}), unit.Received());
 
     // The unit boots but keeps silent: message 19, the operator cancels.
     ASSERT_TRUE(unit.Ok("ident silent"));
     s = Menu(3);
     Append(s, {"wait dialog \"Test initialization\"", "pause 3000", "click 2", "wait-gone"});
-    EXPECT_EQ(0, q.Robot(s, &out)) << out;
+    ASSERT_EQ(0, q.Robot(s, &out)) << out;
     ASSERT_TRUE(unit.Ok("ident ok"));
 
     // RAM and watchdog pass; the LED set-up fails; the address wait is
@@ -91,7 +91,7 @@ TEST(KaproQuillan, BaseTestsAndDownloadThroughQuillan)
                "wait-gone"});
     Append(s, Menu(17));
     Append(s, {"wait dialog \"RTC reading\"", "expect-enabled 32893", "close", "wait-gone"});
-    EXPECT_EQ(0, q.Robot(s, &out, 120000)) << out;
+    ASSERT_EQ(0, q.Robot(s, &out, 120000)) << out;
 
     // The Dravlin project: loaded whole, then a page refused.
     ASSERT_TRUE(unit.Ok("default all"));
@@ -99,7 +99,7 @@ TEST(KaproQuillan, BaseTestsAndDownloadThroughQuillan)
     s = Menu(1);
     Append(s, {"wait dialog \"Dravlin project downloading\"", "expect 32919 \"OK\"", "expect-enabled 32923",
                "click 32923", "wait-gone"});
-    EXPECT_EQ(0, q.Robot(s, &out)) << out;
+    ASSERT_EQ(0, q.Robot(s, &out)) << out;
     EXPECT_EQ("ok answered=4 stored=4 bad=0 loaded=1 started=1", unit.Command("pages"));
     EXPECT_TRUE(Holds(unit.Received(), Cat({Frame("SUD\n"), Frame("G:FF0000\n")})));
     ASSERT_TRUE(unit.Ok("page 3 refuse"));
@@ -109,11 +109,11 @@ TEST(KaproQuillan, BaseTestsAndDownloadThroughQuillan)
     // The full test is the test libraries': the identification, then "not
     // supported".
     Append(s, Menu(0, true));
-    EXPECT_EQ(0, q.Robot(s, &out)) << out;
+    ASSERT_EQ(0, q.Robot(s, &out)) << out;
 
     const std::string all = f.File("all.txt");
     const std::string red = f.File("red.txt");
-    EXPECT_EQ(0, q.Robot(SaveLogAndQuit(all, red), &out)) << out;
+    ASSERT_EQ(0, q.Robot(SaveLogAndQuit(all, red), &out)) << out;
     EXPECT_EQ(0, q.WaitExit());
 
     const std::string text = ReadFileBytes(all);

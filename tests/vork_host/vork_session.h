@@ -145,7 +145,13 @@ public:
     {
         RobotRun robot;
         robot.CheckLayout(kLayout);
-        EXPECT_TRUE(robot.Start(script, 0, nWaitMs));
+        std::vector<std::string> lines = {"say " + std::string(kRobotUp)};
+        lines.insert(lines.end(), script.begin(), script.end());
+        EXPECT_TRUE(robot.Start(lines, 0, nWaitMs));
+        // The start dialog ends by itself within about a second when the
+        // module answers at once, often sooner than a robot starts on a busy
+        // machine: the test goes on once the robot runs its script.
+        WaitRobotUp(robot, static_cast<DWORD>(nWaitMs));
         std::atomic<bool> done{false};
         std::thread guard([&] {
             const DWORD start = GetTickCount();
@@ -162,6 +168,17 @@ public:
         EXPECT_EQ(0, robot.Wait(static_cast<DWORD>(nWaitMs * 4))) << robot.Output();
         if (pOutput) *pOutput = robot.Output();
         return n;
+    }
+
+    static constexpr const char* kRobotUp = "robot-up";
+
+    // Until the robot has printed kRobotUp (its script has begun) or ms have
+    // passed.
+    static void WaitRobotUp(const RobotRun& robot, DWORD ms)
+    {
+        const std::string mark = std::string("robot: ") + kRobotUp;
+        const DWORD start = GetTickCount();
+        while (robot.Output().find(mark) == std::string::npos && GetTickCount() - start < ms) Sleep(20);
     }
 
     std::vector<std::string> Lines() const

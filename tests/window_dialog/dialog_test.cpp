@@ -240,6 +240,60 @@ TEST_F(DialogTest, MovingItems)
     dialog.CloseModelessDialog();
 }
 
+// Watches the two items of a swap: every show or hide that reaches one of
+// them, and whether the other one stood visible at that moment.
+struct SwapWatch
+{
+    HWND a = nullptr, b = nullptr;
+    WNDPROC procA = nullptr, procB = nullptr;
+    std::vector<std::string> log;
+};
+SwapWatch g_Swap;
+
+LRESULT CALLBACK WatchShow(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    const bool isA = h == g_Swap.a;
+    if (msg == WM_SHOWWINDOW)
+    {
+        HWND other = isA ? g_Swap.b : g_Swap.a;
+        const bool otherVisible = (::GetWindowLongA(other, GWL_STYLE) & WS_VISIBLE) != 0;
+        g_Swap.log.push_back(std::string(isA ? "a" : "b") + (wParam ? " shown" : " hidden") +
+                             (otherVisible ? " beside the other" : ""));
+    }
+    return ::CallWindowProcA(isA ? g_Swap.procA : g_Swap.procB, h, msg, wParam, lParam);
+}
+
+TEST_F(DialogTest, SwappedItemsNeverStandTogether)
+{
+    CMyDialog dialog(IDD_MOVE_DIALOG, nullptr, owner.GetSafeHandle());
+    ASSERT_EQ(dialog.Show(SW_SHOW), 1);
+    HWND h = static_cast<HWND>(dialog.GetSafeHandle());
+    g_Swap = SwapWatch();
+    g_Swap.a = ::GetDlgItem(h, IDC_BORDERED);
+    g_Swap.b = ::GetDlgItem(h, IDC_NAME);
+    ASSERT_TRUE(g_Swap.a && g_Swap.b);
+    ASSERT_EQ(CMyDialog::ShowDialogItem(h, IDC_NAME, 0), 1);  // the template shows both
+    g_Swap.procA = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrA(g_Swap.a, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchShow)));
+    g_Swap.procB = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrA(g_Swap.b, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchShow)));
+
+    EXPECT_EQ(CMyDialog::SwapDialogItems(h, IDC_BORDERED, IDC_NAME), 1);
+    EXPECT_EQ(CMyDialog::SwapDialogItems(h, IDC_NAME, IDC_BORDERED), 1);
+    const std::vector<std::string> expected = {"a hidden", "b shown", "b hidden", "a shown"};
+    EXPECT_EQ(g_Swap.log, expected);
+    EXPECT_TRUE(::IsWindowVisible(g_Swap.a));
+    EXPECT_FALSE(::IsWindowVisible(g_Swap.b));
+
+    // An item that is missing: the other still takes its turn.
+    EXPECT_EQ(CMyDialog::SwapDialogItems(h, 9999, IDC_NAME), 0);
+    EXPECT_TRUE(::IsWindowVisible(g_Swap.b));
+
+    ::SetWindowLongPtrA(g_Swap.a, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_Swap.procA));
+    ::SetWindowLongPtrA(g_Swap.b, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_Swap.procB));
+    dialog.CloseModelessDialog();
+}
+
 TEST_F(DialogTest, HelpersWithoutWindowAreNeutral)
 {
     CMyDialog dialog(IDD_PROGRAM_DIALOG);
@@ -253,6 +307,7 @@ TEST_F(DialogTest, HelpersWithoutWindowAreNeutral)
     EXPECT_EQ(dialog.GetDialogItemRect(IDOK, &rc), 0);
     EXPECT_EQ(CMyDialog::EnableDialogItem(nullptr, IDOK, 1), 0);
     EXPECT_EQ(CMyDialog::ShowDialogItem(nullptr, IDOK, 1), 0);
+    EXPECT_EQ(CMyDialog::SwapDialogItems(nullptr, IDOK, IDCANCEL), 0);
 }
 
 }  // namespace

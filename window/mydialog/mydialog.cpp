@@ -636,6 +636,13 @@ int CMyDialog::ShowDialogItem(void* hDlg, unsigned int nId, int bShow)
     return 1;
 }
 
+int CMyDialog::SwapDialogItems(void* hDlg, unsigned int nHide, unsigned int nShow)
+{
+    const int hidden = ShowDialogItem(hDlg, nHide, 0);
+    const int shown = ShowDialogItem(hDlg, nShow, 1);
+    return hidden && shown ? 1 : 0;
+}
+
 int CMyDialog::SetDialogItemFocus(void* hDlg, unsigned int nId)
 {
     HWND item = ItemOf(hDlg, nId);

@@ -139,6 +139,10 @@ public:
     static int SetDialogButtonBitmap(void* hDlg, unsigned int nId, unsigned int nBitmap);
     static int EnableDialogItem(void* hDlg, unsigned int nId, int bEnable);
     static int ShowDialogItem(void* hDlg, unsigned int nId, int bShow);
+    // Two items that take turns at one place (a value and its progress bar):
+    // nHide is hidden before nShow is shown, so the two never stand over each
+    // other, not even for one repaint.  1 when both items exist.
+    static int SwapDialogItems(void* hDlg, unsigned int nHide, unsigned int nShow);
     static int SetDialogItemFocus(void* hDlg, unsigned int nId);
 
     int GetFlags() const { return m_nFlags; }

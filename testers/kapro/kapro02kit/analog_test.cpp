@@ -124,15 +124,13 @@ void CADTestThread::ShowInputs()
 
 void CADTestThread::RunSteps()
 {
-    CMyDialog::ShowDialogItem(Window(), IDC_AN_INIT_VALUE, 0);
-    CMyDialog::ShowDialogItem(Window(), IDC_AD_PROGRESS, 1);
+    CMyDialog::SwapDialogItems(Window(), IDC_AN_INIT_VALUE, IDC_AD_PROGRESS);
     SetState(IDC_AN_INIT_ICON, KAPRO_STATE_RUNNING);
     for (int i = 0; i < KAPRO_ANALOG_INPUTS; ++i)
         SetState(IDC_AD_LABEL0 + 2 + kRowStride * static_cast<unsigned int>(i), KAPRO_STATE_NOT_RUN);
     m_Fault = {0, SRECORD_REASON_NONE};
     m_nResult = m_bLoad ? KaproDownload(kAnalogSteps, m_Scanner, *this, m_Page, m_pPath, this, &m_Fault) : kNotLoaded;
-    CMyDialog::ShowDialogItem(Window(), IDC_AD_PROGRESS, 0);
-    CMyDialog::ShowDialogItem(Window(), IDC_AN_INIT_VALUE, 1);
+    CMyDialog::SwapDialogItems(Window(), IDC_AD_PROGRESS, IDC_AN_INIT_VALUE);
     if (m_nResult <= 0)
     {
         KaproReplaceNumber(m_sText, kInitError, m_nResult);

@@ -44,11 +44,9 @@ void CDravlinThread::SetPosition(long nDone)
 void CDravlinThread::RunSteps()
 {
     SetState(IDC_DRAVLIN_ICON, KAPRO_STATE_RUNNING);
-    CMyDialog::ShowDialogItem(Window(), IDC_DRAVLIN_VALUE, 0);
-    CMyDialog::ShowDialogItem(Window(), IDC_DRAVLIN_PROGRESS, 1);
+    CMyDialog::SwapDialogItems(Window(), IDC_DRAVLIN_VALUE, IDC_DRAVLIN_PROGRESS);
     m_nResult = KaproDownloadImage(m_Scanner, *this, m_Page, m_pPath, this, &m_Fault);
-    CMyDialog::ShowDialogItem(Window(), IDC_DRAVLIN_VALUE, 1);
-    CMyDialog::ShowDialogItem(Window(), IDC_DRAVLIN_PROGRESS, 0);
+    CMyDialog::SwapDialogItems(Window(), IDC_DRAVLIN_PROGRESS, IDC_DRAVLIN_VALUE);
     if (m_nResult < 0)
     {
         SetState(IDC_DRAVLIN_ICON, KAPRO_STATE_FAILED);

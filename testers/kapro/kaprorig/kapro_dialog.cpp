@@ -25,12 +25,21 @@ CKaproWorker::CKaproWorker()
       m_nCycle(0),
       m_bBreak(0),
       m_bWaiting(0),
+      m_bResultGiven(0),
       m_sText(kStringRoom),
       m_sScratch(kStringRoom),
       m_pTable(nullptr)
 {}
 
 CKaproWorker::~CKaproWorker() = default;
+
+int CKaproWorker::StartRun()
+{
+    InterlockedExchange(&m_bResultGiven, 0);
+    return StartThread(0);
+}
+
+int CKaproWorker::IsBusy() { return IsRunning() && !InterlockedCompareExchange(&m_bResultGiven, 0, 0); }
 
 int CKaproWorker::Query(const unsigned char* pCommand, int nLength, unsigned char* pAnswer, int nMax, int nRead)
 {
@@ -117,6 +126,7 @@ int CKaproWorker::Run()
         ::EndDialog(Window(), KAPRO_PASSED);
         return 1;
     }
+    InterlockedExchange(&m_bResultGiven, 1);
     HandBack();
     return 1;
 }
@@ -165,7 +175,7 @@ void CKaproTestDialog::StartWorker()
     m_Worker.m_bBreak = 0;
     m_Worker.m_bWaiting = 0;
     m_Worker.SetParam(m_pPortThread, GetSafeHandle(), m_pTester, nullptr);
-    m_Worker.StartThread(0);
+    m_Worker.StartRun();
 }
 
 int CKaproTestDialog::OnInitDialog()
@@ -210,7 +220,7 @@ int CKaproTestDialog::OnCommand(unsigned int wParam, long)
 
 int CKaproTestDialog::OnClose()
 {
-    if (!m_Worker.IsRunning()) return CMyDialog::OnClose();
+    if (!m_Worker.IsBusy()) return CMyDialog::OnClose();
     if (!m_pTester) return 1;
     if (m_Table.bCloseAsks == KAPRO_CLOSE_ASKS ||
         (m_Table.bCloseAsks == KAPRO_CLOSE_ASKS_WHILE_WAITING && m_Worker.m_bWaiting))

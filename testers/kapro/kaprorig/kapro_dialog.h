@@ -20,7 +20,10 @@
 // itself.  A close while the worker runs is refused (message 20), or, for a
 // test whose worker may wait on the operator without end (the address
 // switch), asks whether to break (message 21): Yes sets the worker's break
-// flag, and the step that waits ends as failed.
+// flag, and the step that waits ends as failed.  Once the run has given its
+// result the close is taken, although the worker may still be on its way
+// out (handing the buttons back): an operator who closes as soon as the
+// buttons come back must not be told that the test is pending.
 //
 // The worker object lives inside the dialog object: the dialog joins the
 // thread after its modal run, handling the messages that the worker still
@@ -28,7 +31,9 @@
 // worker object goes, so no thread runs in a freed object.
 //
 // Fields: m_nStep is written only by the worker and read by the dialog once
-// the buttons are back; m_nCycle and m_bBreak are written only by the dialog.
+// the buttons are back; m_nCycle and m_bBreak are written only by the dialog;
+// m_bResultGiven is cleared by the dialog before every start and set by the
+// worker once, before it hands the buttons back.
 #pragma once
 
 #include <windows.h>
@@ -106,12 +111,18 @@ public:
 
     void SetTable(const _KAPRO_DIALOG* pTable) { m_pTable = pTable; }
     unsigned char Step() const { return m_nStep; }
+    // Starts a run on the dialog's thread (the worker's parameters set).
+    int StartRun();
+    // 1 while a run has not given its result: its thread runs and has not
+    // come to handing the buttons back.
+    int IsBusy();
 
     unsigned long m_dwStepWait;  // the transfer tests' wait per rate
     volatile unsigned char m_nStep;
     volatile LONG m_nCycle;  // 1: one cycle; a looping worker goes on while 0
     volatile LONG m_bBreak;  // the operator asked to break off a wait
     volatile LONG m_bWaiting;  // the worker waits for the operator (KAPRO_CLOSE_ASKS_WHILE_WAITING)
+    volatile LONG m_bResultGiven;  // the run has given its result (see above)
     CDynString m_sText;      // the text being built for a row
     CDynString m_sScratch;   // free for the test's own use
 

@@ -80,7 +80,7 @@ int CKaproLoopDialog::OnCommand(unsigned int wParam, long lParam)
         Clear(m_Looping);
         m_Looping.m_bBreak = 0;
         m_Looping.SetParam(m_pPortThread, GetSafeHandle(), m_pTester, nullptr);
-        m_Looping.StartThread(0);
+        m_Looping.StartRun();
     }
     else
     {
@@ -94,7 +94,7 @@ int CKaproLoopDialog::OnCommand(unsigned int wParam, long lParam)
 
 int CKaproLoopDialog::OnClose()
 {
-    if (!m_Single.IsRunning() && !m_Looping.IsRunning()) return CMyDialog::OnClose();
+    if (!m_Single.IsBusy() && !m_Looping.IsBusy()) return CMyDialog::OnClose();
     if (m_pTester)
         MessageBoxA(m_pTester->GetMessageA(KAPRO_MSG_CANNOT_CLOSE), m_Table.pCaption, MB_OK | MB_ICONEXCLAMATION);
     return 1;

@@ -62,14 +62,12 @@ int CVeltoLoadWorker::SendImage(CSRecordFile& file, unsigned int nValue, unsigne
                                 const char* pError)
 {
     m_nBar = nBar;
-    CMyDialog::ShowDialogItem(Window(), nValue, 0);
-    CMyDialog::ShowDialogItem(Window(), nBar, 1);
+    CMyDialog::SwapDialogItems(Window(), nValue, nBar);
     int ended = 0;
     int r = KaproSendRecords(file, m_Scanner, *this, m_Page, this, 1, &ended);
     file.Close();
     if (r == KAPRO_LOAD_OK && !ended) r = KAPRO_LOAD_NO_ANSWER;
-    CMyDialog::ShowDialogItem(Window(), nBar, 0);
-    CMyDialog::ShowDialogItem(Window(), nValue, 1);
+    CMyDialog::SwapDialogItems(Window(), nBar, nValue);
     if (r == KAPRO_LOAD_OK) return 1;
     KaproReplaceNumber(m_sText, pError, r);
     SetRowText(nValue, m_sText.GetString());
@@ -98,8 +96,7 @@ void CVeltoLoadWorker::Jump(const char* pCommand)
 void CBIOSThread::RunSteps()
 {
     m_nSerial = 0;
-    CMyDialog::ShowDialogItem(Window(), IDC_BIOS_INIT_VALUE, 1);
-    CMyDialog::ShowDialogItem(Window(), IDC_BIOS_INIT_PROGRESS, 0);
+    CMyDialog::SwapDialogItems(Window(), IDC_BIOS_INIT_PROGRESS, IDC_BIOS_INIT_VALUE);
     SetState(IDC_BIOS_INIT_ICON, KAPRO_STATE_RUNNING);
     // Both images first: nothing goes to the unit unless both are whole.
     CSRecordFile folvane;
@@ -174,8 +171,7 @@ void CBIOSDialog::SetImages(const char* pFolvane, const char* pBios)
 
 void CDeformThread::RunSteps()
 {
-    CMyDialog::ShowDialogItem(Window(), IDC_DEF_VALUE, 1);
-    CMyDialog::ShowDialogItem(Window(), IDC_DEF_PROGRESS, 0);
+    CMyDialog::SwapDialogItems(Window(), IDC_DEF_PROGRESS, IDC_DEF_VALUE);
     SetState(IDC_DEF_ICON, KAPRO_STATE_RUNNING);
     CSRecordFile drumvel;
     if (CheckImage(drumvel, m_pDrumvel, IDC_DEF_VALUE, IDC_DEF_ICON, "Chyba drumvel.s24 (%d)") != 1) return;
