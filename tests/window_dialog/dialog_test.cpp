@@ -285,6 +285,34 @@ TEST_F(DialogTest, SwappedItemsNeverStandTogether)
     EXPECT_TRUE(::IsWindowVisible(g_Swap.a));
     EXPECT_FALSE(::IsWindowVisible(g_Swap.b));
 
+    // From a worker, as the download rows swap them, the turns keep their
+    // order while the dialog's thread goes on with its messages.
+    g_Swap.log.clear();
+    struct Worker
+    {
+        static DWORD WINAPI Run(void* p)
+        {
+            HWND dlg = static_cast<HWND>(p);
+            for (int i = 0; i < 20; ++i)
+            {
+                CMyDialog::SwapDialogItems(dlg, IDC_BORDERED, IDC_NAME);
+                CMyDialog::SwapDialogItems(dlg, IDC_NAME, IDC_BORDERED);
+            }
+            return 0;
+        }
+    };
+    HANDLE worker = ::CreateThread(nullptr, 0, &Worker::Run, h, 0, nullptr);
+    ASSERT_NE(worker, nullptr);
+    while (::MsgWaitForMultipleObjects(1, &worker, FALSE, 10000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1)
+    {
+        MSG msg;
+        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageA(&msg);
+    }
+    ::CloseHandle(worker);
+    std::vector<std::string> turns;
+    for (int i = 0; i < 20; ++i) turns.insert(turns.end(), expected.begin(), expected.end());
+    EXPECT_EQ(g_Swap.log, turns);
+
     // An item that is missing: the other still takes its turn.
     EXPECT_EQ(CMyDialog::SwapDialogItems(h, 9999, IDC_NAME), 0);
     EXPECT_TRUE(::IsWindowVisible(g_Swap.b));
