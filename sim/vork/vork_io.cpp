@@ -52,12 +52,21 @@ void Module::CounterModes(unsigned* falling, long high[], long low[]) const
     *falling = 0;
     for (int i = 0; i < kIoInputs; ++i) high[i] = low[i] = kDefaultWidthMs;
     const std::string script = StartupScript();
+    const size_t kLength = 10;  // "@" AA "M" mask edges HH LL
     for (size_t at = script.find('@'); at != std::string::npos; at = script.find('@', at + 1))
     {
-        // "@" AA "M" mask edges HH LL
-        if (at + 8 >= script.size() || script[at + 3] != 'M') continue;
-        const int mask = Hex(script[at + 4]), edges = Hex(script[at + 5]);
-        const int h = Hex2At(script, at + 6), l = Hex2At(script, at + 8);
+        // A whole record, with its right checksum in checksum mode.
+        const size_t cr = script.find('\r', at);
+        if (cr == std::string::npos) break;
+        std::string record = script.substr(at, cr - at);
+        if (m_config & kChecksumBit)
+        {
+            if (record.size() != kLength + 2 || !ChecksumRight(record)) continue;
+            record.resize(kLength);
+        }
+        if (record.size() != kLength || record[3] != 'M') continue;
+        const int mask = Hex(record[4]), edges = Hex(record[5]);
+        const int h = Hex2At(record, 6), l = Hex2At(record, 8);
         if (mask < 0 || edges < 0 || h < 0 || l < 0) continue;
         *falling = (*falling & ~static_cast<unsigned>(mask)) | (static_cast<unsigned>(edges & mask));
         for (int i = 0; i < kIoInputs; ++i)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "testers/vork/vork04kit/vork04kit.h"
+#include "tests/support/hexbytes.h"
 #include "tests/vork04_host/vork04_fixture.h"
 #include "tests/vork_host/vork_session.h"
 
@@ -193,6 +194,17 @@ TEST_F(Vork04Plugin, SetupWithItsCounterModes)
     EXPECT_EQ("%00000A0400\r%00W0000\r" + stored, StoredScript());
 }
 
+// The counter-mode editor builds for the address field cut to 8 bits (300
+// gives 2C); "Set" of the setup refuses 300 all the same.
+TEST_F(Vork04Plugin, CounterEditorOnTheAddressCutTo8Bits)
+{
+    Script("%00000A0400\r%00W0000\r");
+    EXPECT_EQ(VORK_DONE, Run(VORK_TEST_SETUP, {kStartDialog, "wait-gone", kSetup, "settext 32779 \"300\"",
+                                               "click 32790", "wait dialog \"Counters mode settings\"", "click 32915",
+                                               "wait-gone", kSetup, "expect 32789 \"" + DefaultCounters("2C") + "\"",
+                                               "click 32780", "answer ok \"Address:*\"", "click 2", "wait-gone"}));
+}
+
 // The view: 255 is the module without an answer, 0 a delay like any other.
 TEST_F(Vork04Plugin, ViewShowsTheStoredConfiguration)
 {
@@ -257,6 +269,25 @@ TEST_F(Vork04Plugin, StoppedTestAndManualReading)
                                                 "expect 32972 511", "close", "expect-enabled 1", "click 1",
                                                 "wait-gone"}));
     EXPECT_EQ((std::vector<std::string>{Line(INFO, "VORK manual test", ""), Line(INFO, "", "user break")}), Lines());
+}
+
+// The manual reading shows only readings that are the reply to their
+// request: counter 0's reply cut before its CR and counter 1's with a wrong
+// checksum leave their fields as they were (empty, and the "-" of the
+// counter read next); counter 2's whole reply shows.
+// Counters 3 to 7 answer without CR too, so the fields stand still while
+// they are looked at.
+TEST_F(Vork04Plugin, ManualReadingTakesOnlyWholeReplies)
+{
+    Script("%0000000440\r");
+    Module({"counter 2 7", "reply " + bench::HexWord("@00P00") + " " + bench::HexWord(">0900"),
+            "reply " + bench::HexWord("@00P01") + " " + bench::HexWord(">0900" + WithSum(">0A00").substr(5)),
+            "reply " + bench::HexWord("@00P03") + " " + bench::HexWord(">0100"),
+            "reply " + bench::HexWord("@00P04") + " " + bench::HexWord(">0100"),
+            "reply " + bench::HexWord("@00P05") + " " + bench::HexWord(">0100")});
+    EXPECT_EQ(VORK_DONE, Run(VORK_TEST_MANUAL, {kStartDialog, "wait-gone", kTestDialog, "timeout 30000",
+                                                "expect 32972 7", "expect 32970 \"\"", "expect 32971 -", "close",
+                                                "expect-enabled 1", "click 1", "wait-gone"}));
 }
 
 class Vork04Offline : public Vork04Bench

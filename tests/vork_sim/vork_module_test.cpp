@@ -154,7 +154,7 @@ TEST(VorkModule, Vork02LoopBack)
 {
     Line l;
     l.Do("ident 1.00 VORK-02 20240115");
-    const std::string script = "%0002000400\r@02M2200A0A\r";  // address 2, X1 counts falling edges
+    const std::string script = "%0002000400\r@02M220A0A\r";  // address 2, X1 counts falling edges
     std::string hex = ToHex(Bytes(script.begin(), script.end()));
     hex.erase(std::remove(hex.begin(), hex.end(), ' '), hex.end());
     l.Do("script " + hex);
