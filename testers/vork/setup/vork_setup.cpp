@@ -66,6 +66,28 @@ bool ParsesOn(CVORK_EEPROM& model, const std::string& field, int nType)
     return model.Parse(nType) != 0;
 }
 
+// The fields of records wrap between two records (after a "<CR>"), never
+// inside one.
+bool StartsRecord(const char* text, int at)
+{
+    const int n = builder::kCrMarkLength;
+    return at >= n && memcmp(text + at - n, builder::kCrMark, static_cast<size_t>(n)) == 0;
+}
+
+int CALLBACK BreakBetweenRecords(LPSTR text, int at, int count, int code)
+{
+    switch (code)
+    {
+        case WB_LEFT:
+            while (at > 0 && !StartsRecord(text, at)) --at;
+            return at;
+        case WB_RIGHT:
+            while (at < count && !StartsRecord(text, at)) ++at;
+            return at;
+        default: return 0;  // WB_ISDELIMITER: no character is a break of its own
+    }
+}
+
 }  // namespace
 
 CVorkKitDialog::CVorkKitDialog(unsigned int nTemplate, const _TESTER_TEXT_TABLE& texts, const char* pCaption,
@@ -159,7 +181,14 @@ int CSetupVORKDialog::OnInitDialog()
     return 1;
 }
 
-void CSetupVORKDialog::LoadConfiguration() { ReadScript(m_pKit->GetEEPROM()); }
+void CSetupVORKDialog::LoadConfiguration()
+{
+    for (unsigned int nField : {m_Table.nGenerated, static_cast<unsigned int>(IDC_SETUP_INIT),
+                                static_cast<unsigned int>(IDC_SETUP_AFTER_WATCHDOG)})
+        SendDlgItemMessageA(static_cast<HWND>(m_hWnd), nField, EM_SETWORDBREAKPROC, 0,
+                            reinterpret_cast<LPARAM>(BreakBetweenRecords));
+    ReadScript(m_pKit->GetEEPROM());
+}
 
 void CSetupVORKDialog::ReadScript(const char* pHeld)
 {
