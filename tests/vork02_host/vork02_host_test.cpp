@@ -126,6 +126,21 @@ TEST_F(Vork02Plugin, AfterWatchdogBlockIsNoStartUpSetting)
                                                "answer ok \"VORK address:*\"", "click 2", "wait-gone"}));
 }
 
+// An input the handed text does not name has no edge chosen: with its
+// widths filled in it counts rising edges (its bit 0), whatever the named
+// inputs count.
+TEST_F(Vork02Plugin, CounterEditorInputsWithoutAnEdge)
+{
+    Script("%00000A0400\r");
+    EXPECT_EQ(VORK_DONE, Run(VORK_TEST_SETUP, {kStartDialog, "wait-gone", kSetup, "settext 32789 \"@00M110A0A<CR>\"",
+                                               "click 32790", "wait dialog \"Counter mode settings\"",
+                                               "expect 32885 failing", "settext 32889 \"10\"",
+                                               "settext 32890 \"10\"", "settext 32892 \"10\"",
+                                               "settext 32893 \"10\"", "settext 32895 \"10\"",
+                                               "settext 32896 \"10\"", "click 32897", "wait-gone", kSetup,
+                                               "expect 32789 @00MF10A0A<CR>", "click 2", "wait-gone"}));
+}
+
 // Checks refuse before anything is sent: the address, a counter text of
 // another address (its dialog opens and rebuilds it, refusing a width of
 // 257), a configuration longer than the module stores; Cancel leaves the

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "testers/vork/vork02kit/resource.h"
 #include "testers/vork/vork02kit/vork02kit.h"
 #include "tests/support/hexbytes.h"
 #include "tests/vork02_host/vork02_fixture.h"
@@ -43,7 +44,9 @@ TEST_F(Vork02Testing, ModuleTestPasses)
     s_pBench->Window().m_aLines.clear();
     EXPECT_EQ(VORK_DONE, Run(VORK_TEST_MODULE, {kStartDialog, "wait-gone", kTestDialog, "timeout 30000",
                                                 "expect-enabled 1", "expect 32799 0", "expect 32796 " + State(10),
-                                                "click 1", "wait-gone"}));
+                                                "click 32805", "wait dialog \"Test result help\"",
+                                                "expect 32965 \"- test failed\"", "click 1", "wait-gone",
+                                                "use dialog \"VORK-02 test\"", "click 1", "wait-gone"}));
     EXPECT_EQ(passed, Lines());
 }
 
@@ -54,10 +57,16 @@ TEST_F(Vork02Testing, ModuleTestFailsOnAnUnwiredInput)
 {
     Script("%0007000440\r" + vorktest::WithSum("@07M100A0A") + vorktest::WithSum("@07M220A0A") + vorktest::WithSum("@07MC00A0A"));
     Module({"unwire 2"});
-    EXPECT_EQ(VORK_DONE, Run(VORK_TEST_MODULE, {kStartDialog, "wait-gone", kTestDialog, "timeout 30000",
-                                                "expect-enabled 1", "expect 32795 " + State(5),
-                                                "expect 32796 " + State(5), "expect 32797 " + State(0),
-                                                "expect 32798 " + State(5), "click 1", "wait-gone"}));
+    vorktest::EndIcons icons("VORK-02 test", "Vork02Kit.test", 32800, 4,
+                             {IDI_VORK02_PASSED, IDI_VORK02_FAILED, IDI_VORK02_UNTESTED, IDI_VORK02_RUNNING},
+                             {32795, 32796, 32797, 32798});
+    EXPECT_EQ(VORK_DONE,
+              Run(VORK_TEST_MODULE, {kStartDialog, "wait-gone", kTestDialog, "timeout 30000", "wait-gone"}));
+    EXPECT_EQ((std::vector<int>{IDI_VORK02_PASSED, IDI_VORK02_PASSED, IDI_VORK02_FAILED, IDI_VORK02_PASSED}),
+              icons.Take());
+    EXPECT_EQ((std::vector<std::string>{"(counter state 5)", "(counter state 5)", "(counter state 0)",
+                                        "(counter state 5)"}),
+              icons.Texts());
     EXPECT_EQ((std::vector<std::string>{Line(INFO, "VORK test", ""), Line(ERR, "", "test failed")}), Lines());
     const std::string r = ReceivedAfterRead();
     EXPECT_NE(std::string::npos, r.find(vorktest::WithSum("@07P2"))) << r;

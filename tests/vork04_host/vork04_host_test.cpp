@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "testers/vork/vork04kit/resource.h"
 #include "testers/vork/vork04kit/vork04kit.h"
 #include "tests/support/hexbytes.h"
 #include "tests/vork04_host/vork04_fixture.h"
@@ -205,6 +206,27 @@ TEST_F(Vork04Plugin, CounterEditorOnTheAddressCutTo8Bits)
                                                "click 32780", "answer ok \"Address:*\"", "click 2", "wait-gone"}));
 }
 
+// A block the handed text does not name has no edge chosen: with its
+// widths filled in it counts falling edges (edge digit 0), whatever the
+// blocks named count.
+TEST_F(Vork04Plugin, CounterEditorBlocksWithoutAnEdge)
+{
+    Script("%00000A0400\r%00W0000\r");
+    std::vector<std::string> script = {kStartDialog, "wait-gone", kSetup, "settext 32789 \"@00M810A0A<CR>\"",
+                                       "click 32790", "wait dialog \"Counters mode settings\"",
+                                       "expect 32888 rising"};
+    for (int block = 0; block < 10; ++block)
+        if (block != 1)
+            for (int field : {32886, 32887}) script.push_back("settext " + std::to_string(field + 3 * block) + " \"10\"");
+    std::string expect = DefaultCounters("00");
+    expect.replace(expect.find("@00M010A0A"), 10, "@00M810A0A");
+    for (const std::string& step : {std::string("click 32915"), std::string("wait-gone"), std::string(kSetup),
+                                    "expect 32789 \"" + expect + "\"", std::string("click 2"),
+                                    std::string("wait-gone")})
+        script.push_back(step);
+    EXPECT_EQ(VORK_DONE, Run(VORK_TEST_SETUP, script));
+}
+
 // The view: 255 is the module without an answer, 0 a delay like any other.
 TEST_F(Vork04Plugin, ViewShowsTheStoredConfiguration)
 {
@@ -229,7 +251,9 @@ TEST_F(Vork04Plugin, ModuleTestPasses)
         Operator op(*s_pBench, false, -1);
         EXPECT_EQ(VORK_DONE, Run(VORK_TEST_MODULE, {kStartDialog, "wait-gone", kTestDialog, "timeout 60000",
                                                     "expect 32963 \"Test has been finished\"", "expect-enabled 1",
-                                                    "expect 32973 2", "click 1", "wait-gone"}));
+                                                    "expect 32973 2", "click 32961", "wait dialog \"Test result help\"",
+                                                    "expect 33013 \"- test failed\"", "click 1", "wait-gone",
+                                                    "use dialog \"VORK-04 test\"", "click 1", "wait-gone"}));
     }
     EXPECT_EQ((std::vector<std::string>{Line(INFO, "VORK test", ""), Line(OK, "", "VORK test has been succesfully finished")}),
               Lines());
@@ -245,9 +269,16 @@ TEST_F(Vork04Plugin, ModuleTestFailsOnCrossTalkAndTwoInputsTogether)
     {
         s_pBench->Window().m_aLines.clear();
         Operator op(*s_pBench, crossTalk, pair);
-        EXPECT_EQ(VORK_DONE, Run(VORK_TEST_MODULE, {kStartDialog, "wait-gone", kTestDialog, "timeout 60000",
-                                                    "expect 32963 \"Test has been finished\"", "expect-enabled 1",
-                                                    "click 1", "wait-gone"}));
+        vorktest::EndIcons icons("VORK-04 test", "Vork04Kit.test", 32940, 16,
+                                 {IDI_VORK04_PASSED, IDI_VORK04_FAILED, IDI_VORK04_UNTESTED, IDI_VORK04_RUNNING},
+                                 {32963});
+        EXPECT_EQ(VORK_DONE,
+                  Run(VORK_TEST_MODULE, {kStartDialog, "wait-gone", kTestDialog, "timeout 60000", "wait-gone"}));
+        std::vector<int> expect(16, IDI_VORK04_PASSED);
+        for (int failed : crossTalk ? std::vector<int>{1} : std::vector<int>{pair, pair + 1})
+            expect[static_cast<size_t>(failed)] = IDI_VORK04_FAILED;
+        EXPECT_EQ(expect, icons.Take()) << crossTalk << " " << pair;
+        EXPECT_EQ(std::vector<std::string>{"Test has been finished"}, icons.Texts());
         EXPECT_EQ((std::vector<std::string>{Line(INFO, "VORK test", ""), Line(ERR, "", "VORK test error")}), Lines())
             << crossTalk << " " << pair;
     }
