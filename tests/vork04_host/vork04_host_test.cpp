@@ -8,15 +8,14 @@
 
 #include <windows.h>
 
-#include <atomic>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "testers/vork/vork04kit/resource.h"
 #include "testers/vork/vork04kit/vork04kit.h"
 #include "tests/support/hexbytes.h"
 #include "tests/vork04_host/vork04_fixture.h"
+#include "tests/vork_host/vork04_operator.h"
 #include "tests/vork_host/vork_session.h"
 
 namespace {
@@ -41,83 +40,6 @@ std::string DefaultCounters(const std::string& address)
         t += "@" + address + "M0" + block + "0A0A<CR>";
     return t;
 }
-
-std::string WindowText(HWND h, int id)
-{
-    char b[128] = "";
-    GetDlgItemTextA(h, id, b, sizeof b);
-    return b;
-}
-
-// The operator at the module test: once the dialog asks for pulses, five on
-// each counting input as its turn comes (its counter shown), optionally one
-// on the next input too (cross-talk); once it asks for the binary inputs,
-// each alone (its state seen), or the pair first together and never alone.
-class Operator
-{
-public:
-    Operator(vorktest::VorkSession& bench, bool bCrossTalk, int nPairFirst)
-        : m_bench(bench), m_bCrossTalk(bCrossTalk), m_nPair(nPairFirst), m_thread([this] { Drive(); })
-    {}
-    ~Operator()
-    {
-        m_done = true;
-        m_thread.join();
-    }
-
-private:
-    bool WaitState(HWND h, int i, const char* want)
-    {
-        for (DWORD start = GetTickCount(); !m_done && GetTickCount() - start < 10000; Sleep(20))
-            if (WindowText(h, 32920 + i) == want) return true;
-        return false;
-    }
-    void Drive()
-    {
-        int pulsed = 0;
-        bool binaries = false;
-        for (DWORD start = GetTickCount(); !m_done && !binaries && GetTickCount() - start < 60000; Sleep(20))
-        {
-            HWND h = FindWindowA(nullptr, "VORK-04 test");
-            if (!h) continue;
-            const std::string step = WindowText(h, 32963);
-            if (step == "Connect and disconnect signal at marked input" && pulsed < 8 &&
-                !WindowText(h, 32970 + pulsed).empty())
-            {
-                Signal("pulse " + std::to_string(pulsed) + " 5");
-                if (m_bCrossTalk && pulsed == 0) Signal("pulse 1 1");
-                ++pulsed;
-            }
-            if (step == "Connect and disconnect signal at separately marked inputs X8 - X15")
-            {
-                binaries = true;
-                if (m_nPair >= 0)
-                {
-                    Signal("input " + std::to_string(m_nPair) + " 1");
-                    Signal("input " + std::to_string(m_nPair + 1) + " 1");
-                    WaitState(h, m_nPair + 1, "1");
-                    Signal("input " + std::to_string(m_nPair) + " 0");
-                    Signal("input " + std::to_string(m_nPair + 1) + " 0");
-                    WaitState(h, m_nPair + 1, "0");
-                }
-                for (int i = 8; i < 16; ++i)
-                {
-                    if (i == m_nPair || i == m_nPair + 1) continue;
-                    Signal("input " + std::to_string(i) + " 1");
-                    WaitState(h, i, "1");
-                    Signal("input " + std::to_string(i) + " 0");
-                    WaitState(h, i, "0");
-                }
-            }
-        }
-    }
-    void Signal(const std::string& line) { m_bench.Module().Ok(line); }
-    vorktest::VorkSession& m_bench;
-    const bool m_bCrossTalk;
-    const int m_nPair;
-    std::atomic<bool> m_done{false};
-    std::thread m_thread;
-};
 
 }  // namespace
 
@@ -248,7 +170,7 @@ TEST_F(Vork04Plugin, ModuleTestPasses)
     Script("%0000000440\r");  // checksum mode: commands and replies carry theirs
     Module({"counter 3 65533"});  // counts through the wrap
     {
-        Operator op(*s_pBench, false, -1);
+        vorktest::Vork04Operator op([](const std::string& l) { s_pBench->Module().Ok(l); }, false, -1);
         EXPECT_EQ(VORK_DONE, Run(VORK_TEST_MODULE, {kStartDialog, "wait-gone", kTestDialog, "timeout 60000",
                                                     "expect 32963 \"Test has been finished\"", "expect-enabled 1",
                                                     "expect 32973 2", "click 32961", "wait dialog \"Test result help\"",
@@ -268,7 +190,7 @@ TEST_F(Vork04Plugin, ModuleTestFailsOnCrossTalkAndTwoInputsTogether)
     for (const auto& [crossTalk, pair] : {std::pair<bool, int>{true, -1}, std::pair<bool, int>{false, 9}})
     {
         s_pBench->Window().m_aLines.clear();
-        Operator op(*s_pBench, crossTalk, pair);
+        vorktest::Vork04Operator op([](const std::string& l) { s_pBench->Module().Ok(l); }, crossTalk, pair);
         vorktest::EndIcons icons("VORK-04 test", "Vork04Kit.test", 32940, 16,
                                  {IDI_VORK04_PASSED, IDI_VORK04_FAILED, IDI_VORK04_UNTESTED, IDI_VORK04_RUNNING},
                                  {32963});
