@@ -98,8 +98,9 @@ endfunction()
 
 # station_wine_test(<name> SOURCES ... [LINKS ...] [PROPERTIES ...] [NOMAIN])
 # A GoogleTest executable run under Wine by ctest: one ctest entry per
-# executable.  PROPERTIES are passed to set_tests_properties (for example
-# RESOURCE_LOCK COM3 or RUN_SERIAL 1).
+# executable.  PROPERTIES are passed to set_tests_properties.  Each run
+# has a bench of its own (scripts/own-bench): tests need no locks on ports,
+# the display or the pointer.
 function(station_wine_test name)
   cmake_parse_arguments(A "NOMAIN;CONSOLE" "" "SOURCES;LINKS;PROPERTIES" ${ARGN})
   add_executable(${name} ${A_SOURCES})

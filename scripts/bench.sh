@@ -54,8 +54,11 @@ fi
 # ---- the prefix template, made once per build tree ----
 # The marker holds the version of the preparation: a tree whose template was
 # made by an older one makes it anew.  Raise it whenever the steps change.
-template_version="template 2: wine fonts with the CP1250 Fixedsys"
+template_version="template 3: wine fonts with the CP1250 Fixedsys; ports and settings in the registry"
 template="$root/wine-template"
+# The COM ports' paths in the template's registry: each bench writes its own
+# folder in their place.
+ports_mark="/@bench-ports@"
 template_ready() { [ "$(cat "$template/.ready" 2>/dev/null)" = "$template_version" ]; }
 if ! template_ready; then
   lock="$root/.wine-template.lock"
@@ -69,33 +72,58 @@ if ! template_ready; then
     # Wine's own faces (Marlett for the caption buttons, the bitmap System,
     # Fixedsys and MS Sans Serif) are only found in the prefix's folder.
     "$here/scripts/wine-fonts" "$template/drive_c/windows/Fonts"
+    reg="$root/wine-template.reg"
+    {
+      printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Wine\\Ports]\r\n'
+      for n in $(seq 1 16); do
+        printf '"COM%d"="%s/COM%d"\r\n' "$n" "$ports_mark" "$n"
+      done
+      # No window manager runs on the bench: unmanaged windows spare the
+      # second that Wine otherwise waits for a manager at every show and hide.
+      printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Managed"="N"\r\n'
+      # A program that crashes is not held in the crash dialog until its test
+      # times out: the debugger writes the back-trace to the test's output
+      # and ends the process.
+      printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]\r\n"ShowCrashDialog"=dword:00000000\r\n'
+    } >"$reg"
+    WINEPREFIX="$template" wine regedit /S "$reg" >/dev/null 2>&1
+    WINEPREFIX="$template" wineserver -w
+    rm -f "$reg"
+    grep -q "$ports_mark/COM16" "$template/system.reg" ||
+      { echo "bench: the template's registry holds no COM ports" >&2; exit 1; }
     printf '%s\n' "$template_version" >"$template/.ready"
   fi
   flock -u 9
   exec 9>&-
 fi
+# Made, the template is only read.
+[ "${1:-}" = "--prepare" ] && exit 0
 
 BENCH_DIR=$(mktemp -d "$root/bench.XXXXXX")
 export BENCH_DIR
 export BENCH_PORTS="$BENCH_DIR/ports"
 export WINEPREFIX="$BENCH_DIR/prefix"
 mkdir -p "$BENCH_PORTS"
-cp -a "$template" "$WINEPREFIX"
+# Wine's programs, libraries, fonts and tables in the prefix are only ever
+# read: they are hard links to the template's (a copy of them is some 600 MB
+# a bench, and every test has a bench of its own).  Everything else, the
+# registry, the ini files and the user's folders among it, is a copy of its
+# own, so that nothing a program writes reaches the template.
+cp -al "$template" "$WINEPREFIX"
 rm -f "$WINEPREFIX/.ready"
+(cd "$template" && find . -type f ! -regex '.*\.\(dll\|exe\|drv\|sys\|ocx\|acm\|cpl\|ax\|ds\|tlb\|vxd\|com\|nls\|fon\|ttf\|msstyles\)' \
+   ! -name .ready -print0) |
+  while IFS= read -r -d '' f; do cp -p --remove-destination "$template/$f" "$WINEPREFIX/$f"; done
 
 xvfb_pid=
 server_pid=
 # The processes of this bench's prefix: Wine's services and any program a
 # test left behind (they carry the prefix in their environment).
 prefix_pids() {
-  local env p
-  for env in /proc/[0-9]*/environ; do
-    [ -r "$env" ] || continue
-    p=${env#/proc/}; p=${p%/environ}
-    [ "$p" = "$$" ] || [ "$p" = "$BASHPID" ] && continue
-    if { tr '\0' '\n' <"$env"; } 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
-      echo "$p"
-    fi
+  local f p
+  for f in $(grep -lsxzF "WINEPREFIX=$WINEPREFIX" /proc/[0-9]*/environ); do
+    p=${f#/proc/}; p=${p%/environ}
+    [ "$p" = "$$" ] || [ "$p" = "$BASHPID" ] || echo "$p"
   done
 }
 cleanup() {
@@ -113,8 +141,10 @@ cleanup() {
     kill "$xvfb_pid" 2>/dev/null
     wait "$xvfb_pid" 2>/dev/null
   fi
+  # A bench whose command failed keeps its folder (the ports' transcripts
+  # and what the test wrote), without the prefix.
   if [ -z "${BENCH_KEEP:-}" ]; then
-    rm -rf "$WINEPREFIX"
+    if [ "${status:-1}" = 0 ]; then rm -rf "$BENCH_DIR"; else rm -rf "$WINEPREFIX"; fi
   fi
 }
 trap cleanup EXIT
@@ -138,22 +168,12 @@ case "${BENCH_PORT_COUNT:-15}" in
   15|16) ports=${BENCH_PORT_COUNT:-15} ;;
   *) echo "bench: BENCH_PORT_COUNT is 15 or 16" >&2; exit 1 ;;
 esac
-reg="$BENCH_DIR/ports.reg"
-{
-  printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Wine\\Ports]\r\n'
-  for n in $(seq 1 "$ports"); do
-    printf '"COM%d"="%s"\r\n' "$n" "$(printf '%s' "$BENCH_PORTS/COM$n" | sed 's/\\/\\\\/g')"
-  done
-  # No window manager runs on the bench: unmanaged windows spare the second
-  # that Wine otherwise waits for a manager at every show and hide.
-  printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Managed"="N"\r\n'
-  # A program that crashes is not held in the crash dialog until its test
-  # times out: the debugger writes the back-trace to the test's output and
-  # ends the process.
-  printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]\r\n"ShowCrashDialog"=dword:00000000\r\n'
-} >"$reg"
-wine regedit /S "$reg" >/dev/null 2>&1
-wineserver -w
+# The template maps COM1..COM16 to its mark; each bench puts its own port
+# folder there.  With 15 ports COM16 has no value, so that the host's own
+# serial ports land behind the mapped ones.
+folder=$(printf '%s' "$BENCH_PORTS" | sed 's/[\\/&#]/\\&/g')
+[ "$ports" = 16 ] || sed -i -e "\#\"$ports_mark/COM16\"#d" "$WINEPREFIX/system.reg"
+sed -i -e "s#\"$ports_mark/COM\\([0-9]*\\)\"#\"$folder/COM\\1\"#" "$WINEPREFIX/system.reg"
 # The ports are taken from the registry when the server starts.
 wineserver -f -p >/dev/null 2>&1 &
 server_pid=$!
@@ -162,8 +182,12 @@ server_pid=$!
 # test runner would wait for them for ever.
 wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
 
+# The command runs in the background and the script waits for it: a signal
+# (the test runner's time-out, an interrupt) then reaches the trap at once,
+# and the clean-up stops the command's processes with the rest of the bench.
 set +e
-"$@"
+"$@" &
+wait $!
 status=$?
 set -e
 exit $status

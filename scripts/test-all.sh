@@ -3,8 +3,11 @@
 # Runs every test layer: the native layer (sanitizer unit tests, simulator
 # self-tests, fuzzers), then everything that runs under Wine (unit tests,
 # the plug-in test host, the simulators against the product, the operator
-# robot and end-to-end runs of Quillan) inside one bench.  Fails when any
-# layer fails.
+# robot and end-to-end runs of Quillan).  Each Wine test makes a bench of
+# its own (scripts/own-bench: its own prefix, wineserver, display and COM
+# ports), so the Wine tests run side by side without touching each other.
+# Fails when any layer fails; a test that failed is never run again to turn
+# the run green.
 set -uo pipefail
 win=$1 native=$2 jobs=$3
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,21 +17,13 @@ ctest --test-dir "$native" -j "$jobs" --output-on-failure --no-tests=error
 native_status=$?
 
 echo "=== Wine layer: unit tests, test host, simulators, robot, end to end ==="
-BENCH_ROOT="$here/$win" BENCH_SIM_DIR="$here/$native/sim" \
-  "$here/scripts/bench.sh" ctest --test-dir "$win" -j "$jobs" --output-on-failure --no-tests=error
+export BENCH_ROOT="$here/$win" BENCH_SIM_DIR="$here/$native/sim"
+# The prefix template once, before the tests start their benches from it.
+"$here/scripts/bench.sh" --prepare
+start=$(date +%s)
+ctest --test-dir "$win" -j "$jobs" --output-on-failure --no-tests=error
 wine_status=$?
-if [ $wine_status -ne 0 ] && [ -s "$win/Testing/Temporary/LastTestsFailed.log" ]; then
-  # The Wine tests share one desktop: a window of one test can take the
-  # activation (and with it the keyboard focus) from another's dialog.  A
-  # failed test runs once more, alone; the log names every test that passed
-  # only then, so a flaky test stays visible.
-  failed=$(cut -d: -f2 "$win/Testing/Temporary/LastTestsFailed.log" | tr '\n' ' ')
-  echo "=== Wine layer: failed under load, run again alone: $failed ==="
-  BENCH_ROOT="$here/$win" BENCH_SIM_DIR="$here/$native/sim" \
-    "$here/scripts/bench.sh" ctest --test-dir "$win" -j 1 --rerun-failed --output-on-failure
-  wine_status=$?
-  [ $wine_status -eq 0 ] && echo "Wine layer: passed alone on the second run: $failed"
-fi
+echo "Wine layer: $(( $(date +%s) - start )) s"
 
 echo "native layer: $( [ $native_status -eq 0 ] && echo passed || echo FAILED ); Wine layer: $( [ $wine_status -eq 0 ] && echo passed || echo FAILED )"
 [ $native_status -eq 0 ] && [ $wine_status -eq 0 ]

@@ -2,7 +2,13 @@
 //
 // The read-ahead counter m_nPendingData rises by 3 for each read that
 // brought data and falls by 1 for each call that brought none, so that after
-// data the next calls read at once instead of waiting for a port event.
+// data the next calls read at once instead of waiting for a port event.  It
+// never holds more than one read with data leaves (3): uncapped, it grew
+// with every chunk of a long answer, and the next pause of a few
+// milliseconds in the line (a USB adapter's latency, a unit that answers in
+// parts, a loaded machine) then brought a run of empty reads that did not
+// wait at all, and the answer readers took the run for silence and ended an
+// answer that was still coming.
 //
 // Waits are polls of the input queue.  On Windows a sleep lasts at least one
 // tick of the system timer, 15.6 ms unless a program asks for a finer one;
@@ -54,6 +60,7 @@ const int kPendingOnRead = 1;
 const int kPendingOnData = 2;
 const int kPendingOnNothing = 2;
 const int kPendingPerEmptyCall = 1;
+const int kPendingMost = kPendingOnRead + kPendingOnData;
 
 bool IsOpenHandle(HANDLE h) { return h != nullptr && h != INVALID_HANDLE_VALUE; }
 
@@ -465,7 +472,9 @@ void CComm::LowerCounter()
 
 void CComm::RaiseForRead() { m_nPendingData += kPendingOnRead; }
 
-void CComm::RaiseForData() { m_nPendingData += kPendingOnData; }
+void CComm::RaiseForData() { SetPending(m_nPendingData + kPendingOnData); }
+
+void CComm::SetPending(long count) { m_nPendingData = count > kPendingMost ? kPendingMost : static_cast<int>(count); }
 
 void CComm::DropAfterNothing()
 {
@@ -573,7 +582,7 @@ int CComm::WaitStep(unsigned long timeoutMs, int escOnTimeout, int readAnyway, D
     // Time-out.  The queue count resets the counter as ClearError does, but
     // a line error seen at this last look is kept for the classifying step.
     if (Poll() > 0)
-        m_nPendingData = static_cast<int>(m_comstat.cbInQue);
+        SetPending(static_cast<long>(m_comstat.cbInQue));
     else
         LowerCounter();
     if (escOnTimeout) SendChar(0x1B);
@@ -740,7 +749,7 @@ int CComm::ClearError()
     if (!IsOpenHandle(m_hPort)) return 0;
     if (Poll() < 0) return 0;
     if (m_comstat.cbInQue > 0)
-        m_nPendingData = static_cast<int>(m_comstat.cbInQue);
+        SetPending(static_cast<long>(m_comstat.cbInQue));
     else
         LowerCounter();
     DWORD errors = m_dwLineErrors;

@@ -149,7 +149,9 @@ private:
     // The read-ahead counter m_nPendingData: LowerCounter after a call that
     // brought nothing, RaiseForRead as a read starts, RaiseForData when it
     // brought data, DropAfterNothing when it found nothing; never below 0.
+    // SetPending sets it, never above what one read with data leaves.
     void LowerCounter();
+    void SetPending(long count);
     void RaiseForRead();
     void RaiseForData();
     void DropAfterNothing();

@@ -250,7 +250,10 @@ DWORD CPortServerThread::AnswerLimitMs(const CAnswerRule& rule)
     if (baud <= 0) baud = SLOWEST_BAUD;
     const unsigned long long bits = static_cast<unsigned long long>(rule.maxBytes) * BITS_PER_BYTE * 1000ULL;
     const DWORD wire = static_cast<DWORD>((bits + static_cast<unsigned long long>(baud) - 1) / baud);
-    return static_cast<DWORD>(rule.emptyReads) * rule.readMs + wire;
+    // The rule's silence twice: once before the answer begins (the unit's
+    // own delay, and a read may wait that long for the first byte) and once
+    // after it ends; between them the longest answer's time on the line.
+    return 2 * static_cast<DWORD>(rule.emptyReads) * rule.readMs + wire;
 }
 
 int CPortServerThread::ReadAnswer(const CAnswerRule& rule, CAnswerFeed& feed)

@@ -172,7 +172,9 @@ protected:
     // ANSWER_NONE when the empty reads ran out, ANSWER_PORT_GONE,
     // ANSWER_CUT_OFF when the line went on past the rule's bounds.
     int ReadAnswer(const CAnswerRule& rule, CAnswerFeed& feed);
-    // The time bound of an answer by the rule at the port's line rate, ms.
+    // The time bound of an answer by the rule at the port's line rate, ms:
+    // the rule's silence before the answer and after it, and its bytes on
+    // the line.
     DWORD AnswerLimitMs(const CAnswerRule& rule);
     // One read of the port; a port that has gone away is closed and marked
     // for reopening.

@@ -12,10 +12,11 @@
 
 namespace chatter {
 
-// readMs x emptyReads of silence, plus maxBytes at the line's rate (11 bits).
+// readMs x emptyReads of silence before the answer and after it, plus
+// maxBytes at the line's rate (11 bits).
 inline double LimitMs(double readMs, int emptyReads, int maxBytes, double baud)
 {
-    return readMs * emptyReads + maxBytes * 11 * 1000.0 / baud;
+    return 2 * readMs * emptyReads + maxBytes * 11 * 1000.0 / baud;
 }
 
 // ask() makes the request and returns Query's result; answered(r) says a

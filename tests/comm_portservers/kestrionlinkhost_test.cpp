@@ -115,8 +115,8 @@ TEST_F(KestrionLinkhostTest, BadFcsTruncationAndRefusals)
     double took = bench::NowMs() - t0;
     EXPECT_EQ(9, n);
     EXPECT_EQ(0, m_frames.CheckMessage(n, 1));
-    // Sixteen empty reads after the last byte: the ten without readAnyway
-    // wait their 199 ms each, none waits longer.
+    // Sixteen empty reads after the last byte: all but the few that read
+    // ahead at once wait their 199 ms each, none waits longer.
     EXPECT_GE(took, 10 * 199);
     EXPECT_LT(took, 16 * 199 + 2000);
     unsigned char in[8];

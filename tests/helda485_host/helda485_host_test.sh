@@ -12,6 +12,7 @@
 #   helda485_host_test.sh WITH_SIMS            both families
 #   helda485_host_test.sh --one OUT UNIT RIG   one family, inside with-sims
 set -u
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/own-bench" "$@"
 bin=$BENCH_BIN
 
 ctl() { python3 -c 'import socket,sys

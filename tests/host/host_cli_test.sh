@@ -3,6 +3,7 @@
 # must appear in its output, and a plug-in that does not load gives exit 1.
 #   host_cli_test.sh EMULATOR TESTHOST_EXE PROBE_DIR
 set -u
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/own-bench" "$@"
 emu=$1 host=$2 probes=$3
 dir=$(winepath -w "$probes" 2>/dev/null || echo "Z:${probes//\//\\}")
 out=$(mktemp) fails=0

@@ -7,6 +7,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -440,9 +441,16 @@ TEST_F(KaproPlugins, RTCTestAndReading)
     const std::string reset = "\"00. 00. 0000 - 00:00:00 (Su)\"";
     EXPECT_EQ(1, Run(12, {"wait dialog \"RTC test and setting\"", "expect 32886 \"OK\"", "expect 32888 " + reset,
                           "expect 32890 \"OK\"", "expect 32892 " + clock, "expect-enabled 32894", "click 32893",
-                          "expect 32886 \"\"", "expect-enabled 32894", "expect 32892 " + clock, "click 32894"}));
+                          "expect-enabled 32894", "expect 32892 " + clock, "click 32894"}));
     EXPECT_EQ(DialogLines("RTC test and setting", OK, "test has been finished"), Got());
     const Bytes wire = s_pUnit->Received();
+    // "Again" ran the steps once more: the reset went to the unit twice.
+    const Bytes resetFrame = Frame("G00000000,00000000:FF0040\n");
+    int resets = 0;
+    for (auto at = wire.begin(); (at = std::search(at, wire.end(), resetFrame.begin(), resetFrame.end())) != wire.end();
+         at += static_cast<long>(resetFrame.size()))
+        ++resets;
+    EXPECT_EQ(2, resets);
     EXPECT_TRUE(Holds(wire, Cat({Frame("G00000000,00000000:FF0040\n"), Frame("T:RTC\n")})));
     // The unit shows the reset clock, then the PC's time.
     SYSTEMTIME now;

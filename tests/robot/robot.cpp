@@ -573,32 +573,33 @@ bool Select(Robot& r, HWND h, const std::wstring& what)
             }
         }
     }
-    if (!_wcsicmp(cls.c_str(), L"ComboBox"))
+    // A list or combo box gets its selection posted, as the click before it
+    // was: sent, it would be handled before a click still in the queue (a
+    // click that moves an item, say).
+    const bool combo = !_wcsicmp(cls.c_str(), L"ComboBox");
+    if (combo || !_wcsicmp(cls.c_str(), L"ListBox"))
     {
-        DWORD_PTR got = 0;
-        if (!Send(h, CB_SETCURSEL, static_cast<WPARAM>(index), 0, &got) || static_cast<LRESULT>(got) == CB_ERR)
+        DWORD_PTR count = 0;
+        if (!Send(h, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0, &count) || index < 0 ||
+            index >= static_cast<long>(count))
         {
             r.sError = L"item " + std::to_wstring(index) + L" cannot be selected";
             return false;
         }
-        NotifyParent(h, CBN_SELCHANGE);
-        NotifyParent(h, CBN_SELENDOK);
-        return true;
-    }
-    if (!_wcsicmp(cls.c_str(), L"ListBox"))
-    {
-        LONG style = ::GetWindowLongW(h, GWL_STYLE);
-        DWORD_PTR got = 0;
-        bool ok =
-            (style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL))
-                ? Send(h, LB_SETSEL, TRUE, index, &got) && static_cast<LRESULT>(got) != LB_ERR
-                : Send(h, LB_SETCURSEL, static_cast<WPARAM>(index), 0, &got) && static_cast<LRESULT>(got) != LB_ERR;
-        if (!ok)
+        if (combo)
         {
-            r.sError = L"item " + std::to_wstring(index) + L" cannot be selected";
-            return false;
+            ::PostMessageW(h, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+            NotifyParent(h, CBN_SELCHANGE);
+            NotifyParent(h, CBN_SELENDOK);
         }
-        NotifyParent(h, LBN_SELCHANGE);
+        else
+        {
+            if (::GetWindowLongW(h, GWL_STYLE) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL))
+                ::PostMessageW(h, LB_SETSEL, TRUE, index);
+            else
+                ::PostMessageW(h, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+            NotifyParent(h, LBN_SELCHANGE);
+        }
         return true;
     }
     if (cls == WC_LISTVIEWW)
@@ -735,6 +736,44 @@ bool WaitUsable(Robot& r, HWND h)
     if (WaitFor(r, [&] { return !::IsWindow(h) || Usable(h); }) && ::IsWindow(h)) return true;
     r.sError = L"control " + std::to_wstring(::GetDlgCtrlID(h)) + L" is hidden or disabled";
     return false;
+}
+
+// The control that has the keyboard focus as the operator sees it: the
+// focus of its thread while its top-level window is the active one.  A
+// dialog that was deactivated has no focused field, whatever it held before.
+HWND OperatorFocus(HWND h)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(h, nullptr), &info)) return nullptr;
+    return info.hwndActive == ::GetAncestor(h, GA_ROOT) ? info.hwndFocus : nullptr;
+}
+
+// Gives a control of a dialog the focus, as the operator does by clicking
+// into it before typing.  The dialog's thread first handles what it was
+// sent (an activation or deactivation still pending among it), so the focus
+// is judged as it really is.  Only when the control has not the focus of its
+// active dialog is the dialog brought to the front and the focus moved there
+// by the dialog itself (WM_NEXTDLGCTL, in its own thread); an edit field
+// keeps the selection it had (moving the focus would select its whole text).
+bool FocusControl(Robot& r, HWND h)
+{
+    HWND root = ::GetAncestor(h, GA_ROOT);
+    DWORD_PTR ignored = 0;
+    ::SendMessageTimeoutW(root, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &ignored);
+    if (OperatorFocus(h) == h || ClassOf(root) != L"#32770") return true;
+    const bool edit = !_wcsicmp(ClassOf(h).c_str(), L"Edit");
+    DWORD_PTR sel = 0;
+    if (edit) Send(h, EM_GETSEL, 0, 0, &sel);
+    bool ok = WaitFor(r, [&] {
+        if (!::IsWindow(h)) return false;
+        if (::GetForegroundWindow() != root) ::SetForegroundWindow(root);
+        Send(root, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(h), TRUE);
+        return OperatorFocus(h) == h;
+    });
+    if (edit && ::IsWindow(h)) Send(h, EM_SETSEL, LOWORD(sel), HIWORD(sel));
+    if (!ok) r.sError = L"control " + std::to_wstring(::GetDlgCtrlID(h)) + L" does not get the focus";
+    return ok;
 }
 
 // A click as the operator makes it: the button's own press and release.
@@ -1456,6 +1495,9 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
         }
         HWND h = id == 0 ? r.hCurrent : Control(r, id);
         if (!h || !WaitUsable(r, h)) return false;
+        // A key for a control goes to the focused field of an active dialog,
+        // as the operator's does (a dialog may judge a key by its focus).
+        if (id != 0 && !FocusControl(r, h)) return false;
         ::PostMessageW(h, WM_KEYDOWN, key, 1);
         ::PostMessageW(h, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
         return true;
@@ -1472,15 +1514,10 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
         const short delta = static_cast<short>(_wtoi(a[1].c_str()));
         if (a.size() > 2)
         {
-            // wheel DELTA ID: the control gets the focus first, set by the
-            // dialog's own thread, so that a window of another program that
-            // took the activation meanwhile does not leave the turn with no
-            // focused field.
+            // wheel DELTA ID: the control gets the focus first.
             if (!IdArg(r, a[2], &id)) return false;
             HWND h = Control(r, id);
-            if (!h || !WaitUsable(r, h)) return false;
-            DWORD_PTR ignored = 0;
-            Send(r.hCurrent, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(h), TRUE, &ignored);
+            if (!h || !WaitUsable(r, h) || !FocusControl(r, h)) return false;
         }
         ::PostMessageW(r.hCurrent, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), 0);
         return true;
@@ -1625,15 +1662,13 @@ bool Run(Robot& r, const std::vector<std::wstring>& a)
     if (cmd == L"expect-focus")
     {
         // expect-focus ID: waits until the control has the keyboard focus
-        // of its window's thread.
+        // of its window's thread while that window is the active one.
         if (!NeedArgs(r, a, 1) || !IdArg(r, a[1], &id)) return false;
         HWND h = Control(r, id);
         if (!h) return false;
         HWND focus = nullptr;
         auto focused = [&] {
-            GUITHREADINFO info = {};
-            info.cbSize = sizeof info;
-            focus = ::GetGUIThreadInfo(::GetWindowThreadProcessId(h, nullptr), &info) ? info.hwndFocus : nullptr;
+            focus = OperatorFocus(h);
             return focus == h;
         };
         if (!WaitFor(r, focused))

@@ -70,8 +70,21 @@ public:
                 return 1;
             }
             case IDC_LATER: SetDlgItemTextA(IDC_STATUS, "později"); return 1;
+            case IDC_NOTE: noted = static_cast<int>(::SendDlgItemMessageA(h, IDC_LIST, LB_GETCURSEL, 0, 0)); return 1;
+            case IDC_BUSY: ::Sleep(300); return 1;
+            case IDC_AWAY:
+                // A part of the text is selected, then a window of its own
+                // takes the activation (and the focus) from the dialog.
+                ::SendDlgItemMessageA(h, IDC_EDIT, EM_SETSEL, 2, 4);
+                away = ::CreateWindowExA(0, "STATIC", "jinde", WS_POPUP | WS_VISIBLE, 0, 0, 120, 40, nullptr,
+                                         nullptr, nullptr, nullptr);
+                ::SetForegroundWindow(away);
+                ::SetActiveWindow(away);
+                return 1;
             case IDOK:
             {
+                focusAtOk = ::GetDlgCtrlID(::GetFocus());
+                selAtOk = static_cast<DWORD>(::SendDlgItemMessageA(h, IDC_EDIT, EM_GETSEL, 0, 0));
                 list = static_cast<int>(::SendDlgItemMessageA(h, IDC_LIST, LB_GETCURSEL, 0, 0));
                 combo = static_cast<int>(::SendDlgItemMessageA(h, IDC_COMBO, CB_GETCURSEL, 0, 0));
                 GetDlgItemTextA(IDC_EDIT, edit, sizeof edit);
@@ -91,6 +104,13 @@ public:
         }
         return 0;
     }
+    ~CRobotDialog()
+    {
+        if (away) ::DestroyWindow(away);
+    }
+    HWND away = nullptr;
+    int focusAtOk = 0, noted = -1;
+    DWORD selAtOk = 0;
     int list = -1, combo = -1, checked = 0, listChanges = 0, comboChanges = 0;
     char edit[64] = "";
     char treeText[64] = "";
@@ -146,6 +166,44 @@ TEST(Robot, DrivesADialog)
     EXPECT_NE(out.find("robot: text 1009 = \"\""), std::string::npos) << out;
     EXPECT_NE(out.find("robot: text 1009:1 = \"\""), std::string::npos) << out;
     EXPECT_NE(out.find("robot: done"), std::string::npos);
+}
+
+// A click is handled before the robot goes on: a selection made next does
+// not overtake it (a sent message is handled before a posted one), also
+// while the dialog is still busy with a command before the click.
+TEST(Robot, AClickIsHandledBeforeTheNextCommand)
+{
+    CRobotDialog dialog;
+    RobotRun robot;
+    ASSERT_TRUE(robot.Start({"wait dialog \"Robot zkouška\"", "select 1001 0", "command 1012", "click 1011", "select 1001 2",
+                             "click 1005", "answer no", "expect 1006 ne", "click 1"}));
+    EXPECT_EQ(dialog.Show(-1), 1);
+    ASSERT_EQ(robot.Wait(), 0) << robot.Output();
+    EXPECT_EQ(dialog.noted, 0);
+    EXPECT_EQ(dialog.list, 2);
+}
+
+// A key for a field reaches it as the operator's would: the dialog that
+// another window took the activation from is active again, the field has
+// the focus when the dialog handles the key, and its selection is kept.
+TEST(Robot, KeyGoesToTheFocusedFieldOfAnActiveDialog)
+{
+    CRobotDialog dialog;
+    RobotRun robot;
+    ASSERT_TRUE(robot.Start({
+        "wait dialog \"Robot zkouška\"",
+        "settext 1003 \"abcdef\"",
+        "command 1010",
+        "wait window \"jinde\"",
+        "use dialog \"Robot zkouška\"",
+        "key 1003 enter",
+    }));
+    EXPECT_EQ(dialog.Show(-1), 1);
+    ASSERT_EQ(robot.Wait(), 0) << robot.Output();
+    EXPECT_EQ(dialog.focusAtOk, IDC_EDIT);
+    EXPECT_EQ(LOWORD(dialog.selAtOk), 2);
+    EXPECT_EQ(HIWORD(dialog.selAtOk), 4);
+    EXPECT_STREQ(dialog.edit, "abcdef");
 }
 
 class CLayoutDialog : public CMyDialog

@@ -11,6 +11,9 @@
 #define IDC_TREE 1007
 #define IDC_LATER 1008  // disabled until the check box is checked
 #define IDC_TWIN 1009   // an empty static, and a static of the same id made at run time
+#define IDC_AWAY 1010   // a command only: another window takes the activation
+#define IDC_NOTE 1011   // notes the list's selection
+#define IDC_BUSY 1012   // a command only: its handler takes a while
 
 // The layout check's dialog: a group box with its title check box and a
 // label inside it (all allowed), then one breach of each kind.

@@ -18,6 +18,7 @@
 #   6. Version ends with -1 after its error box when "version.ini" cannot be
 #      named.
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/own-bench" "$@"
 
 bin=$1
 probes=$2
