@@ -92,6 +92,18 @@ int CCommPortThread::Reconnect(long baud, int byteSize, int parity)
     return r == COMM_OK ? 1 : 0;
 }
 
+int CCommPortThread::DropReceived()
+{
+    WaitForStart();
+    EnterCriticalSection(&m_csCaller);
+    EnterCriticalSection(&m_csState);
+    const int r = m_Port.IsConnected() ? 1 : 0;
+    if (r) m_Port.ClearBuffer();
+    LeaveCriticalSection(&m_csState);
+    LeaveCriticalSection(&m_csCaller);
+    return r;
+}
+
 long CCommPortThread::GetCommParam(unsigned char* parity, int* byteSize)
 {
     WaitForStart();

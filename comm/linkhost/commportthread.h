@@ -28,6 +28,9 @@ public:
     int Query(unsigned char* out, int outLen, unsigned char* in, int inMax, int readAnswer);
     int GetReady();
     int Reconnect(long baud, int byteSize, int parity);
+    // Drops what the line brought that no request is waiting for (an
+    // answer that came after its wait); 0 when the port is not open.
+    int DropReceived();
     long GetCommParam(unsigned char* parity, int* byteSize);
     int IsRunning();
 

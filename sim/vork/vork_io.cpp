@@ -18,6 +18,16 @@ int Hex(char c)
     return -1;
 }
 
+int Hex2At(const std::string& s, size_t at)
+{
+    if (at + 1 >= s.size()) return -1;
+    const int a = Hex(s[at]), b = Hex(s[at + 1]);
+    return a < 0 || b < 0 ? -1 : a * 16 + b;
+}
+
+const long kDefaultWidthMs = 10;  // a module's widths without an "@AAM" record
+const long kWidestMs = 256;       // the width written as 00
+
 std::string Hex2(unsigned v)
 {
     char b[8];
@@ -37,32 +47,60 @@ std::string Module::WithChecksum(const std::string& answer) const
 
 unsigned Module::InputLevels() const { return ((m_outputs & ~m_unwired) | (m_held & m_unwired)) & 0xF; }
 
-unsigned Module::FallingEdges() const
+void Module::CounterModes(unsigned* falling, long high[], long low[]) const
 {
-    unsigned falling = 0;
-    const std::string script(m_script.begin(), m_script.end());
+    *falling = 0;
+    for (int i = 0; i < kIoInputs; ++i) high[i] = low[i] = kDefaultWidthMs;
+    const std::string script = StartupScript();
+    const size_t kLength = 10;  // "@" AA "M" mask edges HH LL
     for (size_t at = script.find('@'); at != std::string::npos; at = script.find('@', at + 1))
     {
-        // "@" AA "M" mask edges HH LL
-        if (at + 8 >= script.size() || script[at + 3] != 'M') continue;
-        const int mask = Hex(script[at + 4]), edges = Hex(script[at + 5]);
-        if (mask < 0 || edges < 0) continue;
-        falling = (falling & ~static_cast<unsigned>(mask)) | (static_cast<unsigned>(edges & mask));
+        // A whole record, with its right checksum in checksum mode.
+        const size_t cr = script.find('\r', at);
+        if (cr == std::string::npos) break;
+        std::string record = script.substr(at, cr - at);
+        if (m_config & kChecksumBit)
+        {
+            if (record.size() != kLength + 2 || !ChecksumRight(record)) continue;
+            record.resize(kLength);
+        }
+        if (record.size() != kLength || record[3] != 'M') continue;
+        const int mask = Hex(record[4]), edges = Hex(record[5]);
+        const int h = Hex2At(record, 6), l = Hex2At(record, 8);
+        if (mask < 0 || edges < 0 || h < 0 || l < 0) continue;
+        *falling = (*falling & ~static_cast<unsigned>(mask)) | (static_cast<unsigned>(edges & mask));
+        for (int i = 0; i < kIoInputs; ++i)
+            if (mask & (1 << i))
+            {
+                high[i] = h ? h : kWidestMs;
+                low[i] = l ? l : kWidestMs;
+            }
     }
-    return falling;
 }
 
 void Module::SetOutputs(unsigned mask)
 {
     const unsigned before = InputLevels();
     m_outputs = mask & 0xF;
-    const unsigned after = InputLevels(), falling = FallingEdges();
+    const unsigned after = InputLevels();
+    unsigned falling = 0;
+    long high[kIoInputs], low[kIoInputs];
+    CounterModes(&falling, high, low);
     for (int i = 0; i < kIoInputs; ++i)
     {
         const unsigned bit = 1u << i;
         if ((before & bit) == (after & bit)) continue;
         const bool rose = (after & bit) != 0;
-        if (rose != ((falling & bit) != 0)) ++m_counter[i];
+        // The level that ends here and the one before it must each have
+        // lasted their minimum width for the edge to end a pulse.
+        const long lasted = m_nowMs - m_levelSince[i], need = rose ? low[i] : high[i];
+        const bool ok = lasted >= need;
+        if (!ok)
+            Note("X" + std::to_string(i) + (rose ? " low " : " high ") + std::to_string(lasted) + " ms, shorter than " +
+                 std::to_string(need) + " ms");
+        if (rose != ((falling & bit) != 0) && ok && m_levelBeforeOk[i]) ++m_counter[i];
+        m_levelBeforeOk[i] = ok;
+        m_levelSince[i] = m_nowMs;
     }
 }
 

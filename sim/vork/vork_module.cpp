@@ -129,6 +129,7 @@ void Module::OnHangup()
 
 void Module::OnBytes(const uint8_t* p, size_t n, long baud, long nowMs)
 {
+    m_nowMs = nowMs;
     if (m_loopback)
     {
         Output o;
@@ -354,6 +355,21 @@ bool Module::ControlReading(const std::vector<std::string>& w, std::string& repl
     return true;
 }
 
+std::string Module::StartupScript() const
+{
+    const std::string script(m_script.begin(), m_script.end());
+    for (size_t at = 0; at < script.size();)
+    {
+        const size_t start = script.find_first_not_of(" \t\r\n", at);
+        if (start == std::string::npos) break;
+        const size_t cr = script.find('\r', start);
+        if (cr == std::string::npos) break;
+        if (script[start] == '$' && cr - start >= 4 && script[start + 3] == 'E') return script.substr(0, start);
+        at = cr + 1;
+    }
+    return script;
+}
+
 void Module::RunScript()
 {
     m_address = 0;
@@ -362,7 +378,7 @@ void Module::RunScript()
     m_config = 0;
     std::string record;
     bool collecting = false;
-    for (uint8_t b : m_script)
+    for (char b : StartupScript())
     {
         if (b == kCR && collecting)
         {

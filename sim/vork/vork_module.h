@@ -151,8 +151,14 @@ private:
     bool AnswerVork04(const std::string& body, std::string& answer);
     unsigned InputLevels() const;
     void SetOutputs(unsigned mask);
-    // Bit i set: input i counts falling edges (its stored "@AAM" record).
-    unsigned FallingEdges() const;
+    // The counter modes of the stored "@AAM" records before the
+    // after-watchdog block: bit i of *falling set when input i counts
+    // falling edges; the minimum widths of its high and low level in ms
+    // (00 stands for 256; 10 without a record).
+    void CounterModes(unsigned* falling, long high[], long low[]) const;
+    // The stored script up to its "$AAE" record: what the module runs when
+    // it starts (the rest only after a watchdog reset).
+    std::string StartupScript() const;
     std::string WithChecksum(const std::string& answer) const;
 
     static const int kInputs = 4;
@@ -178,6 +184,13 @@ private:
     unsigned m_unwired = 0;  // inputs taken off their relays
     unsigned m_held = 0;     // the levels of the unwired inputs (a VORK-04: of every input)
     uint16_t m_counter[kIoCounters] = {};
+    // A VORK-02 input counts a pulse only when both its levels lasted their
+    // minimum widths: when its level last changed, and whether the level
+    // before that lasted long enough.
+    long m_nowMs = 0;
+    long m_levelSince[kIoInputs] = {kLongAgo, kLongAgo, kLongAgo, kLongAgo};
+    bool m_levelBeforeOk[kIoInputs] = {true, true, true, true};
+    static const long kLongAgo = -1000000000L;
     bool m_resetMark = true;  // the next counter read answers "<"
 
     std::string m_lead = "1.00", m_name = "VORK-01", m_date = "20240115";

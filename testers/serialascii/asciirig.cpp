@@ -208,6 +208,8 @@ const char* CSerialAsciiRig::SendCommand(const char* pCommand, int bWait, const 
     return m_sAnswer.GetLength() > 0 ? m_sAnswer.GetString() : nullptr;
 }
 
+void CSerialAsciiRig::DropLateAnswers() { m_pComm->DropReceived(); }
+
 unsigned char* CSerialAsciiRig::SendCommand(unsigned char* pData, int* pLength, int nExpected)
 {
     if (!pData || !pLength || *pLength < 1) return nullptr;

@@ -118,6 +118,9 @@ public:
     // writes it and collects the answer until it holds pEnd (NULL: until
     // silence), 1500 ms or ten empty reads: the answer, NULL when none came.
     const char* SendCommand(const char* pCommand, int bWait, const char* pEnd);
+    // Drops an answer that came after its wait, so that the next command's
+    // wait sees only its own.
+    void DropLateAnswers();
     // Binary exchange: writes *pLength bytes, then collects the frame of
     // nExpected bytes (1 to 32) behind a 0xFF; the frame with *pLength set,
     // or NULL.

@@ -17,7 +17,8 @@
 //     its style gives;
 //   - an edit shows its whole value: one line of a single-line edit within
 //     its formatting rectangle, every line of a multi-line edit without a
-//     scroll bar within it.
+//     scroll bar within it;
+//   - a group box's title fits on its top line between the frame's corners.
 // Every breach is one line "KIND|ID[,ID]|text" in the block (KIND: inside,
 // overlap, text); the robot names the
 // dialog, applies the test's exemptions and prints them.
@@ -36,6 +37,9 @@
 namespace {
 
 const UINT kSendTimeout = 3000;
+// A group box's title: 7 pixels in from either side, and the one-pixel
+// margin the box clears around it.
+const int kGroupTitleInset = 8;
 
 std::wstring ClassOf(HWND h)
 {
@@ -291,6 +295,17 @@ private:
             font = own ? static_cast<HFONT>(own) : FontOf(it.h);
             CMyColoredText convert;
             format = convert.StyleConvert(static_cast<unsigned long>(style));
+        }
+        else if (Is(it.cls, L"Button") && (style & BS_TYPEMASK) == BS_GROUPBOX)
+        {
+            // A group box's title stands on its top line between insets of
+            // kGroupTitleInset on either side; wider, it runs over the
+            // frame's corner and is cut at the box's edge.
+            format = DT_SINGLELINE;
+            font = FontOf(it.h);
+            box.left += kGroupTitleInset;
+            box.right -= kGroupTitleInset;
+            box.bottom = box.top + it.nTitle;
         }
         else if (Is(it.cls, L"Edit"))
         {

@@ -101,20 +101,21 @@ TEST_F(Vork01Plugin, SetupWritesTheStoredScriptBack)
     Module({"crlf off"});
 }
 
-// A range record of the "#" form and a watchdog record that the builder put
-// among the further initialisation fill the range and watchdog fields: the
-// operator's edit is what gets written, the further initialisation is empty.
-TEST_F(Vork01Plugin, SetupFillsTheFieldsFromEveryFieldRecord)
+// A range record of the "#" form among the range records fills the range
+// field (the operator's edit is what gets written); a watchdog record that
+// the builder put among the further initialisation stays there, and the
+// watchdog field shows the one the controls write.
+TEST_F(Vork01Plugin, SetupFillsTheFieldsFromTheirRecords)
 {
     Script(std::string("%00000A0600\r%00W0000\r") + kRanges + "#00R1+0000.+0010.\r%00W01F4\r");
     EXPECT_EQ(VORK_SETUP_DONE,
-              Run(VORK_TEST_SETUP, {kStartDialog, "wait-gone", kSetup, "expect 32783 \"\"", "expect-checked 32772",
-                                    "expect 32777 500",
+              Run(VORK_TEST_SETUP, {kStartDialog, "wait-gone", kSetup, "expect 32783 %00W01F4<CR>",
+                                    "expect-unchecked 32772", "expect 32777 0",
                                     "expect 32785 \"%00R0+0000.+4095.<CR>%00R1+0000.+0010.<CR>%00R2+0000.+4095.<CR>"
                                     "%00R3+0000.+4095.<CR>\"",
                                     "click 32780", "wait-gone"}));
-    EXPECT_EQ(std::string("%00000A0600\r%00W01F4\r%00R0+0000.+4095.\r%00R1+0000.+0010.\r%00R2+0000.+4095.\r"
-                          "%00R3+0000.+4095.\r"),
+    EXPECT_EQ(std::string("%00000A0600\r%00W0000\r%00R0+0000.+4095.\r%00R1+0000.+0010.\r%00R2+0000.+4095.\r"
+                          "%00R3+0000.+4095.\r%00W01F4\r"),
               StoredScript());
 }
 

@@ -112,6 +112,20 @@ TEST_F(Vork01Reading, ManualReading)
     EXPECT_EQ(0u, received.find("*#003\r#002\r#001\r#000\r")) << received;
 }
 
+// The readings go out at the module's start-up line: the after-watchdog
+// block's parameter record (another address, checksum mode, no answer)
+// sets nothing the module starts with.
+TEST_F(Vork01Reading, ManualReadingAtTheStartUpLine)
+{
+    Script("%00000A0600\r$00E\r%0005FF0440\r");
+    Module({"value 0 +1.003"});
+    EXPECT_EQ(VORK_DONE, Run(VORK_TEST_MANUAL, {kStartDialog, "wait-gone", "wait dialog \"Manual measurement\"",
+                                                "expect 32957 1.003", "close", "expect 1 Close", "click 1",
+                                                "wait-gone"}));
+    const std::string received = ReceivedAfterRead();
+    EXPECT_EQ(0u, received.find("*#003\r#002\r#001\r#000\r")) << received;
+}
+
 // "Do again" at the wrong instants: a second one while the worker it
 // started still reads (a double click), and each one clicked as soon as it
 // is enabled, the worker that enabled it still on its way out.  The dialog

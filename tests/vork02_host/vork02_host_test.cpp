@@ -87,6 +87,60 @@ TEST_F(Vork02Plugin, SetupWritesTheStoredScriptBack)
               Lines());
 }
 
+// The start-up fields come from the records the controls write, at the
+// script's head: a watchdog and a counter record of the operator's stay in
+// the other initialisation, and the after-watchdog block (relays off, a new
+// address without answer, another watchdog, other counter modes) is no
+// start-up setting.  "Set" writes the stored script back byte for byte;
+// the view and the module test work with the module's start-up line.  The
+// counter-mode editor builds for the address field cut to 8 bits.
+TEST_F(Vork02Plugin, AfterWatchdogBlockIsNoStartUpSetting)
+{
+    const std::string script = "%00000A0400\r%00W01F4\r@005\r@00MF00A0A\r%00W0100\r@00M101414\r$00E\r@000\r"
+                               "%0005FF0400\r%05W0100\r@05MF01414\r";
+    Script(script);
+    EXPECT_EQ(VORK_SETUP_DONE,
+              Run(VORK_TEST_SETUP, {kStartDialog, "wait-gone", kSetup, "expect 32779 0", "expect 32778 10",
+                                    "expect-unchecked 32771", "expect-checked 32772", "expect 32777 500",
+                                    "expect-checked 32785", "expect-unchecked 32786", "expect-checked 32787",
+                                    "expect-unchecked 32788", "expect 32789 @00MF00A0A<CR>",
+                                    "expect 32783 %00W0100<CR>@00M101414<CR>",
+                                    "expect 32781 @000<CR>%0005FF0400<CR>%05W0100<CR>@05MF01414<CR>", "click 32780",
+                                    "wait-gone"}));
+    EXPECT_EQ(script, StoredScript());
+    EXPECT_EQ(script + "!", ReceivedAfterRead());
+
+    EXPECT_EQ(VORK_DONE, Run(VORK_TEST_SHOW, {kStartDialog, "wait-gone", "wait dialog \"Current configuration\"",
+                                              "expect 32875 0", "expect 32878 10", "expect 32876 2400", "click 1",
+                                              "wait-gone"}));
+    s_pBench->Window().m_aLines.clear();
+    EXPECT_EQ(VORK_DONE, Run(VORK_TEST_MODULE, {kStartDialog, "wait-gone", "wait dialog \"VORK-02 test\"",
+                                                "timeout 30000", "expect-enabled 1", "click 1", "wait-gone"}));
+    EXPECT_EQ((std::vector<std::string>{Line(INFO, "VORK test", ""), Line(OK, "", "test has been succesfully finished")}),
+              Lines());
+
+    s_pBench->Window().m_aLines.clear();
+    EXPECT_EQ(VORK_DONE, Run(VORK_TEST_SETUP, {kStartDialog, "wait-gone", kSetup, "settext 32779 \"300\"",
+                                               "click 32790", "wait dialog \"Counter mode settings\"", "click 32897",
+                                               "wait-gone", kSetup, "expect 32789 @2CMF00A0A<CR>", "click 32780",
+                                               "answer ok \"VORK address:*\"", "click 2", "wait-gone"}));
+}
+
+// An input the handed text does not name has no edge chosen: with its
+// widths filled in it counts rising edges (its bit 0), whatever the named
+// inputs count.
+TEST_F(Vork02Plugin, CounterEditorInputsWithoutAnEdge)
+{
+    Script("%00000A0400\r");
+    EXPECT_EQ(VORK_DONE, Run(VORK_TEST_SETUP, {kStartDialog, "wait-gone", kSetup, "settext 32789 \"@00M110A0A<CR>\"",
+                                               "click 32790", "wait dialog \"Counter mode settings\"",
+                                               "expect 32885 failing", "settext 32889 \"10\"",
+                                               "settext 32890 \"10\"", "settext 32892 \"10\"",
+                                               "settext 32893 \"10\"", "settext 32895 \"10\"",
+                                               "settext 32896 \"10\"", "click 32897", "wait-gone", kSetup,
+                                               "expect 32789 @00MF10A0A<CR>", "click 2", "wait-gone"}));
+}
+
 // Checks refuse before anything is sent: the address, a counter text of
 // another address (its dialog opens and rebuilds it, refusing a width of
 // 257), a configuration longer than the module stores; Cancel leaves the
@@ -273,4 +327,41 @@ TEST_F(Vork02Offline, FilesSavedLoadedAndRefused)
                                         Line(INFO, "", "user break")}),
               Lines());
     for (const std::string& p : {defaults, downloaded, first, third, cut}) DeleteFileA(p.c_str());
+}
+
+// A file whose other initialisation holds watchdog and counter records,
+// and whose after-watchdog block holds records of every kind, loaded and
+// saved: byte for byte the same, its start-up fields from its head.
+TEST_F(Vork02Offline, FileWithEveryKindOfRecordSavedUnchanged)
+{
+    const std::string loaded = TempPath("vork02-every.vork"), saved = TempPath("vork02-every-saved.vork");
+    DeleteFileA(saved.c_str());
+    const std::string file = "%00030A0600\r%03W01F4\r@039\r@03M300A0A\r@03MC01414\r%03W0100\r@03M101414\r"
+                             "$03W0A\r$03E\r@030\r%0305FF0400\r%05W0100\r@05MF01414\r$05X\r!";
+    ASSERT_TRUE(WriteBytes(loaded, file));
+    EXPECT_EQ(VORK_DONE, Run(VORK_TEST_OFFLINE, {kEditor,
+                                                 "check-layout off",  // the system's file dialogs
+                                                 "click 32951",
+                                                 kOpenDialog,
+                                                 Saving(loaded),
+                                                 kBack,
+                                                 "expect 32779 3",
+                                                 "expect 32777 500",
+                                                 "expect-checked 32785",
+                                                 "expect-unchecked 32786",
+                                                 "expect-unchecked 32787",
+                                                 "expect-checked 32788",
+                                                 "expect 32789 @03M300A0A<CR>@03MC01414<CR>",
+                                                 "expect 32783 %03W0100<CR>@03M101414<CR>$03W0A<CR>",
+                                                 "expect 32781 @030<CR>%0305FF0400<CR>%05W0100<CR>@05MF01414<CR>$05X<CR>",
+                                                 "click 32952",
+                                                 kSaveDialog,
+                                                 Saving(saved),
+                                                 kSaved,
+                                                 kBack,
+                                                 "click 2",
+                                                 "wait-gone"}));
+    EXPECT_EQ(file, ReadBytes(saved));
+    EXPECT_EQ("", Received());
+    for (const std::string& p : {loaded, saved}) DeleteFileA(p.c_str());
 }

@@ -151,8 +151,84 @@ TEST(Vork02Script, ComposeAndSplit)
     EXPECT_TRUE(error);
 }
 
+// A stored script taken apart, for each module type: the controls' records
+// are the head in the order the dialogs write it, the other initialisation
+// keeps every record after that head (a watchdog or counter record of the
+// operator's included), and the after-watchdog block is never a start-up
+// setting.  The start-up text is the script before "$AAE".
+TEST(StoredScript, SplitKeepsWhatNoControlWrites)
+{
+    const std::string vork01Head = "%00000A0400\r%00W0000\r%00R0+0000.+4095.\r%00R1+0000.+4095.\r";
+    const std::string vork02Head = "%00000A0400\r%00W0000\r@005\r@00MF00A0A\r";
+    const std::string vork04Head = "%00000A0400\r%00W0000\r@00M000A0A\r@00M080A0A\r@00M0C0A0A\r";
+    struct Case
+    {
+        const char* what;
+        int type;
+        bool outputs;
+        std::string script, controls, init, after;
+    } const cases[] = {
+        {"VORK-02, every kind after the watchdog", VORK_TYPE_02, true,
+         vork02Head + "$00E\r@000\r%0005FF0400\r%05W0100\r@05MF01414\r!", vork02Head, "",
+         "@000<CR>%0005FF0400<CR>%05W0100<CR>@05MF01414<CR>"},
+        {"VORK-02, a watchdog and a counter record of the operator's", VORK_TYPE_02, true,
+         vork02Head + "%00W0100\r@00M100A0A\r@003\r$00X\r!", vork02Head,
+         "%00W0100<CR>@00M100A0A<CR>@003<CR>$00X<CR>", ""},
+        {"VORK-02, a second parameter record", VORK_TYPE_02, true, vork02Head + "%0000140400\r$00E\r$00X\r!",
+         vork02Head, "%0000140400<CR>", "$00X<CR>"},
+        {"VORK-02 without its watchdog record", VORK_TYPE_02, true, "%00000A0400\r@00MF00A0A\r@001\r!",
+         "%00000A0400\r@00MF00A0A\r", "@001<CR>", ""},
+        {"VORK-04", VORK_TYPE_04, false, vork04Head + "%00W03E8\r$00E\r@00M8114FF\r%0003FF0440\r!", vork04Head,
+         "%00W03E8<CR>", "@00M8114FF<CR>%0003FF0440<CR>"},
+        {"VORK-01", VORK_TYPE_01, false,
+         vork01Head + "%00W0100\r%00R2+0000.+4095.\r$00E\r%00R0-0010.+0010.\r%00W0005\r!", vork01Head,
+         "%00W0100<CR>%00R2+0000.+4095.<CR>", "%00R0-0010.+0010.<CR>%00W0005<CR>"},
+        {"CR LF ended", VORK_TYPE_02, true, "%00000A0400\r\n%00W0000\r\n@00W\r\n$00E\r\n@000\r\n!",
+         "%00000A0400\r%00W0000\r", "@00W<CR>", "@000<CR>"},
+    };
+    for (const Case& k : cases)
+    {
+        const StoredParts parts = SplitScript(k.script, k.type, k.outputs);
+        EXPECT_EQ(k.controls, parts.controls) << k.what;
+        EXPECT_EQ(k.init, parts.init) << k.what;
+        EXPECT_EQ(k.after, parts.watchdogState) << k.what;
+        const size_t block = k.script.find("$00E");
+        EXPECT_EQ(k.script.substr(0, block), parts.startup) << k.what;
+        std::string init, after;
+        SplitStoredScript(k.script, k.type, k.outputs, &init, &after);
+        EXPECT_EQ(k.init, init) << k.what;
+        EXPECT_EQ(k.after, after) << k.what;
+    }
+}
+
+// A script composed from the fields of a split one is that script again,
+// byte for byte, when its head is as the controls write it: the records of
+// the other initialisation and after the watchdog in their places.
+TEST(StoredScript, ComposedAgainIsTheSame)
+{
+    const std::string script = "%0003FF0600\r%03W01F4\r@03A\r@03M300A0A\r@03MC01414\r%03W0100\r@03M100A0A\r"
+                               "$03W0A\r$03E\r@030\r%0305FF0400\r@05MF01414\r!";
+    const StoredParts parts = SplitScript(script, VORK_TYPE_02, true);
+    ScriptSettings s;
+    s.outputs = true;
+    s.address = 3;
+    s.delay = 255;
+    s.speedCode = 6;
+    s.watchdog = 500;
+    s.outputMask = 0xA;
+    s.generated = "@03M300A0A<CR>@03MC01414<CR>";
+    s.init = parts.init;
+    s.watchdogState = parts.watchdogState;
+    bool error = true;
+    EXPECT_EQ(script, ComposeScript(s, &error));
+    EXPECT_FALSE(error);
+}
+
 // The module's replies: a valid checksum dropped before the number is
-// read, the reset marks counted, a short or empty reply not read.
+// read, the reset marks counted, a short or empty reply not read.  Only a
+// whole reply of its command's form is read: one without its CR, one with
+// a wrong or missing checksum in checksum mode, and the other command's
+// reply (a late one) leave the shown values as they were.
 TEST(Vork02Replies, Read)
 {
     unsigned states = 0;
@@ -160,8 +236,14 @@ TEST(Vork02Replies, Read)
     EXPECT_EQ(5u, states);
     EXPECT_TRUE(ReadInputReply(">02I0A" + builder::ChecksumDigits(">02I0A") + "\r", true, &states));
     EXPECT_EQ(0x0Au, states);
-    EXPECT_FALSE(ReadInputReply(">02I", false, &states));
-    EXPECT_FALSE(ReadInputReply("", false, &states));
+    for (const std::string& bad : {std::string(">02I"), std::string(""), std::string(">02I05"),
+                                   ">02I0A" + builder::ChecksumDigits(">02I0B") + "\r", std::string(">02I0A\r"),
+                                   std::string(">0005\r"), std::string("<0005\r"), std::string("!02I05\r")})
+    {
+        states = 99;
+        EXPECT_FALSE(ReadInputReply(bad, bad.find("0A") != std::string::npos, &states)) << bad;
+        EXPECT_EQ(99u, states) << bad;
+    }
 
     struct Case
     {
@@ -174,7 +256,12 @@ TEST(Vork02Replies, Read)
         {">0005\r", false, true, 5, 0},
         {"<0000\r", false, true, 0, 1},
         {">0A00" + builder::ChecksumDigits(">0A00") + "\r", true, true, 0x0A00, 0},
-        {">0A00\r", true, true, 0x0A00, 0},  // no checksum to drop
+        {">0A00\r", true, false, 0, 0},  // checksum mode: no checksum, no reply
+        {">0A00" + builder::ChecksumDigits(">0A01") + "\r", true, false, 0, 0},
+        {"<0A00" + builder::ChecksumDigits(">0A00") + "\r", true, false, 0, 0},  // garbled mark
+        {">0007", false, false, 0, 0},  // no CR: bytes of a line that never ends
+        {">02I05\r", false, false, 0, 0},  // the inputs' reply, late
+        {"<02I05\r", false, false, 0, 0},
         {"> 1,2\r", false, true, 1, 0},
         {"\r", false, false, 0, 0},
         {"<>\r", false, false, 0, 1},

@@ -8,13 +8,14 @@
 
 #include <windows.h>
 
-#include <atomic>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "testers/vork/vork04kit/resource.h"
 #include "testers/vork/vork04kit/vork04kit.h"
+#include "tests/support/hexbytes.h"
 #include "tests/vork04_host/vork04_fixture.h"
+#include "tests/vork_host/vork04_operator.h"
 #include "tests/vork_host/vork_session.h"
 
 namespace {
@@ -39,83 +40,6 @@ std::string DefaultCounters(const std::string& address)
         t += "@" + address + "M0" + block + "0A0A<CR>";
     return t;
 }
-
-std::string WindowText(HWND h, int id)
-{
-    char b[128] = "";
-    GetDlgItemTextA(h, id, b, sizeof b);
-    return b;
-}
-
-// The operator at the module test: once the dialog asks for pulses, five on
-// each counting input as its turn comes (its counter shown), optionally one
-// on the next input too (cross-talk); once it asks for the binary inputs,
-// each alone (its state seen), or the pair first together and never alone.
-class Operator
-{
-public:
-    Operator(vorktest::VorkSession& bench, bool bCrossTalk, int nPairFirst)
-        : m_bench(bench), m_bCrossTalk(bCrossTalk), m_nPair(nPairFirst), m_thread([this] { Drive(); })
-    {}
-    ~Operator()
-    {
-        m_done = true;
-        m_thread.join();
-    }
-
-private:
-    bool WaitState(HWND h, int i, const char* want)
-    {
-        for (DWORD start = GetTickCount(); !m_done && GetTickCount() - start < 10000; Sleep(20))
-            if (WindowText(h, 32920 + i) == want) return true;
-        return false;
-    }
-    void Drive()
-    {
-        int pulsed = 0;
-        bool binaries = false;
-        for (DWORD start = GetTickCount(); !m_done && !binaries && GetTickCount() - start < 60000; Sleep(20))
-        {
-            HWND h = FindWindowA(nullptr, "VORK-04 test");
-            if (!h) continue;
-            const std::string step = WindowText(h, 32963);
-            if (step == "Connect and disconnect signal at marked input" && pulsed < 8 &&
-                !WindowText(h, 32970 + pulsed).empty())
-            {
-                Signal("pulse " + std::to_string(pulsed) + " 5");
-                if (m_bCrossTalk && pulsed == 0) Signal("pulse 1 1");
-                ++pulsed;
-            }
-            if (step == "Connect and disconnect signal at separately marked inputs X8 - X15")
-            {
-                binaries = true;
-                if (m_nPair >= 0)
-                {
-                    Signal("input " + std::to_string(m_nPair) + " 1");
-                    Signal("input " + std::to_string(m_nPair + 1) + " 1");
-                    WaitState(h, m_nPair + 1, "1");
-                    Signal("input " + std::to_string(m_nPair) + " 0");
-                    Signal("input " + std::to_string(m_nPair + 1) + " 0");
-                    WaitState(h, m_nPair + 1, "0");
-                }
-                for (int i = 8; i < 16; ++i)
-                {
-                    if (i == m_nPair || i == m_nPair + 1) continue;
-                    Signal("input " + std::to_string(i) + " 1");
-                    WaitState(h, i, "1");
-                    Signal("input " + std::to_string(i) + " 0");
-                    WaitState(h, i, "0");
-                }
-            }
-        }
-    }
-    void Signal(const std::string& line) { m_bench.Module().Ok(line); }
-    vorktest::VorkSession& m_bench;
-    const bool m_bCrossTalk;
-    const int m_nPair;
-    std::atomic<bool> m_done{false};
-    std::thread m_thread;
-};
 
 }  // namespace
 
@@ -193,6 +117,38 @@ TEST_F(Vork04Plugin, SetupWithItsCounterModes)
     EXPECT_EQ("%00000A0400\r%00W0000\r" + stored, StoredScript());
 }
 
+// The counter-mode editor builds for the address field cut to 8 bits (300
+// gives 2C); "Set" of the setup refuses 300 all the same.
+TEST_F(Vork04Plugin, CounterEditorOnTheAddressCutTo8Bits)
+{
+    Script("%00000A0400\r%00W0000\r");
+    EXPECT_EQ(VORK_DONE, Run(VORK_TEST_SETUP, {kStartDialog, "wait-gone", kSetup, "settext 32779 \"300\"",
+                                               "click 32790", "wait dialog \"Counters mode settings\"", "click 32915",
+                                               "wait-gone", kSetup, "expect 32789 \"" + DefaultCounters("2C") + "\"",
+                                               "click 32780", "answer ok \"Address:*\"", "click 2", "wait-gone"}));
+}
+
+// A block the handed text does not name has no edge chosen: with its
+// widths filled in it counts falling edges (edge digit 0), whatever the
+// blocks named count.
+TEST_F(Vork04Plugin, CounterEditorBlocksWithoutAnEdge)
+{
+    Script("%00000A0400\r%00W0000\r");
+    std::vector<std::string> script = {kStartDialog, "wait-gone", kSetup, "settext 32789 \"@00M810A0A<CR>\"",
+                                       "click 32790", "wait dialog \"Counters mode settings\"",
+                                       "expect 32888 rising"};
+    for (int block = 0; block < 10; ++block)
+        if (block != 1)
+            for (int field : {32886, 32887}) script.push_back("settext " + std::to_string(field + 3 * block) + " \"10\"");
+    std::string expect = DefaultCounters("00");
+    expect.replace(expect.find("@00M010A0A"), 10, "@00M810A0A");
+    for (const std::string& step : {std::string("click 32915"), std::string("wait-gone"), std::string(kSetup),
+                                    "expect 32789 \"" + expect + "\"", std::string("click 2"),
+                                    std::string("wait-gone")})
+        script.push_back(step);
+    EXPECT_EQ(VORK_DONE, Run(VORK_TEST_SETUP, script));
+}
+
 // The view: 255 is the module without an answer, 0 a delay like any other.
 TEST_F(Vork04Plugin, ViewShowsTheStoredConfiguration)
 {
@@ -214,10 +170,12 @@ TEST_F(Vork04Plugin, ModuleTestPasses)
     Script("%0000000440\r");  // checksum mode: commands and replies carry theirs
     Module({"counter 3 65533"});  // counts through the wrap
     {
-        Operator op(*s_pBench, false, -1);
+        vorktest::Vork04Operator op([](const std::string& l) { s_pBench->Module().Ok(l); }, false, -1);
         EXPECT_EQ(VORK_DONE, Run(VORK_TEST_MODULE, {kStartDialog, "wait-gone", kTestDialog, "timeout 60000",
                                                     "expect 32963 \"Test has been finished\"", "expect-enabled 1",
-                                                    "expect 32973 2", "click 1", "wait-gone"}));
+                                                    "expect 32973 2", "click 32961", "wait dialog \"Test result help\"",
+                                                    "expect 33013 \"- test failed\"", "click 1", "wait-gone",
+                                                    "use dialog \"VORK-04 test\"", "click 1", "wait-gone"}));
     }
     EXPECT_EQ((std::vector<std::string>{Line(INFO, "VORK test", ""), Line(OK, "", "VORK test has been succesfully finished")}),
               Lines());
@@ -232,10 +190,17 @@ TEST_F(Vork04Plugin, ModuleTestFailsOnCrossTalkAndTwoInputsTogether)
     for (const auto& [crossTalk, pair] : {std::pair<bool, int>{true, -1}, std::pair<bool, int>{false, 9}})
     {
         s_pBench->Window().m_aLines.clear();
-        Operator op(*s_pBench, crossTalk, pair);
-        EXPECT_EQ(VORK_DONE, Run(VORK_TEST_MODULE, {kStartDialog, "wait-gone", kTestDialog, "timeout 60000",
-                                                    "expect 32963 \"Test has been finished\"", "expect-enabled 1",
-                                                    "click 1", "wait-gone"}));
+        vorktest::Vork04Operator op([](const std::string& l) { s_pBench->Module().Ok(l); }, crossTalk, pair);
+        vorktest::EndIcons icons("VORK-04 test", "Vork04Kit.test", 32940, 16,
+                                 {IDI_VORK04_PASSED, IDI_VORK04_FAILED, IDI_VORK04_UNTESTED, IDI_VORK04_RUNNING},
+                                 {32963});
+        EXPECT_EQ(VORK_DONE,
+                  Run(VORK_TEST_MODULE, {kStartDialog, "wait-gone", kTestDialog, "timeout 60000", "wait-gone"}));
+        std::vector<int> expect(16, IDI_VORK04_PASSED);
+        for (int failed : crossTalk ? std::vector<int>{1} : std::vector<int>{pair, pair + 1})
+            expect[static_cast<size_t>(failed)] = IDI_VORK04_FAILED;
+        EXPECT_EQ(expect, icons.Take()) << crossTalk << " " << pair;
+        EXPECT_EQ(std::vector<std::string>{"Test has been finished"}, icons.Texts());
         EXPECT_EQ((std::vector<std::string>{Line(INFO, "VORK test", ""), Line(ERR, "", "VORK test error")}), Lines())
             << crossTalk << " " << pair;
     }
@@ -257,6 +222,25 @@ TEST_F(Vork04Plugin, StoppedTestAndManualReading)
                                                 "expect 32972 511", "close", "expect-enabled 1", "click 1",
                                                 "wait-gone"}));
     EXPECT_EQ((std::vector<std::string>{Line(INFO, "VORK manual test", ""), Line(INFO, "", "user break")}), Lines());
+}
+
+// The manual reading shows only readings that are the reply to their
+// request: counter 0's reply cut before its CR and counter 1's with a wrong
+// checksum leave their fields as they were (empty, and the "-" of the
+// counter read next); counter 2's whole reply shows.
+// Counters 3 to 7 answer without CR too, so the fields stand still while
+// they are looked at.
+TEST_F(Vork04Plugin, ManualReadingTakesOnlyWholeReplies)
+{
+    Script("%0000000440\r");
+    Module({"counter 2 7", "reply " + bench::HexWord("@00P00") + " " + bench::HexWord(">0900"),
+            "reply " + bench::HexWord("@00P01") + " " + bench::HexWord(">0900" + WithSum(">0A00").substr(5)),
+            "reply " + bench::HexWord("@00P03") + " " + bench::HexWord(">0100"),
+            "reply " + bench::HexWord("@00P04") + " " + bench::HexWord(">0100"),
+            "reply " + bench::HexWord("@00P05") + " " + bench::HexWord(">0100")});
+    EXPECT_EQ(VORK_DONE, Run(VORK_TEST_MANUAL, {kStartDialog, "wait-gone", kTestDialog, "timeout 30000",
+                                                "expect 32972 7", "expect 32970 \"\"", "expect 32971 -", "close",
+                                                "expect-enabled 1", "click 1", "wait-gone"}));
 }
 
 class Vork04Offline : public Vork04Bench

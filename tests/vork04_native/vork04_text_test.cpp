@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "testers/vork/builder/command_text.h"
 #include "testers/vork/vork04kit/vork04_text.h"
@@ -51,6 +52,21 @@ TEST(Vork04Replies, Read)
     EXPECT_EQ((1u << 7) | (1u << 8), states);
     EXPECT_FALSE(ReadInputWord("!0380\r", false, &states));
     EXPECT_FALSE(ReadInputWord(">038001\r", false, &states));
+    // Only a whole input word is one: not cut, not garbled, with its right
+    // checksum in checksum mode; a counter's reply is none.
+    const std::pair<std::string, bool> bad[] = {
+        {"!038001", false},                                            // cut
+        {"!03800z\r", false},                                          // garbled
+        {"!038001" + builder::ChecksumDigits("!038002") + "\r", true},  // wrong checksum
+        {">0A00" + builder::ChecksumDigits(">0A00") + "\r", true},      // a counter's reply
+    };
+    for (const auto& [reply, checksum] : bad)
+    {
+        states = 99;
+        EXPECT_FALSE(ReadInputWord(reply, checksum, &states)) << reply;
+        EXPECT_EQ(99u, states) << reply;
+    }
+    EXPECT_FALSE(ReadInputWord("!038001\r", true, &states)) << "checksum mode: no checksum, no reply";
     struct Case
     {
         std::string reply;
@@ -62,6 +78,13 @@ TEST(Vork04Replies, Read)
         {">0A00" + builder::ChecksumDigits(">0A00") + "\r", true, true, 10},
         {"xx>0A00\r", false, true, 10},
         {">0A0\r", false, false, 0},
+        // Checksum mode: a garbled reply, or one without its checksum, is
+        // none (">0A000F" read as 3850 or 65024 was a fault).
+        {">jA00" + builder::ChecksumDigits(">0A00") + "\r", true, false, 0},
+        {">0A00\r", true, false, 0},
+        {">0700", false, false, 0},        // no CR: bytes of a line that never ends
+        {"!058001\r", false, false, 0},    // the input word, late
+        {"!05>801\r", false, false, 0},
         {"", false, false, 0},
     };
     for (const Case& k : cases)

@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/vork_host/vork_session.h"
@@ -67,5 +70,60 @@ inline std::string WithSum(const std::string& body)
     snprintf(d, sizeof d, "%02X", sum & 0xFF);
     return body + d + "\r";
 }
+
+// The result icons of a kit's test dialog once its run has ended (its OK
+// enabled again), as the kit's icon resource ids (0: none of them), and the
+// texts of the controls named; then OK is pressed, so the robot's script
+// only waits for the dialog to go ("wait-gone").
+class EndIcons
+{
+public:
+    EndIcons(const char* pCaption, const char* pLibrary, int nFirstControl, int nCount, std::vector<int> resources,
+             std::vector<int> texts = {})
+        : m_thread([=] { Watch(pCaption, pLibrary, nFirstControl, nCount, resources, texts); })
+    {}
+    ~EndIcons()
+    {
+        if (m_thread.joinable()) m_thread.join();
+    }
+    std::vector<int> Take()
+    {
+        if (m_thread.joinable()) m_thread.join();
+        return m_ids;
+    }
+    // After Take: the texts, in the order named.
+    const std::vector<std::string>& Texts() const { return m_texts; }
+
+private:
+    void Watch(const char* pCaption, const char* pLibrary, int nFirst, int nCount, const std::vector<int>& resources,
+               const std::vector<int>& texts)
+    {
+        HMODULE kit = GetModuleHandleA(pLibrary);
+        for (DWORD start = GetTickCount(); GetTickCount() - start < 120000; Sleep(20))
+        {
+            HWND h = FindWindowA(nullptr, pCaption);
+            if (!h || !IsWindowVisible(h) || !IsWindowEnabled(GetDlgItem(h, IDOK))) continue;
+            for (int i = 0; i < nCount; ++i)
+            {
+                const LRESULT icon = SendDlgItemMessageA(h, nFirst + i, STM_GETICON, 0, 0);
+                int id = 0;
+                for (int r : resources)
+                    if (icon && reinterpret_cast<HICON>(icon) == LoadIconA(kit, MAKEINTRESOURCEA(r))) id = r;
+                m_ids.push_back(id);
+            }
+            for (int id : texts)
+            {
+                char b[128] = "";
+                GetDlgItemTextA(h, id, b, sizeof b);
+                m_texts.push_back(b);
+            }
+            PostMessageA(h, WM_COMMAND, IDOK, 0);
+            return;
+        }
+    }
+    std::vector<int> m_ids;
+    std::vector<std::string> m_texts;
+    std::thread m_thread;
+};
 
 }  // namespace vorktest

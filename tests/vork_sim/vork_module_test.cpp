@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/vork_sim/model_line.h"
 #include "vork/vork_module.h"
@@ -152,25 +154,33 @@ TEST(VorkModule, Vork02LoopBack)
 {
     Line l;
     l.Do("ident 1.00 VORK-02 20240115");
-    const std::string script = "%0002000400\r@02M2200A0A\r";  // address 2, X1 counts falling edges
+    const std::string script = "%0002000400\r@02M220A0A\r";  // address 2, X1 counts falling edges
     std::string hex = ToHex(Bytes(script.begin(), script.end()));
     hex.erase(std::remove(hex.begin(), hex.end(), ' '), hex.end());
     l.Do("script " + hex);
     EXPECT_EQ("<0000\r", l.Send("@02P1\r")) << "the reset mark of power-on";
     EXPECT_EQ(">0000\r", l.Send("@02P1\r"));
-    for (const char* m : {"3", "0", "3", "0"}) EXPECT_EQ(">\r", l.Send(std::string("@02") + m + "\r"));
+    for (const char* m : {"3", "0", "3", "0"})
+    {
+        l.now += 300;  // longer than any width
+        EXPECT_EQ(">\r", l.Send(std::string("@02") + m + "\r"));
+    }
     EXPECT_EQ(">0002\r", l.Send("@02P1\r")) << "X0: two rising edges";
     EXPECT_EQ(">0002\r", l.Send("@02P2\r")) << "X1: two falling edges";
+    l.now += 300;
     l.Send("@025\r");
     EXPECT_EQ(">02I05\r", l.Send("@02I\r"));
     l.Do("unwire 2");
+    l.now += 300;
     l.Send("@020\r");
+    l.now += 300;
     l.Send("@024\r");
     EXPECT_EQ(">02I00\r", l.Send("@02I\r")) << "X2 off its relay";
     EXPECT_EQ(">0001\r", l.Send("@02P4\r")) << "only the edge of \"@025\", while X2 was wired";
     l.Do("input 2 1");
     EXPECT_EQ(">02I04\r", l.Send("@02I\r"));
     l.Do("counter 3 65535");
+    l.now += 300;
     l.Send("@028\r");
     EXPECT_EQ(">0000\r", l.Send("@02P8\r")) << "a 16-bit counter wraps";
 
@@ -182,6 +192,62 @@ TEST(VorkModule, Vork02LoopBack)
     c.Do("script " + hex);
     EXPECT_EQ("", c.Send("@02I\r")) << "no checksum in checksum mode";
     EXPECT_EQ(">02I0049\r", c.Send("@02IEB\r"));  // "@02I" sums to 0xEB, ">02I00" to 0x149
+}
+
+// A pulse counts only when both its levels lasted their minimum widths (of
+// the counter-mode records before the after-watchdog block; 00 is 256 ms):
+// a product that shortens or swaps the waits of the module test is seen.
+TEST(VorkModule, Vork02CountsOnlyPulsesOfTheirWidths)
+{
+    // X0 counts rising edges, high at least 256 ms, low at least 10 ms; X1
+    // falling edges, high 20 ms, low 200 ms.  After a watchdog reset every
+    // width would be 1 ms.
+    const std::string script = "%0002000400\r@02M10000A\r@02M2214C8\r$02E\r@02MF00101\r";
+    struct Case
+    {
+        const char* what;
+        std::vector<std::pair<long, const char*>> steps;  // ms since the step before, relays
+        const char* counter;
+        const char* expect;
+    } const cases[] = {
+        {"X0, both levels long enough", {{300, "1"}, {256, "0"}, {10, "1"}, {256, "0"}}, "P1", ">0002\r"},
+        {"X0, a high of 255 ms ends no pulse", {{300, "1"}, {255, "0"}, {300, "1"}, {256, "0"}}, "P1", ">0001\r"},
+        {"X0, H and L swapped", {{300, "1"}, {10, "0"}, {256, "1"}, {10, "0"}, {256, "1"}}, "P1", ">0001\r"},
+        {"X0, no waits", {{300, "1"}, {0, "0"}, {0, "1"}, {0, "0"}, {0, "1"}}, "P1", ">0001\r"},
+        {"X1, falling edges of its widths", {{300, "2"}, {20, "0"}, {200, "2"}, {20, "0"}}, "P2", ">0002\r"},
+        {"X1, a low of 199 ms", {{300, "2"}, {20, "0"}, {199, "2"}, {20, "0"}}, "P2", ">0001\r"},
+    };
+    for (const Case& k : cases)
+    {
+        Line l;
+        l.Do("ident 1.00 VORK-02 20240115");
+        std::string hex = ToHex(Bytes(script.begin(), script.end()));
+        hex.erase(std::remove(hex.begin(), hex.end(), ' '), hex.end());
+        l.Do("script " + hex);
+        EXPECT_EQ("<0000\r", l.Send("@02P1\r"));
+        for (const auto& [ms, relays] : k.steps)
+        {
+            l.now += ms;
+            EXPECT_EQ(">\r", l.Send(std::string("@02") + relays + "\r")) << k.what;
+        }
+        EXPECT_EQ(k.expect, l.Send("@02" + std::string(k.counter) + "\r")) << k.what;
+    }
+}
+
+// The module runs the records before its after-watchdog block: a parameter
+// record after "$AAE" changes neither its address nor its line.
+TEST(VorkModule, AfterWatchdogBlockIsNoStartUpSetting)
+{
+    Line l;
+    l.Do("ident 1.00 VORK-02 20240115");
+    const std::string script = "%0002000400\r$02E\r%0205FF0640\r";
+    std::string hex = ToHex(Bytes(script.begin(), script.end()));
+    hex.erase(std::remove(hex.begin(), hex.end(), ' '), hex.end());
+    l.Do("script " + hex);
+    EXPECT_EQ(2, l.m.Address());
+    EXPECT_EQ(4, l.m.SpeedCode());
+    EXPECT_EQ(0, l.m.Config());
+    EXPECT_EQ(">02I00\r", l.Send("@02I\r"));
 }
 
 // A VORK-04's input word and counters: X0 to X7 in the word's high byte,

@@ -249,6 +249,20 @@ std::string DropReplyChecksum(const std::string& reply, bool bChecksum)
     return r;
 }
 
+bool WholeReply(const std::string& reply, bool bChecksum, std::string* body)
+{
+    const size_t cr = reply.find('\r');
+    if (cr == std::string::npos) return false;
+    std::string r = reply.substr(0, cr);
+    if (bChecksum)
+    {
+        if (r.size() < 3 || r.substr(r.size() - 2) != ChecksumDigits(r.substr(0, r.size() - 2))) return false;
+        r.resize(r.size() - 2);
+    }
+    *body = r;
+    return true;
+}
+
 // ---- the setup's result ----
 
 std::string ConfigLine(const char* pText, unsigned config, unsigned address, int speedCode)

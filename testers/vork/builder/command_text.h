@@ -137,6 +137,11 @@ std::string FreeTextCommand(const std::string& text);
 // A module's reply (up to its CR) with the checksum of checksum mode: the two digits dropped when
 // they are the right checksum of the rest (a reply without is kept whole).
 std::string DropReplyChecksum(const std::string& reply, bool bChecksum);
+// A whole reply: true with *body the text before its CR; with bChecksum its
+// last two characters must be the checksum of the rest, and are not part
+// of *body.  A reply without its CR (cut, or bytes of a line that never
+// ends it) or with a wrong or missing checksum is no reply.
+bool WholeReply(const std::string& reply, bool bChecksum, std::string* body);
 
 // ---- the setup's result ----
 // The configuration line of a completed setup: the first "%s" of pText

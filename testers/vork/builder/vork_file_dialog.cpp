@@ -9,13 +9,17 @@
 namespace {
 const char kFilter[] = "VORK files\0*.vork\0All files\0*.*\0";
 const char kDefaultExt[] = "vork";
+const int kCancelled = -5;  // the file dialog's result when the operator cancels
 }  // namespace
 
-bool ChooseVorkFile(CMyFileDialog& files)
+VorkFileChoice ChooseVorkFile(CMyFileDialog& files)
 {
     files.SetFilter(kFilter, 1);
     files.SetDefaultExt(kDefaultExt);
-    return files.ShowModalDialog() == 1;
+    const int r = files.ShowModalDialog();
+    if (r == kCancelled) return kVorkFileCancelled;
+    const char* pName = files.GetFileName();
+    return r == 1 && pName && pName[0] ? kVorkFileChosen : kVorkFileNoName;
 }
 
 bool ReadFileHead(const char* pPath, size_t nLimit, std::string* bytes, bool* readOk)

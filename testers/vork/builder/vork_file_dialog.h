@@ -6,9 +6,17 @@
 
 class CMyFileDialog;
 
-// The dialog on "VORK files" (*.vork) and "All files"; true when the
-// operator chose a file with a name.
-bool ChooseVorkFile(CMyFileDialog& files);
+// The dialog on "VORK files" (*.vork) and "All files": a file with a name
+// chosen, the dialog cancelled, or no name (the dialog gave none, or could
+// not be shown), which the editors report as they report a file that does
+// not open.
+enum VorkFileChoice
+{
+    kVorkFileChosen,
+    kVorkFileCancelled,
+    kVorkFileNoName,
+};
+VorkFileChoice ChooseVorkFile(CMyFileDialog& files);
 // The first nLimit bytes of a file; false when it does not open, *readOk
 // false when a read failed.
 bool ReadFileHead(const char* pPath, size_t nLimit, std::string* bytes, bool* readOk);

@@ -61,8 +61,9 @@ void COfflineVORKDialog::SaveToFile()
     std::string script;
     if (!BuildConfiguration(&s, &script)) return;
     CMyFileDialog files(m_hWnd, 1, -1, nullptr);
-    if (!ChooseVorkFile(files)) return;
-    if (!WriteWholeFile(files.GetFileName(), script))
+    const VorkFileChoice choice = ChooseVorkFile(files);
+    if (choice == kVorkFileCancelled) return;
+    if (choice == kVorkFileNoName || !WriteWholeFile(files.GetFileName(), script))
     {
         Warn(m_Table.sCreateError, 0, MB_ICONSTOP);
         return;
@@ -76,12 +77,13 @@ void COfflineVORKDialog::SaveToFile()
 void COfflineVORKDialog::LoadFromFile()
 {
     CMyFileDialog files(m_hWnd, 0, -1, nullptr);
-    if (!ChooseVorkFile(files)) return;
+    const VorkFileChoice choice = ChooseVorkFile(files);
+    if (choice == kVorkFileCancelled) return;
     std::string bytes, script;
     bool readOk = false;
     // One byte more than a script may have, so that a longer file is told
     // apart from one the module stores.
-    if (!ReadFileHead(files.GetFileName(), vork01::kFileLimit + 1, &bytes, &readOk))
+    if (choice == kVorkFileNoName || !ReadFileHead(files.GetFileName(), vork01::kFileLimit + 1, &bytes, &readOk))
     {
         Warn(m_Table.sOpenError, 0, MB_ICONSTOP);
         return;

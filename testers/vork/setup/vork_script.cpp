@@ -79,40 +79,40 @@ std::string ComposeScript(const ScriptSettings& s, bool* error)
 
 namespace {
 
-// True for the records the dialog's own controls write: the parameters, the
-// watchdog time, the start-up outputs and the generated records.
-bool FieldRecord(const std::string& r, int nType, bool bOutputs, bool* parameterSeen, bool* outputsSeen)
+// The head of a stored script, in the order the controls write it.
+enum HeadPlace
+{
+    kHeadParameter,
+    kHeadWatchdog,
+    kHeadOutputs,
+    kHeadGenerated,
+    kHeadPlaces
+};
+
+bool IsHeadRecord(const std::string& r, int place, int nType, bool bOutputs)
 {
     const char lead = At(r, 0), fourth = At(r, 3);
-    if (lead == '%' && fourth == 'W') return true;
-    if (nType == VORK_TYPE_01)
+    const bool watchdog = lead == '%' && fourth == 'W';
+    const bool range = nType == VORK_TYPE_01 && lead == '%' && fourth == 'R';
+    switch (place)
     {
-        if (lead == '%' && fourth == 'R') return true;
-        if (lead == '#' && (fourth == 'L' || fourth == 'S' || fourth == 'R')) return true;
+        case kHeadParameter: return lead == '%' && !watchdog && !range;
+        case kHeadWatchdog: return watchdog;
+        case kHeadOutputs: return bOutputs && lead == '@' && IsHex(fourth) && (r.size() == 4 || r.size() == 6);
+        case kHeadGenerated:
+            if (nType == VORK_TYPE_01) return range || (lead == '#' && (fourth == 'L' || fourth == 'S' || fourth == 'R'));
+            return lead == '@' && fourth == 'M';
+        default: return false;
     }
-    else if (lead == '@' && fourth == 'M')
-        return true;
-    if (bOutputs && lead == '@' && IsHex(fourth) && (r.size() == 4 || r.size() == 6) && !*outputsSeen)
-    {
-        *outputsSeen = true;
-        return true;
-    }
-    if (lead == '%' && !*parameterSeen)
-    {
-        *parameterSeen = true;
-        return true;
-    }
-    return false;
 }
 
 }  // namespace
 
-void SplitStoredScript(const std::string& script, int nType, bool bOutputs, std::string* init,
-                       std::string* watchdogState)
+StoredParts SplitScript(const std::string& script, int nType, bool bOutputs)
 {
-    init->clear();
-    watchdogState->clear();
-    bool afterWatchdog = false, parameterSeen = false, outputsSeen = false;
+    StoredParts parts;
+    bool afterWatchdog = false;
+    int place = kHeadParameter;  // kHeadPlaces: the head has ended
     size_t from = 0;
     for (;;)
     {
@@ -123,17 +123,42 @@ void SplitStoredScript(const std::string& script, int nType, bool bOutputs, std:
         const size_t cr = script.find(kCr, from);
         if (cr == std::string::npos) break;  // a cut record is nobody's
         const std::string r = script.substr(from, cr - from);
-        from = cr + 1;
         if (!afterWatchdog && At(r, 0) == '$' && At(r, 3) == 'E')
         {
             afterWatchdog = true;
+            parts.startup = script.substr(0, from);
+            from = cr + 1;
             continue;
         }
+        from = cr + 1;
         if (afterWatchdog)
-            *watchdogState += r + builder::kCrMark;
-        else if (!FieldRecord(r, nType, bOutputs, &parameterSeen, &outputsSeen))
-            *init += r + builder::kCrMark;
+        {
+            parts.watchdogState += r + builder::kCrMark;
+            continue;
+        }
+        int at = place;
+        while (at < kHeadPlaces && !IsHeadRecord(r, at, nType, bOutputs)) ++at;
+        if (at < kHeadPlaces)
+        {
+            parts.controls += r + kCr;
+            place = at == kHeadGenerated ? kHeadGenerated : at + 1;
+        }
+        else
+        {
+            place = kHeadPlaces;
+            parts.init += r + builder::kCrMark;
+        }
     }
+    if (!afterWatchdog) parts.startup = script;
+    return parts;
+}
+
+void SplitStoredScript(const std::string& script, int nType, bool bOutputs, std::string* init,
+                       std::string* watchdogState)
+{
+    const StoredParts parts = SplitScript(script, nType, bOutputs);
+    *init = parts.init;
+    *watchdogState = parts.watchdogState;
 }
 
 }  // namespace vorkscript

@@ -40,13 +40,25 @@ struct ScriptSettings
 // with *error set when the records do not walk (the after-watchdog block's
 // address cannot be worked out, or a record fails).
 std::string ComposeScript(const ScriptSettings& s, bool* error);
-// The records of a stored script that no control writes, as field texts:
-// those before a "$AAE" record go to the other initialisation, those after
-// it to the state after a watchdog reset.  What the controls write are the
-// first parameter record, the watchdog records and the generated records
-// of the module type (VORK-01: "%AAR" and "#AAR", "#AAS", "#AAL"; the
-// others: "@AAM"); bOutputs: the first "@AA" mask record is the start-up
-// relays' field.
+// A stored script taken apart.  The controls' records stand at its head, in
+// the order the dialogs write them: the parameter record, the watchdog
+// record, the start-up relays' record (bOutputs: the first "@AA" mask
+// record) and the run of generated records of the module type (VORK-01:
+// "%AAR" and "#AAR", "#AAS", "#AAL"; the others: "@AAM"); any of them may
+// be missing.  The first record that does not continue that head begins
+// the other initialisation, which runs up to the "$AAE" record; the records
+// after that are the state after a watchdog reset.  So a watchdog or
+// counter record that the operator put among the other initialisation
+// stays there, and a script loaded and composed again is the same.
+struct StoredParts
+{
+    std::string controls;       // the controls' records, each with its CR
+    std::string init;           // field text ("<CR>" marks)
+    std::string watchdogState;  // field text ("<CR>" marks)
+    std::string startup;        // the script before its "$AAE" record, as it stands
+};
+StoredParts SplitScript(const std::string& script, int nType, bool bOutputs);
+// The two field texts of SplitScript.
 void SplitStoredScript(const std::string& script, int nType, bool bOutputs, std::string* init,
                        std::string* watchdogState);
 

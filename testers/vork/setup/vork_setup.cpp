@@ -66,6 +66,28 @@ bool ParsesOn(CVORK_EEPROM& model, const std::string& field, int nType)
     return model.Parse(nType) != 0;
 }
 
+// The fields of records wrap between two records (after a "<CR>"), never
+// inside one.
+bool StartsRecord(const char* text, int at)
+{
+    const int n = builder::kCrMarkLength;
+    return at >= n && memcmp(text + at - n, builder::kCrMark, static_cast<size_t>(n)) == 0;
+}
+
+int CALLBACK BreakBetweenRecords(LPSTR text, int at, int count, int code)
+{
+    switch (code)
+    {
+        case WB_LEFT:
+            while (at > 0 && !StartsRecord(text, at)) --at;
+            return at;
+        case WB_RIGHT:
+            while (at < count && !StartsRecord(text, at)) ++at;
+            return at;
+        default: return 0;  // WB_ISDELIMITER: no character is a break of its own
+    }
+}
+
 }  // namespace
 
 CVorkKitDialog::CVorkKitDialog(unsigned int nTemplate, const _TESTER_TEXT_TABLE& texts, const char* pCaption,
@@ -159,14 +181,26 @@ int CSetupVORKDialog::OnInitDialog()
     return 1;
 }
 
-void CSetupVORKDialog::LoadConfiguration() { ReadScript(m_pKit->GetEEPROM()); }
+void CSetupVORKDialog::LoadConfiguration()
+{
+    for (unsigned int nField : {m_Table.nGenerated, static_cast<unsigned int>(IDC_SETUP_INIT),
+                                static_cast<unsigned int>(IDC_SETUP_AFTER_WATCHDOG)})
+        SendDlgItemMessageA(static_cast<HWND>(m_hWnd), nField, EM_SETWORDBREAKPROC, 0,
+                            reinterpret_cast<LPARAM>(BreakBetweenRecords));
+    ReadScript(m_pKit->GetEEPROM());
+}
 
 void CSetupVORKDialog::ReadScript(const char* pHeld)
 {
+    // The fields show the records the controls write again: an "@AAm" or
+    // "%AA" record of the other initialisation or of the after-watchdog
+    // block is no start-up setting.  A script with faults shows what was
+    // parsed.
+    const vorkscript::StoredParts parts = vorkscript::SplitScript(pHeld ? pHeld : "", m_Table.nType, m_Table.bOutputs);
     CVORK_EEPROM model;
     model.Reset();
-    model.SaveEEPROM(pHeld ? pHeld : "");
-    model.Parse(m_Table.nType);  // a script with faults shows what was parsed
+    model.SaveEEPROM(parts.controls.c_str());
+    model.Parse(m_Table.nType);
     vorkscript::ScriptSettings& s = m_Settings;
     s.address = static_cast<unsigned>(model.GetAddress()) & 0xFF;
     s.delay = static_cast<unsigned>(model.GetDelay());
@@ -179,7 +213,8 @@ void CSetupVORKDialog::ReadScript(const char* pHeld)
     s.generated = m_Table.pGeneratedText(model, s.address, (s.config & builder::kConfigChecksum) != 0);
     // What no control writes stays in the script: the other initialisation
     // and the after-watchdog state are shown, not dropped.
-    vorkscript::SplitStoredScript(pHeld ? pHeld : "", m_Table.nType, m_Table.bOutputs, &s.init, &s.watchdogState);
+    s.init = parts.init;
+    s.watchdogState = parts.watchdogState;
     ShowConfiguration();
 }
 
@@ -355,8 +390,11 @@ void CSetupVORKDialog::EditGenerated()
 {
     const VorkFieldEditor edit =
         m_bOffline && m_Table.pEditGeneratedOffline ? m_Table.pEditGeneratedOffline : m_Table.pEditGenerated;
+    // The editor builds for the address field's value cut to 8 bits; the
+    // check of "Set" refuses an address above 255 all the same.
+    const unsigned char address = static_cast<unsigned char>(ReadNumber(FieldText(IDC_SETUP_ADDRESS)) & 0xFF);
     std::string built;
-    if (edit(m_pKit, m_hWnd, static_cast<unsigned char>(BuilderAddress()), ChecksumBox(),
+    if (edit(m_pKit, m_hWnd, address, ChecksumBox(),
              FieldText(m_Table.nGenerated), &built))
         SetDlgItemTextA(m_Table.nGenerated, built.c_str());
 }
@@ -429,10 +467,12 @@ int CShowConfigureDialog::OnInitDialog()
     Sleep(kUploadPauseMs);
     m_pKit->SendCommand("*", 1, "\r");
     Sleep(kUploadPauseMs);
+    // The settings the module starts with: the records before its
+    // after-watchdog block.
     CVORK_EEPROM model;
     model.Reset();
     const char* pHeld = m_pKit->GetEEPROM();
-    model.SaveEEPROM(pHeld ? pHeld : "");
+    model.SaveEEPROM(vorkscript::SplitScript(pHeld ? pHeld : "", m_Table.nType, m_Table.bOutputs).startup.c_str());
     model.Parse(m_Table.nType);
     const int config = model.GetConfig();
     SetDlgItemTextA(IDC_VIEW_CHECKSUM, Text(config & builder::kConfigChecksum ? m_Table.sUsed : m_Table.sUnused));

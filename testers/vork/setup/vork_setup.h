@@ -133,7 +133,8 @@ protected:
     CSetupVORKDialog(const VorkSetupTable& table, unsigned int nTemplate, CVorkRig* pKit, void* hOwner);
 
     void FillLists();
-    // The fields of the held script (the model's defaults without one).
+    // The fields of the held script (the model's defaults without one);
+    // the fields of records wrap between records.
     void LoadConfiguration();
     // The fields of a script text: the generated records built again, the
     // records no control writes in the other initialisation and the

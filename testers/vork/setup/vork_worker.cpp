@@ -5,9 +5,14 @@
 
 namespace {
 const DWORD kOpenPauseMs = 250;  // before and after the "*" that ends the service mode
-// The longest a worker may still need once asked to stop: its current
-// command's reply time-out, or an input's ten toggles of the widest pulses.
-const DWORD kJoinMs = 15000;
+// The longest a worker may still need once asked to stop: the ten toggles
+// of an input, which run to their end, on a module that answers nothing
+// (each toggle an output command and a counter read, each waiting out the
+// reply time-out, and the widest pulse between them), with room to spare.
+const DWORD kReplyWaitMs = 1500;  // the rig's longest wait for a reply
+const DWORD kWidestPulseMs = 256;
+const DWORD kTogglesPerInput = 10;
+const DWORD kJoinMs = kTogglesPerInput * (2 * kReplyWaitMs + kWidestPulseMs) + 10000;
 }  // namespace
 
 CVorkWorkerDialog::CVorkWorkerDialog(unsigned int nTemplate, const _TESTER_TEXT_TABLE& texts, const char* pCaption,
@@ -37,9 +42,10 @@ void CVorkWorkerDialog::OpenModule()
     Sleep(kOpenPauseMs);
     m_pKit->SendCommand("*", 1, "\r");
     Sleep(kOpenPauseMs);
+    // The module works with the records before its after-watchdog block.
     m_Model.Reset();
     const char* pHeld = m_pKit->GetEEPROM();
-    m_Model.SaveEEPROM(pHeld ? pHeld : "");
+    m_Model.SaveEEPROM(vorkscript::SplitScript(pHeld ? pHeld : "", m_nType, false).startup.c_str());
     m_Model.Parse(m_nType);
     m_pKit->SetPortA(m_Model.GetSpeed(), m_Model.GetConfig());
     m_nAddress = static_cast<unsigned>(m_Model.GetAddress()) & 0xFF;
@@ -51,6 +57,8 @@ const char* CVorkWorkerDialog::Exchange(const std::string& body, std::string* se
     // A module in checksum mode takes only commands that carry theirs.
     const std::string command = builder::WithChecksum("@" + builder::Hex2(m_nAddress) + body + "\r", m_bChecksum);
     if (sent) *sent = builder::CrToMark(command);
+    // A reply that came after the last wait is not this command's.
+    m_pKit->DropLateAnswers();
     return m_pKit->SendCommand(command.c_str(), 1, "\r");
 }
 

@@ -1,5 +1,6 @@
 #include "testers/vork/vork01kit/vork01_reading.h"
 
+#include "testers/vork/setup/vork_script.h"
 #include "testers/vork/vork01kit/resource.h"
 #include "window/thread/mythread.h"
 
@@ -62,10 +63,11 @@ void CVork01ReadingDialog::OpenModule()
 {
     Sleep(kOpenPauseMs);
     m_pKit->SendCommand("*", 1, "\r");
+    // The module works with the records before its after-watchdog block.
     m_Model.Reset();
     const char* pHeld = m_pKit->GetEEPROM();
-    m_Model.SaveEEPROM(pHeld ? pHeld : "");
-    m_Model.Parse(1);
+    m_Model.SaveEEPROM(vorkscript::SplitScript(pHeld ? pHeld : "", VORK_TYPE_01, false).startup.c_str());
+    m_Model.Parse(VORK_TYPE_01);
     m_pKit->SetPortA(m_Model.GetSpeed(), m_Model.GetConfig());
     m_nAddress = static_cast<unsigned>(m_Model.GetAddress()) & 0xFF;
     m_bChecksum = (m_Model.GetConfig() & vork01::kConfigChecksum) != 0;
@@ -75,6 +77,7 @@ bool CVork01ReadingDialog::ReadInput(int n, std::string* value)
 {
     const std::string command =
         vork01::WithChecksum("#" + vork01::Hex2(m_nAddress) + static_cast<char>('0' + n) + "\r", m_bChecksum);
+    m_pKit->DropLateAnswers();  // a reply after the last wait is not this one's
     const char* pReply = m_pKit->SendCommand(command.c_str(), 1, "\r");
     return pReply && vork01::ReplyValueText(pReply, m_bChecksum, value);
 }

@@ -150,15 +150,27 @@ void CTestModuleDialog::Work()
     unsigned start[vork02::kInputCount] = {};
     bool started[vork02::kInputCount] = {};
     int resets = 0;
+    // The stop request is seen after the start read of X1, before the
+    // RESET count, and after each of X0 to X2: the toggles of an input run
+    // to their end and it is judged, X3 included.
     for (int n = 0; n < vork02::kInputCount; ++n)
     {
         if (n > 0) SetIcon(n, IDI_VORK02_UNTESTED);
         started[n] = ReadCounter(n, &start[n], &resets);
         ShowCounter(n, start[n]);
-        if (n == 1 && StopAsked()) break;
+        if (n == 1 && StopAsked())
+        {
+            m_nResult = VORK02_DIALOG_CANCEL;
+            return;
+        }
     }
     ::SetDlgItemInt(h, IDC_TEST_RESETS, static_cast<UINT>(resets), FALSE);
-    for (int n = 0; n < vork02::kInputCount && !StopAsked(); ++n)
+    if (StopAsked())
+    {
+        m_nResult = VORK02_DIALOG_CANCEL;
+        return;
+    }
+    for (int n = 0; n < vork02::kInputCount; ++n)
     {
         const unsigned bit = 1u << n;
         const unsigned high = m_Model.GetHigh(static_cast<unsigned char>(n));
@@ -188,9 +200,14 @@ void CTestModuleDialog::Work()
         const bool passed = started[n] && answered && vork02::CountedFive(start[n], last);
         SetIcon(n, passed ? IDI_VORK02_PASSED : IDI_VORK02_FAILED);
         if (!passed) m_nResult = VORK02_DIALOG_FAILED;
-        if (n < vork02::kInputCount - 1) SetIcon(n + 1, IDI_VORK02_RUNNING);
+        if (n == vork02::kInputCount - 1) break;
+        SetIcon(n + 1, IDI_VORK02_RUNNING);
+        if (StopAsked())
+        {
+            m_nResult = VORK02_DIALOG_CANCEL;
+            return;
+        }
     }
-    if (StopAsked()) m_nResult = VORK02_DIALOG_CANCEL;
 }
 
 int CTestModuleDialog::OnCommand(unsigned int wParam, long)

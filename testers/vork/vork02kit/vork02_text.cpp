@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "testers/serialascii/ascii_protocol.h"
 #include "testers/vork/vorkrig/vork_eeprom.h"
@@ -9,7 +10,7 @@
 namespace vork02 {
 
 using builder::ChecksumDigits;
-using builder::DropReplyChecksum;
+using builder::WholeReply;
 using builder::CrToMark;
 using builder::Hex2;
 using builder::HexDigit;
@@ -117,8 +118,11 @@ std::string ValueSendingCommand(unsigned address, bool bChecksum, unsigned targe
 
 bool ReadInputReply(const std::string& reply, bool bChecksum, unsigned* states)
 {
-    const std::string r = DropReplyChecksum(reply, bChecksum);
-    if (r.size() <= kInputDigitsAt) return false;
+    // The inputs' form: ">", the address, "I" and the states, whole.
+    std::string r;
+    if (!WholeReply(reply, bChecksum, &r)) return false;
+    if (r.size() <= kInputDigitsAt || r[0] != '>' || r[kInputDigitsAt - 1] != 'I' || !IsHex(r[kInputDigitsAt]))
+        return false;
     unsigned v = 0;
     for (size_t i = kInputDigitsAt; i < r.size() && IsHex(r[i]); ++i) v = (v << 4) | static_cast<unsigned>(HexDigit(r[i]));
     *states = v & 0xFF;
@@ -127,7 +131,13 @@ bool ReadInputReply(const std::string& reply, bool bChecksum, unsigned* states)
 
 bool ReadCounterReply(const std::string& reply, bool bChecksum, unsigned* value, int* resets)
 {
-    std::string r = DropReplyChecksum(reply, bChecksum);
+    // A counter's form: its mark ("<" after a reset, else ">") and its
+    // digits, whole; the inputs' reply or any other text is no counter.
+    std::string r;
+    if (!WholeReply(reply, bChecksum, &r)) return false;
+    if (r.empty() || (r[0] != '<' && r[0] != '>')) return false;
+    for (char c : r)
+        if (!IsHex(c) && !strchr("<>, \t", c)) return false;
     for (char& c : r)
     {
         if (c == '<') ++*resets;

@@ -68,9 +68,13 @@ void ReadCounterText(const std::string& text, Counter c[kBlockCount], bool named
 
 bool ReadInputWord(const std::string& reply, bool bChecksum, unsigned* states)
 {
-    const std::string r = builder::DropReplyChecksum(reply, bChecksum);
+    // The input word's form: "!", the address and four digits, whole.
+    std::string r;
+    if (!builder::WholeReply(reply, bChecksum, &r)) return false;
     const size_t mark = r.find('!');
     if (mark == std::string::npos || r.size() - mark < kWordLength) return false;
+    for (size_t i = mark + 1; i < mark + kWordLength; ++i)
+        if (!IsHex(r[i])) return false;
     const unsigned word = HexNumberAt(r, mark + kWordDigitsAt) & 0xFFFF;
     *states = (word >> 8) | ((word & 0xFF) << 8);
     return true;
@@ -78,11 +82,15 @@ bool ReadInputWord(const std::string& reply, bool bChecksum, unsigned* states)
 
 bool ReadCounterReply(const std::string& reply, bool bChecksum, unsigned* value)
 {
-    const std::string r = builder::DropReplyChecksum(reply, bChecksum);
+    // A counter's form: its mark ("<" after a reset, else ">") and four
+    // digits, whole; the input word or any other text is no counter.
+    std::string r;
+    if (!builder::WholeReply(reply, bChecksum, &r)) return false;
     size_t at = r.find('<');
     if (at == std::string::npos) at = r.find('>');
-    if (at == std::string::npos) at = 0;
-    if (r.size() - at < kCounterLength) return false;
+    if (at == std::string::npos || r.size() - at < kCounterLength) return false;
+    for (size_t i = at + 1; i < at + kCounterLength; ++i)
+        if (!IsHex(r[i])) return false;
     const unsigned low = static_cast<unsigned>(HexDigit(r[at + 1]) * 16 + HexDigit(r[at + 2]));
     const unsigned high = HexNumberAt(r, at + 3) & 0xFF;
     *value = high * 256 + low;
