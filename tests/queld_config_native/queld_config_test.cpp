@@ -123,4 +123,7 @@ TEST(QueldConfig, FileAndTypedText)
     EXPECT_TRUE(TypedTextAllowed("1.2 -A\xE8"));
     for (const char* bad : {"a\rb", "a\nb", "!", "?", "*", "%", "$", "\"", "^", "\t", "\x7f"})
         EXPECT_FALSE(TypedTextAllowed(bad)) << static_cast<int>(bad[0]);
+    // The lists' mark is refused as a whole; its characters alone are text.
+    for (const char* bad : {"<CR>", "12<CR>34", "<CR><CR>"}) EXPECT_FALSE(TypedTextAllowed(bad)) << bad;
+    for (const char* good : {"<CR", "CR>", "<C R>", "<cr>", "<>"}) EXPECT_TRUE(TypedTextAllowed(good)) << good;
 }

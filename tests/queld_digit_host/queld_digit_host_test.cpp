@@ -37,6 +37,14 @@ std::string Sum(const std::string& record)
     return record + b + "\r";
 }
 
+// A command list's text with a CR for each "<CR>".
+std::string Records(std::string list)
+{
+    for (size_t at = list.find("<CR>"); at != std::string::npos; at = list.find("<CR>", at + 1))
+        list.replace(at, 4, "\r");
+    return list;
+}
+
 }  // namespace
 
 // The supported models, the object per call and the texts of both, no
@@ -127,6 +135,37 @@ TEST_F(Queld1539, DisplayTest)
     EXPECT_NE(std::string::npos, rx.find("\"01JA\r\"01T . . . .\r\"01T8.8.8.8.\r")) << rx;
     const std::string end = "\"01T . . . .\r\"01JA\r";
     EXPECT_EQ(rx.size() - end.size(), rx.rfind(end)) << rx;
+}
+
+// Typed texts keep their order: a refused character is taken out with the
+// caret left behind what was typed, in the display test's string and in
+// the setup's initialization text.  A test string is fitted whole, also
+// past 63 characters.
+TEST_F(Queld1539, TypedTextsKeepTheirOrder)
+{
+    s_p->Script(kFourDigits);
+    const std::string kLong = "1" + std::string(62, '.') + "2345";
+    EXPECT_EQ(QUELD_DONE, s_p->Run(QUELD_TEST_DISPLAY, {"wait dialog \"Display test\"",
+                                                        "settext 32801 \"\"",
+                                                        "type 32801 \"1!2*3\"",
+                                                        "expect 32801 \"123\"",
+                                                        "settext 32801 \"" + kLong + "\"",
+                                                        "expect 32801 \"" + kLong.substr(0, 66) + "\"",
+                                                        "key 0 escape",
+                                                        "wait-gone"}));
+    const std::string rx = AfterIdentify(s_p->Received());
+    EXPECT_NE(std::string::npos, rx.find("\"01T 123\r")) << rx;
+    EXPECT_EQ(std::string::npos, rx.find("\"01T 321\r")) << rx;
+    EXPECT_NE(std::string::npos, rx.find("\"01T" + kLong.substr(0, 66) + "\r")) << rx;
+    EXPECT_EQ(std::string::npos, rx.find("\"01T   " + kLong.substr(0, 63) + "\r")) << "the field's first 63 only: " << rx;
+
+    s_p->Reset();
+    s_p->Script(kFourDigits);
+    EXPECT_EQ(QUELD_SETUP_DONE,
+              s_p->Run(QUELD_TEST_SETUP, {"wait dialog \"Display settings\"", "settext 32777 \"\"",
+                                          "type 32777 \"1!2*3?4$^%\"", "expect 32777 \"1234\"", "click 32782",
+                                          "wait-gone"}));
+    EXPECT_EQ("??%00010A0400\r%01W0000\r\"01JA\r\"01W4\r\"01T1234\r!", AfterIdentify(s_p->Received()));
 }
 
 // A display that does not answer (delay 255): every level shows "Err", the
@@ -267,6 +306,39 @@ TEST_F(Queld1539, SetupCommandList)
                         "click 32824", "click 32831", "wait-gone", "use dialog \"Display settings\"",
                         "expect 32784 \"$01X<CR>\"", "click 32782", "wait-gone"}));
     EXPECT_EQ("??%00010A0400\r%01W0000\r\"01JA\r\"01W4\r\"01T----\r$01X\r!", AfterIdentify(s_p->Received()));
+
+    // The list's mark typed into the send-text and text dialogs is refused
+    // (it would be a CR in the records); the texts without it go in.
+    s_p->Reset();
+    s_p->Script(kFourDigits);
+    const std::string kList = "use dialog \"Manual command entry\"";
+    EXPECT_EQ(QUELD_SETUP_DONE,
+              s_p->Run(QUELD_TEST_SETUP,
+                       {"wait dialog \"Display settings\"", "click 32785", "wait dialog \"Manual command entry\"",
+                        "click 32833", "wait dialog \"Text to send\"", "settext 32865 \"a<CR>b\"", "click 32866",
+                        "answer ok \"The text contains*<CR>*\"", "use dialog \"Text to send\"",
+                        "settext 32865 \"a CR b\"", "click 32866", "wait-gone", kList, "click 32826",
+                        "wait dialog \"Text to display\"", "settext 32870 \"1<CR>\"", "click 32871",
+                        "answer ok \"The text contains*\"", "use dialog \"Text to display\"",
+                        "settext 32870 \"12.34\"", "click 32871", "wait-gone", kList, "click 32831", "wait-gone",
+                        "use dialog \"Display settings\"", "expect 32784 \">a CR b<CR>?01T12.34<CR>\"", "click 32782",
+                        "wait-gone"}));
+    EXPECT_EQ("??%00010A0400\r%01W0000\r\"01JA\r\"01W4\r\"01T----\r>a CR b\r\"01T12.34\r!",
+              AfterIdentify(s_p->Received()));
+
+    // A text after a digit count of its own comes back whole from the list
+    // (the count handed to the list is the fixed records' 4), and Set
+    // writes it.
+    s_p->Reset();
+    s_p->Script("%00010A0400\r%01W0000\r\"01JA\r\"01W4\r\"01T----\r\"01W8\r\"01T12345678\r");
+    EXPECT_EQ(QUELD_SETUP_DONE,
+              s_p->Run(QUELD_TEST_SETUP,
+                       {"wait dialog \"Display settings\"", "expect 32784 \"?01W8<CR>?01T12345678<CR>\"",
+                        "click 32785", "wait dialog \"Manual command entry\"", "expect-item 32820 \"?01T12345678<CR>\"",
+                        "click 32831", "wait-gone", "use dialog \"Display settings\"",
+                        "expect 32784 \"?01W8<CR>?01T12345678<CR>\"", "click 32782", "wait-gone"}));
+    EXPECT_EQ("??%00010A0400\r%01W0000\r\"01JA\r\"01W4\r\"01T----\r\"01W8\r\"01T12345678\r!",
+              AfterIdentify(s_p->Received()));
 }
 
 // Offline: a fresh save is byte-exact; it loads back and saves the same
@@ -325,6 +397,49 @@ TEST_F(Queld1539, OfflineFiles)
                                         Line(INFO, "", "user break")}),
               s_p->Lines());
     for (const std::string& f : {file, again, big}) DeleteFileA(f.c_str());
+}
+
+// The file limit at the save and at the load (the product's own reader):
+// a configuration of 255 bytes is saved and loads back whole; one of 256
+// is refused at the save, before a file is chosen, so that no file is
+// written that loading would refuse.
+TEST_F(Queld1539, OfflineFileLimit)
+{
+    const std::string file = TempPath("q1539-limit.queld");
+    const std::string kFixed = "%00000A0400\r%00W0000\r\"00JA\r\"00W4\r\"00T----\r";
+    const auto further = [](int queries, int pauses) {
+        std::string f;
+        for (int i = 0; i < queries; ++i) f += "$00F<CR>";
+        for (int i = 0; i < pauses; ++i) f += "$00W12<CR>";
+        return f;
+    };
+    const std::string k255 = further(41, 1), k256 = further(37, 4);
+    const std::string kBytes255 = kFixed + Records(k255) + "!";
+    ASSERT_EQ(255u, kBytes255.size());
+    ASSERT_EQ(256u, (kFixed + Records(k256) + "!").size());
+    DeleteFileA(file.c_str());
+    const std::string kUse = "use dialog \"Display settings (offline)\"";
+    EXPECT_EQ(QUELD_DONE, s_p->RunOffline({"wait dialog \"Display settings (offline)\"",
+                                           "settext 32905 \"" + k256 + "\"",
+                                           "click 32903",
+                                           "answer ok \"Configuration write error!\"",
+                                           kUse,
+                                           "settext 32905 \"" + k255 + "\"",
+                                           "click 32903",
+                                           "wait dialog \"Ulo*\"",
+                                           "filename \"" + file + "\"",
+                                           "answer ok \"File has been succesfully saved.\"",
+                                           kUse,
+                                           "settext 32905 \"\"",
+                                           "click 32902",
+                                           "wait dialog \"Otev*\"",
+                                           "filename \"" + file + "\"",
+                                           kUse,
+                                           "expect 32905 \"" + k255 + "\"",
+                                           "click 2",
+                                           "wait-gone"}));
+    EXPECT_EQ(kBytes255, ReadBytes(file));
+    DeleteFileA(file.c_str());
 }
 
 struct Queld14ALibrary

@@ -207,9 +207,9 @@ TEST_F(QueldPlugins, PortThatDoesNotOpen)
     EXPECT_EQ("??*", AfterIdentify(Received()));
 }
 
-// The three forms of a ".queld" file are uploaded: as downloaded (records,
+// The forms of a ".queld" file are uploaded: as downloaded (records,
 // "!" CR), as an ASCII editor writes it (ends with "!"), and a /T edition's
-// 13 bytes.  Each sends its records and one "!"; the download after it gives
+// 13 bytes, one with blank lines.  Each sends its records and one "!"; the download after it gives
 // the records, "!" and CR.
 TEST_F(QueldPlugins, FileFormsRoundTrip)
 {
@@ -222,6 +222,9 @@ TEST_F(QueldPlugins, FileFormsRoundTrip)
         {"downloaded", records + "!\r", records},
         {"ASCII editor", records + "!", records},
         {"/T edition", "%0005000600\r!", "%0005000600\r"},
+        // A blank line is nothing outside a record: no question, the file
+        // goes as it is.
+        {"with blank lines", "%00000A0400\r\r\r\n\"00W4\r!", "%00000A0400\r\r\r\"00W4\r"},
     };
     const std::string path = TempPath("queld-form.queld"), back = TempPath("queld-back.queld");
     for (const auto& f : forms)
@@ -332,5 +335,16 @@ TEST_F(QueldPlugins, DownloadWithoutEndAndClearing)
               Lines());
     EXPECT_EQ("!", AfterIdentify(Received()));
     EXPECT_EQ("", StoredScript());
+
+    // A "!" that brings no CR back is the same clearing (the VORK modules'
+    // is the upload error), and no "*" follows it.
+    SetUp();
+    Script("\"00JA\r");
+    s_pBench->Control({"storeanswer off"});
+    EXPECT_EQ(QUELD_DONE, Run(QUELD_TEST_CLEAR, Started({"answer ok \"Do you really want to clear*\""})));
+    EXPECT_EQ((std::vector<std::string>{Line(INFO, "Clear configuration", ""),
+                                        Line(INFO, "", "configuration has been cleared")}),
+              Lines());
+    EXPECT_EQ("!", AfterIdentify(Received()));
     DeleteFileA(path.c_str());
 }
