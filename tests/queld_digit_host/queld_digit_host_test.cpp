@@ -37,6 +37,32 @@ std::string Sum(const std::string& record)
     return record + b + "\r";
 }
 
+// The place of the manual text dialog of this process while it shows,
+// until quit is set.
+struct ManualWatch
+{
+    RECT rc = {0, 0, 0, 0};
+    volatile LONG seen = 0, quit = 0;
+};
+DWORD WINAPI WatchManualDialog(LPVOID p)
+{
+    ManualWatch& w = *static_cast<ManualWatch*>(p);
+    while (!InterlockedCompareExchange(&w.quit, 0, 0))
+    {
+        HWND h = FindWindowA("#32770", "Manual text setting");
+        DWORD pid = 0;
+        if (h) GetWindowThreadProcessId(h, &pid);
+        RECT rc;
+        if (h && pid == GetCurrentProcessId() && IsWindowVisible(h) && GetWindowRect(h, &rc))
+        {
+            w.rc = rc;
+            InterlockedExchange(&w.seen, 1);
+        }
+        Sleep(5);
+    }
+    return 0;
+}
+
 // A command list's text with a CR for each "<CR>".
 std::string Records(std::string list)
 {
@@ -194,6 +220,38 @@ TEST_F(Queld1539, ManualText)
                         "expect 32790 \"?05T    ??<CR>\"", "expect 32795 \"Brightness 10:\"", "key 32794 right",
                         "expect 32795 \"Brightness 11:\"", "expect 32790 \"\"", "key 0 escape", "wait-gone"}));
     EXPECT_EQ("??*" + Sum("\"05T\\00\\00\\00\\00") + Sum("\"05JB"), AfterIdentify(s_p->Received()));
+}
+
+// The manual text of a display whose stored count is 0 (16 digits): the
+// dialog grows for 16 digits and stays inside the work area, so the last
+// digit can be clicked with the mouse; a watcher in this process reads the
+// dialog's place while it shows.
+TEST_F(Queld1539, ManualTextSixteenDigitsInsideTheWorkArea)
+{
+    s_p->Script("%00050A0400\r\"05W0\r");
+    ManualWatch watch;
+    HANDLE watcher = CreateThread(nullptr, 0, WatchManualDialog, &watch, 0, nullptr);
+    ASSERT_NE(nullptr, watcher);
+    std::string blank;
+    for (int i = 0; i < 16; ++i) blank += "\\00";
+    EXPECT_EQ(QUELD_DONE,
+              s_p->Run(QUELD_TEST_MANUAL, {"wait dialog \"Manual text setting\"",
+                                           "expect 32791 \"?05T" + blank + "<CR>\"", "use control 4015",
+                                           "mouse-click 7", "use dialog \"Manual text setting\"",
+                                           "expect 32791 \"?05T" + blank.substr(3) + "\\80<CR>\"", "close",
+                                           "wait-gone"}));
+    InterlockedExchange(&watch.quit, 1);
+    WaitForSingleObject(watcher, 10000);
+    CloseHandle(watcher);
+    ASSERT_TRUE(watch.seen);
+    RECT work;
+    ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
+    EXPECT_GT(watch.rc.right - watch.rc.left, 600) << "grown for 16 digits";
+    EXPECT_GE(watch.rc.left, work.left);
+    EXPECT_GE(watch.rc.top, work.top);
+    EXPECT_LE(watch.rc.right, work.right);
+    EXPECT_LE(watch.rc.bottom, work.bottom);
+    EXPECT_EQ(0u, AfterIdentify(s_p->Received()).find("??*\"05T" + blank + "\r")) << "16 digits blanked first";
 }
 
 // The current configuration: line, delay (255 is the display that does
