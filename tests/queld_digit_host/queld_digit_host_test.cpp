@@ -136,6 +136,7 @@ TEST_F(Queld1539, DisplayTest)
                                                         "expect 32802 \"End\"",
                                                         "expect-disabled 32801",
                                                         "expect 32804 \"2\"",
+                                                        "check-layout",
                                                         "click 32805",
                                                         "expect 32802 \"Brightness test\"",
                                                         "click 32802",
@@ -238,7 +239,8 @@ TEST_F(Queld1539, ManualTextSixteenDigitsInsideTheWorkArea)
               s_p->Run(QUELD_TEST_MANUAL, {"wait dialog \"Manual text setting\"",
                                            "expect 32791 \"?05T" + blank + "<CR>\"", "use control 4015",
                                            "mouse-click 7", "use dialog \"Manual text setting\"",
-                                           "expect 32791 \"?05T" + blank.substr(3) + "\\80<CR>\"", "close",
+                                           "expect 32791 \"?05T" + blank.substr(3) + "\\80<CR>\"", "check-layout",
+                                           "close",
                                            "wait-gone"}));
     InterlockedExchange(&watch.quit, 1);
     WaitForSingleObject(watcher, 10000);
@@ -274,7 +276,7 @@ TEST_F(Queld1539, ShowConfiguration)
         std::vector<std::string> robot = {"wait dialog \"Current display setting\""};
         for (size_t i = 0; i < c.values.size(); ++i)
             robot.push_back("expect " + std::to_string(32880 + i) + " \"" + c.values[i] + "\"");
-        robot.insert(robot.end(), {"click 1", "wait-gone"});
+        robot.insert(robot.end(), {"check-layout", "click 1", "wait-gone"});
         EXPECT_EQ(QUELD_DONE, s_p->Run(QUELD_TEST_SHOW, robot)) << c.script;
         EXPECT_EQ("??*", AfterIdentify(s_p->Received()));
         EXPECT_TRUE(s_p->Lines().empty());
@@ -447,7 +449,7 @@ TEST_F(Queld1539, OfflineFiles)
               s_p->RunOffline({"wait dialog \"Display settings (offline)\"", "click 32902", "wait dialog \"Otev*\"",
                                "filename \"" + big + "\"", kUse, "expect 32901 \"3\"", "expect 32899 \"100\"",
                                "expect 32904 \"5\"", "expect 32897 \"12\"", "expect 32905 \"?03T34<CR>\"",
-                               "expect 32907 \"?03T--<CR>\"", "click 32903", "wait dialog \"Ulo*\"",
+                               "expect 32907 \"?03T--<CR>\"", "check-layout", "click 32903", "wait dialog \"Ulo*\"",
                                "filename \"" + file + "\"", "answer ok \"File has been succesfully saved.\"", kUse,
                                "click 2", "wait-gone"}));
     EXPECT_EQ(kDownloaded.substr(0, kDownloaded.size() - 1), ReadBytes(file));
@@ -519,7 +521,7 @@ TEST_F(Queld14A, CounterPoll)
                        {"wait dialog \"Display test\"", "expect 32791 \"1234\"", "key 32791 enter",
                         "expect 32791 \"5678\"", "click 32792", "click 32792", "expect 32792 \"Counters test\"",
                         "click 32792", "expect 32795 \"18\"", "expect 32796 \"171\"", "expect 32799 \"1\"",
-                        "expect 32801 \"0\"", "expect 32803 \"0\"", "key 0 escape", "wait-gone"}));
+                        "expect 32801 \"0\"", "expect 32803 \"0\"", "check-layout", "key 0 escape", "wait-gone"}));
     const std::string rx = AfterIdentify(s_p->Received());
     EXPECT_EQ(0u, rx.find("??*\"01T1234\r\"01T5678\r\"01T0000\r\"01T . . . .\r\"01I\r")) << rx;
 }
@@ -591,7 +593,8 @@ TEST_F(Queld14A, ManualText)
         s_p->Run(QUELD_TEST_MANUAL,
                  {"wait dialog \"Manual text settings\"", "expect 32810 \"?01T      <CR>\"", "use control 4000",
                   "mouse-click 7", kUse, "expect 32811 \"?01T\\80\\00\\00\\00\\00\\00<CR>\"", "use control 4001",
-                  "mouse-click 6", "mouse-click 5", kUse, "expect 32810 \"?01T\\801    <CR>\"", "close", "wait-gone"}));
+                  "mouse-click 6", "mouse-click 5", kUse, "expect 32810 \"?01T\\801    <CR>\"", "check-layout", "close",
+                  "wait-gone"}));
     EXPECT_EQ(
         "??*\"01T\\00\\00\\00\\00\\00\\00\r\"01T\\80\\00\\00\\00\\00\\00\r"
         "\"01T\\80\\40\\00\\00\\00\\00\r\"01T\\80\\60\\00\\00\\00\\00\r",
