@@ -45,7 +45,7 @@ TEST(QueldRigQuillan, TestsMenuOnASimulatedDisplay)
     StartFolder f("queldrig");
     for (const char* lib :
          {"QueldRig.test", "Queld12ATKit.test", "Queld12BTKit.test", "Queld1539TKit.test", "Queld14ATKit.test",
-          "Queld12ABKit.test"})
+          "Queld12ABKit.test", "Queld1539Kit.test", "Queld14AKit.test"})
         ASSERT_TRUE(f.AddBuilt(lib, "queld")) << lib;
     const std::string file = f.File("display.queld");
 
@@ -107,6 +107,40 @@ TEST(QueldRigQuillan, TestsMenuOnASimulatedDisplay)
                          &out, 30000))
         << out;
 
+    // QueldRig's start dialog: a loop-back plug kept (Cancel in the box
+    // under the dialog's own caption), a display that never answers
+    // (Cancel in the dialog): no identification either time.
+    ASSERT_TRUE(display.Ok("loopback on"));
+    EXPECT_EQ(0, q.Robot({"use window \"Tester\"", "command 1501", kWaitStart,
+                          "answer cancel \"Loop-back detected!*\"", "wait-gone"},
+                         &out, 30000))
+        << out;
+    EXPECT_TRUE(Contains(out, "message box \"Start and initialization test\": Loop-back detected!")) << out;
+    ASSERT_TRUE(display.Ok("loopback off"));
+    ASSERT_TRUE(display.Ok("waiting off"));
+    EXPECT_EQ(0, q.Robot({"use window \"Tester\"", "command 1501", kWaitStart, "click 2", "wait-gone"}, &out, 30000))
+        << out;
+    ASSERT_TRUE(display.Ok("waiting on"));
+
+    // The ASCII digit displays: a QUELD-25's setup, a QUELD-14A's display
+    // test; a QUELD-12B/T's setup.
+    ASSERT_TRUE(display.Ok("ident V2 QUELD-25 1.03"));
+    ASSERT_TRUE(display.Ok("script " + bench::HexWord("%00010A0400\r\"01W4\r")));
+    EXPECT_EQ(0, q.Robot(Identified(1, {"wait dialog \"Display settings\"", "expect 32774 \"QUELD-25\"",
+                                        "click 32782", "wait-gone"}),
+                         &out, 30000))
+        << out;
+    ASSERT_TRUE(display.Ok("ident V2 QUELD-14A 1.03"));
+    EXPECT_EQ(0, q.Robot(Identified(3, {"wait dialog \"Display test\"", "expect 32791 \"1234\"", "key 0 escape",
+                                        "wait-gone"}),
+                         &out, 30000))
+        << out;
+    ASSERT_TRUE(display.Ok("ident V2 QUELD-12B/T 1.03"));
+    EXPECT_EQ(0, q.Robot(Identified(1, {"wait dialog \"Indicator settings (RASK-ID)\"", "select 32772 \"960*\"",
+                                        "click 32773", "wait-gone"}),
+                         &out, 30000))
+        << out;
+
     const std::string log = f.File("log.txt");
     EXPECT_EQ(0, q.Robot(SaveLogAndQuit(log), &out)) << out;
     EXPECT_EQ(0, q.WaitExit());
@@ -122,6 +156,12 @@ TEST(QueldRigQuillan, TestsMenuOnASimulatedDisplay)
              "Indicator QUELD-12A/B configuration:\r\n    indicator configuration: address 0; 2400 Bd, parity žádná "
              "(NO)\r\n    indicator configuration has been succesfully finished\r\n",
              "Indicator test:\r\n    indicator test finished\r\n",
+             "Product identification failed!",
+             "Display QUELD-15..39 configuration:\r\n    display configuration: adresa 1; 2400 Bd, parita žádná "
+             "(NO)\r\n    display configuration has been succesfully finished\r\n",
+             "Display test:\r\n    display test has been finished\r\n",
+             "Inidcator QUELD-12B/T configuration:\r\n    indicator configuration: 9600 Bd, parita sudá "
+             "(EVEN)\r\n    indicator configuration has been succesfully finished\r\n",
          })
         EXPECT_TRUE(Contains(text, part)) << part << "\n" << text;
     EXPECT_FALSE(Contains(text, "user break")) << text;
