@@ -140,6 +140,17 @@ TEST(QueldRigQuillan, TestsMenuOnASimulatedDisplay)
                                         "click 32773", "wait-gone"}),
                          &out, 30000))
         << out;
+    // The QUELD-14A/T's and QUELD-12A/T's setups at 57600 Bd.
+    ASSERT_TRUE(display.Ok("ident V2 QUELD-14A/T 1.03"));
+    EXPECT_EQ(0, q.Robot(Identified(1, {"wait dialog \"Display settings\"", "select 32775 \"5760*\"", "click 32776",
+                                        "wait-gone"}),
+                         &out, 30000))
+        << out;
+    ASSERT_TRUE(display.Ok("ident V2 QUELD-12A/T 1.03"));
+    EXPECT_EQ(0, q.Robot(Identified(1, {"wait dialog \"Indicator settings (RASK-ID)\"", "select 32772 \"5760*\"",
+                                        "click 32773", "wait-gone"}),
+                         &out, 30000))
+        << out;
 
     const std::string log = f.File("log.txt");
     EXPECT_EQ(0, q.Robot(SaveLogAndQuit(log), &out)) << out;
@@ -161,6 +172,10 @@ TEST(QueldRigQuillan, TestsMenuOnASimulatedDisplay)
              "(NO)\r\n    display configuration has been succesfully finished\r\n",
              "Display test:\r\n    display test has been finished\r\n",
              "Inidcator QUELD-12B/T configuration:\r\n    indicator configuration: 9600 Bd, parita sudá "
+             "(EVEN)\r\n    indicator configuration has been succesfully finished\r\n",
+             "Display configuration QUELD-14A/T:\r\n    display configuration: address 0; 57600 Bd, parity sudá "
+             "(EVEN)\r\n    display configuration has been succesfully finished\r\n",
+             "Indicator QUELD-12A/T configuration:\r\n    indicator configuration: 57600 Bd, parita sudá "
              "(EVEN)\r\n    indicator configuration has been succesfully finished\r\n",
          })
         EXPECT_TRUE(Contains(text, part)) << part << "\n" << text;
