@@ -386,6 +386,21 @@ TEST_F(Queld1539, SetupCommandList)
     EXPECT_EQ("??%00010A0400\r%01W0000\r\"01JA\r\"01W4\r\"01T----\r>a CR b\r\"01T12.34\r!",
               AfterIdentify(s_p->Received()));
 
+    // The brightness line: 0 and 17 refused with the focus back on the
+    // field, 16 written as 0.
+    s_p->Reset();
+    s_p->Script(kFourDigits);
+    const std::string kBright = "use dialog \"Brightness setting\"";
+    EXPECT_EQ(QUELD_SETUP_DONE,
+              s_p->Run(QUELD_TEST_SETUP,
+                       {"wait dialog \"Display settings\"", "click 32785", "wait dialog \"Manual command entry\"",
+                        "click 32834", "wait dialog \"Brightness setting\"", "settext 32875 \"0\"", "click 32876",
+                        "answer ok \"Brightness:*1 to 16*\"", kBright, "expect-focus 32875", "settext 32875 \"17\"",
+                        "click 32876", "answer ok \"Brightness:*1 to 16*\"", kBright, "settext 32875 \"16\"",
+                        "click 32876", "wait-gone", "use dialog \"Manual command entry\"", "click 32831", "wait-gone",
+                        "use dialog \"Display settings\"", "expect 32784 \"?01J0<CR>\"", "click 32782", "wait-gone"}));
+    EXPECT_EQ("??%00010A0400\r%01W0000\r\"01JA\r\"01W4\r\"01T----\r\"01J0\r!", AfterIdentify(s_p->Received()));
+
     // A text after a digit count of its own comes back whole from the list
     // (the count handed to the list is the fixed records' 4), and Set
     // writes it.

@@ -318,7 +318,8 @@ TEST_F(QueldPlugins, PausesOnTheLine)
 // Files an upload refuses, with their message and "*": a zero byte (3), 250
 // bytes or more counted on the file, CR LF pairs included (6), "?" or "*"
 // (4: OK strips them), a failed walk of the display's model (7: No gives
-// 5).  249 bytes pass.
+// 5), no record at all (3).  249 bytes pass; an unconfirmed upload is
+// message 3 and "*".
 TEST_F(QueldPlugins, BadFiles)
 {
     const std::string ok = "%0000000400\r\"00JA\r";
@@ -348,6 +349,9 @@ TEST_F(QueldPlugins, BadFiles)
         {"'?' and '*', kept", ok + "?!\r", {"answer cancel \"Configuration contains*\""}, kBreak, "*"},
         {"five digits on a display of four", "\"00T12345\r!\r", {"answer no \"Configuration errors*\""}, kBreak, "*"},
         {"five digits, confirmed", "\"00T12345\r!\r", {"answer yes \"Configuration errors*\""}, kDone, "\"00T12345\r!"},
+        // No record would clear the display unasked.
+        {"an empty file", "", {}, Line(ERR, "", "configuration upload error"), "*"},
+        {"blank lines only", "\r\n\r\n!", {}, Line(ERR, "", "configuration upload error"), "*"},
     };
     ASSERT_EQ(250u, (pairs.substr(0, 248) + "!\r").size());
     ASSERT_EQ(249u, (fill249 + "!\r").size());
@@ -368,6 +372,16 @@ TEST_F(QueldPlugins, BadFiles)
             EXPECT_EQ("^old\r", StoredScript()) << c.name;
         }
     }
+
+    // An upload whose "!" the display leaves unanswered is the upload
+    // error, and "*" ends the service mode without storing.
+    SetUp();
+    Script("^old\r");
+    s_pBench->Control({"storeanswer off"});
+    ASSERT_TRUE(WriteBytes(path, ok + "!\r"));
+    EXPECT_EQ(QUELD_DONE, Run(QUELD_TEST_UPLOAD, Started({"wait dialog \"Otev*\"", "filename \"" + path + "\""})));
+    EXPECT_EQ(Line(ERR, "", "configuration upload error"), Lines().back());
+    EXPECT_EQ(ok + "!*", AfterIdentify(Received()));
     DeleteFileA(path.c_str());
 }
 
