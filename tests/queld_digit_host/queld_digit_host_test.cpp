@@ -195,6 +195,18 @@ TEST_F(Queld1539, TypedTextsKeepTheirOrder)
     EXPECT_EQ("??%00010A0400\r%01W0000\r\"01JA\r\"01W4\r\"01T1234\r!", AfterIdentify(s_p->Received()));
 }
 
+// A stored digit count of 0 is 16 digits: the patterns fill 16.
+TEST_F(Queld1539, DisplayTestSixteenDigits)
+{
+    s_p->Script("%00010A0400\r\"01W0\r");
+    EXPECT_EQ(QUELD_DONE, s_p->Run(QUELD_TEST_DISPLAY, {"wait dialog \"Display test\"",
+                                                        "expect 32801 \"1234123412341234\"", "click 32802",
+                                                        "expect 32801 \"5678567856785678\"", "check-layout",
+                                                        "key 0 escape", "wait-gone"}));
+    const std::string rx = AfterIdentify(s_p->Received());
+    EXPECT_EQ(0u, rx.find("??*\"01T1234123412341234\r\"01T5678567856785678\r")) << rx;
+}
+
 // A display that does not answer (delay 255): every level shows "Err", the
 // ramp goes on, and Escape still ends the test once the ramp has sent its
 // two closing records.
