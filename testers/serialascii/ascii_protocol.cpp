@@ -193,9 +193,12 @@ int AsciiUploadBody(const char* pText, const char* pLeads, const char* pFreeLead
     {
         const char* cr = static_cast<const char*>(memchr(pText + at, ASCII_CR, static_cast<size_t>(n - at)));
         const char lead = pText[at];
-        if (lead && pLeads && strchr(pLeads, lead))
+        // A line without a character (a blank line of the file) is nothing
+        // outside a record: the unit ignores it, and so does the check.
+        const bool blank = lead == ASCII_CR;
+        if (!blank && lead && pLeads && strchr(pLeads, lead))
             ++records;
-        else if (!(lead && pFreeLeads && strchr(pFreeLeads, lead)))
+        else if (!blank && !(lead && pFreeLeads && strchr(pFreeLeads, lead)))
             faulty = 1;
         if (!cr)
         {

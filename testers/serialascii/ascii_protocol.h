@@ -133,7 +133,7 @@ void AsciiRemoveLineFeeds(CDynString& sText);
 enum
 {
     ASCII_BODY_EMPTY = 0,   // no record at all: uploading would clear the unit
-    ASCII_BODY_OK = 1,      // every line a record (or an allowed lead), the last ended by CR
+    ASCII_BODY_OK = 1,      // every line a record, an allowed lead or blank, the last ended by CR
     ASCII_BODY_FAULTY = 2,  // a line with another lead, or a record cut off
 };
 // pLeads: the record characters; pFreeLeads: further allowed leads of a

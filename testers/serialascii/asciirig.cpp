@@ -422,9 +422,10 @@ int CSerialAsciiRig::ClearScript(void* hWnd)
     Sleep(kClearPauseMs);
     if (answer == IDOK)
     {
-        // Cleared is reported only when the unit answered the "!".
+        // Cleared is reported only when the unit answered the "!", unless
+        // the family's table says its units need not.
         const char* a = SendCommand(ASCII_STORE, 1, ASCII_CR_TEXT);
-        const int done = a && strchr(a, ASCII_CR);
+        const int done = GetAsciiTable().bClearedUnanswered || (a && strchr(a, ASCII_CR));
         TextLine(hWnd, GetMessageA(done ? m.nCleared : m.nUploadError), done ? RESULT_INFO : RESULT_ERROR);
         if (!done) LeaveServiceMode();
     }

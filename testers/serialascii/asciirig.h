@@ -71,6 +71,10 @@ struct _ASCII_RIG_TABLE
     // The model's walk of a script for the upload's check (1 every record
     // accepted).
     int (*pCheckScript)(const char* pText);
+    // The clearing: 1 its "!" is reported cleared whether or not the unit
+    // answered it with CR (the QUELD displays); 0 an unanswered "!" is the
+    // upload error and "*" follows (the VORK modules).
+    int bClearedUnanswered;
 };
 
 // The statics of one tester library of the line.  A tester class owns

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/host/pluginhost.h"
@@ -283,6 +284,16 @@ TEST_F(Queld12AB, IndicatorTest)
     const std::string start = "??*^05I\r^05S0FE\r^05I\r^05S0FF\r^05I\r^05S000\r";
     EXPECT_EQ(start, rx.substr(0, start.size()));
     EXPECT_NE(std::string::npos, rx.find("^05S005\r^05I\r^05S006\r^05I\r"));
+    // A stop finishes the pass in hand: the last thing sent is a bar record,
+    // and there are as many of them as status queries.
+    const auto passes = [](const std::string& r) {
+        size_t queries = 0, bars = 0;
+        for (size_t at = r.find("^05"); at != std::string::npos; at = r.find("^05", at + 1))
+            ++(r.compare(at, 5, "^05I\r") == 0 ? queries : bars);
+        return std::make_pair(queries, bars);
+    };
+    EXPECT_EQ(passes(rx).first, passes(rx).second) << rx;
+    EXPECT_NE("^05I\r", rx.substr(rx.size() - 5)) << rx;
 
     s_p->Reset({"reply 5E303549 3F0D"});
     s_p->Script("%00050A0700\r%05W0000\r^05W0\r");
@@ -290,6 +301,8 @@ TEST_F(Queld12AB, IndicatorTest)
                                                         "expect 32843 \"Err\"", "close", "wait-gone"}));
     rx = AfterIdentify(s_p->Received());
     EXPECT_EQ("??*^05I\r", rx.substr(0, 8));
+    EXPECT_EQ(passes(rx).first, passes(rx).second) << rx;
+    EXPECT_NE("^05I\r", rx.substr(rx.size() - 5)) << rx;
 }
 
 // The manual bars: "*", the four bars dark, then each clicked segment; 32

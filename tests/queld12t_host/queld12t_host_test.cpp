@@ -94,6 +94,17 @@ TEST_F(Queld12AT, Setup)
         EXPECT_EQ(c.line, s_p->Lines().back()) << c.name;
         EXPECT_EQ(c.sent, AfterIdentify(s_p->Received())) << c.name;
     }
+
+    // A stored speed code outside the list leaves no speed chosen: "Set"
+    // writes nothing (message 60) and the dialog stays for a choice.
+    s_p->Reset();
+    s_p->Script("%0000000A00\r");
+    EXPECT_EQ(QUELD_SETUP_DONE,
+              s_p->Run(QUELD_TEST_SETUP, {kSetup, "expect 32772 \"\"", "click 32773",
+                                          "answer ok \"Configuration write error!\"",
+                                          "use dialog \"Indicator settings (RASK-ID)\"", "select 32772 \"240*\"",
+                                          "click 32773", "wait-gone"}));
+    EXPECT_EQ("??%0000000400\r!", AfterIdentify(s_p->Received()));
 }
 
 // The current configuration: the Rask record's speed, 38400 without one;

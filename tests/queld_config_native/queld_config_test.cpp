@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "testers/queld/common/queld_config_text.h"
+#include "testers/vork/builder/command_text.h"
 
 using namespace queldconfig;
 
@@ -123,4 +124,29 @@ TEST(QueldConfig, FileAndTypedText)
     EXPECT_TRUE(TypedTextAllowed("1.2 -A\xE8"));
     for (const char* bad : {"a\rb", "a\nb", "!", "?", "*", "%", "$", "\"", "^", "\t", "\x7f"})
         EXPECT_FALSE(TypedTextAllowed(bad)) << static_cast<int>(bad[0]);
+    // The lists' mark is refused as a whole; its characters alone are text.
+    for (const char* bad : {"<CR>", "12<CR>34", "<CR><CR>"}) EXPECT_FALSE(TypedTextAllowed(bad)) << bad;
+    for (const char* good : {"<CR", "CR>", "<C R>", "<cr>", "<>"}) EXPECT_TRUE(TypedTextAllowed(good)) << good;
+}
+
+// The setup's result line of the ASCII kits (messages 23, 142 and 92): the
+// first "%d" is the address, the next the baud rate, the first "%s" the
+// parity, in whatever order a language text puts them.
+TEST(QueldConfig, ResultLineFilledByKind)
+{
+    const struct
+    {
+        const char* text;
+        const char* line;
+    } cases[] = {
+        {"display configuration: adresa %d; %d Bd, parita %s",
+         "display configuration: adresa 5; 9600 Bd, parita sudá (EVEN)"},
+        {"parita %s; adresa %d; %d Bd", "parita sudá (EVEN); adresa 5; 9600 Bd"},
+        {"%s/%d/%d", "sudá (EVEN)/5/9600"},
+        {"%d Bd? %d", "5 Bd? 9600"},
+        {"no marks", "no marks"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.line, builder::ConfigLine(c.text, 0x30, 5, 6)) << c.text;
+    EXPECT_EQ("parity lichá (ODD)", builder::ConfigLine("parity %s", 0x20, 0, 4));
+    EXPECT_EQ("", builder::ConfigLine(nullptr, 0, 0, 4));
 }

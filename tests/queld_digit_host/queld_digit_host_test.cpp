@@ -37,6 +37,40 @@ std::string Sum(const std::string& record)
     return record + b + "\r";
 }
 
+// The place of the manual text dialog of this process while it shows,
+// until quit is set.
+struct ManualWatch
+{
+    RECT rc = {0, 0, 0, 0};
+    volatile LONG seen = 0, quit = 0;
+};
+DWORD WINAPI WatchManualDialog(LPVOID p)
+{
+    ManualWatch& w = *static_cast<ManualWatch*>(p);
+    while (!InterlockedCompareExchange(&w.quit, 0, 0))
+    {
+        HWND h = FindWindowA("#32770", "Manual text setting");
+        DWORD pid = 0;
+        if (h) GetWindowThreadProcessId(h, &pid);
+        RECT rc;
+        if (h && pid == GetCurrentProcessId() && IsWindowVisible(h) && GetWindowRect(h, &rc))
+        {
+            w.rc = rc;
+            InterlockedExchange(&w.seen, 1);
+        }
+        Sleep(5);
+    }
+    return 0;
+}
+
+// A command list's text with a CR for each "<CR>".
+std::string Records(std::string list)
+{
+    for (size_t at = list.find("<CR>"); at != std::string::npos; at = list.find("<CR>", at + 1))
+        list.replace(at, 4, "\r");
+    return list;
+}
+
 }  // namespace
 
 // The supported models, the object per call and the texts of both, no
@@ -102,6 +136,7 @@ TEST_F(Queld1539, DisplayTest)
                                                         "expect 32802 \"End\"",
                                                         "expect-disabled 32801",
                                                         "expect 32804 \"2\"",
+                                                        "check-layout",
                                                         "click 32805",
                                                         "expect 32802 \"Brightness test\"",
                                                         "click 32802",
@@ -127,6 +162,49 @@ TEST_F(Queld1539, DisplayTest)
     EXPECT_NE(std::string::npos, rx.find("\"01JA\r\"01T . . . .\r\"01T8.8.8.8.\r")) << rx;
     const std::string end = "\"01T . . . .\r\"01JA\r";
     EXPECT_EQ(rx.size() - end.size(), rx.rfind(end)) << rx;
+}
+
+// Typed texts keep their order: a refused character is taken out with the
+// caret left behind what was typed, in the display test's string and in
+// the setup's initialization text.  A test string is fitted whole, also
+// past 63 characters.
+TEST_F(Queld1539, TypedTextsKeepTheirOrder)
+{
+    s_p->Script(kFourDigits);
+    const std::string kLong = "1" + std::string(62, '.') + "2345";
+    EXPECT_EQ(QUELD_DONE, s_p->Run(QUELD_TEST_DISPLAY, {"wait dialog \"Display test\"",
+                                                        "settext 32801 \"\"",
+                                                        "type 32801 \"1!2*3\"",
+                                                        "expect 32801 \"123\"",
+                                                        "settext 32801 \"" + kLong + "\"",
+                                                        "expect 32801 \"" + kLong.substr(0, 66) + "\"",
+                                                        "key 0 escape",
+                                                        "wait-gone"}));
+    const std::string rx = AfterIdentify(s_p->Received());
+    EXPECT_NE(std::string::npos, rx.find("\"01T 123\r")) << rx;
+    EXPECT_EQ(std::string::npos, rx.find("\"01T 321\r")) << rx;
+    EXPECT_NE(std::string::npos, rx.find("\"01T" + kLong.substr(0, 66) + "\r")) << rx;
+    EXPECT_EQ(std::string::npos, rx.find("\"01T   " + kLong.substr(0, 63) + "\r")) << "the field's first 63 only: " << rx;
+
+    s_p->Reset();
+    s_p->Script(kFourDigits);
+    EXPECT_EQ(QUELD_SETUP_DONE,
+              s_p->Run(QUELD_TEST_SETUP, {"wait dialog \"Display settings\"", "settext 32777 \"\"",
+                                          "type 32777 \"1!2*3?4$^%\"", "expect 32777 \"1234\"", "click 32782",
+                                          "wait-gone"}));
+    EXPECT_EQ("??%00010A0400\r%01W0000\r\"01JA\r\"01W4\r\"01T1234\r!", AfterIdentify(s_p->Received()));
+}
+
+// A stored digit count of 0 is 16 digits: the patterns fill 16.
+TEST_F(Queld1539, DisplayTestSixteenDigits)
+{
+    s_p->Script("%00010A0400\r\"01W0\r");
+    EXPECT_EQ(QUELD_DONE, s_p->Run(QUELD_TEST_DISPLAY, {"wait dialog \"Display test\"",
+                                                        "expect 32801 \"1234123412341234\"", "click 32802",
+                                                        "expect 32801 \"5678567856785678\"", "check-layout",
+                                                        "key 0 escape", "wait-gone"}));
+    const std::string rx = AfterIdentify(s_p->Received());
+    EXPECT_EQ(0u, rx.find("??*\"01T1234123412341234\r\"01T5678567856785678\r")) << rx;
 }
 
 // A display that does not answer (delay 255): every level shows "Err", the
@@ -157,6 +235,39 @@ TEST_F(Queld1539, ManualText)
     EXPECT_EQ("??*" + Sum("\"05T\\00\\00\\00\\00") + Sum("\"05JB"), AfterIdentify(s_p->Received()));
 }
 
+// The manual text of a display whose stored count is 0 (16 digits): the
+// dialog grows for 16 digits and stays inside the work area, so the last
+// digit can be clicked with the mouse; a watcher in this process reads the
+// dialog's place while it shows.
+TEST_F(Queld1539, ManualTextSixteenDigitsInsideTheWorkArea)
+{
+    s_p->Script("%00050A0400\r\"05W0\r");
+    ManualWatch watch;
+    HANDLE watcher = CreateThread(nullptr, 0, WatchManualDialog, &watch, 0, nullptr);
+    ASSERT_NE(nullptr, watcher);
+    std::string blank;
+    for (int i = 0; i < 16; ++i) blank += "\\00";
+    EXPECT_EQ(QUELD_DONE,
+              s_p->Run(QUELD_TEST_MANUAL, {"wait dialog \"Manual text setting\"",
+                                           "expect 32791 \"?05T" + blank + "<CR>\"", "use control 4015",
+                                           "mouse-click 7", "use dialog \"Manual text setting\"",
+                                           "expect 32791 \"?05T" + blank.substr(3) + "\\80<CR>\"", "check-layout",
+                                           "close",
+                                           "wait-gone"}));
+    InterlockedExchange(&watch.quit, 1);
+    WaitForSingleObject(watcher, 10000);
+    CloseHandle(watcher);
+    ASSERT_TRUE(watch.seen);
+    RECT work;
+    ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
+    EXPECT_GT(watch.rc.right - watch.rc.left, 600) << "grown for 16 digits";
+    EXPECT_GE(watch.rc.left, work.left);
+    EXPECT_GE(watch.rc.top, work.top);
+    EXPECT_LE(watch.rc.right, work.right);
+    EXPECT_LE(watch.rc.bottom, work.bottom);
+    EXPECT_EQ(0u, AfterIdentify(s_p->Received()).find("??*\"05T" + blank + "\r")) << "16 digits blanked first";
+}
+
 // The current configuration: line, delay (255 is the display that does
 // not answer, 0 a delay), watchdog, digits and checksum of the text read.
 TEST_F(Queld1539, ShowConfiguration)
@@ -177,7 +288,7 @@ TEST_F(Queld1539, ShowConfiguration)
         std::vector<std::string> robot = {"wait dialog \"Current display setting\""};
         for (size_t i = 0; i < c.values.size(); ++i)
             robot.push_back("expect " + std::to_string(32880 + i) + " \"" + c.values[i] + "\"");
-        robot.insert(robot.end(), {"click 1", "wait-gone"});
+        robot.insert(robot.end(), {"check-layout", "click 1", "wait-gone"});
         EXPECT_EQ(QUELD_DONE, s_p->Run(QUELD_TEST_SHOW, robot)) << c.script;
         EXPECT_EQ("??*", AfterIdentify(s_p->Received()));
         EXPECT_TRUE(s_p->Lines().empty());
@@ -267,6 +378,54 @@ TEST_F(Queld1539, SetupCommandList)
                         "click 32824", "click 32831", "wait-gone", "use dialog \"Display settings\"",
                         "expect 32784 \"$01X<CR>\"", "click 32782", "wait-gone"}));
     EXPECT_EQ("??%00010A0400\r%01W0000\r\"01JA\r\"01W4\r\"01T----\r$01X\r!", AfterIdentify(s_p->Received()));
+
+    // The list's mark typed into the send-text and text dialogs is refused
+    // (it would be a CR in the records); the texts without it go in.
+    s_p->Reset();
+    s_p->Script(kFourDigits);
+    const std::string kList = "use dialog \"Manual command entry\"";
+    EXPECT_EQ(QUELD_SETUP_DONE,
+              s_p->Run(QUELD_TEST_SETUP,
+                       {"wait dialog \"Display settings\"", "click 32785", "wait dialog \"Manual command entry\"",
+                        "click 32833", "wait dialog \"Text to send\"", "settext 32865 \"a<CR>b\"", "click 32866",
+                        "answer ok \"The text contains*<CR>*\"", "use dialog \"Text to send\"",
+                        "settext 32865 \"a CR b\"", "click 32866", "wait-gone", kList, "click 32826",
+                        "wait dialog \"Text to display\"", "settext 32870 \"1<CR>\"", "click 32871",
+                        "answer ok \"The text contains*\"", "use dialog \"Text to display\"",
+                        "settext 32870 \"12.34\"", "click 32871", "wait-gone", kList, "click 32831", "wait-gone",
+                        "use dialog \"Display settings\"", "expect 32784 \">a CR b<CR>?01T12.34<CR>\"", "click 32782",
+                        "wait-gone"}));
+    EXPECT_EQ("??%00010A0400\r%01W0000\r\"01JA\r\"01W4\r\"01T----\r>a CR b\r\"01T12.34\r!",
+              AfterIdentify(s_p->Received()));
+
+    // The brightness line: 0 and 17 refused with the focus back on the
+    // field, 16 written as 0.
+    s_p->Reset();
+    s_p->Script(kFourDigits);
+    const std::string kBright = "use dialog \"Brightness setting\"";
+    EXPECT_EQ(QUELD_SETUP_DONE,
+              s_p->Run(QUELD_TEST_SETUP,
+                       {"wait dialog \"Display settings\"", "click 32785", "wait dialog \"Manual command entry\"",
+                        "click 32834", "wait dialog \"Brightness setting\"", "settext 32875 \"0\"", "click 32876",
+                        "answer ok \"Brightness:*1 to 16*\"", kBright, "expect-focus 32875", "settext 32875 \"17\"",
+                        "click 32876", "answer ok \"Brightness:*1 to 16*\"", kBright, "settext 32875 \"16\"",
+                        "click 32876", "wait-gone", "use dialog \"Manual command entry\"", "click 32831", "wait-gone",
+                        "use dialog \"Display settings\"", "expect 32784 \"?01J0<CR>\"", "click 32782", "wait-gone"}));
+    EXPECT_EQ("??%00010A0400\r%01W0000\r\"01JA\r\"01W4\r\"01T----\r\"01J0\r!", AfterIdentify(s_p->Received()));
+
+    // A text after a digit count of its own comes back whole from the list
+    // (the count handed to the list is the fixed records' 4), and Set
+    // writes it.
+    s_p->Reset();
+    s_p->Script("%00010A0400\r%01W0000\r\"01JA\r\"01W4\r\"01T----\r\"01W8\r\"01T12345678\r");
+    EXPECT_EQ(QUELD_SETUP_DONE,
+              s_p->Run(QUELD_TEST_SETUP,
+                       {"wait dialog \"Display settings\"", "expect 32784 \"?01W8<CR>?01T12345678<CR>\"",
+                        "click 32785", "wait dialog \"Manual command entry\"", "expect-item 32820 \"?01T12345678<CR>\"",
+                        "click 32831", "wait-gone", "use dialog \"Display settings\"",
+                        "expect 32784 \"?01W8<CR>?01T12345678<CR>\"", "click 32782", "wait-gone"}));
+    EXPECT_EQ("??%00010A0400\r%01W0000\r\"01JA\r\"01W4\r\"01T----\r\"01W8\r\"01T12345678\r!",
+              AfterIdentify(s_p->Received()));
 }
 
 // Offline: a fresh save is byte-exact; it loads back and saves the same
@@ -317,7 +476,7 @@ TEST_F(Queld1539, OfflineFiles)
               s_p->RunOffline({"wait dialog \"Display settings (offline)\"", "click 32902", "wait dialog \"Otev*\"",
                                "filename \"" + big + "\"", kUse, "expect 32901 \"3\"", "expect 32899 \"100\"",
                                "expect 32904 \"5\"", "expect 32897 \"12\"", "expect 32905 \"?03T34<CR>\"",
-                               "expect 32907 \"?03T--<CR>\"", "click 32903", "wait dialog \"Ulo*\"",
+                               "expect 32907 \"?03T--<CR>\"", "check-layout", "click 32903", "wait dialog \"Ulo*\"",
                                "filename \"" + file + "\"", "answer ok \"File has been succesfully saved.\"", kUse,
                                "click 2", "wait-gone"}));
     EXPECT_EQ(kDownloaded.substr(0, kDownloaded.size() - 1), ReadBytes(file));
@@ -325,6 +484,49 @@ TEST_F(Queld1539, OfflineFiles)
                                         Line(INFO, "", "user break")}),
               s_p->Lines());
     for (const std::string& f : {file, again, big}) DeleteFileA(f.c_str());
+}
+
+// The file limit at the save and at the load (the product's own reader):
+// a configuration of 255 bytes is saved and loads back whole; one of 256
+// is refused at the save, before a file is chosen, so that no file is
+// written that loading would refuse.
+TEST_F(Queld1539, OfflineFileLimit)
+{
+    const std::string file = TempPath("q1539-limit.queld");
+    const std::string kFixed = "%00000A0400\r%00W0000\r\"00JA\r\"00W4\r\"00T----\r";
+    const auto further = [](int queries, int pauses) {
+        std::string f;
+        for (int i = 0; i < queries; ++i) f += "$00F<CR>";
+        for (int i = 0; i < pauses; ++i) f += "$00W12<CR>";
+        return f;
+    };
+    const std::string k255 = further(41, 1), k256 = further(37, 4);
+    const std::string kBytes255 = kFixed + Records(k255) + "!";
+    ASSERT_EQ(255u, kBytes255.size());
+    ASSERT_EQ(256u, (kFixed + Records(k256) + "!").size());
+    DeleteFileA(file.c_str());
+    const std::string kUse = "use dialog \"Display settings (offline)\"";
+    EXPECT_EQ(QUELD_DONE, s_p->RunOffline({"wait dialog \"Display settings (offline)\"",
+                                           "settext 32905 \"" + k256 + "\"",
+                                           "click 32903",
+                                           "answer ok \"Configuration write error!\"",
+                                           kUse,
+                                           "settext 32905 \"" + k255 + "\"",
+                                           "click 32903",
+                                           "wait dialog \"Ulo*\"",
+                                           "filename \"" + file + "\"",
+                                           "answer ok \"File has been succesfully saved.\"",
+                                           kUse,
+                                           "settext 32905 \"\"",
+                                           "click 32902",
+                                           "wait dialog \"Otev*\"",
+                                           "filename \"" + file + "\"",
+                                           kUse,
+                                           "expect 32905 \"" + k255 + "\"",
+                                           "click 2",
+                                           "wait-gone"}));
+    EXPECT_EQ(kBytes255, ReadBytes(file));
+    DeleteFileA(file.c_str());
 }
 
 struct Queld14ALibrary
@@ -346,7 +548,7 @@ TEST_F(Queld14A, CounterPoll)
                        {"wait dialog \"Display test\"", "expect 32791 \"1234\"", "key 32791 enter",
                         "expect 32791 \"5678\"", "click 32792", "click 32792", "expect 32792 \"Counters test\"",
                         "click 32792", "expect 32795 \"18\"", "expect 32796 \"171\"", "expect 32799 \"1\"",
-                        "expect 32801 \"0\"", "expect 32803 \"0\"", "key 0 escape", "wait-gone"}));
+                        "expect 32801 \"0\"", "expect 32803 \"0\"", "check-layout", "key 0 escape", "wait-gone"}));
     const std::string rx = AfterIdentify(s_p->Received());
     EXPECT_EQ(0u, rx.find("??*\"01T1234\r\"01T5678\r\"01T0000\r\"01T . . . .\r\"01I\r")) << rx;
 }
@@ -418,7 +620,8 @@ TEST_F(Queld14A, ManualText)
         s_p->Run(QUELD_TEST_MANUAL,
                  {"wait dialog \"Manual text settings\"", "expect 32810 \"?01T      <CR>\"", "use control 4000",
                   "mouse-click 7", kUse, "expect 32811 \"?01T\\80\\00\\00\\00\\00\\00<CR>\"", "use control 4001",
-                  "mouse-click 6", "mouse-click 5", kUse, "expect 32810 \"?01T\\801    <CR>\"", "close", "wait-gone"}));
+                  "mouse-click 6", "mouse-click 5", kUse, "expect 32810 \"?01T\\801    <CR>\"", "check-layout", "close",
+                  "wait-gone"}));
     EXPECT_EQ(
         "??*\"01T\\00\\00\\00\\00\\00\\00\r\"01T\\80\\00\\00\\00\\00\\00\r"
         "\"01T\\80\\40\\00\\00\\00\\00\r\"01T\\80\\60\\00\\00\\00\\00\r",

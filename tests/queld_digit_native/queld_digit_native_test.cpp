@@ -1,8 +1,10 @@
 // The ASCII digit kits' commands, test string and layout (digit_text.h).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
+#include "testers/queld/common/queld_field.h"
 #include "testers/queld/digitkit/digit_text.h"
 #include "testers/serialascii/ascii_protocol.h"
 
@@ -85,6 +87,50 @@ TEST(QueldDigitText, StripText)
         EXPECT_EQ(c.removed, QueldStripText(text)) << c.in;
         EXPECT_STREQ(c.out, text) << c.in;
     }
+}
+
+// After a mended text goes back into its field the caret stays behind
+// what the operator had typed: the place counts the kept characters before
+// it (typing "1!2*3?4$^%" one character at a time keeps "1234" in order).
+TEST(QueldDigitText, CaretOnTheKeptText)
+{
+    const struct
+    {
+        const char* old;
+        int at;
+        int kept;
+    } cases[] = {
+        {"1!", 2, 1},       {"1!2*3?4$^%", 10, 4}, {"1!2*3?4$^%", 3, 2}, {"12!34", 3, 2},
+        {"!1234", 1, 0},    {"12.34", 5, 5},       {".5", 1, 0},         {"", 0, 0},
+        {"1.23.4.56", 9, 7},  // cut to the display: the caret at the kept end
+        {"1.23.4.56", 2, 2},  // a caret before the cut stays
+    };
+    for (const auto& c : cases)
+    {
+        char text[32];
+        snprintf(text, sizeof text, "%s", c.old);
+        QueldStripText(text);
+        if (text[0] == '.') memmove(text, text + 1, strlen(text));
+        const int fit = QueldFitDigits(text, 4);
+        text[fit] = 0;
+        EXPECT_EQ(c.kept, QueldKeptPlace(c.old, text, c.at)) << c.old << " at " << c.at;
+    }
+    // Typed one by one, each character at the caret, each refused one taken
+    // out again at once.
+    std::string field;
+    int caret = 0;
+    for (char c : std::string("1!2*3?4$^%"))
+    {
+        const std::string typed = field.substr(0, caret) + c + field.substr(caret);
+        char text[32];
+        snprintf(text, sizeof text, "%s", typed.c_str());
+        QueldStripText(text);
+        caret = QueldKeptPlace(typed.c_str(), text, caret + 1);
+        field = text;
+    }
+    EXPECT_EQ("1234", field);
+    EXPECT_EQ(4, caret);
+    EXPECT_EQ(0, QueldKeptPlace(nullptr, "", 3));
 }
 
 // The manual digits: one row, or rows of four filled from the last digit

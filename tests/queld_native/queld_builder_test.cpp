@@ -78,8 +78,9 @@ TEST(QueldBuilder, BarLines)
     for (const auto& c : cases) EXPECT_EQ(c.out, Read(BargraphKinds(), c.in, 1, c.chk, c.segments).Collect()) << c.in;
 }
 
-// A display text ends after the digit count's digits and a point right
-// after them; a shorter one before its checksum.  Counts and brightness of
+// A display text is the whole text before its checksum, however many
+// digits it has: a "W" line before it may have set another count than the
+// one the list was handed.  Counts and brightness of
 // 16 are written 0; the "^" lines, and brightness lines without a
 // brightness, stay as they came.
 TEST(QueldBuilder, DigitLines)
@@ -100,6 +101,10 @@ TEST(QueldBuilder, DigitLines)
         {true, "\"05T 1.2<CR>", true, 4, Sum("\"01T 1.2")},
         {true, Sum("\"05J0"), true, 4, Sum("\"01J0")},
         {false, Sum("\"05J0"), true, 4, Sum("\"05J0")},
+        {true, "\"01W8<CR>\"01T12345678<CR>", false, 4, "\"01W8<CR>\"01T12345678<CR>"},
+        {true, Sum("\"05W8") + Sum("\"05T1.2345678."), true, 4, Sum("\"01W8") + Sum("\"01T1.2345678.")},
+        {false, "\"01W2<CR>\"01T12<CR>\"01W0<CR>\"01T1234567890123456<CR>", false, 4,
+         "\"01W2<CR>\"01T12<CR>\"01W0<CR>\"01T1234567890123456<CR>"},
         {true, "^05V1000000<CR>", false, 4, "^05V1000000<CR>"},
         {true, "#05X<CR>", false, 4, "#05X<CR>"},
     };

@@ -207,9 +207,9 @@ TEST_F(QueldPlugins, PortThatDoesNotOpen)
     EXPECT_EQ("??*", AfterIdentify(Received()));
 }
 
-// The three forms of a ".queld" file are uploaded: as downloaded (records,
+// The forms of a ".queld" file are uploaded: as downloaded (records,
 // "!" CR), as an ASCII editor writes it (ends with "!"), and a /T edition's
-// 13 bytes.  Each sends its records and one "!"; the download after it gives
+// 13 bytes, one with blank lines.  Each sends its records and one "!"; the download after it gives
 // the records, "!" and CR.
 TEST_F(QueldPlugins, FileFormsRoundTrip)
 {
@@ -222,6 +222,9 @@ TEST_F(QueldPlugins, FileFormsRoundTrip)
         {"downloaded", records + "!\r", records},
         {"ASCII editor", records + "!", records},
         {"/T edition", "%0005000600\r!", "%0005000600\r"},
+        // A blank line is nothing outside a record: no question, the file
+        // goes as it is.
+        {"with blank lines", "%00000A0400\r\r\r\n\"00W4\r!", "%00000A0400\r\r\r\"00W4\r"},
     };
     const std::string path = TempPath("queld-form.queld"), back = TempPath("queld-back.queld");
     for (const auto& f : forms)
@@ -253,10 +256,70 @@ TEST_F(QueldPlugins, FileFormsRoundTrip)
     DeleteFileA(back.c_str());
 }
 
+// The display's own time stamps of what it got: the identification's
+// answer is followed by "??" no sooner than 300 ms later (the display's
+// time to take its next command), the upload's records by its "!" no
+// sooner than 250 ms after the records were written.  Lower bounds only, with room for the time
+// stamps' own lag: a loaded machine makes the gaps longer, never shorter.
+TEST_F(QueldPlugins, PausesOnTheLine)
+{
+    const std::string records = "%0001000600\r\"01W4\r";
+    const std::string path = TempPath("queld-pauses.queld");
+    ASSERT_TRUE(WriteBytes(path, records + "!"));
+    Script(records);
+    EXPECT_EQ(QUELD_DONE, Run(QUELD_TEST_DOWNLOAD, Started({"wait dialog \"Ulo*\"", "click 2"})));
+    EXPECT_EQ("??*", AfterIdentify(Received()));
+    const auto events = [&] {
+        // "HH:MM:SS.micro pc> 3F 3F" and "... sim> ..." lines: time in ms,
+        // direction and bytes (hexadecimal, as logged).
+        std::vector<std::string> log;
+        s_pBench->Module().Command("transcript", &log);
+        struct Event
+        {
+            double ms;
+            bool pc;
+            std::string hex;
+        };
+        std::vector<Event> out;
+        for (std::string l : log)
+        {
+            if (l.compare(0, 2, "| ") == 0) l = l.substr(2);
+            const size_t dir = l.find(" pc> ") != std::string::npos ? l.find(" pc> ") : l.find(" sim> ");
+            if (dir == std::string::npos || l.size() < 15) continue;
+            const double ms = (std::stoi(l.substr(0, 2)) * 3600 + std::stoi(l.substr(3, 2)) * 60) * 1000.0 +
+                              std::stod(l.substr(6, dir - 6)) * 1000.0;
+            const bool pc = l.compare(dir, 5, " pc> ") == 0;
+            out.push_back({ms, pc, l.substr(dir + (pc ? 5 : 6))});
+        }
+        return out;
+    };
+    // From the last event before the first write that starts with hex
+    // (bPcOnly: the PC's last write before it).
+    const auto gapBefore = [](const auto& ev, const std::string& hex, bool bPcOnly) {
+        for (size_t i = 1; i < ev.size(); ++i)
+            if (ev[i].pc && ev[i].hex.compare(0, hex.size(), hex) == 0)
+                for (size_t j = i; j-- > 0;)
+                    if (!bPcOnly || ev[j].pc) return ev[i].ms - ev[j].ms;
+        return -1.0;
+    };
+    auto ev = events();
+    ASSERT_FALSE(ev.empty());
+    EXPECT_GE(gapBefore(ev, "3F 3F", false), 280.0) << "after the identification's answer";
+
+    SetUp();
+    Script("");
+    EXPECT_EQ(QUELD_DONE, Run(QUELD_TEST_UPLOAD, Started({"wait dialog \"Otev*\"", "filename \"" + path + "\""})));
+    EXPECT_EQ(records + "!", AfterIdentify(Received()));
+    ev = events();
+    EXPECT_GE(gapBefore(ev, "21", true), 230.0) << "after the upload's records";
+    DeleteFileA(path.c_str());
+}
+
 // Files an upload refuses, with their message and "*": a zero byte (3), 250
 // bytes or more counted on the file, CR LF pairs included (6), "?" or "*"
 // (4: OK strips them), a failed walk of the display's model (7: No gives
-// 5).  249 bytes pass.
+// 5), no record at all (3).  249 bytes pass; an unconfirmed upload is
+// message 3 and "*".
 TEST_F(QueldPlugins, BadFiles)
 {
     const std::string ok = "%0000000400\r\"00JA\r";
@@ -286,6 +349,9 @@ TEST_F(QueldPlugins, BadFiles)
         {"'?' and '*', kept", ok + "?!\r", {"answer cancel \"Configuration contains*\""}, kBreak, "*"},
         {"five digits on a display of four", "\"00T12345\r!\r", {"answer no \"Configuration errors*\""}, kBreak, "*"},
         {"five digits, confirmed", "\"00T12345\r!\r", {"answer yes \"Configuration errors*\""}, kDone, "\"00T12345\r!"},
+        // No record would clear the display unasked.
+        {"an empty file", "", {}, Line(ERR, "", "configuration upload error"), "*"},
+        {"blank lines only", "\r\n\r\n!", {}, Line(ERR, "", "configuration upload error"), "*"},
     };
     ASSERT_EQ(250u, (pairs.substr(0, 248) + "!\r").size());
     ASSERT_EQ(249u, (fill249 + "!\r").size());
@@ -306,6 +372,16 @@ TEST_F(QueldPlugins, BadFiles)
             EXPECT_EQ("^old\r", StoredScript()) << c.name;
         }
     }
+
+    // An upload whose "!" the display leaves unanswered is the upload
+    // error, and "*" ends the service mode without storing.
+    SetUp();
+    Script("^old\r");
+    s_pBench->Control({"storeanswer off"});
+    ASSERT_TRUE(WriteBytes(path, ok + "!\r"));
+    EXPECT_EQ(QUELD_DONE, Run(QUELD_TEST_UPLOAD, Started({"wait dialog \"Otev*\"", "filename \"" + path + "\""})));
+    EXPECT_EQ(Line(ERR, "", "configuration upload error"), Lines().back());
+    EXPECT_EQ(ok + "!*", AfterIdentify(Received()));
     DeleteFileA(path.c_str());
 }
 
@@ -332,5 +408,16 @@ TEST_F(QueldPlugins, DownloadWithoutEndAndClearing)
               Lines());
     EXPECT_EQ("!", AfterIdentify(Received()));
     EXPECT_EQ("", StoredScript());
+
+    // A "!" that brings no CR back is the same clearing (the VORK modules'
+    // is the upload error), and no "*" follows it.
+    SetUp();
+    Script("\"00JA\r");
+    s_pBench->Control({"storeanswer off"});
+    EXPECT_EQ(QUELD_DONE, Run(QUELD_TEST_CLEAR, Started({"answer ok \"Do you really want to clear*\""})));
+    EXPECT_EQ((std::vector<std::string>{Line(INFO, "Clear configuration", ""),
+                                        Line(INFO, "", "configuration has been cleared")}),
+              Lines());
+    EXPECT_EQ("!", AfterIdentify(Received()));
     DeleteFileA(path.c_str());
 }

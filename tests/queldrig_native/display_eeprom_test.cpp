@@ -93,6 +93,8 @@ const Case kCases[] = {
     {"a record cut at the end is not checked", 0, 4, 0, "$00F\r%00zz", 1, nullptr},
     {"a failed record does not stop the walk", 0, 4, 0, "\"00Jz\r\"00J3\r", 0,
      [](CDisplayEEPROM& e) { EXPECT_EQ(3, e.GetBrightness()); }},
+    {"blank lines between the records", 0, 4, 0, "%00000A0400\r\r\r\"00J3\r\r!", 1,
+     [](CDisplayEEPROM& e) { EXPECT_EQ(3, e.GetBrightness()); }},
 };
 
 }  // namespace

@@ -86,21 +86,27 @@ TEST(RaskProtocol, TestStringCharacters)
         EXPECT_TRUE(RaskTextCharAllowed(static_cast<unsigned char>(c))) << c;
 }
 
+// Each value goes to the first mark of its own kind that is left, so a
+// language text may put the parity before the numbers.
 TEST(RaskProtocol, Placeholders)
 {
     CDynString s;
-    const char* v[] = {"57600", "sudá (EVEN)"};
+    const _RASK_FIELD v[] = {{"%d", "5"}, {"%d", "57600"}, {"%s", "sudá (EVEN)"}};
     struct
     {
         const char* text;
         int n;
         const char* out;
     } kCases[] = {
-        {"indicator configuration: %d Bd, parita %s", 2, "indicator configuration: 57600 Bd, parita sudá (EVEN)"},
-        {"%s then %d", 2, "57600 then sudá (EVEN)"},  // the first one left, whichever it is
-        {"only %d here, %x stays", 2, "only 57600 here, %x stays"},
-        {"%d %d %d", 2, "57600 sudá (EVEN) %d"},
-        {"none", 2, "none"},
+        {"configuration: address %d; %d Bd, parita %s", 3, "configuration: address 5; 57600 Bd, parita sudá (EVEN)"},
+        {"parita %s, %d Bd, adresa %d", 3, "parita sudá (EVEN), 5 Bd, adresa 57600"},
+        {"%s then %d", 3, "sudá (EVEN) then 5"},
+        {"%s%d%d", 3, "sudá (EVEN)557600"},
+        {"only %d here, %x stays", 3, "only 5 here, %x stays"},
+        {"%d %d %d", 3, "5 57600 %d"},
+        {"%s %s", 3, "sudá (EVEN) %s"},
+        {"none", 3, "none"},
+        {"", 3, ""},
         {"%d", 0, "%d"},
     };
     for (const auto& c : kCases)
@@ -108,7 +114,9 @@ TEST(RaskProtocol, Placeholders)
         ASSERT_EQ(1, RaskFill(s, c.text, v, c.n));
         EXPECT_STREQ(c.out, s.GetString()) << c.text;
     }
-    const char* tricky[] = {"%s%d"};
-    ASSERT_EQ(1, RaskFill(s, "a %d b %s", tricky, 1));
-    EXPECT_STREQ("a %s%d b %s", s.GetString()) << "a value is not filled again";
+    const _RASK_FIELD tricky[] = {{"%d", "%s%d"}, {"%s", "x"}, {"%d", "y"}};
+    ASSERT_EQ(1, RaskFill(s, "a %d b %s c %d", tricky, 3));
+    EXPECT_STREQ("a %s%d b x c y", s.GetString()) << "a value is not filled again";
+    ASSERT_EQ(1, RaskFill(s, nullptr, v, 3));
+    EXPECT_STREQ("", s.GetString());
 }

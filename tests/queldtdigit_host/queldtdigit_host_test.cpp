@@ -192,6 +192,16 @@ TEST_F(Queld1539T, ShowAndOffline)
     EXPECT_EQ((std::vector<std::string>{Line(INFO, "Offline display QUELD-25A/T configuration", ""),
                                         Line(INFO, "", "user break")}),
               s_p->Lines());
+
+    // A loaded speed code outside the list leaves no speed chosen: the save
+    // is refused (message 190) and the file is left as it was.
+    ASSERT_TRUE(WriteBytes(file, "%0005000A00\r!"));
+    s_p->Reset();
+    EXPECT_EQ(QUELD_DONE, s_p->RunOffline({"wait dialog \"Offline display settings (RASK-ID)\"", "click 32807",
+                                           "wait dialog \"Otev*\"", "filename \"" + file + "\"", kOffline,
+                                           "expect 32805 \"\"", "click 32808", "answer ok \"Configuration write error!\"",
+                                           kOffline, "click 2", "wait-gone"}));
+    EXPECT_EQ("%0005000A00\r!", ReadBytes(file));
     DeleteFileA(file.c_str());
 }
 

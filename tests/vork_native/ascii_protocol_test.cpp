@@ -168,7 +168,10 @@ TEST(AsciiProtocol, UploadChecks)
         {">free text\r$00F\r!", ASCII_BODY_OK, 16},
         {"%0102030405\r@00", ASCII_BODY_FAULTY, 15},       // cut inside a record
         {"%0102030405\rhello\r!", ASCII_BODY_FAULTY, 18},  // a garbage line
-        {"%0102030405\r\r!", ASCII_BODY_FAULTY, 13},       // an empty line
+        {"%0102030405\r\r!", ASCII_BODY_OK, 13},           // a blank line is nothing outside a record
+        {"\r\r%0102030405\r\r\r@00A\r\r!", ASCII_BODY_OK, 22},
+        {"\r\r!", ASCII_BODY_EMPTY, 2},                      // blank lines alone: no record
+        {"%0102030405\r \r!", ASCII_BODY_FAULTY, 14},      // a blank character is no blank line
         {"$00F\r!garbage", ASCII_BODY_OK, 5},              // behind "!" nothing goes out
         {"%0102030405\n@00A\n!", ASCII_BODY_FAULTY, 17},   // LF line ends: one cut record
     };

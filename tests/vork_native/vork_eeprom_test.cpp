@@ -127,6 +127,8 @@ const Case kCases[] = {
          EXPECT_EQ(1, e.GetOutput(2));
      }},
     {"an empty script", 0, 0, 0, "", 1, nullptr},
+    {"blank lines between the records", 0, 0, 0, "\r%00W0010\r\r\r@005\r\r!", 1,
+     [](CVORK_EEPROM& e) { EXPECT_EQ(16, e.GetWatchDogTime()); }},
 };
 
 }  // namespace

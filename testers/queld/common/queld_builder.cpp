@@ -3,7 +3,7 @@
 
 const char QUELD_BAD_TYPED_TEXT[] =
     "The text contains a character that the display cannot store:\n\n\tCR, LF, other control characters, "
-    "! ? * % $ \" ^\t\n\nCommand entry can not continue!";
+    "! ? * % $ \" ^, <CR>\t\n\nCommand entry can not continue!";
 
 bool QueldEditCommands(const CommandBuilderTable& table, void* hParent, void* hModule, CTesterFrame* pTest,
                        std::string* pText, unsigned address, bool bChecksum, int nCount)

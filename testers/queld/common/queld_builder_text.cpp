@@ -19,22 +19,14 @@ std::string WithoutChecksum(const std::string& line, bool bMayHaveChecksum)
     return builder::DropReplyChecksum(line, bMayHaveChecksum);
 }
 
-// Q AA "T" and the text up to the digit count's digits and a "." right
-// after them (a shorter text whole), its checksum dropped first when the
-// line's state may have given it one.
-std::string TextBody(const std::string& line, bool bMayHaveChecksum, int nDigits)
+// Q AA "T" and the whole text, its checksum dropped first when the line's
+// state may have given it one.  No digit count is used: the count handed
+// to the list is the one before its first line, and a "W" line among the
+// lines changes it for those after, so a text cut to it could lose its
+// digits on every reopening.
+std::string TextBody(const std::string& line, bool bMayHaveChecksum)
 {
-    const std::string bare = WithoutChecksum(line, bMayHaveChecksum);
-    int digits = 0;
-    for (size_t i = 4; i < bare.size(); ++i)
-    {
-        if (bare[i] != '.' && ++digits == nDigits)
-        {
-            const size_t end = i + 1 < bare.size() && bare[i + 1] == '.' ? i + 2 : i + 1;
-            return bare.substr(0, end);
-        }
-    }
-    return bare;
+    return WithoutChecksum(line, bMayHaveChecksum);
 }
 
 bool AllHex(const std::string& s)
@@ -65,7 +57,7 @@ std::string PatternBody(const std::string& line, bool bMayHaveChecksum, int nSeg
 
 std::string Body(int kind, const std::string& line, bool bMayHaveChecksum, int nCount)
 {
-    if (kind == kKindText) return TextBody(line, bMayHaveChecksum, nCount);
+    if (kind == kKindText) return TextBody(line, bMayHaveChecksum);
     if (kind == kKindBarPattern) return PatternBody(line, bMayHaveChecksum, nCount);
     return std::string();
 }

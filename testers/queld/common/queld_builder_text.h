@@ -5,10 +5,8 @@
 //
 // Q is the double quote, AA the address, CR the byte 13, written "<CR>" in
 // the lines; the checksum stands before it when the line's state has it.
-//   kind 6   Q AA "T" text     a display text: its body ends after the
-//                              digit count's characters other than "." and
-//                              a "." right after them (a shorter text ends
-//                              before its checksum)
+//   kind 6   Q AA "T" text     a display text: its body is the whole text
+//                              before its checksum
 //   kind 7   Q AA "W" n        the digit count, 1..F, 0 for 16
 //   kind 8   Q AA "J" h        the brightness, 1..F, 0 for 16
 //   kind 10  "^" AA "S" b LL   a bar's level

@@ -243,11 +243,17 @@ void CQueldConfigDialog::SaveToFile()
         Box(m_Family.nWriteError, MB_OK | MB_ICONSTOP);
         return;
     }
-    CMyFileDialog files(m_hWnd, 1, -1, nullptr);
-    if (!RaskChooseFile(files)) return;
     std::string text;
     for (const std::string& r : records) text += r;
     text += ASCII_STORE;
+    // A file that loading would refuse is not written.
+    if (text.size() > RASK_FILE_MAX)
+    {
+        Box(m_Family.nWriteError, MB_OK | MB_ICONSTOP);
+        return;
+    }
+    CMyFileDialog files(m_hWnd, 1, -1, nullptr);
+    if (!RaskChooseFile(files)) return;
     const int r = RaskWriteFile(files.GetFileName(), text.c_str());
     if (r >= 0) HoldRecords(records, false);
     // A write that did not happen is not reported as saved.

@@ -137,7 +137,8 @@ bool TypedTextAllowed(const std::string& text)
 {
     for (char c : text)
         if (!TypedCharAllowed(static_cast<unsigned char>(c))) return false;
-    return true;
+    // The lists' own mark would turn into a CR when the list becomes records.
+    return text.find(builder::kCrMark) == std::string::npos;
 }
 
 }  // namespace queldconfig

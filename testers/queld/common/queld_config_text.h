@@ -84,7 +84,8 @@ bool FileBytesOk(const std::string& bytes);
 
 // A text the operator types for a record (a display text, a text to send):
 // none of CR, LF, "!", "?", "*", "%", "$", the double quote, "^" or another
-// control character, which would end the upload or start a record.
+// control character, which would end the upload or start a record; nor,
+// as a whole text, the command lists' mark "<CR>", which becomes a CR.
 bool TypedCharAllowed(unsigned char c);
 bool TypedTextAllowed(const std::string& text);
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "testers/queld/digitkit/digit_dialogs.h"
+#include "testers/queld/common/queld_field.h"
 #include "testers/queld/common/queld_builder.h"
 #include "testers/queld/digitkit/digit_kit.h"
 #include "testers/vork/builder/command_text.h"
@@ -128,7 +129,8 @@ int CDigitConfigDialog::OnOwnCommand(unsigned int nId)
     if (nId != m_Digit.nText) return 0;
     // The text goes into a record as typed: what would end the upload or
     // start a record is taken out again.
-    std::string text = FieldText(m_Digit.nText);
-    if (QueldStripText(&text[0])) SetDlgItemTextA(m_Digit.nText, text.c_str());
+    void* hField = GetDlgItem(m_Digit.nText);
+    std::string text = QueldFieldText(hField);
+    if (QueldStripText(&text[0])) QueldPutKeptText(hField, text.c_str());
     return 1;
 }

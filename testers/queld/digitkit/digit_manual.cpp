@@ -44,6 +44,21 @@ void Widen(HWND hDlg, unsigned int nId)
                    rc.bottom - rc.top, SWP_NOMOVE | SWP_NOZORDER);
 }
 
+// The resized dialog stays where its template put it when it fits there;
+// a part that would leave the work area is moved back inside (its left
+// and top edges first, so that the close box can be reached).
+void KeepInWorkArea(HWND hDlg)
+{
+    RECT work, rc;
+    if (!::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0) || !::GetWindowRect(hDlg, &rc)) return;
+    int x = rc.left, y = rc.top;
+    if (rc.right > work.right) x -= rc.right - work.right;
+    if (rc.bottom > work.bottom) y -= rc.bottom - work.bottom;
+    if (x < work.left) x = work.left;
+    if (y < work.top) y = work.top;
+    if (x != rc.left || y != rc.top) ::SetWindowPos(hDlg, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
 }  // namespace
 
 CDigitManualDialog::CDigitManualDialog(void* hParent, void* hModule, CQueldDigitKit* pTest)
@@ -102,6 +117,7 @@ int CDigitManualDialog::OnInitDialog()
     QueldManualSize(n, rows, &width, &height);
     SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
     HWND hDlg = static_cast<HWND>(m_hWnd);
+    KeepInWorkArea(hDlg);
     Widen(hDlg, Ids().nSent);
     Widen(hDlg, Ids().nEquivalent);
     if (Ids().nBrightnessLabel)

@@ -9,6 +9,9 @@
 
 #include <cstring>
 
+#include <string>
+
+#include "testers/queld/common/queld_field.h"
 #include "testers/queld/digitkit/digit_dialogs.h"
 #include "testers/queld/digitkit/digit_kit.h"
 #include "testers/serialascii/ascii_protocol.h"
@@ -181,32 +184,27 @@ void CDigitTestDialog::ShowStep(int nStep)
 // a change that the fitting makes sends the fitted text.
 void CDigitTestDialog::SendTestString()
 {
-    char text[64] = "";
-    HWND hField = static_cast<HWND>(GetDlgItem(Ids().nString));
-    ::GetWindowTextA(hField, text, sizeof text);
+    void* hField = GetDlgItem(Ids().nString);
+    std::string text = QueldFieldText(hField);
     // A character that would end the command or start another is taken out
     // again; the new change sends the rest.
-    if (QueldStripText(text))
+    if (QueldStripText(&text[0]))
     {
-        ::SetWindowTextA(hField, text);
+        QueldPutKeptText(hField, text.c_str());  // up to the text's new end
         return;
     }
-    if (QueldDigitLeadingPoint(text))
+    if (QueldDigitLeadingPoint(text.c_str()))
     {
-        ::SetWindowTextA(hField, text + 1);
+        QueldPutKeptText(hField, text.c_str() + 1);
         return;
     }
-    const int kept = QueldFitDigits(text, Digits());
-    if (static_cast<int>(strlen(text)) > kept)
+    const int kept = QueldFitDigits(text.c_str(), Digits());
+    if (static_cast<int>(text.size()) > kept)
     {
-        DWORD from = 0, to = 0;
-        ::SendMessageA(hField, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
-        text[kept] = 0;
-        ::SetWindowTextA(hField, text);
-        ::SendMessageA(hField, EM_SETSEL, from, to);
+        QueldPutKeptText(hField, text.substr(0, static_cast<size_t>(kept)).c_str());
         return;
     }
-    QueldShowText(m_sCommand, Address(), Digits(), text);
+    QueldShowText(m_sCommand, Address(), Digits(), text.c_str());
     Send(m_sCommand, 0);
 }
 

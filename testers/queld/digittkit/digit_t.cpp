@@ -48,13 +48,10 @@ int CQueldDigitTKit::DisplaySetup(void* hWnd)
     char address[16], baud[16];
     wsprintfA(address, "%d", dialog.Model().GetAddress());
     wsprintfA(baud, "%ld", RaskBaudOfCode(dialog.Model().GetSpeed()));
-    const struct
-    {
-        const char* mark;
-        const char* value;
-    } fields[] = {{"%d", address}, {"%d", baud}, {"%s", kEven}};
-    m_sAnswer.InitBuffer(Message(QDT_MSG_SETUP_CONFIG));
-    for (int k : g_QueldDigitTVariant.aFill) RaskReplaceFirst(m_sAnswer, fields[k].mark, fields[k].value);
+    const _RASK_FIELD fields[] = {{"%d", address}, {"%d", baud}, {"%s", kEven}};
+    _RASK_FIELD ordered[3];
+    for (int i = 0; i < 3; ++i) ordered[i] = fields[g_QueldDigitTVariant.aFill[i]];
+    RaskFill(m_sAnswer, Message(QDT_MSG_SETUP_CONFIG), ordered, 3);
     TextLine(hWnd, m_sAnswer.GetString(), RESULT_CONFIG);
     TextLine(hWnd, Message(QDT_MSG_SETUP_DONE), RESULT_SUCCESS);
     return QUELD_SETUP_DONE;

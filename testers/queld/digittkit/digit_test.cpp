@@ -9,6 +9,9 @@
 
 #include <cstring>
 
+#include <string>
+
+#include "testers/queld/common/queld_field.h"
 #include "testers/queld/digittkit/digit_dialogs.h"
 #include "testers/queld/digittkit/digit_t.h"
 #include "testers/queld/digittkit/resource.h"
@@ -156,38 +159,31 @@ void CDigitTestDialog::ShowStep(int nStep)
 // Every change of the test string's field sends it (the step's own too).
 void CDigitTestDialog::TextChanged()
 {
-    char text[64] = "";
-    HWND hField = static_cast<HWND>(GetDlgItem(IDC_QDT_STRING));
-    ::GetWindowTextA(hField, text, sizeof text);
+    void* hField = GetDlgItem(IDC_QDT_STRING);
+    const std::string text = QueldFieldText(hField);
     // A character that is no text for the display (0xFF would end a frame)
     // is taken out again; the new change sends the rest.
-    char clean[64];
-    int n = 0;
-    for (const char* p = text; *p; ++p)
-        if (RaskTextCharAllowed(static_cast<unsigned char>(*p))) clean[n++] = *p;
-    clean[n] = 0;
-    if (strcmp(clean, text) != 0)
+    std::string clean;
+    for (char c : text)
+        if (RaskTextCharAllowed(static_cast<unsigned char>(c))) clean += c;
+    if (clean != text)
     {
-        ::SetWindowTextA(hField, clean);
+        QueldPutKeptText(hField, clean.c_str());
         return;
     }
-    if (text[0] == '.')
+    if (!text.empty() && text[0] == '.')
     {
-        ::SetWindowTextA(hField, text + 1);
+        QueldPutKeptText(hField, text.c_str() + 1);
         return;
     }
     const int limit = g_QueldDigitTVariant.bLineFeed ? Digits() + 1 : kPollLength;
-    if (static_cast<int>(strlen(text)) > limit)
+    if (static_cast<int>(text.size()) > limit)
     {
-        DWORD from = 0, to = 0;
-        ::SendMessageA(hField, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
-        text[limit] = 0;
-        ::SetWindowTextA(hField, text);
-        ::SendMessageA(hField, EM_SETSEL, from, to);
+        QueldPutKeptText(hField, text.substr(0, static_cast<size_t>(limit)).c_str());
         return;
     }
-    m_sText.InitBuffer(text);
-    for (int i = static_cast<int>(strlen(text)); i < limit; ++i) m_sText.Append(' ');
+    m_sText.InitBuffer(text.c_str());
+    for (int i = static_cast<int>(text.size()); i < limit; ++i) m_sText.Append(' ');
     if (g_QueldDigitTVariant.bLineFeed) m_sText.Append('\n');
     static_cast<CQueldDigitTKit*>(m_pTest)->SendCommand(m_sText.GetString(), 0, nullptr);
 }

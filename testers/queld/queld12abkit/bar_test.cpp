@@ -40,10 +40,11 @@ public:
         queldbar::BarTest bars(queldbar::SegmentsOfHeight(g_Model.GetBargrafHeight()));
         CQueldStatusFields fields;
         const std::string query = queldbar::StatusQuery(address, checksum);
+        // The flag is looked at before a pass only: a pass begun is
+        // finished, its status query and its bar record.
         while (!Stopped())
         {
             QueldShowStatus(hDlg, kFields, fields, g_pTest->SendCommand(query.c_str(), 1, ASCII_CR_TEXT));
-            if (Stopped()) break;
             const std::string record = bars.Next(address, checksum);
             g_pTest->SendCommand(record.c_str(), 1, ASCII_CR_TEXT);  // the answer is not looked at
         }

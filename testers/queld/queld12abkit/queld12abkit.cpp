@@ -5,12 +5,15 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "testers/frame/frameexports.h"
 #include "testers/frame/frametext.h"
 #include "testers/queld/common/queld_config_text.h"
 #include "testers/queld/queld12abkit/bar_dialogs.h"
 #include "testers/queld/queld12abkit/resource.h"
 #include "testers/queld/rask/rask_protocol.h"
+#include "testers/vork/builder/command_text.h"
 
 namespace {
 
@@ -236,12 +239,10 @@ int CQueld12ABKit::DisplaySetup(void* hWnd)
     if (r == 1)
     {
         CDisplayEEPROM& m = dialog.GetModel();
-        char address[16], baud[16];
-        wsprintfA(address, "%d", m.GetAddress());
-        wsprintfA(baud, "%ld", RaskBaudOfCode(m.GetSpeed()));
-        const char* values[] = {address, baud, queldconfig::ParityText(static_cast<unsigned>(m.GetConfig()))};
-        RaskFill(m_sAnswer, GetMessageA(Q12_MSG_SETUP_CONFIG), values, 3);
-        TextLine(hWnd, m_sAnswer.GetString(), RESULT_CONFIG);
+        const std::string line = builder::ConfigLine(GetMessageA(Q12_MSG_SETUP_CONFIG),
+                                                     static_cast<unsigned>(m.GetConfig()),
+                                                     static_cast<unsigned>(m.GetAddress()), m.GetSpeed());
+        TextLine(hWnd, line.c_str(), RESULT_CONFIG);
         TextLine(hWnd, GetMessageA(Q12_MSG_SETUP_DONE), RESULT_SUCCESS);
         return QUELD_SETUP_DONE;
     }

@@ -46,8 +46,8 @@ int CQueld12TKit::DisplaySetup(void* hWnd)
     {
         char baud[16];
         wsprintfA(baud, "%ld", RaskBaudOfCode(dialog.GetSpeed()));
-        const char* values[] = {baud, kEven};
-        RaskFill(m_sAnswer, Message(QUELD_12T_MSG_SETUP_CONFIG), values, 2);
+        const _RASK_FIELD fields[] = {{"%d", baud}, {"%s", kEven}};
+        RaskFill(m_sAnswer, Message(QUELD_12T_MSG_SETUP_CONFIG), fields, 2);
         Text(hWnd, m_sAnswer.GetString(), RESULT_CONFIG);
         Text(hWnd, Message(QUELD_12T_MSG_SETUP_DONE), RESULT_SUCCESS);
         return QUELD_SETUP_DONE;

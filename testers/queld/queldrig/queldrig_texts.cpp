@@ -114,4 +114,5 @@ extern const _ASCII_RIG_TABLE g_QueldRigAsciiTable = {
      QUELD_MSG_DOWNLOADED, QUELD_MSG_DOWNLOAD_ERROR, QUELD_MSG_CLEAR_TITLE, QUELD_MSG_CLEAR_QUESTION,
      QUELD_MSG_CLEARED},
     QueldCheckConfiguration,
+    1,  // the clearing's "!" is reported cleared, answered or not
 };

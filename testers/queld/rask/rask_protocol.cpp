@@ -3,6 +3,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
+#include <algorithm>
 
 namespace {
 
@@ -40,29 +43,39 @@ int RaskSystemCommand(CDynString& sCommand, int nCount, int nSpeed)
     return sCommand.InitBuffer(b);
 }
 
-int RaskFill(CDynString& sOut, const char* pText, const char* const* pValues, int nValues)
+int RaskFill(CDynString& sOut, const char* pText, const _RASK_FIELD* pFields, int nFields)
 {
-    if (!sOut.InitBuffer(32)) return 0;
-    const char* p = pText ? pText : "";
-    int next = 0;
-    while (*p)
+    const std::string text = pText ? pText : "";
+    // Where each field goes in the text, found in the text alone.
+    struct Place
     {
-        const char* s = strstr(p, "%s");
-        const char* d = strstr(p, "%d");
-        const char* at = !s ? d : (!d || s < d ? s : d);
-        if (!at || next >= nValues)
-        {
-            if (!sOut.Append(p)) return 0;
-            break;
-        }
-        CDynString part(static_cast<int>(at - p) + 1);
-        part.SetString(p, static_cast<int>(at - p));
-        if ((part.GetString() && !sOut.Append(part.GetString())) || !sOut.Append(pValues[next] ? pValues[next] : ""))
-            return 0;
-        ++next;
-        p = at + 2;
+        size_t at, length;
+        const char* value;
+        bool operator<(const Place& o) const { return at < o.at; }
+    };
+    std::vector<Place> places;
+    std::vector<bool> taken(text.size(), false);
+    for (int f = 0; f < nFields; ++f)
+    {
+        const char* mark = pFields[f].pMark;
+        if (!mark || !*mark) continue;
+        size_t at = text.find(mark);
+        while (at != std::string::npos && taken[at]) at = text.find(mark, at + 1);
+        if (at == std::string::npos) continue;
+        for (size_t i = at; i < at + strlen(mark); ++i) taken[i] = true;
+        places.push_back({at, strlen(mark), pFields[f].pValue ? pFields[f].pValue : ""});
     }
-    return 1;
+    std::sort(places.begin(), places.end());
+    std::string out;
+    size_t from = 0;
+    for (const Place& p : places)
+    {
+        out.append(text, from, p.at - from);
+        out += p.value;
+        from = p.at + p.length;
+    }
+    out.append(text, from, std::string::npos);
+    return sOut.InitBuffer(out.c_str());
 }
 
 int RaskReplaceFirst(CDynString& sText, const char* pMark, const char* pValue)

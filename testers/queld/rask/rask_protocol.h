@@ -25,11 +25,18 @@ long RaskBaudOfCode(int nCode);
 // sCommand is replaced; 1, 0 when memory ran out.
 int RaskSystemCommand(CDynString& sCommand, int nCount, int nSpeed);
 
-// sOut := pText with its placeholders "%s" and "%d" filled one after the
-// other, each time the first one left, by the next of the nValues texts,
-// literally (a text of a language file with fewer placeholders still
-// reads; none of the values is interpreted).  1, 0 when memory ran out.
-int RaskFill(CDynString& sOut, const char* pText, const char* const* pValues, int nValues);
+// sOut := pText with each field's value in place of the first occurrence
+// of its mark ("%d" or "%s") that is still left, field after field,
+// literally: the first "%d" field takes the first "%d" whatever stands
+// before it, so a language text may order its placeholders freely, and a
+// text with fewer of them still reads.  A value is never looked through
+// for marks.  1, 0 when memory ran out.
+struct _RASK_FIELD
+{
+    const char* pMark;
+    const char* pValue;
+};
+int RaskFill(CDynString& sOut, const char* pText, const _RASK_FIELD* pFields, int nFields);
 
 // Replaces the first occurrence of pMark in sText by pValue, literally;
 // 1 done, 0 no such mark (or no memory).
