@@ -149,8 +149,20 @@ public:
             Texts(it, style);
             items.push_back(it);
         }
-        for (size_t i = 0; i < items.size(); ++i)
-            for (size_t j = i + 1; j < items.size(); ++j) Overlap(items[i], items[j]);
+        // The controls are read one by one while the dialog's own thread
+        // goes on (a worker hiding a progress bar and showing the value in
+        // its place): two controls overlap only when both are still shown
+        // where they were once all are measured.
+        std::vector<Item> steady;
+        for (const Item& it : items)
+        {
+            RECT now;
+            if (!::IsWindowVisible(it.h) || !::GetWindowRect(it.h, &now)) continue;
+            ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&now), 2);
+            if (::EqualRect(&now, &it.rc)) steady.push_back(it);
+        }
+        for (size_t i = 0; i < steady.size(); ++i)
+            for (size_t j = i + 1; j < steady.size(); ++j) Overlap(steady[i], steady[j]);
         for (const Item& it : items)
             if (Is(it.cls, L"#32770")) Dialog(it.h);
     }
