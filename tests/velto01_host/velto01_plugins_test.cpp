@@ -217,6 +217,30 @@ TEST_F(Velto01Plugins, SerialNumber)
                      "answer ok \"Špatné číslo karty*\"", "expect-disabled 32877"});
     s = Join(s, {"settext 32876 \"1X9999\"", "key 32876 enter", "expect-enabled 32877", "click 2"});
     EXPECT_EQ(2, Run(23, s));
+    // The number after the letter is read whole: more than six digits of a
+    // value within 1..9999 pass, of 10000 are refused.
+    SetUp();
+    s = {kSerial, "settext 32874 \"0124\"", "key 32874 enter", "select 32871 \"VELTO-01.2-4469\"",
+         "key 32871 enter", "settext 32876 \"1X0000010000\"", "key 32876 enter", "answer ok \"Špatné číslo karty*\"",
+         "expect-disabled 32877", "settext 32876 \"1X0000009999\"", "key 32876 enter", "expect-enabled 32877",
+         "click 2"};
+    EXPECT_EQ(2, Run(23, s));
+
+    // Enter in the number field asks only for the number's four digits:
+    // the prefix as it stands goes with it.
+    SetUp();
+    EXPECT_EQ(2, Run(23, {kSerial, "settext 32873 \"446\"", "settext 32874 \"0128\"", "key 32874 enter",
+                          "expect-enabled 32871", "click 2"}));
+    EXPECT_EQ((std::vector<std::string>{"find serial 4460128"}), Requests());
+
+    // A database whose type list never ends: the list is read up to its
+    // bound, the dialog opens with what came.
+    SetUp();
+    ASSERT_EQ(1, s_pWindow->m_Db.AddLine("types endless"));
+    EXPECT_EQ(2, Run(23, {kSerial, "expect-item 32871 \"VELTO-01.4-4469\"", "click 2"}));
+    size_t asked = 0;
+    for (const HostRequest& r : s_pWindow->m_aRequests) asked += r.nID == 32769 || r.nID == 32768;
+    EXPECT_EQ(1000u, asked);
 
     // The store results: each box, the dialog stays for a correction (then
     // Storno); 1 with No ends with 1 and writes nothing.
