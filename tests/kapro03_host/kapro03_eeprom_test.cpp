@@ -333,18 +333,12 @@ TEST_F(Kapro03Eeprom, WriteWithDatabase)
     EXPECT_EQ("S/N:63840042  \r\n", std::string(e.begin() + 332, e.begin() + 348));
     EXPECT_EQ((Bytes{0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E}), Bytes(e.begin() + 388, e.begin() + 394));
     EXPECT_EQ(126, e[384]);
-    const std::string crcs = "CRC jednotlivých bloků: " + HexOf(e, 126, 2) + " " + HexOf(e, 254, 2) + " " +
-                             HexOf(e, 382, 2) + " " + HexOf(e, 510, 2) + " ";
-    std::string want = crcs;
-    want.erase(std::remove(want.begin() + 24, want.end(), ' '), want.end());
+    // Four groups of four digits, each with its blank.
+    std::string crcs = "CRC jednotlivých bloků: ";
+    for (int at : {126, 254, 382, 510}) crcs += HexOf(e, at, 1) + HexOf(e, at + 1, 1) + " ";
     bool shown = false;
     for (const HostLine& l : s_pWindow->m_aLines)
-        if (l.nColour == 0x75 && l.sTitle == "Zápis do EEPROM")
-        {
-            std::string got = l.sText;
-            got.erase(std::remove(got.begin() + 24, got.end(), ' '), got.end());
-            shown = got == want;
-        }
+        if (l.nColour == 0x75 && l.sTitle == "Zápis do EEPROM") shown = l.sText == crcs;
     EXPECT_TRUE(shown) << crcs;
 }
 
@@ -429,6 +423,36 @@ int BluePixels(HWND hWnd)
 }
 
 }  // namespace
+
+// A type name of 35 characters goes into the record cut to its 15; a module
+// type without a '.' gives the prefix 7391.
+TEST_F(Kapro03Eeprom, WriteLongTypeAndDefaultPrefix)
+{
+    Bytes invalid = ValidEeprom("TQ1234.1      \r\n");
+    invalid[300] = 'X';
+    Eeprom(invalid);
+    s_pWindow->m_Db = CProductDb();
+    const std::string type = "TQ6384.5-ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    ASSERT_EQ(35u, type.size());
+    for (const std::string& line :
+         {"type " + type, "param " + type + " 3 1 128 4", "param " + type + " 24 16 0 KAPRO-03",
+          "param " + type + " 40 16 1 TQ6384", "param " + type + " 76 16 1 S/N:????",
+          std::string("reserve 77 00-1A-2B-3C-4D-5E"), std::string("commit 1"), std::string("record 1 501")})
+        ASSERT_EQ(1, s_pWindow->m_Db.AddLine(line.c_str())) << line;
+    s_pWindow->m_aRequests.clear();
+    RunResumed(18,
+               {kCheck, "click 32847", kWrite, "expect-item 33016 \"" + type + "\"", "expect 33020 \"7391\"",
+                "expect-enabled 33020", "settext 33021 \"0042\"", "expect-enabled 33026", "click 33026", kCheck,
+                "expect 32841 \"Kontrola EEPROM prob*\"", "click 32847"},
+               "kontrola byla úspěšně dokončena");
+    bool stored = false;
+    for (const HostRequest& r : s_pWindow->m_aRequests)
+        if (r.nID == 32765) stored = r.sSummary.find("record 73910042 TQ6384.5-ABCDEF ") == 0;
+    EXPECT_TRUE(stored);
+    const Bytes e = UnitEeprom();
+    ASSERT_EQ(512u, e.size());
+    EXPECT_EQ("S/N:73910042  \r\n", std::string(e.begin() + 332, e.begin() + 348));
+}
 
 // The serial number already owns an identifier (ID_DB_FIND_MAC): its info
 // box, the held reservation released (the database refusing that: its box),
