@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -230,6 +231,13 @@ TEST_F(Kapro03Eeprom, SaveAndClear)
     RunResumed(20, {"check-layout off", "wait dialog \"Ulo*\"", "filename \"" + file + "\"", "answer yes"}, "nepodařilo se vyčíst EEPROM");
     EXPECT_EQ(dump, ReadBytes(file));
     EXPECT_NE(std::string::npos, s_pUnit->Command("mulbrek?").find("reads=0"));
+    // A read that Mulbrek answers without its end byte (exactly the 512
+    // bytes): ten empty polls end it unanswered; the dump stays.
+    SetUp();
+    Unit({"mulbrek exact"});
+    RunResumed(20, {"check-layout off", "wait dialog \"Ulo*\"", "filename \"" + file + "\"", "answer yes"}, "nepodařilo se vyčíst EEPROM");
+    EXPECT_EQ(dump, ReadBytes(file));
+    EXPECT_NE(std::string::npos, s_pUnit->Command("mulbrek?").find("reads=1"));
     DeleteFileA(file.c_str());
 
     // Clear (the busy mark of the reads above gone): Cancel writes nothing,
@@ -260,6 +268,35 @@ TEST_F(Kapro03Eeprom, DownloadFails)
     EXPECT_EQ(1, s_pSession->Run(19, 0, nullptr, kPort, "KAPRO-03"));
     EXPECT_TRUE(PumpUntil([&] { return HasLine("chyba (-2) nahrání mulbrek"); }, 30000));
     EXPECT_EQ((Lines{Line(INFO, kLoading, ""), Line(ERR, "", "chyba (-2) nahrání mulbrek")}), Got());
+
+    // An image line that is no S-record: -11, before anything is sent.
+    char tmp[MAX_PATH];
+    GetTempPathA(MAX_PATH, tmp);
+    const std::string bad = std::string(tmp) + "kapro03 bad " + std::to_string(GetCurrentProcessId()) + ".s24";
+    std::ofstream(bad, std::ios::binary) << "S00600004844521B\r\nno record here\r\n";
+    SetUp();
+    Image(bad);
+    EXPECT_EQ(1, s_pSession->Run(19, 0, nullptr, kPort, "KAPRO-03"));
+    EXPECT_TRUE(PumpUntil([&] { return HasLine("chyba (-11) nahrání mulbrek"); }, 30000));
+    EXPECT_FALSE(Holds(s_pUnit->Received(), Frame("SUD\n")));
+    Image(ImageDir() + "mulbrek.s24");
+    DeleteFileA(bad.c_str());
+    // Its first page refused: -20; unanswered five times: -30; Mulbrek is
+    // not started.
+    const struct
+    {
+        const char* arm;
+        const char* line;
+    } pages[] = {{"page 1 refuse", "chyba (-20) nahrání mulbrek"}, {"page 1 silent 5", "chyba (-30) nahrání mulbrek"}};
+    for (const auto& c : pages)
+    {
+        SetUp();
+        Unit({c.arm});
+        EXPECT_EQ(1, s_pSession->Run(19, 0, nullptr, kPort, "KAPRO-03"));
+        EXPECT_TRUE(PumpUntil([&] { return HasLine(c.line); }, 60000)) << c.arm;
+        EXPECT_EQ((Lines{Line(INFO, kLoading, ""), Line(ERR, "", c.line)}), Got()) << c.arm;
+        EXPECT_FALSE(Holds(s_pUnit->Received(), Frame("G:710000\n"))) << c.arm;
+    }
 }
 
 namespace {
