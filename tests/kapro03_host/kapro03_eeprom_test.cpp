@@ -192,6 +192,29 @@ TEST_F(Kapro03Eeprom, CheckInvalidAndRefusedRead)
     EXPECT_EQ(0, robot.Wait(60000)) << robot.Output();
 }
 
+// A start refused while the download's thread is about to write its line:
+// the thread's line keeps its own text and the refusal its own.  The host
+// window is not served while the thread waits with its line, so the start
+// comes just then.
+TEST_F(Kapro03Eeprom, TheBusyLineHasItsOwnRecord)
+{
+    RobotRun robot;
+    ASSERT_TRUE(robot.Start({"answer cancel \"Sma*\""}, 0, 60000));
+    EXPECT_EQ(1, s_pSession->Run(21, 0, nullptr, kPort, "KAPRO-03"));
+    EXPECT_TRUE(bench::WaitFor([] { return Holds(s_pUnit->Received(), Frame("G:710000\n")); }, 60000));
+    Sleep(500);
+    EXPECT_EQ(-100, s_pSession->Run(3, 0, nullptr, kPort, "KAPRO-03"));
+    EXPECT_TRUE(PumpUntil([&] { return HasLine("operace přerušena uživatelem"); }, 60000));
+    EXPECT_EQ(0, robot.Wait(60000)) << robot.Output();
+    const Lines got = Got();
+    ASSERT_GE(got.size(), 3u);
+    EXPECT_EQ(Line(INFO, kLoading, ""), got[0]);
+    // The refusal is written at once, the thread's line when the window is
+    // served again.
+    EXPECT_EQ(Line(INFO, "Během nahrávání nelze dělat nic dalšího", ""), got[1]);
+    EXPECT_EQ(Line(OK, "", kLoaded), got[2]);
+}
+
 TEST_F(Kapro03Eeprom, SaveAndClear)
 {
     const Bytes e = ValidEeprom("TQ1234.1      \r\n");
