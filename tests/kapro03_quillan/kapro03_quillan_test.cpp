@@ -183,8 +183,8 @@ TEST(Kapro03Quillan, FullTestThroughQuillan)
 }
 
 // The full test of a unit of another type ("TQ6384.1"): the two M-Bus steps
-// run (the supply's two questions answered, the converter already in its
-// M-Bus state); the bipolar test fails first, and Back there goes to the
+// run (the supply's two questions answered, the converter switched to its
+// M-Bus state when the transfer asks for it); the bipolar test fails first, and Back there goes to the
 // M-Bus transfer, not to the RS-232 one; every step passing in the end
 // gives the full test's success line.
 TEST(Kapro03Quillan, FullTestOfAnotherType)
@@ -196,7 +196,7 @@ TEST(Kapro03Quillan, FullTestOfAnotherType)
     for (size_t at = 0; at < e.size(); at += 128)
         ASSERT_TRUE(unit.Ok("eeprom at " + std::to_string(at) + " " + kapro03_test::HexOf(e, at, 128)));
     for (const char* l : {"unit KAPRO-03", "devices reset", "mulbrek ok", "dip 15", "program loaded", "usb answer 67",
-                          "http page 2001", "http close", "converter mbus", "input stuck 02"})
+                          "http page 2001", "http close", "input stuck 02"})
         ASSERT_TRUE(unit.Ok(l)) << l;
 
     ResetSettings();
@@ -210,8 +210,12 @@ TEST(Kapro03Quillan, FullTestOfAnotherType)
     const char kBipolar[] = "wait dialog \"Bipolar inputs/outputs test\"";
     std::vector<std::string> s = Menu(0);
     Append(s, {"timeout 120000", "answer ok \"Check if M-Bus power supply is switched on*\"",
-               "answer ok \"Check if M-Bus power supply is switched off*\"", kBipolar, "expect-enabled 32867",
-               "expect 32853 \"Error (0)\""});
+               "answer ok \"Check if M-Bus power supply is switched off*\"", "msgbox \"Switch converter to M-Bus state*\""});
+    EXPECT_EQ(0, q.Robot(s, &out, 240000)) << out;
+    // The operator switches the converter, then answers the transfer's box.
+    ASSERT_TRUE(unit.Ok("converter mbus"));
+    s = {"timeout 120000", "answer ok \"Switch converter to M-Bus state*\"", kBipolar, "expect-enabled 32867",
+         "expect 32853 \"Error (0)\""};
     EXPECT_EQ(0, q.Robot(s, &out, 240000)) << out;
     ASSERT_TRUE(unit.Ok("input clear 02"));
     kapro_test::SwitchOperator op(kPort, kapro_test::SwitchOperator::Walk());
