@@ -96,7 +96,19 @@ int CKestrionCommPortThread::Fits(const Fit& fit, const unsigned char* a, int n)
             const int nData = a[1] - 3;
             if (nData < 0 || n != a[1] + 6) return 0;
             if (fit.kind == KESTRION_FIT_DATA) return fit.length == 0 || nData == fit.length;
-            return nData >= 4 && a[7] + 4 <= nData;
+            // An identification: the name's length n and three bytes, then
+            // the name as text.  Its reader cuts the name at n or at the end
+            // of the data, so a length byte larger than the text it carries
+            // is still the answer; what tells it from a page or a value left
+            // in the line is that its data from byte 4 is text (up to a NUL).
+            if (nData < 4) return 0;
+            for (int i = 4; i < nData; ++i)
+            {
+                const unsigned char c = a[7 + i];
+                if (c == 0) break;
+                if (c < 0x20 || c > 0x7E) return 0;
+            }
+            return 1;
         }
         default: return 0;
     }

@@ -32,7 +32,7 @@ enum
     KESTRION_FIT_ACK = 1,       // the short acknowledgement E5
     KESTRION_FIT_SHORT = 2,     // a short frame
     KESTRION_FIT_DATA = 3,      // a variable frame of nLength data bytes (0: any length)
-    KESTRION_FIT_IDENT = 4,     // a variable frame: name length n, three bytes, at least n bytes of name
+    KESTRION_FIT_IDENT = 4,     // a variable frame: name length n, three bytes, then text (n need not match it)
 };
 
 class KESTRIONLINKHOST_API CKestrionCommPortThread : public CPortServerThread

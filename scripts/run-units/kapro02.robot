@@ -1,21 +1,9 @@
 # test: DA test (KAPRO-02)
+# port dialog: COM9
 # The KAPRO-02 unit sits on COM9: the KAPRO family's tester is given that
 # port in its settings (the selection's Setting button), then the DA test
 # runs with "KAPRO-02" chosen as the module; the robot confirms the six
 # levels and presses OK.
-use window "Tester"
-command 1109
-wait dialog "Tester selection (F1 - help)"
-expect-enabled 1
-select 32791 "KAPRO/VELTO - *"
-click 33793
-wait dialog "Port settings"
-select 32777 "COM9"
-click 32775
-wait-gone
-use dialog "Tester selection (F1 - help)"
-click 1
-wait-gone
 use window "Tester"
 command 1515
 wait dialog "Test library selection"

@@ -1,21 +1,9 @@
 # test: Data transfer test (RS-422, VELTO-01)
+# port dialog: COM11
 # The VELTO-01 board sits on COM11: the KAPRO family's tester is given that
 # port in its settings (the selection's Setting button), then the RS-422
 # transfer runs with "VELTO-01" chosen as the module and passes; the
 # operator presses OK.
-use window "Tester"
-command 1109
-wait dialog "Tester selection (F1 - help)"
-expect-enabled 1
-select 32791 "KAPRO/VELTO - *"
-click 33793
-wait dialog "Port settings"
-select 32777 "COM11"
-click 32775
-wait-gone
-use dialog "Tester selection (F1 - help)"
-click 1
-wait-gone
 use window "Tester"
 command 1505
 wait dialog "Test library selection"

@@ -194,6 +194,7 @@ public:
         if (m_requests.Command(words, reply)) return true;
         if (m_http.Command(s, words, reply)) return true;
         if (UsbCommand(s, words, reply)) return true;
+        if (MulbrekChatter(s, words, reply)) return true;
         if (m_mulbrek.Control(words, reply)) return true;
         if (!words.empty() && words[0] == "pace" && words.size() == 2 && (words[1] == "on" || words[1] == "off"))
         {
@@ -247,6 +248,48 @@ private:
         return true;
     }
 
+    //   mulbrek chatter MS | mulbrek chatter off   from the Mulbrek start, one
+    //   to three filler bytes every MS ms, whatever the PC sends, for as long
+    //   as Mulbrek runs ("mulbrek ok" ends it as well)
+    bool MulbrekChatter(sim::Sim& s, const std::vector<std::string>& w, std::string& reply)
+    {
+        if (w.size() == 2 && w[0] == "mulbrek" && w[1] == "ok") m_chatterMs = 0;  // and on to the program's faults
+        if (w.size() != 3 || w[0] != "mulbrek" || w[1] != "chatter") return false;
+        long ms = 0;
+        if (w[2] == "off")
+            m_chatterMs = 0;
+        else if (ParseCount(w[2], ms) && ms >= 1)
+            m_chatterMs = ms;
+        else
+        {
+            reply = "err mulbrek chatter MS|off";
+            return true;
+        }
+        StartChatter(s);
+        reply = "ok";
+        return true;
+    }
+    void StartChatter(sim::Sim& s)
+    {
+        if (m_chattering || m_chatterMs <= 0 || !m_unit.MulbrekRuns()) return;
+        m_chattering = true;
+        s.Note("mulbrek chatters");
+        s.After(m_chatterMs, [this, &s] { ChatterTick(s); });
+    }
+    void ChatterTick(sim::Sim& s)
+    {
+        if (m_chatterMs <= 0 || !m_unit.MulbrekRuns())
+        {
+            m_chattering = false;
+            return;
+        }
+        // None of them is Mulbrek's acknowledgement or refusal.
+        static const uint8_t kFiller[] = {0x55, 0xAA, 0x3C};
+        sim::Bytes b(kFiller, kFiller + 1 + m_chatterCount++ % 3);
+        s.Send(b, 0);
+        s.After(m_chatterMs, [this, &s] { ChatterTick(s); });
+    }
+
     // The time n bytes take on the line at the baud rate the PC set.
     long LineMs(sim::Sim& s, size_t n) const
     {
@@ -280,6 +323,7 @@ private:
             s.After(m_unit.AnalogPaceMs(), [this, &s] { AnalogTick(s); });
         }
         for (const auto& note : m_unit.TakeNotes()) s.Note(note);
+        StartChatter(s);
         for (const auto& out : m_unit.TakeOutputs())
         {
             if (!out.answer)
@@ -303,6 +347,9 @@ private:
     kapro_sim::Kapro03Devices m_devices;
     kapro_sim::Mulbrek m_mulbrek;  // and the EEPROM it reaches
     bool m_mulbrekOn = false;      // Mulbrek took bytes since it was started
+    long m_chatterMs = 0;          // mulbrek chatter MS (0: off)
+    bool m_chattering = false;     // its ticker runs
+    unsigned long m_chatterCount = 0;
     bool m_programLoaded = false;  // --program-loaded, not yet applied
     kapro_sim::HttpServer m_http;
     kapro_sim::Monitor m_unit;

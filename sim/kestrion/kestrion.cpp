@@ -41,7 +41,8 @@
 //   --eeprom FILE / load FILE / save FILE   the EEPROM from / as a dump
 //   eeprom ADDR HEX, eeprom? ADDR N, seal, config?, config OFFSET HEX (bytes
 //   of the block in force; an unknown speed code: answers at any rate),
-//   name TEXT, tag ABCD,
+//   name TEXT [N] (N: the identification's length byte, else the text's
+//   length), tag ABCD,
 //   temp T, counters HEX (38 bytes)
 //   delay MS             the answer delay in force until the next restart
 //   stale HEX            these bytes go out just before the next answer to an

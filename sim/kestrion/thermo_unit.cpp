@@ -110,7 +110,8 @@ void ThermoUnit::Restart()
 
 Bytes ThermoUnit::IdentData() const
 {
-    Bytes b{static_cast<uint8_t>(m_name.size()), 0, 0, 0};
+    const int n = m_nameLength >= 0 ? m_nameLength : static_cast<int>(m_name.size());
+    Bytes b{static_cast<uint8_t>(n), 0, 0, 0};
     b.insert(b.end(), m_name.begin(), m_name.end());
     return b;
 }
@@ -270,9 +271,23 @@ bool ThermoUnit::Command(const std::vector<std::string>& w, std::string& reply)
             reply = "ok";
         }
     }
-    else if (c == "name" && w.size() == 2)
+    else if (c == "name" && (w.size() == 2 || w.size() == 3))
     {
+        // name TEXT [N]: N (0 to 255, decimal or 0x..) is the length byte
+        // the identification carries, whatever the text's own length.
+        long n = -1;
+        if (w.size() == 3)
+        {
+            char* end = nullptr;
+            n = std::strtol(w[2].c_str(), &end, 0);
+            if (end == w[2].c_str() || *end != '\0' || n < 0 || n > 255)
+            {
+                reply = "err usage: name TEXT [LENGTH 0..255]";
+                return true;
+            }
+        }
         m_name = w[1];
+        m_nameLength = static_cast<int>(n);
         reply = "ok";
     }
     else if (c == "tag" && w.size() == 2 && w[1].size() == 4)

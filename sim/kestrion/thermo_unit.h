@@ -75,6 +75,7 @@ private:
     bool m_service = false;
     std::string m_tag;
     std::string m_name;
+    int m_nameLength = -1;  // the identification's length byte; -1: the name's length
     float m_temperature = 21.5f, m_second = 1.0f;
     Bytes m_counters;  // 38 bytes; the inner time is the unit's clock unless set
     bool m_clock = true;

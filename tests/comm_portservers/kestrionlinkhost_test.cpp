@@ -183,6 +183,25 @@ TEST_F(KestrionLinkhostTest, OnlyTheAnswerThatFitsIsTaken)
     EXPECT_EQ(0, AskFitting(m_frames.Ident(1), KESTRION_FIT_IDENT));
 }
 
+// An identification is the station's variable frame whatever its length
+// byte says: 3 (fewer than the text), 8 (the text) and 0x20 (more than the
+// text carries) are all taken, at the first ask.
+TEST_F(KestrionLinkhostTest, AnIdentificationIsTakenWhateverItsLengthByte)
+{
+    for (unsigned char length : {3, 8, 0x20})
+    {
+        SCOPED_TRACE(static_cast<int>(length));
+        ASSERT_TRUE(m_sim.Ok("raw " + AnswerFrame({length, 0, 0, 0, 'H', 'E', 'L', 'D', 'A', '-', '0', '1'})));
+        const int n = AskFitting(m_frames.Ident(1), KESTRION_FIT_IDENT);
+        ASSERT_EQ(21, n);
+        ASSERT_EQ(1, m_frames.CheckMessage(n, 1));
+        int len = 0;
+        const unsigned char* d = m_frames.GetReceiveData(&len);
+        ASSERT_EQ(12, len);
+        EXPECT_EQ(length, d[0]);
+    }
+}
+
 // A unit whose answers come later than the reader waits: a retry takes the
 // late answer of the same request, and the next page is read only after the
 // late answer of the retry has come and gone, so no page takes another's

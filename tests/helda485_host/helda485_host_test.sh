@@ -199,6 +199,19 @@ late() {  # OUT
   hosted "$out/late" "$s" 1 : -p "Z:$bin/HeldaRig485.test" product 0
 }
 
+# Units at stations 3, 5 and 6 whose identifications carry the length bytes
+# 3, 8 and 0x20 with the 8 characters of "HELDA-01": each is identified, its
+# name cut at the length byte or at the end of the text.
+names() {  # OUT
+  local out=$1 s=$1/names.rb a
+  for a in 3 5 6; do start_dialog "settext 32962 \"$a\""; done >"$s.0"
+  for c in "unit 1" "name HELDA-01 3" "unit 2" "name HELDA-01 8" "unit 3" "name HELDA-01 0x20"; do
+    ctl COM12 "$c" >/dev/null
+  done
+  hosted "$out/names" "$s" 1 : -p "Z:$bin/HeldaRig485.test" product 0 product 0 product 0
+  cp "$BENCH_PORTS/COM12.log" "$out/names.log" 2>/dev/null
+}
+
 # Whether the host process (or one of its children) holds the pty of PORT
 # open: the port server's connection, seen from outside.
 holds_port() {  # PID PORT
@@ -273,6 +286,10 @@ if [ "${1:-}" = --kit ]; then
 fi
 if [ "${1:-}" = --line ]; then
   line "$2"
+  exit 0
+fi
+if [ "${1:-}" = --names ]; then
+  names "$2"
   exit 0
 fi
 if [ "${1:-}" = --late ]; then
@@ -355,5 +372,19 @@ rm -f "$BENCH_PORTS/COM12.log"
 echo "== late"; cat "$out/late" "$out/late.robot"
 [ -s "$out/late.fail" ] && { cat "$out/late.fail"; fails=$((fails + 1)); }
 expect late 'product "HELDA-01"'
+rm -f "$BENCH_PORTS/COM12.log"
+"$with_sims" "kestrion:COM12:--unit,helda@3,--unit,helda@5,--unit,helda@6,--line,--pace" -- bash "$0" --names "$out"
+echo "== names"; cat "$out/names" "$out/names.robot"
+[ -s "$out/names.fail" ] && { cat "$out/names.fail"; fails=$((fails + 1)); }
+got=$(grep -o '^product "[^"]*"' "$out/names" | tr '\n' ' ')
+if [ "$got" != 'product "HEL" product "HELDA-01" product "HELDA-01" ' ]; then
+  echo "names of the length bytes 3, 8, 0x20: $got"
+  fails=$((fails + 1))
+fi
+# Each asked once: one Ident to each station.
+for a in 03 05 06; do
+  n=$(grep -c "pc> 10 $a 02 6E " "$out/names.log")
+  [ "$n" = 1 ] || { echo "station $a: $n identification requests"; fails=$((fails + 1)); }
+done
 echo "$((fails == 0 ? 1 : 0)) passed, $fails failed"
 [ $fails -eq 0 ]

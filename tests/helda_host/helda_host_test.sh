@@ -391,6 +391,24 @@ for unit in ${UNITS:-HELDA ZABLE}; do
   expect "$unit-GARBLED" 'product ""'
   counted "$unit-GARBLED" "$pattern" "$n" "$what"
 done
+# The identification's length byte against the name it carries: the name is
+# cut after that many characters, or at the end of the text when the byte
+# counts more than the unit sent (0x20 with the 8 characters of "HELDA-01");
+# every one of them is an identification, asked once.
+declare -A named=([3]=3 [8]=8 [0x20]=8)
+for unit in ${UNITS:-HELDA ZABLE}; do
+  IFS=: read -r port rig kit _ <<<"${fams[$unit]}"
+  log=$BENCH_PORTS/$port.log
+  for len in 3 8 0x20; do
+    ctl "$port" "name $unit-01 $len" >/dev/null
+    from=$(($(wc -l <"$log") + 1))
+    : >"$out/$unit-NAME$len.rb"
+    run "$unit-NAME$len" "$port" "$rig" "$kit" "$out/$unit-NAME$len.rb" product 0
+    expect "$unit-NAME$len" "product \"$(printf %s "$unit-01" | cut -c1-"${named[$len]}")\""
+    counted "$unit-NAME$len" ' pc> 10 01 02 6E 71 16' 1 "identification requests"
+  done
+  ctl "$port" "name $unit-01" >/dev/null
+done
 
 # The database's bad answers, on HELDA after its run: the type names of 35
 # and 40 characters, the type filter asking by address 24, a record value

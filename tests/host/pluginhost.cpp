@@ -189,6 +189,10 @@ int CProductDb::AddLine(const char* pLine)
     {
         m_aTypes.push_back(rest());
     }
+    else if (sKind == "types" && rest() == "endless")
+    {
+        m_bTypesEndless = true;
+    }
     else if (sKind == "param")
     {
         Param p;
@@ -283,6 +287,7 @@ int CProductDb::Answer(unsigned int nID, unsigned int nCode, void* pRecord, std:
         {
             if (nCode != DB_TYPE_CODE) return 0;
             if (nID == ID_DB_FIRST_TYPE) m_nNextType = 0;
+            if (m_bTypesEndless && !m_aTypes.empty() && m_nNextType >= m_aTypes.size()) m_nNextType = 0;
             char* p = static_cast<char*>(pRecord);
             std::string s = m_nNextType < m_aTypes.size() ? m_aTypes[m_nNextType++] : std::string();
             Fill(p, DB_TYPE_BUFFER, s);

@@ -86,6 +86,7 @@ struct HostRequest
 // ("#" starts a comment, fields separated by blanks, the last field of a
 // line takes the rest of it):
 //   type NAME
+//   types endless      (the type list starts again after its last name)
 //   param TYPE ADDRESS LENGTH KIND VALUE
 //   record RESULT RECORD_ID
 //   reserve UNIQUE_ID MAC
@@ -123,6 +124,7 @@ private:
     };
     std::vector<std::string> m_aTypes;
     size_t m_nNextType;
+    bool m_bTypesEndless = false;
     std::vector<Param> m_aParams;
     size_t m_nNextParam;
     std::string m_sParamType;

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -191,6 +192,29 @@ TEST_F(Kapro03Eeprom, CheckInvalidAndRefusedRead)
     EXPECT_EQ(0, robot.Wait(60000)) << robot.Output();
 }
 
+// A start refused while the download's thread is about to write its line:
+// the thread's line keeps its own text and the refusal its own.  The host
+// window is not served while the thread waits with its line, so the start
+// comes just then.
+TEST_F(Kapro03Eeprom, TheBusyLineHasItsOwnRecord)
+{
+    RobotRun robot;
+    ASSERT_TRUE(robot.Start({"answer cancel \"Sma*\""}, 0, 60000));
+    EXPECT_EQ(1, s_pSession->Run(21, 0, nullptr, kPort, "KAPRO-03"));
+    EXPECT_TRUE(bench::WaitFor([] { return Holds(s_pUnit->Received(), Frame("G:710000\n")); }, 60000));
+    Sleep(500);
+    EXPECT_EQ(-100, s_pSession->Run(3, 0, nullptr, kPort, "KAPRO-03"));
+    EXPECT_TRUE(PumpUntil([&] { return HasLine("operace přerušena uživatelem"); }, 60000));
+    EXPECT_EQ(0, robot.Wait(60000)) << robot.Output();
+    const Lines got = Got();
+    ASSERT_GE(got.size(), 3u);
+    EXPECT_EQ(Line(INFO, kLoading, ""), got[0]);
+    // The refusal is written at once, the thread's line when the window is
+    // served again.
+    EXPECT_EQ(Line(INFO, "Během nahrávání nelze dělat nic dalšího", ""), got[1]);
+    EXPECT_EQ(Line(OK, "", kLoaded), got[2]);
+}
+
 TEST_F(Kapro03Eeprom, SaveAndClear)
 {
     const Bytes e = ValidEeprom("TQ1234.1      \r\n");
@@ -222,9 +246,25 @@ TEST_F(Kapro03Eeprom, SaveAndClear)
     Unit({"mulbrek refuse"});
     RunResumed(20, {"check-layout off", "wait dialog \"Ulo*\"", "filename \"" + file + "\"", "answer yes"}, "nepodařilo se vyčíst EEPROM");
     EXPECT_EQ(dump, ReadBytes(file));
+    // A line that never goes quiet (a few bytes every 30 ms from the Mulbrek
+    // start): the drain before the read gives up, the read is not asked and
+    // ends unanswered, the dump stays, and the busy mark is gone with it.
+    SetUp();
+    Unit({"mulbrek chatter 30"});
+    RunResumed(20, {"check-layout off", "wait dialog \"Ulo*\"", "filename \"" + file + "\"", "answer yes"}, "nepodařilo se vyčíst EEPROM");
+    EXPECT_EQ(dump, ReadBytes(file));
+    EXPECT_NE(std::string::npos, s_pUnit->Command("mulbrek?").find("reads=0"));
+    // A read that Mulbrek answers without its end byte (exactly the 512
+    // bytes): ten empty polls end it unanswered; the dump stays.
+    SetUp();
+    Unit({"mulbrek exact"});
+    RunResumed(20, {"check-layout off", "wait dialog \"Ulo*\"", "filename \"" + file + "\"", "answer yes"}, "nepodařilo se vyčíst EEPROM");
+    EXPECT_EQ(dump, ReadBytes(file));
+    EXPECT_NE(std::string::npos, s_pUnit->Command("mulbrek?").find("reads=1"));
     DeleteFileA(file.c_str());
 
-    // Clear: Cancel writes nothing, OK writes 512 "0".
+    // Clear (the busy mark of the reads above gone): Cancel writes nothing,
+    // OK writes 512 "0".
     SetUp();
     RunResumed(21, {"answer cancel \"Sma*\""}, "operace přerušena uživatelem");
     EXPECT_EQ(e, UnitEeprom());
@@ -251,6 +291,35 @@ TEST_F(Kapro03Eeprom, DownloadFails)
     EXPECT_EQ(1, s_pSession->Run(19, 0, nullptr, kPort, "KAPRO-03"));
     EXPECT_TRUE(PumpUntil([&] { return HasLine("chyba (-2) nahrání mulbrek"); }, 30000));
     EXPECT_EQ((Lines{Line(INFO, kLoading, ""), Line(ERR, "", "chyba (-2) nahrání mulbrek")}), Got());
+
+    // An image line that is no S-record: -11, before anything is sent.
+    char tmp[MAX_PATH];
+    GetTempPathA(MAX_PATH, tmp);
+    const std::string bad = std::string(tmp) + "kapro03 bad " + std::to_string(GetCurrentProcessId()) + ".s24";
+    std::ofstream(bad, std::ios::binary) << "S00600004844521B\r\nno record here\r\n";
+    SetUp();
+    Image(bad);
+    EXPECT_EQ(1, s_pSession->Run(19, 0, nullptr, kPort, "KAPRO-03"));
+    EXPECT_TRUE(PumpUntil([&] { return HasLine("chyba (-11) nahrání mulbrek"); }, 30000));
+    EXPECT_FALSE(Holds(s_pUnit->Received(), Frame("SUD\n")));
+    Image(ImageDir() + "mulbrek.s24");
+    DeleteFileA(bad.c_str());
+    // Its first page refused: -20; unanswered five times: -30; Mulbrek is
+    // not started.
+    const struct
+    {
+        const char* arm;
+        const char* line;
+    } pages[] = {{"page 1 refuse", "chyba (-20) nahrání mulbrek"}, {"page 1 silent 5", "chyba (-30) nahrání mulbrek"}};
+    for (const auto& c : pages)
+    {
+        SetUp();
+        Unit({c.arm});
+        EXPECT_EQ(1, s_pSession->Run(19, 0, nullptr, kPort, "KAPRO-03"));
+        EXPECT_TRUE(PumpUntil([&] { return HasLine(c.line); }, 60000)) << c.arm;
+        EXPECT_EQ((Lines{Line(INFO, kLoading, ""), Line(ERR, "", c.line)}), Got()) << c.arm;
+        EXPECT_FALSE(Holds(s_pUnit->Received(), Frame("G:710000\n"))) << c.arm;
+    }
 }
 
 namespace {
@@ -324,18 +393,12 @@ TEST_F(Kapro03Eeprom, WriteWithDatabase)
     EXPECT_EQ("S/N:63840042  \r\n", std::string(e.begin() + 332, e.begin() + 348));
     EXPECT_EQ((Bytes{0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E}), Bytes(e.begin() + 388, e.begin() + 394));
     EXPECT_EQ(126, e[384]);
-    const std::string crcs = "CRC jednotlivých bloků: " + HexOf(e, 126, 2) + " " + HexOf(e, 254, 2) + " " +
-                             HexOf(e, 382, 2) + " " + HexOf(e, 510, 2) + " ";
-    std::string want = crcs;
-    want.erase(std::remove(want.begin() + 24, want.end(), ' '), want.end());
+    // Four groups of four digits, each with its blank.
+    std::string crcs = "CRC jednotlivých bloků: ";
+    for (int at : {126, 254, 382, 510}) crcs += HexOf(e, at, 1) + HexOf(e, at + 1, 1) + " ";
     bool shown = false;
     for (const HostLine& l : s_pWindow->m_aLines)
-        if (l.nColour == 0x75 && l.sTitle == "Zápis do EEPROM")
-        {
-            std::string got = l.sText;
-            got.erase(std::remove(got.begin() + 24, got.end(), ' '), got.end());
-            shown = got == want;
-        }
+        if (l.nColour == 0x75 && l.sTitle == "Zápis do EEPROM") shown = l.sText == crcs;
     EXPECT_TRUE(shown) << crcs;
 }
 
@@ -382,6 +445,160 @@ TEST_F(Kapro03Eeprom, WriteRefusedIncompleteAndNoDatabase)
                {kCheck, "expect-enabled 32847", "click 32847", kWrite, "expect-disabled 33021", "expect-disabled 33026", "click 33025", kCheck,
                 "expect 32847 \"Nastavit\"", "click 32840"},
                broken);
+}
+
+namespace {
+
+// Pixels of a window drawn in pure blue text (the status line's colour),
+// read from its device context without a message to its thread.
+int BluePixels(HWND hWnd)
+{
+    RECT r;
+    if (!hWnd || !GetClientRect(hWnd, &r) || r.right <= 0 || r.bottom <= 0) return 0;
+    HDC dc = GetDC(hWnd);
+    HDC mem = CreateCompatibleDC(dc);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = r.right;
+    bi.bmiHeader.biHeight = -r.bottom;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    int n = 0;
+    if (bmp && bits)
+    {
+        HGDIOBJ old = SelectObject(mem, bmp);
+        BitBlt(mem, 0, 0, r.right, r.bottom, dc, 0, 0, SRCCOPY);
+        GdiFlush();
+        const unsigned char* p = static_cast<const unsigned char*>(bits);
+        for (long i = 0; i < static_cast<long>(r.right) * r.bottom; ++i, p += 4)
+            if (p[0] >= 200 && p[1] <= 60 && p[2] <= 60) ++n;  // blue, green, red
+        SelectObject(mem, old);
+    }
+    if (bmp) DeleteObject(bmp);
+    DeleteDC(mem);
+    ReleaseDC(hWnd, dc);
+    return n;
+}
+
+}  // namespace
+
+// A type name of 35 characters goes into the record cut to its 15; a module
+// type without a '.' gives the prefix 7391.
+TEST_F(Kapro03Eeprom, WriteLongTypeAndDefaultPrefix)
+{
+    Bytes invalid = ValidEeprom("TQ1234.1      \r\n");
+    invalid[300] = 'X';
+    Eeprom(invalid);
+    s_pWindow->m_Db = CProductDb();
+    const std::string type = "TQ6384.5-ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    ASSERT_EQ(35u, type.size());
+    for (const std::string& line :
+         {"type " + type, "param " + type + " 3 1 128 4", "param " + type + " 24 16 0 KAPRO-03",
+          "param " + type + " 40 16 1 TQ6384", "param " + type + " 76 16 1 S/N:????",
+          std::string("reserve 77 00-1A-2B-3C-4D-5E"), std::string("commit 1"), std::string("record 1 501")})
+        ASSERT_EQ(1, s_pWindow->m_Db.AddLine(line.c_str())) << line;
+    s_pWindow->m_aRequests.clear();
+    RunResumed(18,
+               {kCheck, "click 32847", kWrite, "expect-item 33016 \"" + type + "\"", "expect 33020 \"7391\"",
+                "expect-enabled 33020", "settext 33021 \"0042\"", "expect-enabled 33026", "click 33026", kCheck,
+                "expect 32841 \"Kontrola EEPROM prob*\"", "click 32847"},
+               "kontrola byla úspěšně dokončena");
+    bool stored = false;
+    for (const HostRequest& r : s_pWindow->m_aRequests)
+        if (r.nID == 32765) stored = r.sSummary.find("record 73910042 TQ6384.5-ABCDEF ") == 0;
+    EXPECT_TRUE(stored);
+    const Bytes e = UnitEeprom();
+    ASSERT_EQ(512u, e.size());
+    EXPECT_EQ("S/N:73910042  \r\n", std::string(e.begin() + 332, e.begin() + 348));
+}
+
+// The serial number already owns an identifier (ID_DB_FIND_MAC): its info
+// box, the held reservation released (the database refusing that: its box),
+// the found record taken over, disabled; choosing the type again keeps it
+// with one lookup; its text cut after the last separator ("...-C") is
+// written as the pair 0C.
+TEST_F(Kapro03Eeprom, WriteFoundMac)
+{
+    Bytes invalid = ValidEeprom("TQ1234.1      \r\n");
+    invalid[300] = 'X';
+    Eeprom(invalid);
+    Database(s_pWindow->m_Db, 1);
+    for (const char* line : {"type TQ6384.7", "param TQ6384.7 3 1 128 4", "param TQ6384.7 24 16 0 KAPRO-03B",
+                             "param TQ6384.7 40 16 1 TQ6384.7", "param TQ6384.7 76 16 1 S/N:????",
+                             "findmac 63840042 91 00-1A-2B-00-00-C", "release 77"})
+        ASSERT_EQ(1, s_pWindow->m_Db.AddLine(line)) << line;
+    s_pWindow->m_aRequests.clear();
+    const char kFound[] = "answer ok \"V*robn*mu *sl* 63840042 odpov*d* v datab*zi MAC adresa 00-1A-2B-00-00-C.*\"";
+    const char kNotReleased[] = "answer ok \"Nepoda*ilo se zru*it rezervaci unik*tn*ho identifik*toru.\"";
+    RunResumed(18,
+               {kCheck, "click 32847", kWrite, "select 33016 \"TQ6384.5\"", "expect 33041 \"00-1A-2B-3C-4D-5E\"",
+                "type 33021 \"0042\"", kFound, kNotReleased, "expect 33041 \"00-1A-2B-00-00-C\"",
+                "expect-disabled 33041", "select 33016 \"TQ6384.7\"", kFound, kNotReleased,
+                "expect 33041 \"00-1A-2B-00-00-C\"", "expect-disabled 33041", "expect 33015 \"KAPRO-03B*\"",
+                "expect-enabled 33026", "click 33026", kCheck, "expect 32841 \"Kontrola EEPROM prob*\"",
+                "click 32847"},
+               "kontrola byla úspěšně dokončena");
+    // The number typed: one lookup at its fourth digit.
+    int lookups = 0;
+    for (const HostRequest& r : s_pWindow->m_aRequests)
+        if (r.nID == 32762)
+        {
+            ++lookups;
+            EXPECT_EQ("id 63840042", r.sSummary);
+        }
+    EXPECT_EQ(2, lookups);  // the number typed, the type chosen again
+    const Bytes e = UnitEeprom();
+    ASSERT_EQ(512u, e.size());
+    EXPECT_EQ((Bytes{0x00, 0x1A, 0x2B, 0x00, 0x00, 0x0C}), Bytes(e.begin() + 388, e.begin() + 394));
+    EXPECT_EQ("TQ6384.7      \r\n", std::string(e.begin() + 296, e.begin() + 312));
+}
+
+// A write that fails (Mulbrek silent): the status line is blue while the
+// write goes on (the writing flag alone), then shows the state again, both
+// buttons enabled.
+TEST_F(Kapro03Eeprom, WriteFailsAndTheStatusComesBack)
+{
+    const char* const broken = "přerušeno uživatelem (obsah EEPROM není paltný)";
+    Bytes invalid = ValidEeprom("TQ1234.1      \r\n");
+    invalid[300] = 'X';
+    Eeprom(invalid);
+    Database(s_pWindow->m_Db, 1);
+    {
+        RobotRun robot;
+        EXPECT_TRUE(robot.Start({"check-layout on", kCheck, "click 32847", kWrite, "settext 33021 \"0042\"",
+                                 "expect-enabled 33026", "expect 33035 \"Data mohou b*t zaps*na do EEPROM\""},
+                                0, 60000));
+        EXPECT_EQ(1, s_pSession->Run(18, 0, nullptr, kPort, "KAPRO-03"));
+        HWND write = nullptr;
+        EXPECT_TRUE(PumpUntil(
+            [&] {
+                write = bench::FindVisibleWindow(GetCurrentProcessId(), "#32770", "Úprava dat pro první zápis do EEPROM");
+                return write && IsWindowEnabled(GetDlgItem(write, 33026));
+            },
+            60000));
+        EXPECT_EQ(0, robot.Wait(60000)) << robot.Output();
+        ASSERT_TRUE(write);
+        HWND status = GetDlgItem(write, 33035);
+        EXPECT_EQ(0, BluePixels(status));  // nothing flagged: the default colour
+        Unit({"mulbrek silent"});
+        RobotRun robot2;
+        EXPECT_TRUE(robot2.Start({kWrite, "click 33026", "answer ok \"Nepovedl se z*pis do EEPROM!\"",
+                                  "expect 33035 \"Data mohou b*t zaps*na do EEPROM\"", "expect-enabled 33026",
+                                  "expect-enabled 33025"},
+                                 0, 60000));
+        EXPECT_TRUE(PumpUntil([&] { return BluePixels(status) > 20; }, 30000)) << "the status was not blue while writing";
+        EXPECT_EQ(0, robot2.Wait(60000)) << robot2.Output();
+        EXPECT_EQ(0, BluePixels(status));
+        // Storno: the check reads the unit again, which answers again.
+        Unit({"mulbrek ok"});
+        RobotRun robot3;
+        EXPECT_TRUE(robot3.Start({kWrite, "click 33025", kCheck, "expect 32847 \"Nastavit\"", "click 32840"}, 0, 60000));
+        EXPECT_TRUE(PumpUntil([&] { return HasLine(broken); }, 60000));
+        EXPECT_EQ(0, robot3.Wait(60000)) << robot3.Output();
+    }
+    EXPECT_EQ(invalid, UnitEeprom());
 }
 
 // The type filter: every type of the database is offered with its module

@@ -181,3 +181,77 @@ TEST(Kapro03Quillan, FullTestThroughQuillan)
     EXPECT_FALSE(Contains(text, "M-Bus")) << text;
     EXPECT_TRUE(Holds(unit.Received(), Frame("G:710000\n")));
 }
+
+// The full test of a unit of another type ("TQ6384.1"): the two M-Bus steps
+// run (the supply's two questions answered, the converter switched to its
+// M-Bus state when the transfer asks for it); the bipolar test fails first, and Back there goes to the
+// M-Bus transfer, not to the RS-232 one; every step passing in the end
+// gives the full test's success line.
+TEST(Kapro03Quillan, FullTestOfAnotherType)
+{
+    if (!bench::HaveBench()) GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
+    bench::SimControl unit;
+    ASSERT_TRUE(unit.Open(kPort));
+    const kapro_test::Bytes e = kapro03_test::ValidEeprom("TQ6384.1      \r\n");
+    for (size_t at = 0; at < e.size(); at += 128)
+        ASSERT_TRUE(unit.Ok("eeprom at " + std::to_string(at) + " " + kapro03_test::HexOf(e, at, 128)));
+    for (const char* l : {"unit KAPRO-03", "devices reset", "mulbrek ok", "dip 15", "program loaded", "usb answer 67",
+                          "http page 2001", "http close", "input stuck 02"})
+        ASSERT_TRUE(unit.Ok(l)) << l;
+
+    ResetSettings();
+    StartFolder f("kapro03");
+    std::string out;
+    std::unique_ptr<Quillan> pq = StartStation(f, unit, &out);
+    ASSERT_TRUE(pq != nullptr) << out;
+    Quillan& q = *pq;
+    ASSERT_TRUE(unit.Ok("clear"));
+
+    const char kBipolar[] = "wait dialog \"Bipolar inputs/outputs test\"";
+    std::vector<std::string> s = Menu(0);
+    Append(s, {"timeout 120000", "answer ok \"Check if M-Bus power supply is switched on*\"",
+               "answer ok \"Check if M-Bus power supply is switched off*\"", "msgbox \"Switch converter to M-Bus state*\""});
+    EXPECT_EQ(0, q.Robot(s, &out, 240000)) << out;
+    // The operator switches the converter, then answers the transfer's box.
+    ASSERT_TRUE(unit.Ok("converter mbus"));
+    s = {"timeout 120000", "answer ok \"Switch converter to M-Bus state*\"", kBipolar, "expect-enabled 32867",
+         "expect 32853 \"Error (0)\""};
+    EXPECT_EQ(0, q.Robot(s, &out, 240000)) << out;
+    ASSERT_TRUE(unit.Ok("input clear 02"));
+    kapro_test::SwitchOperator op(kPort, kapro_test::SwitchOperator::Walk());
+    op.Start();
+    s = {"use dialog \"Bipolar inputs/outputs test\"", "click 32867", "wait-gone", "timeout 120000",
+         "wait dialog \"RTC test and setting\"", "expect-enabled 32894", "click 32894",
+         "wait dialog \"Port setting for USB test\"", "select 32777 COM13", "expect-enabled 32775", "click 32775",
+         "wait dialog \"Ethernet test\"", "wait-gone"};
+    EXPECT_EQ(0, q.Robot(s, &out, 240000)) << out;
+
+    const std::string all = f.File("all.txt");
+    EXPECT_EQ(0, q.Robot(SaveLogAndQuit(all), &out)) << out;
+    EXPECT_EQ(0, q.WaitExit());
+    const std::string text = ReadFileBytes(all);
+    const char* const order[] = {
+        "Start full test for KAPRO-03:",
+        "kontrola byla úspěšně dokončena",
+        "\r\nData transfer test (RS-232):\r\n    test has been succesfully finished\r\n",
+        "\r\nM-Bus power suply test:\r\n    test has been finished\r\n",
+        "\r\nData transfer test (M-Bus):\r\n    test has been succesfully finished\r\n",
+        "\r\nBipolar inputs/outputs test (DC I/O):\r\n    back to previous test\r\n",
+        "\r\nData transfer test (M-Bus):\r\n    test has been succesfully finished\r\n",
+        "\r\nBipolar inputs/outputs test (DC I/O):\r\n    test has been succesfully finished\r\n",
+        "\r\nAlternate inputs/outputs test (DC I/O):\r\n    test has been succesfully finished\r\n",
+        "\r\nRTC test and setting:\r\n    test has been finished\r\n",
+        "\r\nEthernet test:\r\n    test has been succesfully finished\r\n",
+        "\r\n    full test has been succesfully finished\r\n",
+    };
+    size_t at = 0;
+    for (const char* step : order)
+    {
+        const size_t next = text.find(step, at);
+        EXPECT_NE(std::string::npos, next) << step << "\n---\n" << text;
+        if (next != std::string::npos) at = next + 1;
+    }
+    // Back went to the M-Bus transfer: the RS-232 transfer ran once.
+    const std::string rs232 = "Data transfer test (RS-232):";
+    EXPECT_EQ(text.find(rs232), text.rfind(rs232)) << text;
+}

@@ -19,6 +19,8 @@
 //     its formatting rectangle, every line of a multi-line edit without a
 //     scroll bar within it;
 //   - a group box's title fits on its top line between the frame's corners.
+//   - the dialog's caption fits its title bar, between its icon (if drawn)
+//     and its buttons, in the caption font (a "text" breach of id 0).
 // Every breach is one line "KIND|ID[,ID]|text" in the block (KIND: inside,
 // overlap, text); the robot names the
 // dialog, applies the test's exemptions and prints them.
@@ -165,6 +167,47 @@ public:
             for (size_t j = i + 1; j < steady.size(); ++j) Overlap(steady[i], steady[j]);
         for (const Item& it : items)
             if (Is(it.cls, L"#32770")) Dialog(it.h);
+    }
+
+    // The caption in the caption font against the title bar's room: the
+    // window's width less its frame, the small icon of a dialog that has
+    // one and the caption buttons its style gives.
+    void Caption(HWND dialog)
+    {
+        const LONG style = ::GetWindowLongW(dialog, GWL_STYLE);
+        if ((style & WS_CAPTION) != WS_CAPTION) return;
+        const std::wstring text = TextOf(dialog);
+        if (text.empty()) return;
+        const LONG exStyle = ::GetWindowLongW(dialog, GWL_EXSTYLE);
+        RECT window, client;
+        ::GetWindowRect(dialog, &window);
+        ::GetClientRect(dialog, &client);
+        int room = client.right - client.left - 2 * ::GetSystemMetrics(SM_CXEDGE);
+        if (style & WS_SYSMENU)
+        {
+            int buttons = 1;
+            if (style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) buttons += 2;
+            room -= buttons * ::GetSystemMetrics(SM_CXSIZE);
+            DWORD_PTR icon = 0;
+            ::SendMessageTimeoutW(dialog, WM_GETICON, ICON_SMALL, 0, SMTO_ABORTIFHUNG, kSendTimeout, &icon);
+            if (!icon) icon = static_cast<DWORD_PTR>(::GetClassLongPtrW(dialog, GCLP_HICONSM));
+            if (icon && !(exStyle & WS_EX_DLGMODALFRAME)) room -= ::GetSystemMetrics(SM_CXSMICON) + 2;
+        }
+        NONCLIENTMETRICSW ncm = {};
+        ncm.cbSize = sizeof ncm;
+        if (!::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0)) return;
+        HFONT font = ::CreateFontIndirectW(&ncm.lfCaptionFont);
+        HDC dc = ::GetDC(nullptr);
+        HGDIOBJ old = ::SelectObject(dc, font);
+        SIZE need = {0, 0};
+        ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &need);
+        ::SelectObject(dc, old);
+        ::ReleaseDC(nullptr, dc);
+        ::DeleteObject(font);
+        if (need.cx > room)
+            Breach(L"text", 0, nullptr,
+                   L"the caption " + Shown(text) + L" needs " + std::to_wstring(need.cx) + L" px, the title bar has " +
+                       std::to_wstring(room < 0 ? 0 : room) + L" (window " + RectText(window) + L")");
     }
 
     void Finish()
@@ -373,6 +416,7 @@ extern "C" __declspec(dllexport) DWORD WINAPI LayoutProbe(void* param)
         block->text[0] = 0;
         return 0xFFFFFFFFu;
     }
+    check.Caption(dialog);
     check.Dialog(dialog);
     check.Finish();
     return block->nBreaches;

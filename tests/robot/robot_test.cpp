@@ -209,9 +209,11 @@ TEST(Robot, KeyGoesToTheFocusedFieldOfAnActiveDialog)
 class CLayoutDialog : public CMyDialog
 {
 public:
-    CLayoutDialog() : CMyDialog(IDD_ROBOT_LAYOUT) {}
+    explicit CLayoutDialog(const char* pCaption = nullptr) : CMyDialog(IDD_ROBOT_LAYOUT), m_pCaption(pCaption) {}
+    const char* m_pCaption;
     int OnInitDialog() override
     {
+        if (m_pCaption) SetWindowTextA(m_pCaption);
         SetDlgItemTextA(IDC_LONG_VALUE, "Marhold Bretov 0123456789 0123456789");
         return 1;
     }
@@ -270,6 +272,19 @@ TEST(Robot, LayoutCheck)
         EXPECT_NE(out.find("exempt (the label is cut on purpose): control 2004"), std::string::npos) << out;
         EXPECT_NE(out.find("exempt (the two buttons overlap on purpose): controls 2006"), std::string::npos) << out;
         EXPECT_NE(out.find("1 breach(es)"), std::string::npos) << out;  // 2005: the exemptions are another's
+    }
+    {
+        // A caption longer than its title bar: a text breach of id 0.
+        CLayoutDialog dialog("Rozvržení ovládacích prvků dialogu, jehož titulek se do rámu nevejde");
+        RobotRun robot;
+        ASSERT_TRUE(robot.Start({"layout-exempt \"Rozvr*\" 2004 \"cut\"", "layout-exempt \"Rozvr*\" 2005 \"cut\"",
+                                 "layout-exempt \"Rozvr*\" 2007 \"overlap\"", "layout-exempt \"Rozvr*\" 2008 \"out\"",
+                                 "wait dialog \"Rozvr*\"", "check-layout"}));
+        dialog.Show(-1);
+        EXPECT_EQ(robot.Wait(), 1);
+        const std::string out = robot.Output();
+        EXPECT_NE(out.find("the caption \"Rozvr"), std::string::npos) << out;
+        EXPECT_NE(out.find("1 breach(es)"), std::string::npos) << out;
     }
     {
         char dir[MAX_PATH];

@@ -16,6 +16,7 @@
 #include "tests/kapro_host/kapro_wire.h"
 #include "tests/kapro_host/kit_fixture.h"
 #include "tests/robot/robot_client.h"
+#include "tests/support/msgbox.h"
 #include "tests/support/simclient.h"
 #include "window/inifile/myinifile.h"
 
@@ -217,6 +218,30 @@ TEST_F(Velto01Plugins, SerialNumber)
                      "answer ok \"Špatné číslo karty*\"", "expect-disabled 32877"});
     s = Join(s, {"settext 32876 \"1X9999\"", "key 32876 enter", "expect-enabled 32877", "click 2"});
     EXPECT_EQ(2, Run(23, s));
+    // The number after the letter is read whole: more than six digits of a
+    // value within 1..9999 pass, of 10000 are refused.
+    SetUp();
+    s = {kSerial, "settext 32874 \"0124\"", "key 32874 enter", "select 32871 \"VELTO-01.2-4469\"",
+         "key 32871 enter", "settext 32876 \"1X0000010000\"", "key 32876 enter", "answer ok \"Špatné číslo karty*\"",
+         "expect-disabled 32877", "settext 32876 \"1X0000009999\"", "key 32876 enter", "expect-enabled 32877",
+         "click 2"};
+    EXPECT_EQ(2, Run(23, s));
+
+    // Enter in the number field asks only for the number's four digits:
+    // the prefix as it stands goes with it.
+    SetUp();
+    EXPECT_EQ(2, Run(23, {kSerial, "settext 32873 \"446\"", "settext 32874 \"0128\"", "key 32874 enter",
+                          "expect-enabled 32871", "click 2"}));
+    EXPECT_EQ((std::vector<std::string>{"find serial 4460128"}), Requests());
+
+    // A database whose type list never ends: the list is read up to its
+    // bound, the dialog opens with what came.
+    SetUp();
+    ASSERT_EQ(1, s_pWindow->m_Db.AddLine("types endless"));
+    EXPECT_EQ(2, Run(23, {kSerial, "expect-item 32871 \"VELTO-01.4-4469\"", "click 2"}));
+    size_t asked = 0;
+    for (const HostRequest& r : s_pWindow->m_aRequests) asked += r.nID == 32769 || r.nID == 32768;
+    EXPECT_EQ(1000u, asked);
 
     // The store results: each box, the dialog stays for a correction (then
     // Storno); 1 with No ends with 1 and writes nothing.
@@ -297,16 +322,59 @@ TEST_F(Velto01Plugins, FullTest)
     EXPECT_NE(got.end(), std::find(got.begin(), got.end(), Line(0x70, "Start full test for VELTO-01", "")));
 
     // A type without ".4" skips the RS-422 step; Back in the RTC step then
-    // goes to the watchdog.
+    // goes to the watchdog.  The BIOS's final identification without "sn="
+    // (the unit's answer while the BIOS dialog shows) leaves the serial
+    // number 0, not the last run's 44690123: no question, the dialog.
     SetUp();
+    std::thread noSerial([] {
+        bench::SimControl c;
+        if (!c.Open(kPort)) return;
+        auto bios = [] {
+            return bench::FindVisibleWindow(GetCurrentProcessId(), "#32770", "BIOS downloading") != nullptr;
+        };
+        if (!bench::WaitFor(bios, 60000)) return;
+        c.Ok("ident drop sn");
+        bench::WaitFor([&] { return !bios(); }, 120000);
+        c.Ok("ident default");
+    });
     s = Join(kBiosSteps, SerialEntered("0200", "VELTO-01.2-4469", "1234X0042"));
     s = Join(Join(s, {"answer ok \"Záznam byl úspěšně uložen do databáze.\""}), kRamAndWatchdog);
     s = Join(s, {"wait dialog \"RTC test and setting\"", "expect-enabled 32895", "click 32895",
                  "wait dialog \"Watchdog test\"", "timeout 20000", "expect-enabled 32883", "click 32883"});
     EXPECT_EQ(1, Run(0, Join(s, kRtcAndDeform), 120000));
+    noSerial.join();
     got = Got();
     EXPECT_EQ(Line(OK, "", "full test has been succesfully finished"), got.back());
     EXPECT_EQ(got.end(), std::find(got.begin(), got.end(), Line(0x70, "Data transfer test (RS-422)", "")));
+
+    // Step 1's identification fails (the unit does not boot until the
+    // operator has closed the start dialog): "přerušeno uživatelem" and the
+    // picture again, then the step goes on.
+    SetUp();
+    std::thread operatorHand([] {
+        bench::SimControl c;
+        if (!c.Open(kPort)) return;
+        const DWORD self = GetCurrentProcessId();
+        auto picture = [self] { return bench::FindVisibleWindow(self, "#32770", "Zapojení přepínače") != nullptr; };
+        auto start = [self] { return bench::FindVisibleWindow(self, "#32770", "Test initialization") != nullptr; };
+        // The first picture (before the BIOS), its end, the second.
+        if (!bench::WaitFor(picture, 60000) || !bench::WaitFor([&] { return !picture(); }, 60000) ||
+            !bench::WaitFor(picture, 120000))
+            return;
+        c.Ok("autoboot off");
+        bench::WaitFor(start, 60000);
+        bench::WaitFor([&] { return !start(); }, 60000);
+        c.Ok("autoboot 300");
+    });
+    s = {kPicture, "click 1", kBios, "timeout 60000", "expect-enabled 32865", "click 32865", kPicture, "pause 1500",
+         "click 1", "wait dialog \"Test initialization\"", "close", "wait-gone", kPicture, "pause 1000", "click 1"};
+    s = Join(s, SerialEntered("0201", "VELTO-01.2-4469", "1234X0042"));
+    s = Join(Join(s, {"answer ok \"Záznam byl úspěšně uložen do databáze.\""}), kRamAndWatchdog);
+    EXPECT_EQ(1, Run(0, Join(s, kRtcAndDeform), 120000));
+    operatorHand.join();
+    got = Got();
+    EXPECT_NE(got.end(), std::find(got.begin(), got.end(), Line(ERR, "", "přerušeno uživatelem")));
+    EXPECT_EQ(Line(OK, "", "full test has been succesfully finished"), got.back());
 
     // A BIOS download not confirmed ends the full test with 2, no verdict.
     SetUp();

@@ -47,6 +47,9 @@ const int kShortPolls = 6;
 const int kLongPolls = 401;
 const DWORD kAckSleepMs = 300;
 const DWORD kDrainSleepMs = 100;
+// A line still sending after this many polls of the drain (some 5 s at least,
+// 25 KiB at most) is not one Mulbrek answers on: the read ends unanswered.
+const int kDrainPolls = 50;
 const DWORD kReadFirstMs = 250;
 const DWORD kReadEmptySleepMs = 200;
 const int kReadEmptyPolls = 10;
@@ -113,7 +116,7 @@ int CKapro03Kit::LoadMulbrek(void* hWnd, unsigned int nTest)
 {
     if (m_EEPROMThread.IsRunning())
     {
-        SendTestResult(hWnd, KAPRO_BUSY_TEXT, nullptr, 1, RESULT_INFO, 0);
+        SendBusyLine(hWnd);
         return 1;
     }
     SendTestResult(hWnd, kLoading, nullptr, 1, RESULT_INFO, 0);
@@ -174,9 +177,11 @@ unsigned char* CKapro03Kit::ReadEEPROMData(int nStart, int nCount)
 {
     unsigned char request[3];
     if (!MulbrekReadRequest(nStart, nCount, request)) return nullptr;
-    // Empty the line: two empty polls in a row.
-    for (int empty = 0; empty < 2;)
+    // Empty the line: two empty polls in a row, within kDrainPolls.
+    int empty = 0;
+    for (int polls = 0; empty < 2; ++polls)
     {
+        if (polls == kDrainPolls) return nullptr;
         if (Poll(m_byAnswer, sizeof m_byAnswer) > 0)
             empty = 0;
         else
@@ -192,7 +197,7 @@ unsigned char* CKapro03Kit::ReadEEPROMData(int nStart, int nCount)
     if (read.Add(m_byAnswer + next, count - next)) return m_byReadImage;
     // Each poll takes the whole answer buffer: a read beyond it would be
     // lost whole, not cut.
-    for (int empty = 0; empty < kReadEmptyPolls;)
+    for (empty = 0; empty < kReadEmptyPolls;)
     {
         const int n = Poll(m_byAnswer, sizeof m_byAnswer);
         if (n <= 0)

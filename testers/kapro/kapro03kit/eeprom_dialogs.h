@@ -134,6 +134,7 @@ private:
     unsigned char m_nFlags;
     int m_bExtended;
     int m_nInterface;
+    int m_bFilling;  // a chosen type's fields are being filled
     _DB_PARAM_STRUCT m_Param;
     _DB_ID_STRUCT m_Id;
     _DB_RECORD_STRUCT m_Record;

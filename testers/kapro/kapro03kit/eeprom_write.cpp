@@ -123,7 +123,8 @@ void MacBytes(const char* pText, unsigned char* pOut6)
     for (int i = 0; i < 6; ++i)
     {
         const size_t at = static_cast<size_t>(3 * i);
-        char pair[3] = {at < n ? pText[at] : '0', at + 1 < n ? pText[at + 1] : '0', '\0'};
+        // A pair cut by the end of the text is its one digit ("C": 0x0C).
+        char pair[3] = {at < n ? pText[at] : '\0', at + 1 < n ? pText[at + 1] : '\0', '\0'};
         pOut6[i] = at < n ? static_cast<unsigned char>(std::strtoul(pair, nullptr, 16)) : 0;
     }
 }
@@ -141,6 +142,7 @@ CEEPROMWriteDialog::CEEPROMWriteDialog(void* hParent, void* hInstance, CKapro03K
       m_nFlags(FLAG_TYPE),
       m_bExtended(0),
       m_nInterface(0),
+      m_bFilling(0),
       m_sText(128)
 {
     std::memset(&m_Param, 0, sizeof m_Param);
@@ -272,6 +274,10 @@ void CEEPROMWriteDialog::TypeChosen()
     for (const auto& v : kVersions) EnableDialogItem(v.nBox, 1);
     EnableDialogItem(IDC_W_NUMBER, 1);
     m_pTester->ResetCacheEEPROM();
+    // The fields below change the serial number's text; its one lookup
+    // follows the new reservation, so that an identifier the serial number
+    // already owns is the one kept.
+    m_bFilling = 1;
 
     // The type's parameters.  Every kind from 128 is a decimal number.
     std::memset(&m_Param, 0, sizeof m_Param);
@@ -340,6 +346,7 @@ void CEEPROMWriteDialog::TypeChosen()
     Release();
     if (m_bExtended) Reserve();
     IdChanged();
+    m_bFilling = 0;
     SerialChanged();
 }
 
@@ -384,7 +391,7 @@ void CEEPROMWriteDialog::IdChanged()
 
 void CEEPROMWriteDialog::SerialChanged()
 {
-    if (m_nFlags & FLAG_TYPE) return;
+    if ((m_nFlags & FLAG_TYPE) || m_bFilling) return;
     m_nFlags = static_cast<unsigned char>(m_nFlags & ~FLAG_SERIAL);
     char prefix[8], number[8];
     Field(IDC_W_PREFIX, prefix, sizeof prefix);
@@ -433,7 +440,7 @@ int CEEPROMWriteDialog::OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORE
 {
     if (!pParam) return 0;
     for (const Label& l : kLabels)
-        if (l.nId == nId && ((l.nFlag && (m_nFlags & l.nFlag)) || (!l.nFlag && (m_nFlags & 0x3F))))
+        if (l.nId == nId && ((l.nFlag && (m_nFlags & l.nFlag)) || (!l.nFlag && m_nFlags != 0)))
         {
             if (l.nFlag)
                 SetBoldTextColour(*pParam, 255, 0, 0);
@@ -553,6 +560,13 @@ void CEEPROMWriteDialog::Write()
     m_Labels[LABEL_COUNT - 1].SetWindowTextA(kWriting);
     EnableDialogItem(IDC_W_WRITE, 0);
     EnableDialogItem(IDC_W_CANCEL, 0);
+    // The write holds this thread: the status is drawn now, in its colour.
+    HWND status = static_cast<HWND>(GetDlgItem(IDC_W_STATUS));
+    if (status)
+    {
+        ::InvalidateRect(status, nullptr, TRUE);
+        ::UpdateWindow(status);
+    }
     if (WriteDescription())
     {
         EndDialog(1);
@@ -562,6 +576,8 @@ void CEEPROMWriteDialog::Write()
     ::MessageBoxA(static_cast<HWND>(m_hWnd), kWriteFailed, kWriteTitle, MB_OK | MB_ICONERROR);
     EnableDialogItem(IDC_W_WRITE, 1);
     EnableDialogItem(IDC_W_CANCEL, 1);
+    // The status line shows the state again.
+    Update();
 }
 
 int CEEPROMWriteDialog::OnClose()

@@ -176,12 +176,20 @@ void CKaproRig::SetBusyThread(unsigned long nThreadId)
 
 unsigned long CKaproRig::BusyThread() { return static_cast<unsigned long>(InterlockedCompareExchange(&g_nBusyThread, 0, 0)); }
 
+void CKaproRig::SendBusyLine(void* hWnd)
+{
+    if (!hWnd) return;
+    TEST_RESULT_TEXTS record = {KAPRO_BUSY_TEXT, ""};
+    const WPARAM w = (static_cast<WPARAM>(1) << 16) | (static_cast<WPARAM>(RESULT_INFO) << 24);
+    SendMessageA(static_cast<HWND>(hWnd), WM_TEST_RESULT, w, reinterpret_cast<LPARAM>(&record));
+}
+
 char* CKaproRig::GetProductName(void* hWnd, void* pPortName, unsigned int nTest)
 {
     const unsigned long busy = BusyThread();
     if (busy != 0 && busy != GetCurrentThreadId())
     {
-        SendTestResult(hWnd, KAPRO_BUSY_TEXT, nullptr, 1, RESULT_INFO, 0);
+        SendBusyLine(hWnd);
         return g_szNoTest;
     }
     CStartDialog dialog(hWnd, GetKAPRODLLInstance());

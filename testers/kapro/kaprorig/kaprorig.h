@@ -235,6 +235,10 @@ public:
     // the port meanwhile.
     static void SetBusyThread(unsigned long nThreadId);
     static unsigned long BusyThread();
+    // The busy line (title, RESULT_INFO) in a record of its own: the object's
+    // record may be the download thread's, filled for a line that the window
+    // has not yet taken.
+    static void SendBusyLine(void* hWnd);
 
     static CCommPortThread m_hPortThread;
 

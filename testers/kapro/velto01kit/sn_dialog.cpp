@@ -20,6 +20,7 @@ const int kCardMin = 5;
 const int kCardScanned = 30;
 const int kCardNumberMax = 9999;
 const unsigned long kWriteLimitMs = 5000;
+const int kMaxTypes = 1000;  // a database that never ends its list
 const char kSerialCall[] = "G00700000,00000008,00FFFE17:FF0014";
 const char kSerialCallDone[] = ">00000000";
 
@@ -76,10 +77,11 @@ int VeltoCardNumberValid(const char* pCard)
             at = i;
         }
     if (letters != 1) return 0;
+    // Every digit after the letter counts ("A0000001" is 1); a value past
+    // the range stays past it.
     long number = 0;
-    int digits = 0;
-    for (const char* p = pCard + at + 1; *p >= '0' && *p <= '9' && digits < 6; ++p, ++digits)
-        number = number * 10 + (*p - '0');
+    for (const char* p = pCard + at + 1; *p >= '0' && *p <= '9'; ++p)
+        if (number <= kCardNumberMax) number = number * 10 + (*p - '0');
     return number >= 1 && number <= kCardNumberMax;
 }
 
@@ -138,7 +140,8 @@ void CSNDialog::FillTypes()
     ::SendMessageA(list, CB_RESETCONTENT, 0, 0);
     char buffer[DB_TYPE_BUFFER];
     char name[DB_TYPE_BUFFER + 1];
-    for (unsigned int id = ID_DB_FIRST_TYPE;; id = ID_DB_NEXT_TYPE)
+    unsigned int id = ID_DB_FIRST_TYPE;
+    for (int i = 0; i < kMaxTypes; ++i, id = ID_DB_NEXT_TYPE)
     {
         std::memset(buffer, 0, sizeof buffer);
         SendDb(id, DB_TYPE_CODE, buffer);
@@ -212,7 +215,7 @@ void CSNDialog::OnEnter()
             break;
         case IDC_SN_NUMBER:
         {
-            if (std::strlen(prefix) != kPartLength || std::strlen(number) != kPartLength) return;
+            if (std::strlen(number) != kPartLength) return;
             char serial[16];
             std::snprintf(serial, sizeof serial, "%s%s", prefix, number);
             if (!std::strcmp(serial, "44690000"))

@@ -63,9 +63,15 @@ def line(p, pts, c, thick=2):
 
 def state(kind):
     """Not yet run (dark cross), passed (green tick), running (cyan
-    arrow pointing left), failed (red circle with a bar)."""
+    arrow pointing left), failed (red circle with a bar), not used (a
+    hollow grey square with a bar across, nothing of the cross)."""
     p = blank(16, 16)
-    if kind == 'idle':
+    if kind == 'unused':
+        for k in range(2, 14):
+            p[2][k] = p[13][k] = p[k][2] = p[k][13] = GREY
+        for x in range(5, 11):
+            p[7][x] = p[8][x] = SILVER
+    elif kind == 'idle':
         line(p, [(4, 4), (11, 11)], GREY)
         line(p, [(11, 4), (4, 11)], GREY)
     elif kind == 'passed':
@@ -125,5 +131,5 @@ def toolbar():
 open('toolbar.bmp', 'wb').write(toolbar())
 open('info.ico', 'wb').write(info(False))
 open('info_hot.ico', 'wb').write(info(True))
-for name in ('idle', 'passed', 'running', 'failed'):
+for name in ('idle', 'passed', 'running', 'failed', 'unused'):
     open('state_%s.ico' % name, 'wb').write(state(name))
