@@ -18,7 +18,7 @@
 //   - an edit shows its whole value: one line of a single-line edit within
 //     its formatting rectangle, every line of a multi-line edit without a
 //     scroll bar within it;
-//   - a group box's title fits on its top line between the frame's corners.
+//   - a group box's title fits on its top line between the frame's corners;
 //   - the dialog's caption fits its title bar, between its icon (if drawn)
 //     and its buttons, in the caption font (a "text" breach of id 0).
 // Every breach is one line "KIND|ID[,ID]|text" in the block (KIND: inside,
