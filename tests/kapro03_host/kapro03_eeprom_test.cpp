@@ -581,7 +581,9 @@ TEST_F(Kapro03Eeprom, WriteFailsAndTheStatusComesBack)
         EXPECT_EQ(0, robot.Wait(60000)) << robot.Output();
         ASSERT_TRUE(write);
         HWND status = GetDlgItem(write, 33035);
-        EXPECT_EQ(0, BluePixels(status));  // nothing flagged: the default colour
+        // Nothing flagged: the default colour, once the last change of the
+        // status is painted (it may still wait behind the dialog's messages).
+        EXPECT_TRUE(PumpUntil([&] { return BluePixels(status) == 0; }, 30000)) << "the status stayed blue";
         Unit({"mulbrek silent"});
         RobotRun robot2;
         EXPECT_TRUE(robot2.Start({kWrite, "click 33026", "answer ok \"Nepovedl se z*pis do EEPROM!\"",
@@ -590,7 +592,7 @@ TEST_F(Kapro03Eeprom, WriteFailsAndTheStatusComesBack)
                                  0, 60000));
         EXPECT_TRUE(PumpUntil([&] { return BluePixels(status) > 20; }, 30000)) << "the status was not blue while writing";
         EXPECT_EQ(0, robot2.Wait(60000)) << robot2.Output();
-        EXPECT_EQ(0, BluePixels(status));
+        EXPECT_TRUE(PumpUntil([&] { return BluePixels(status) == 0; }, 30000)) << "the status stayed blue";
         // Storno: the check reads the unit again, which answers again.
         Unit({"mulbrek ok"});
         RobotRun robot3;
