@@ -105,6 +105,23 @@ TEST(Kapro03Quillan, TransferAndInputsThroughQuillan)
         EXPECT_TRUE(Contains(text, e)) << e << "\n---\n" << text;
 }
 
+namespace {
+
+// A unit whose EEPROM describes the type, with its devices, its Mulbrek
+// writer, its program, its USB link and its web page (PAGE), and one of its
+// bipolar inputs stuck (the wiring the operator mends during the test).
+void UnitForFullTest(bench::SimControl& unit, const char* type, const char* page)
+{
+    const kapro_test::Bytes e = kapro03_test::ValidEeprom(type);
+    for (size_t at = 0; at < e.size(); at += 128)
+        ASSERT_TRUE(unit.Ok("eeprom at " + std::to_string(at) + " " + kapro03_test::HexOf(e, at, 128)));
+    for (const char* l : {"unit KAPRO-03", "devices reset", "mulbrek ok", "dip 15", "program loaded", "usb answer 67",
+                          page, "http close", "input stuck 02"})
+        ASSERT_TRUE(unit.Ok(l)) << l;
+}
+
+}  // namespace
+
 // The full test of a unit of type "TQ6384.5": the EEPROM writer is
 // downloaded and the check passes (the type read from the EEPROM), the unit
 // is identified, then the steps run in their order without the two M-Bus
@@ -117,12 +134,7 @@ TEST(Kapro03Quillan, FullTestThroughQuillan)
     if (!bench::HaveBench()) GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
     bench::SimControl unit;
     ASSERT_TRUE(unit.Open(kPort));
-    const kapro_test::Bytes e = kapro03_test::ValidEeprom("TQ6384.5      \r\n");
-    for (size_t at = 0; at < e.size(); at += 128)
-        ASSERT_TRUE(unit.Ok("eeprom at " + std::to_string(at) + " " + kapro03_test::HexOf(e, at, 128)));
-    for (const char* l : {"unit KAPRO-03", "devices reset", "mulbrek ok", "dip 15", "program loaded",
-                          "usb answer 67", "http page 2000", "http close", "input stuck 02"})
-        ASSERT_TRUE(unit.Ok(l)) << l;
+    ASSERT_NO_FATAL_FAILURE(UnitForFullTest(unit, "TQ6384.5      \r\n", "http page 2000"));
 
     ResetSettings();
     StartFolder f("kapro03");
@@ -192,12 +204,7 @@ TEST(Kapro03Quillan, FullTestOfAnotherType)
     if (!bench::HaveBench()) GTEST_SKIP() << "needs the bench (scripts/bench.sh)";
     bench::SimControl unit;
     ASSERT_TRUE(unit.Open(kPort));
-    const kapro_test::Bytes e = kapro03_test::ValidEeprom("TQ6384.1      \r\n");
-    for (size_t at = 0; at < e.size(); at += 128)
-        ASSERT_TRUE(unit.Ok("eeprom at " + std::to_string(at) + " " + kapro03_test::HexOf(e, at, 128)));
-    for (const char* l : {"unit KAPRO-03", "devices reset", "mulbrek ok", "dip 15", "program loaded", "usb answer 67",
-                          "http page 2001", "http close", "input stuck 02"})
-        ASSERT_TRUE(unit.Ok(l)) << l;
+    ASSERT_NO_FATAL_FAILURE(UnitForFullTest(unit, "TQ6384.1      \r\n", "http page 2001"));
 
     ResetSettings();
     StartFolder f("kapro03");
