@@ -111,7 +111,8 @@ one() {  # OUT UNIT RIG
     printf '%s\n' 'wait dialog "Multipl*"' 'close' 'wait-gone'
     start_dialog 'expect 32962 ""'   # run 4
     printf '%s\n' 'wait dialog "Kestrion addresses space scan"' 'click 33005' 'expect 33005 "Start"' \
-      'settext 33001 "5"' 'settext 33003 "5"' 'click 33005' 'expect 33005 "Start"' 'items 32990' 'close' 'wait-gone'
+      'settext 33001 "5"' 'settext 33003 "5"' 'click 33005' 'expect 32991 "0 of 0..2"' 'expect 33005 "Start"' \
+      'items 32990' 'close' 'wait-gone'
   } >"$s.1"
   ctl COM12 "faults silent 3" >/dev/null
   [ "$unit" = HELDA ] && ctl COM12 "config 2 03" >/dev/null
@@ -161,6 +162,9 @@ expect-cell 32990 0 1 "HELDA-01"
 settext 33001 "1"
 settext 33003 "6"
 click 33005
+# The click is posted and the button reads "Start" until the dialog takes
+# it: the progress at station 6 (range 0..12) shows this scan is the one.
+expect 32991 "11 of 0..12"
 expect 33005 "Start"
 say scan 1 to 6
 items 32990
