@@ -28,13 +28,40 @@ const char kCheck[] = "wait dialog \"Kontrola obsahu EEPROM\"";
 const char kLoading[] = "Nahrání mulbrek.s24 (pro ovládání USB EEPROM)";
 const char kLoaded[] = "mulbrek byl úspěšně nahrán";
 
+// The thread of the operation resumed last: KaproRig's busy mark (its
+// thread id while it runs), seen while the host window is served, and a
+// handle to it, since the thread still leaves after it cleared the mark.
+unsigned long (*g_pBusyThread)() = nullptr;
+DWORD g_nOperation = 0;
+HANDLE g_hOperation = nullptr;
+
+void NoteOperation()
+{
+    const DWORD id = g_pBusyThread ? g_pBusyThread() : 0;
+    if (!id) return;
+    if (id == g_nOperation && g_hOperation && WaitForSingleObject(g_hOperation, 0) == WAIT_TIMEOUT) return;
+    if (g_hOperation) CloseHandle(g_hOperation);
+    g_hOperation = OpenThread(SYNCHRONIZE, FALSE, id);
+    g_nOperation = id;
+}
+
+// No resumed operation runs: the busy mark is clear and its thread is gone.
+bool OperationEnded()
+{
+    NoteOperation();
+    if (g_pBusyThread && g_pBusyThread()) return false;
+    return !g_hOperation || WaitForSingleObject(g_hOperation, 0) != WAIT_TIMEOUT;
+}
+
 // Handles the host window's messages (the lines the download thread sends)
 // until cond holds; false after timeoutMs.
 bool PumpUntil(const std::function<bool()>& cond, DWORD timeoutMs)
 {
     const DWORD start = GetTickCount();
+    NoteOperation();
     while (!cond())
     {
+        NoteOperation();
         MSG m;
         while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE))
         {
@@ -64,11 +91,16 @@ protected:
         s_pIni = new CMyIniFile;
         s_pIni->SetFileName(s_sIni.c_str());
         Image(ImageDir() + "mulbrek.s24");
+        g_pBusyThread = reinterpret_cast<unsigned long (*)()>(
+            reinterpret_cast<void*>(s_pSession->Plugin(0).Lookup("_ZN9CKaproRig10BusyThreadEv")));
     }
     static void TearDownTestSuite()
     {
         int version = 1;
         s_pSession->Plugin(0).GetTesterID(&version, nullptr);
+        if (g_hOperation) CloseHandle(g_hOperation);
+        g_hOperation = nullptr;
+        g_nOperation = 0;
         delete s_pIni;
         DeleteFileA(s_sIni.c_str());
         Kapro03Plugins::TearDownTestSuite();
@@ -81,6 +113,13 @@ protected:
     }
     void SetUp() override
     {
+        // The operation resumed before (its last line may come before its
+        // thread is done) ends before the unit is reset and the next starts.
+        if (bench::HaveBench())
+        {
+            ASSERT_TRUE(g_pBusyThread) << "KaproRig exports no busy mark";
+            ASSERT_TRUE(PumpUntil(OperationEnded, 60000)) << "the operation resumed before still runs";
+        }
         Kapro03Plugins::SetUp();
         Unit({"mulbrek ok", "mulbrek clear"});
     }

@@ -36,12 +36,17 @@ const char kAlternate[] = "wait dialog \"Alternate inputs/outputs test\"";
 // The unit changed between the runs of a dialog: at the end of each run (OK
 // enabled after it was disabled) the next control command goes to the
 // unit, and a box "unit changed" comes up for the robot to answer before it
-// starts the next run.  An empty command lets that run's end pass.
+// starts the next run.  An empty command leaves the unit as it was; before a
+// later change its end is still marked, by a box "unit as before" (without
+// one, the robot could start the next run before that end was seen, and the
+// change would come a run late).  Empty commands at the end are not waited
+// for.
 class UnitBetweenRuns
 {
 public:
     UnitBetweenRuns(const char* pDialog, unsigned int nOk, std::vector<std::string> commands)
-        : m_Thread([pDialog, nOk, commands] {
+        : m_Thread([pDialog, nOk, commands]() mutable {
+              while (!commands.empty() && commands.back().empty()) commands.pop_back();
               // The first run ends when OK is first enabled; each later one
               // when OK is enabled again after it was disabled.
               bool running = true;
@@ -58,7 +63,11 @@ public:
                       120000);
                   if (!ended) return;
                   running = false;
-                  if (command.empty()) continue;
+                  if (command.empty())
+                  {
+                      MessageBoxA(nullptr, "unit as before", "bench", MB_OK);
+                      continue;
+                  }
                   bench::SimControl unit;
                   if (unit.Open(kPort)) unit.Ok(command);
                   MessageBoxA(nullptr, "unit changed", "bench", MB_OK);
@@ -94,6 +103,7 @@ void WhichRunOkJudges(const LoopDialog& d,
     const std::string ok = std::to_string(d.nOk), row = std::to_string(d.nRow), loop = std::to_string(d.nLoop);
     const std::string wait = std::string("wait dialog \"") + d.pTitle + "\"";
     const std::vector<std::string> changed = {"answer ok \"unit changed\"", wait};
+    const std::vector<std::string> kept = {"answer ok \"unit as before\"", wait};
     const std::vector<std::string> looping = {"click " + loop,       "expect " + loop + " \"&Stop\"",
                                               "pause 1000",          "click " + loop,
                                               "expect " + loop + " \"&Loop\"", "expect-enabled " + ok};
@@ -129,6 +139,8 @@ void WhichRunOkJudges(const LoopDialog& d,
             add(changed);
             faulty = !faulty;
         }
+        else if (c.change2)
+            add(kept);
         add(looping);
         script.push_back(faulty ? failed : passed);
         if (c.doAgain)
