@@ -35,7 +35,8 @@ CPortServerThread::CPortServerThread()
       m_bPortGone(0),
       m_lGoneBaud(0),
       m_nGoneByteSize(0),
-      m_nGoneParity(0)
+      m_nGoneParity(0),
+      m_nCarry(0)
 {
     std::memset(m_SendBuffer, 0, sizeof m_SendBuffer);
     std::memset(m_RequestBuffer, 0, sizeof m_RequestBuffer);
@@ -77,6 +78,7 @@ int CPortServerThread::StartThread(int suspended)
     Stop();
     m_bReady = 0;
     ForgetGonePort();
+    m_nCarry = 0;
     EnterCriticalSection(&m_csState);
     EmptySlot();
     m_nAnswerLength = 0;
@@ -231,6 +233,7 @@ void CPortServerThread::WaitForNextRequest(int bAnswered)
 
 int CPortServerThread::WriteRequest()
 {
+    m_nCarry = 0;
     for (int attempt = 0;; ++attempt)
     {
         if (m_Port.SafeWrite(m_SendBuffer, m_nSendLength) == COMM_OK) return 1;
@@ -261,6 +264,15 @@ int CPortServerThread::ReadAnswer(const CAnswerRule& rule, CAnswerFeed& feed)
     const DWORD start = GetTickCount();
     const DWORD limit = AnswerLimitMs(rule);
     int taken = 0;
+    // First what the last read brought past its answer.
+    const int carried = m_nCarry;
+    m_nCarry = 0;
+    for (int i = 0; i < carried && taken < rule.maxBytes; ++i, ++taken)
+        if (feed.Take(m_Carry[i]))
+        {
+            KeepCarry(m_Carry + i + 1, carried - i - 1);
+            return ANSWER_COMPLETE;
+        }
     for (int empty = 0; empty < rule.emptyReads;)
     {
         if (taken >= rule.maxBytes || GetTickCount() - start > limit)
@@ -281,9 +293,20 @@ int CPortServerThread::ReadAnswer(const CAnswerRule& rule, CAnswerFeed& feed)
         }
         empty = 0;
         for (int i = 0; i < n && taken < rule.maxBytes; ++i, ++taken)
-            if (feed.Take(static_cast<unsigned char>(p[i]))) return ANSWER_COMPLETE;
+            if (feed.Take(static_cast<unsigned char>(p[i])))
+            {
+                KeepCarry(reinterpret_cast<const unsigned char*>(p) + i + 1, n - i - 1);
+                return ANSWER_COMPLETE;
+            }
     }
     return ANSWER_NONE;
+}
+
+void CPortServerThread::KeepCarry(const unsigned char* p, int n)
+{
+    if (n > static_cast<int>(sizeof m_Carry)) n = static_cast<int>(sizeof m_Carry);
+    if (n > 0) std::memmove(m_Carry, p, static_cast<size_t>(n));
+    m_nCarry = n > 0 ? n : 0;
 }
 
 char* CPortServerThread::ReadChunk(int* count, unsigned long readMs, int readAnyway)
@@ -304,6 +327,7 @@ int CPortServerThread::PortHasGone()
 
 void CPortServerThread::MarkPortGone()
 {
+    m_nCarry = 0;
     if (m_bPortGone) return;
     m_lGoneBaud = m_Port.GetBaudRate();
     m_nGoneByteSize = m_Port.GetByteSize();
@@ -410,6 +434,7 @@ void CPortServerThread::Disconnect()
 {
     WaitForStart();
     m_Port.Disconnect(0);
+    m_nCarry = 0;
     m_bReady = 0;
     ForgetGonePort();
 }
@@ -418,6 +443,7 @@ int CPortServerThread::ReconnectLine(int baud, unsigned char parity)
 {
     WaitForStart();
     ForgetGonePort();
+    m_nCarry = 0;
     int r = m_Port.Reconnect(1);
     if (r == COMM_OK) r = m_Port.SetMulti(baud, 8, parity);
     m_bReady = r == COMM_OK ? 1 : 0;

@@ -170,7 +170,10 @@ protected:
     int WriteRequest();
     // Reads one answer by the rule, each byte to feed: ANSWER_COMPLETE,
     // ANSWER_NONE when the empty reads ran out, ANSWER_PORT_GONE,
-    // ANSWER_CUT_OFF when the line went on past the rule's bounds.
+    // ANSWER_CUT_OFF when the line went on past the rule's bounds.  The bytes
+    // of a read that came after the complete answer (a unit's next frame,
+    // sent back to back with it) are kept and fed first to the next answer,
+    // unless a request is written before it (see m_Carry).
     int ReadAnswer(const CAnswerRule& rule, CAnswerFeed& feed);
     // The time bound of an answer by the rule at the port's line rate, ms:
     // the rule's silence before the answer and after it, and its bytes on
@@ -236,10 +239,18 @@ protected:
     long m_lGoneBaud;
     int m_nGoneByteSize;
     int m_nGoneParity;
+    // The bytes read past the last complete answer, the worker's own: the
+    // next read-only request takes them first; a write, a cut-off answer, a
+    // port that went away and a new line drop them, as the port's own queue
+    // is purged then.
+    unsigned char m_Carry[CComm::READ_BUFFER_SIZE];
+    int m_nCarry;
 
 private:
     // The server's ClearSlot, and the slot's extra cleared with it.
     void EmptySlot();
+    // Keeps n bytes at p as the carry (as many as it holds).
+    void KeepCarry(const unsigned char* p, int n);
     int PortHasGone();
     void MarkPortGone();
     void ReopenPort();

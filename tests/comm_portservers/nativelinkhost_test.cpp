@@ -132,6 +132,36 @@ TEST_F(NativeLinkhostTest, UnsolicitedFrames)
     ASSERT_EQ(7, n);
     EXPECT_EQ(0x77, m_proto.GetReceiveMessage()[0]);
     EXPECT_EQ(0xAB, m_proto.GetReceiveMessage()[4]);
+    // Two sent back to back, both on the line before the PC reads (one read
+    // brings both): each read-only request gets one of them, in order.
+    // (Frames of 9 bytes unless a CRC byte is escaped: the wait is for the
+    // last one's end.)
+    auto sent = [&](size_t nFrames) {
+        return bench::WaitFor(
+            [&] {
+                const std::string tx = m_sim.Value("tx");
+                return tx.size() >= 18 * nFrames && tx.compare(tx.size() - 2, 2, "94") == 0;
+            },
+            3000);
+    };
+    ASSERT_TRUE(m_sim.Ok("clear"));
+    ASSERT_TRUE(m_sim.Ok("unsolicited 0078 AB"));
+    ASSERT_TRUE(m_sim.Ok("unsolicited 0079 CD"));
+    EXPECT_TRUE(sent(2));
+    for (unsigned char cmd : {0x78, 0x79})
+    {
+        n = m_server.Query(NULL, 0, m_proto.GetReceiveMessage(), m_proto.GetReceiveMessageLength());
+        ASSERT_EQ(7, n) << std::hex << int(cmd);
+        EXPECT_EQ(cmd, m_proto.GetReceiveMessage()[0]);
+    }
+    // What was left of a read is not taken for the answer to a written request.
+    ASSERT_TRUE(m_sim.Ok("unsolicited 007A 01"));
+    ASSERT_TRUE(m_sim.Ok("unsolicited 007B 02"));
+    EXPECT_TRUE(sent(4));
+    n = m_server.Query(NULL, 0, m_proto.GetReceiveMessage(), m_proto.GetReceiveMessageLength());
+    ASSERT_EQ(7, n);
+    EXPECT_EQ(0x7A, m_proto.GetReceiveMessage()[0]);
+    EXPECT_EQ(6, Ask(0x7B, 0, NULL)) << "the echo, not the frame left over";
 }
 
 TEST_F(NativeLinkhostTest, SilenceEndsAfterSixReads)
