@@ -264,18 +264,28 @@ TEST_F(Kapro03Plugins, Transfer232)
 TEST_F(Kapro03Plugins, TransferMBus)
 {
     // The converter left in its RS-232 state: the box comes after each
-    // check that passes both ways, until the operator switches it.
-    std::thread fix([] {
+    // check that passes both ways, until the operator switches it.  The
+    // operator here switches it while the box stands and only then presses
+    // its OK (a robot answering the box at once could be faster than the
+    // switch, and the box would come again).
+    std::string asked;
+    std::thread fix([&asked] {
         bench::SimControl c;
         if (!c.Open(kPort)) return;
-        bench::WaitFor([] { return bench::FindVisibleWindow(GetCurrentProcessId(), "#32770", "KAPRO-03") != nullptr; },
-                       30000);
+        HWND box = nullptr;
+        bench::WaitFor(
+            [&box] { return (box = bench::FindVisibleWindow(GetCurrentProcessId(), "#32770", "KAPRO-03")) != nullptr; },
+            60000);
+        if (!box) return;
+        char text[200] = "";
+        GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+        asked = text;
         c.Ok("converter mbus");
+        PostMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
     });
-    EXPECT_EQ(1, Run(7, {kMBus, "answer ok \"Switch converter to M-Bus state and press button 'OK' to continue.\"",
-                         "use dialog \"Data transfer COM1 <-> COM2 via M-Bus\"", "expect-enabled 32822",
-                         "expect 32811 \"OK\"", "click 32822"}));
+    EXPECT_EQ(1, Run(7, {kMBus, "timeout 60000", "expect-enabled 32822", "expect 32811 \"OK\"", "click 32822"}));
     fix.join();
+    EXPECT_EQ("Switch converter to M-Bus state and press button 'OK' to continue.", asked);
     EXPECT_EQ(DialogLines("Data transfer test (M-Bus)", OK, "test has been succesfully finished"), Got());
     Bytes wire = s_pUnit->Received();
     EXPECT_TRUE(Holds(wire, Cat({Frame("W00000D<FF\n"), Frame("W000011<07\n"), Frame("W000010<87\n"),
