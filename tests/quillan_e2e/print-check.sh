@@ -14,7 +14,9 @@ sleep 1   # the file times of the mark and the PDF must differ
 pdf=
 for _ in $(seq 1 300); do
   pdf=$(find "$BENCH_PDF_DIR" -maxdepth 1 -name '*.pdf' -newer "$mark" 2>/dev/null | head -1)
-  if [ -n "$pdf" ] && [ -z "$(lpstat -o 2>/dev/null)" ]; then break; fi
+  # The queue is empty once the job has gone to the PDF writer, which may
+  # still be finishing the file: it is read once it is a whole PDF.
+  if [ -n "$pdf" ] && [ -z "$(lpstat -o 2>/dev/null)" ] && pdfinfo "$pdf" >/dev/null 2>&1; then break; fi
   pdf=
   sleep 0.2
 done
