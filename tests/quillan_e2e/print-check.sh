@@ -15,8 +15,10 @@ pdf=
 for _ in $(seq 1 300); do
   pdf=$(find "$BENCH_PDF_DIR" -maxdepth 1 -name '*.pdf' -newer "$mark" 2>/dev/null | head -1)
   # The queue is empty once the job has gone to the PDF writer, which may
-  # still be finishing the file: it is read once it is a whole PDF.
-  if [ -n "$pdf" ] && [ -z "$(lpstat -o 2>/dev/null)" ] && pdfinfo "$pdf" >/dev/null 2>&1; then break; fi
+  # still be finishing the file: it is read once it is a whole PDF with its
+  # pages.
+  if [ -n "$pdf" ] && [ -z "$(lpstat -o 2>/dev/null)" ] &&
+     [ "$(pdfinfo "$pdf" 2>/dev/null | sed -n 's/^Pages:[[:space:]]*//p')" -ge 1 ] 2>/dev/null; then break; fi
   pdf=
   sleep 0.2
 done
