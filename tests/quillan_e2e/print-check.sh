@@ -11,9 +11,17 @@ sleep 1   # the file times of the mark and the PDF must differ
 
 "$here/scripts/wine-run" "$exe" --gtest_filter='QuillanPrint.*' || exit 1
 
+# The folder is shared with other benches' PDF servers: only a file of one of
+# this server's jobs is ours.
+own_pdf() {
+  local id
+  for id in $(lpstat -W all -o 2>/dev/null | sed -n 's/^[^ ]*-\([0-9][0-9]*\) .*/\1/p'); do
+    find "$BENCH_PDF_DIR" -maxdepth 1 -newer "$mark" \( -name "*-job_$id.pdf" -o -name "job_$id-*.pdf" \) 2>/dev/null
+  done | head -1
+}
 pdf=
 for _ in $(seq 1 300); do
-  pdf=$(find "$BENCH_PDF_DIR" -maxdepth 1 -name '*.pdf' -newer "$mark" 2>/dev/null | head -1)
+  pdf=$(own_pdf)
   # The queue is empty once the job has gone to the PDF writer, which may
   # still be finishing the file: it is read once it is a whole PDF with its
   # pages.
@@ -28,6 +36,7 @@ if [ -z "$pdf" ]; then
   lpstat -o >&2
   exit 1
 fi
+echo "print-check: reading $pdf"
 text=$(pdftotext -layout "$pdf" - 2>/dev/null)
 pages=$(pdfinfo "$pdf" 2>/dev/null | sed -n 's/^Pages:[[:space:]]*//p')
 rm -f "$pdf"
