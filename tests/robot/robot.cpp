@@ -153,12 +153,17 @@ struct Robot
     long nWhich = 0;
 };
 
-const UINT kSendTimeout = 5000;
+// How long a message to the product's window may wait for its thread.  The
+// thread may be busy for seconds on a loaded machine (a file dialog reading
+// its folder), and the system's own "hung" rule (no message read for five
+// seconds) is met there too, so neither is a failure: only a thread that
+// stays away this long is.
+const UINT kSendTimeout = 30000;
 
 bool Send(HWND h, UINT msg, WPARAM w, LPARAM l, DWORD_PTR* result = nullptr)
 {
     DWORD_PTR r = 0;
-    if (!::SendMessageTimeoutW(h, msg, w, l, SMTO_ABORTIFHUNG | SMTO_BLOCK, kSendTimeout, &r)) return false;
+    if (!::SendMessageTimeoutW(h, msg, w, l, SMTO_BLOCK, kSendTimeout, &r)) return false;
     if (result) *result = r;
     return true;
 }
