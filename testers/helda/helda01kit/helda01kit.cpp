@@ -4,23 +4,20 @@
 // GetTestInstance call makes a new object.
 #include <new>
 
-#include "testers/frame/frameexports.h"
-#include "testers/frame/testframe.h"
+#include "testers/helda/common/config_kit.h"
 #include "testers/helda/common/helda_res.h"
-#include "testers/helda/common/series.h"
 #include "testers/helda/helda01kit/thermometer_form.h"
 #include "testers/helda/heldarig/helda_rig.h"
 
 extern const _TEST_FRAME_TABLE g_Helda01KitTable;
+namespace {
+extern const _SERIES_TABLE kSeries;
+}  // namespace
 
-class CHelda01Kit : public CTestFrame<CHeldaRig, g_Helda01KitTable>
+class CHelda01Kit : public CConfigKit<CHeldaRig, g_Helda01KitTable, CThermometerConfigDialog, kSeries>
 {
 public:
-    explicit CHelda01Kit(void* hInstance) : CTestFrame(hInstance) {}
-    int ConfigureThermometer(void* hWnd, unsigned short wMode, int bReset) override;
-
-private:
-    CConfigList m_List;
+    using CConfigKit::CConfigKit;
 };
 
 namespace {
@@ -98,12 +95,6 @@ extern const _TEST_FRAME_TABLE g_Helda01KitTable = {
     IDD_CONFIG_CONFIRM,
     {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), nullptr, 0},
 };
-
-int CHelda01Kit::ConfigureThermometer(void* hWnd, unsigned short wMode, int bReset)
-{
-    CThermometerConfigDialog form(hWnd, GetTestLibraryInstance());
-    return RunSeries(this, kSeries, form, m_List, hWnd, wMode, bReset);
-}
 
 // A new object per call; the host keeps the one it asked for.
 extern const _TEST_LIBRARY g_TestLibrary = {17480, nullptr,

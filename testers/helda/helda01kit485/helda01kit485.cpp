@@ -2,23 +2,21 @@
 // line.  Its test class replaces the configuration (test 1, also the first
 // step of the full test) by the configuration run of the unit chosen in the
 // start dialog.
-#include "testers/frame/frameexports.h"
-#include "testers/frame/testframe.h"
+#include "testers/helda/common/config_kit.h"
 #include "testers/helda/common/helda_res.h"
 #include "testers/helda/helda01kit/thermometer_form.h"
 #include "testers/helda/rig485/kit485.h"
 #include "testers/helda/rig485/rig485_tester.h"
 
 extern const _TEST_FRAME_TABLE g_Helda01Kit485Table;
+namespace {
+extern const _KIT485_TABLE kKit;
+}  // namespace
 
-class CHelda01Kit485 : public CTestFrame<CHeldaRig485, g_Helda01Kit485Table>
+class CHelda01Kit485 : public CConfigKit<CHeldaRig485, g_Helda01Kit485Table, CThermometerConfigDialog, kKit>
 {
 public:
-    explicit CHelda01Kit485(void* hInstance) : CTestFrame(hInstance) {}
-    int ConfigureThermometer(void* hWnd, unsigned short wMode, int nOption) override;
-
-private:
-    CConfigList m_List;  // never filled
+    using CConfigKit::CConfigKit;
 };
 
 namespace {
@@ -86,12 +84,6 @@ extern const _TEST_FRAME_TABLE g_Helda01Kit485Table = {
     IDD_CONFIG_TEST,
     {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), nullptr, 0},
 };
-
-int CHelda01Kit485::ConfigureThermometer(void* hWnd, unsigned short, int)
-{
-    CThermometerConfigDialog form(hWnd, GetTestLibraryInstance());
-    return RunConfig485(this, kKit, form, m_List, hWnd, GetTestLibraryInstance());
-}
 
 namespace {
 CHelda01Kit485 g_Kit(nullptr);

@@ -4,23 +4,20 @@
 // hands out one static object.
 #include <new>
 
-#include "testers/frame/frameexports.h"
-#include "testers/frame/testframe.h"
+#include "testers/helda/common/config_kit.h"
 #include "testers/helda/common/helda_res.h"
-#include "testers/helda/common/series.h"
 #include "testers/helda/zable01kit/counter_form.h"
 #include "testers/helda/zablerig/zable_rig.h"
 
 extern const _TEST_FRAME_TABLE g_Zable01KitTable;
+namespace {
+extern const _SERIES_TABLE kSeries;
+}  // namespace
 
-class CZable01Kit : public CTestFrame<CZableRig, g_Zable01KitTable>
+class CZable01Kit : public CConfigKit<CZableRig, g_Zable01KitTable, CConfigDialog, kSeries>
 {
 public:
-    explicit CZable01Kit(void* hInstance) : CTestFrame(hInstance) {}
-    int ConfigureThermometer(void* hWnd, unsigned short wMode, int bReset) override;
-
-private:
-    CConfigList m_List;
+    using CConfigKit::CConfigKit;
 };
 
 namespace {
@@ -107,12 +104,6 @@ extern const _TEST_FRAME_TABLE g_Zable01KitTable = {
     IDD_CONFIG_CONFIRM,
     {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), nullptr, 0},
 };
-
-int CZable01Kit::ConfigureThermometer(void* hWnd, unsigned short wMode, int bReset)
-{
-    CConfigDialog form(hWnd, GetTestLibraryInstance());
-    return RunSeries(this, kSeries, form, m_List, hWnd, wMode, bReset);
-}
 
 namespace {
 CZable01Kit g_Test(nullptr);
