@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include "testers/frame/frametables.h"
 #include "testers/frame/frametext.h"
 
 TEST(FrameText, SubstituteReplacesOnlyTheFirstPlaceholderLiterally)
@@ -109,4 +110,56 @@ TEST(FrameText, EqualNoCaseMapsCp1250Letters)
     EXPECT_EQ(FrameEqualNoCase("\xF7", "\xD7"), 0);                                  // ÷ is no letter
     EXPECT_EQ(FrameEqualNoCase("\xDF", "\xDF"), 1);                                  // ß has no capital of its own
     EXPECT_EQ(FrameCp1250ToUpper(0xFF), 0xFF);
+}
+
+namespace {
+
+const char* const kTableSupported[] = {"MODULE-1", "MODULE-1A", "MODULE-1B"};
+const _TESTER_TEXT kTableMessages[] = {{20, "first"}, {21, "second"}};
+const _TESTER_TEXT kTableDialogs[] = {{2000, "dialog"}};
+const _TESTER_CONTROL_TEXT kTableControls[] = {{2000, 1, "OK"}, {2000, 2, "Cancel"}, {2000, 3, "Back"}, {2000, 4, "x"}};
+
+// Every field a value of its own, so a field written to its neighbour shows.
+constexpr _TEST_FRAME_TABLE kTable =
+    FrameTestTable("MODULE-1", TEST_CHECK_TABLE, FrameSupported(kTableSupported), "description", {20, 41, 2000, 2003},
+                   FrameTexts(kTableMessages, kTableDialogs, kTableControls));
+constexpr _TEST_FRAME_TABLE kMessagesOnly = FrameTestTable("MODULE-2", TEST_CHECK_NAME_OR_UNKNOWN, kFrameNoSupported,
+                                                           nullptr, {0, 0, 0, 0}, FrameTexts(kTableMessages));
+
+}  // namespace
+
+TEST(FrameTable, TestTableTakesEachPartToItsFieldAndTheCountsFromTheArrays)
+{
+    // A constant expression: the table is filled before any constructor runs.
+    static_assert(kTable.nSupported == 3 && kTable.sTexts.nControls == 4, "counts from the arrays");
+
+    EXPECT_STREQ(kTable.pModuleName, "MODULE-1");
+    EXPECT_EQ(kTable.nCheck, TEST_CHECK_TABLE);
+    EXPECT_EQ(kTable.pSupported, kTableSupported);
+    EXPECT_EQ(kTable.nSupported, 3);
+    EXPECT_STREQ(kTable.pExtendedInfo, "description");
+    EXPECT_EQ(kTable.nFirstMessage, 20u);
+    EXPECT_EQ(kTable.nLastMessage, 41u);
+    EXPECT_EQ(kTable.nFirstDialog, 2000u);
+    EXPECT_EQ(kTable.nLastDialog, 2003u);
+    EXPECT_EQ(kTable.sTexts.pMessages, kTableMessages);
+    EXPECT_EQ(kTable.sTexts.nMessages, 2);
+    EXPECT_EQ(kTable.sTexts.pDialogs, kTableDialogs);
+    EXPECT_EQ(kTable.sTexts.nDialogs, 1);
+    EXPECT_EQ(kTable.sTexts.pControls, kTableControls);
+    EXPECT_EQ(kTable.sTexts.nControls, 4);
+    EXPECT_EQ(kTable.sTexts.pTooltips, nullptr);
+    EXPECT_EQ(kTable.sTexts.nTooltips, 0);
+
+    EXPECT_STREQ(kMessagesOnly.pModuleName, "MODULE-2");
+    EXPECT_EQ(kMessagesOnly.nCheck, TEST_CHECK_NAME_OR_UNKNOWN);
+    EXPECT_EQ(kMessagesOnly.pSupported, nullptr);
+    EXPECT_EQ(kMessagesOnly.nSupported, 0);
+    EXPECT_EQ(kMessagesOnly.pExtendedInfo, nullptr);
+    EXPECT_EQ(kMessagesOnly.sTexts.pMessages, kTableMessages);
+    EXPECT_EQ(kMessagesOnly.sTexts.nMessages, 2);
+    EXPECT_EQ(kMessagesOnly.sTexts.pDialogs, nullptr);
+    EXPECT_EQ(kMessagesOnly.sTexts.nDialogs, 0);
+    EXPECT_EQ(kMessagesOnly.sTexts.pControls, nullptr);
+    EXPECT_EQ(kMessagesOnly.sTexts.nControls, 0);
 }
