@@ -119,12 +119,53 @@ const _TESTER_TEXT kTableMessages[] = {{20, "first"}, {21, "second"}};
 const _TESTER_TEXT kTableDialogs[] = {{2000, "dialog"}};
 const _TESTER_CONTROL_TEXT kTableControls[] = {{2000, 1, "OK"}, {2000, 2, "Cancel"}, {2000, 3, "Back"}, {2000, 4, "x"}};
 
-// Every field a value of its own, so a field written to its neighbour shows.
+// Every field a value of its own, so a field written to its neighbour shows;
+// each table beside the same table written out field by field.
 constexpr _TEST_FRAME_TABLE kTable =
     FrameTestTable("MODULE-1", TEST_CHECK_TABLE, FrameSupported(kTableSupported), "description", {20, 41, 2000, 2003},
                    FrameTexts(kTableMessages, kTableDialogs, kTableControls));
+constexpr _TEST_FRAME_TABLE kTableWritten = {
+    "MODULE-1",
+    TEST_CHECK_TABLE,
+    kTableSupported,
+    3,
+    "description",
+    20,
+    41,
+    2000,
+    2003,
+    {kTableMessages, 2, kTableDialogs, 1, kTableControls, 4, nullptr, 0},
+};
 constexpr _TEST_FRAME_TABLE kMessagesOnly = FrameTestTable("MODULE-2", TEST_CHECK_NAME_OR_UNKNOWN, kFrameNoSupported,
                                                            nullptr, {0, 0, 0, 0}, FrameTexts(kTableMessages));
+constexpr _TEST_FRAME_TABLE kMessagesOnlyWritten = {
+    "MODULE-2", TEST_CHECK_NAME_OR_UNKNOWN,
+    nullptr,    0,
+    nullptr,    0,
+    0,          0,
+    0,          {kTableMessages, 2, nullptr, 0, nullptr, 0, nullptr, 0},
+};
+
+void ExpectSameTable(const _TEST_FRAME_TABLE& a, const _TEST_FRAME_TABLE& b)
+{
+    EXPECT_EQ(a.pModuleName, b.pModuleName);
+    EXPECT_EQ(a.nCheck, b.nCheck);
+    EXPECT_EQ(a.pSupported, b.pSupported);
+    EXPECT_EQ(a.nSupported, b.nSupported);
+    EXPECT_EQ(a.pExtendedInfo, b.pExtendedInfo);
+    EXPECT_EQ(a.nFirstMessage, b.nFirstMessage);
+    EXPECT_EQ(a.nLastMessage, b.nLastMessage);
+    EXPECT_EQ(a.nFirstDialog, b.nFirstDialog);
+    EXPECT_EQ(a.nLastDialog, b.nLastDialog);
+    EXPECT_EQ(a.sTexts.pMessages, b.sTexts.pMessages);
+    EXPECT_EQ(a.sTexts.nMessages, b.sTexts.nMessages);
+    EXPECT_EQ(a.sTexts.pDialogs, b.sTexts.pDialogs);
+    EXPECT_EQ(a.sTexts.nDialogs, b.sTexts.nDialogs);
+    EXPECT_EQ(a.sTexts.pControls, b.sTexts.pControls);
+    EXPECT_EQ(a.sTexts.nControls, b.sTexts.nControls);
+    EXPECT_EQ(a.sTexts.pTooltips, b.sTexts.pTooltips);
+    EXPECT_EQ(a.sTexts.nTooltips, b.sTexts.nTooltips);
+}
 
 }  // namespace
 
@@ -133,33 +174,12 @@ TEST(FrameTable, TestTableTakesEachPartToItsFieldAndTheCountsFromTheArrays)
     // A constant expression: the table is filled before any constructor runs.
     static_assert(kTable.nSupported == 3 && kTable.sTexts.nControls == 4, "counts from the arrays");
 
-    EXPECT_STREQ(kTable.pModuleName, "MODULE-1");
-    EXPECT_EQ(kTable.nCheck, TEST_CHECK_TABLE);
-    EXPECT_EQ(kTable.pSupported, kTableSupported);
-    EXPECT_EQ(kTable.nSupported, 3);
-    EXPECT_STREQ(kTable.pExtendedInfo, "description");
-    EXPECT_EQ(kTable.nFirstMessage, 20u);
-    EXPECT_EQ(kTable.nLastMessage, 41u);
-    EXPECT_EQ(kTable.nFirstDialog, 2000u);
-    EXPECT_EQ(kTable.nLastDialog, 2003u);
-    EXPECT_EQ(kTable.sTexts.pMessages, kTableMessages);
-    EXPECT_EQ(kTable.sTexts.nMessages, 2);
-    EXPECT_EQ(kTable.sTexts.pDialogs, kTableDialogs);
-    EXPECT_EQ(kTable.sTexts.nDialogs, 1);
-    EXPECT_EQ(kTable.sTexts.pControls, kTableControls);
-    EXPECT_EQ(kTable.sTexts.nControls, 4);
-    EXPECT_EQ(kTable.sTexts.pTooltips, nullptr);
-    EXPECT_EQ(kTable.sTexts.nTooltips, 0);
-
-    EXPECT_STREQ(kMessagesOnly.pModuleName, "MODULE-2");
-    EXPECT_EQ(kMessagesOnly.nCheck, TEST_CHECK_NAME_OR_UNKNOWN);
-    EXPECT_EQ(kMessagesOnly.pSupported, nullptr);
-    EXPECT_EQ(kMessagesOnly.nSupported, 0);
-    EXPECT_EQ(kMessagesOnly.pExtendedInfo, nullptr);
-    EXPECT_EQ(kMessagesOnly.sTexts.pMessages, kTableMessages);
-    EXPECT_EQ(kMessagesOnly.sTexts.nMessages, 2);
-    EXPECT_EQ(kMessagesOnly.sTexts.pDialogs, nullptr);
-    EXPECT_EQ(kMessagesOnly.sTexts.nDialogs, 0);
-    EXPECT_EQ(kMessagesOnly.sTexts.pControls, nullptr);
-    EXPECT_EQ(kMessagesOnly.sTexts.nControls, 0);
+    {
+        SCOPED_TRACE("messages, dialogs and controls");
+        ExpectSameTable(kTable, kTableWritten);
+    }
+    {
+        SCOPED_TRACE("messages only");
+        ExpectSameTable(kMessagesOnly, kMessagesOnlyWritten);
+    }
 }
