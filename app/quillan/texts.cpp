@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "app/quillan/resource.h"
+#include "testers/frame/frametables.h"
 
 namespace {
 
@@ -13,20 +14,7 @@ enum
     BUTTON_CANCEL = 2
 };
 
-struct IdText
-{
-    unsigned int nID;
-    const char* pText;
-};
-
-struct ControlText
-{
-    unsigned int nDialog;
-    unsigned int nControl;
-    const char* pText;
-};
-
-const IdText kMessages[] = {
+const _TESTER_TEXT kMessages[] = {
     {MSG_LOOKING_FOR_TESTERS, "Looking for available testers..."},
     {MSG_CONNECTION_FAILED, "Tester connection failed!"},
     {MSG_NO_SETTING, "Tester has not parametr setting."},
@@ -38,14 +26,14 @@ const IdText kMessages[] = {
     {MSG_NO_LIBRARY_SUPPORTS, "Any available library does not support test of %s"},
 };
 
-const IdText kDialogs[] = {
+const _TESTER_TEXT kDialogs[] = {
     {IDD_ABOUT, "About program"},
     {IDD_TESTER_SELECTION, "Tester selection (F1 - help)"},
     {IDD_SELECT_DLL, "Test library selection"},
     {IDD_SETTINGS, "Application settings"},
 };
 
-const ControlText kControls[] = {
+const _TESTER_CONTROL_TEXT kControls[] = {
     {IDD_TESTER_SELECTION, BUTTON_OK, "OK"},
     {IDD_TESTER_SELECTION, BUTTON_CANCEL, "Cancel"},
     {IDD_TESTER_SELECTION, IDC_SEL_LABEL, "Available testers:"},
@@ -70,7 +58,7 @@ const ControlText kControls[] = {
     {IDD_SETTINGS, IDC_SET_LANG_LABEL, "Language:"},
 };
 
-const IdText kMenu[] = {
+const _TESTER_TEXT kMenu[] = {
     {ID_SAVE_RESULTS, "Save results"},
     {ID_SAVE_RESULTS_AS, "Save results as..."},
     {ID_PRINT_RESULTS, "Print results..."},
@@ -89,7 +77,7 @@ const IdText kMenu[] = {
 const char* const kPopups[] = {"File", "Tests", "View", "Tools", "Help"};
 
 template <size_t N>
-const char* Find(const IdText (&table)[N], unsigned int nID)
+const char* Find(const _TESTER_TEXT (&table)[N], unsigned int nID)
 {
     for (size_t i = 0; i < N; ++i)
     {
@@ -106,7 +94,7 @@ const char* BuiltInDialogName(unsigned int nDialog) { return Find(kDialogs, nDia
 
 const char* BuiltInControlText(unsigned int nDialog, unsigned int nControl)
 {
-    for (const ControlText& c : kControls)
+    for (const _TESTER_CONTROL_TEXT& c : kControls)
     {
         if (c.nDialog == nDialog && c.nControl == nControl) return c.pText;
     }

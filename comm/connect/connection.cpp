@@ -143,6 +143,17 @@ unsigned char DuplexMode(int a, int b)
     return static_cast<unsigned char>((a == 1 ? kModeB : 0) | (a == 1 && b == 1 ? kModeC : 0));
 }
 
+// The answer of a two-way transfer: 0 when its five bytes are all
+// acknowledgements, else its first four bytes, little-endian.
+long DuplexResult(const unsigned char* buf)
+{
+    bool all = true;
+    for (int i = 0; i < 5; ++i) all = all && buf[i] == ACK;
+    if (all) return 0;
+    return static_cast<long>(static_cast<unsigned long>(buf[0]) | static_cast<unsigned long>(buf[1]) << 8 |
+                             static_cast<unsigned long>(buf[2]) << 16 | static_cast<unsigned long>(buf[3]) << 24);
+}
+
 }  // namespace
 
 CConnection::CConnection() { std::memset(m_EEPROMBuffer, 0xFF, sizeof m_EEPROMBuffer); }
@@ -507,11 +518,7 @@ long CConnection::FullDuplexDataTransferAutoTest(int a, int b, unsigned char spe
     if (WaitAck(&ans) != 1) return -1;
     if (a == 1) return 0;
     if (!CollectBySpeed(ans, kFullDuplexTransfer, speed)) return -1;
-    bool all = true;
-    for (int i = 0; i < 5; ++i) all = all && buf[i] == ACK;
-    if (all) return 0;
-    return static_cast<long>(static_cast<unsigned long>(buf[0]) | static_cast<unsigned long>(buf[1]) << 8 |
-                             static_cast<unsigned long>(buf[2]) << 16 | static_cast<unsigned long>(buf[3]) << 24);
+    return DuplexResult(buf);
 }
 
 long CConnection::FullDuplexDataTransferUserTest(int a, int b, unsigned char speed, unsigned char length,
@@ -528,11 +535,7 @@ long CConnection::FullDuplexDataTransferUserTest(int a, int b, unsigned char spe
     unsigned char buf[8];
     CFixtureAnswer ans = {buf, 8, 0};
     if (!CollectBySpeed(ans, kFullDuplexTransfer, speed)) return -1;
-    bool all = true;
-    for (int i = 0; i < 5; ++i) all = all && buf[i] == ACK;
-    if (all) return 0;
-    return static_cast<long>(static_cast<unsigned long>(buf[0]) | static_cast<unsigned long>(buf[1]) << 8 |
-                             static_cast<unsigned long>(buf[2]) << 16 | static_cast<unsigned long>(buf[3]) << 24);
+    return DuplexResult(buf);
 }
 
 unsigned short CConnection::ExternDataTransferUserTest(int a, unsigned char speed, unsigned char)

@@ -12,6 +12,7 @@
 
 #include "comm/connect/comm.h"
 #include "comm/connect/connect_api.h"
+#include "comm/connect/connection_methods.h"
 #include "comm/connect/fixtureanswer.h"
 
 // A row of the command table (connection.cpp).
@@ -26,67 +27,8 @@ public:
     CConnection(const CConnection&) = delete;
     CConnection& operator=(const CConnection&) = delete;
 
-    // Port management.
-    int Connect(const char* name);
-    void Disconnect();
-    int IsConnectionReady();
-    const char* GetConnectionPortName();
-    int SetConnectionParam(long baud, unsigned char byteSize, unsigned char parity);
-    long GetConnectionBaudRate();
-    int GetConnectionParity();
-    int GetConnectionByteSize();
-    int ClearConnectionError();
-    int ConnectExtern(const char* name);
-    void DisconnectExtern();
-    int SetExternConnectionParam(long baud, unsigned char byteSize, unsigned char parity);
-
-    // Byte-level operations.
-    int ReadChar(unsigned char* out);
-    int ReadExternChar(unsigned char* out);
-    int WriteChar(unsigned char value);
-    int WriteExternChar(unsigned char value);
-    int SetExternSignal(unsigned char line, int on);
-    int GetExternSignal(unsigned char line, int* value);
-
-    // Fixture commands.
-    int Ping();
-    int TesterTypeInfo();
-    int SetPin(unsigned char pin, int prefix);
-    int WritePin(unsigned char value);
-    unsigned char* ReadEEPROMCurrent(unsigned char a, unsigned char b, unsigned char count);
-    unsigned char* ReadEEPROMRandom(unsigned char a, unsigned char b, unsigned char address, unsigned char count);
-    int WriteEEPROMByte(unsigned char a, unsigned char b, unsigned char address, unsigned char value);
-    int WriteEEPROMPage(unsigned char a, unsigned char b, unsigned char address, unsigned char count, const char* data);
-    long SignalDelayMeasurement(unsigned char signal, int flag);
-    int SignalDelayForever(unsigned char signal, int flag);
-    int StopSignalDelayForever();
-    int SignalDelayCalibration(unsigned char value);
-    int SelfTransferTest(unsigned char signal, int flag);
-    int SelfTransferForever(unsigned char signal, int flag);
-    int StopSelfTransferForever();
-    unsigned short DataTransferAutoTest(int a, int b, int c, unsigned char speed);
-    unsigned short DataTransferUserTest(int a, int b, int c, unsigned char speed, unsigned char length,
-                                        unsigned char* data);
-    long FullDuplexDataTransferAutoTest(int a, int b, unsigned char speed);
-    long FullDuplexDataTransferUserTest(int a, int b, unsigned char speed, unsigned char length, unsigned char* data);
-    unsigned short ExternDataTransferUserTest(int a, unsigned char speed, unsigned char unused);
-    int StopForeverDataTransfer();
-    int SetSignalMode(unsigned char signal, int flag, int flag2);
-    int SetSignal(unsigned char signal, int flag, int flag2);
-    int GetSignal(unsigned char signal, int flag);
-    unsigned short GetMultipleSignal();
-    int SetDecadeR(unsigned short value, int flag);
-    int SetOutputU(double u1, double u2);
-    int SetOutputI(double i, double u);
-    int SetOutputIMixed(double i, double u);
-    int SetOutput(unsigned char value);
-    int SetRele(unsigned char value);
-    int GetADValue(unsigned short* value);
-    int GetADValue(unsigned char channel, unsigned char range, unsigned long* value);
-    int MeasureADStabilOutputDelayByR(unsigned short r1, unsigned short r2, unsigned short* value, int flag);
-    int SetPinAsInput(unsigned char pin);
-    int ReadPinValue(unsigned char pin, unsigned char* value);
-    int SetPPG(unsigned char channel, unsigned char a, unsigned char b);
+    // Port management, byte-level operations and fixture commands (connection_methods.h).
+    CONNECTION_METHODS(CONNECTION_DECLARE)
 
 protected:
     CComm m_Fixture;
@@ -115,62 +57,8 @@ public:
     CSafeConnection(const CSafeConnection&) = delete;
     CSafeConnection& operator=(const CSafeConnection&) = delete;
 
-    int Connect(const char* name);
-    void Disconnect();
-    int IsConnectionReady();
-    const char* GetConnectionPortName();
-    int SetConnectionParam(long baud, unsigned char byteSize, unsigned char parity);
-    long GetConnectionBaudRate();
-    int GetConnectionParity();
-    int GetConnectionByteSize();
-    int ClearConnectionError();
-    int ConnectExtern(const char* name);
-    void DisconnectExtern();
-    int SetExternConnectionParam(long baud, unsigned char byteSize, unsigned char parity);
-    int ReadChar(unsigned char* out);
-    int ReadExternChar(unsigned char* out);
-    int WriteChar(unsigned char value);
-    int WriteExternChar(unsigned char value);
-    int SetExternSignal(unsigned char line, int on);
-    int GetExternSignal(unsigned char line, int* value);
-    int Ping();
-    int TesterTypeInfo();
-    int SetPin(unsigned char pin, int prefix);
-    int WritePin(unsigned char value);
-    unsigned char* ReadEEPROMCurrent(unsigned char a, unsigned char b, unsigned char count);
-    unsigned char* ReadEEPROMRandom(unsigned char a, unsigned char b, unsigned char address, unsigned char count);
-    int WriteEEPROMByte(unsigned char a, unsigned char b, unsigned char address, unsigned char value);
-    int WriteEEPROMPage(unsigned char a, unsigned char b, unsigned char address, unsigned char count, const char* data);
-    long SignalDelayMeasurement(unsigned char signal, int flag);
-    int SignalDelayForever(unsigned char signal, int flag);
-    int StopSignalDelayForever();
-    int SignalDelayCalibration(unsigned char value);
-    int SelfTransferTest(unsigned char signal, int flag);
-    int SelfTransferForever(unsigned char signal, int flag);
-    int StopSelfTransferForever();
-    unsigned short DataTransferAutoTest(int a, int b, int c, unsigned char speed);
-    unsigned short DataTransferUserTest(int a, int b, int c, unsigned char speed, unsigned char length,
-                                        unsigned char* data);
-    long FullDuplexDataTransferAutoTest(int a, int b, unsigned char speed);
-    long FullDuplexDataTransferUserTest(int a, int b, unsigned char speed, unsigned char length, unsigned char* data);
-    unsigned short ExternDataTransferUserTest(int a, unsigned char speed, unsigned char unused);
-    int StopForeverDataTransfer();
-    int SetSignalMode(unsigned char signal, int flag, int flag2);
-    int SetSignal(unsigned char signal, int flag, int flag2);
-    int GetSignal(unsigned char signal, int flag);
-    unsigned short GetMultipleSignal();
-    int SetDecadeR(unsigned short value, int flag);
-    int SetOutputU(double u1, double u2);
-    int SetOutputI(double i, double u);
-    int SetOutputIMixed(double i, double u);
-    int SetOutput(unsigned char value);
-    int SetRele(unsigned char value);
-    int GetADValue(unsigned short* value);
-    int GetADValue(unsigned char channel, unsigned char range, unsigned long* value);
-    int MeasureADStabilOutputDelayByR(unsigned short r1, unsigned short r2, unsigned short* value, int flag);
-    int SetPinAsInput(unsigned char pin);
-    int ReadPinValue(unsigned char pin, unsigned char* value);
-    int SetPPG(unsigned char channel, unsigned char a, unsigned char b);
+    // The same methods, each under m_csLock.
+    CONNECTION_METHODS(CONNECTION_DECLARE)
 
 protected:
     CConnection m_Connection;

@@ -278,79 +278,11 @@ void CKestrionComm::Forget()
     m_nDataOffset = 0;
 }
 
-int CKestrionComm::Connect(unsigned char s)
-{
-    Forget();
-    return CKestrion::Connect(s);
-}
-int CKestrionComm::Ident(unsigned char s)
-{
-    Forget();
-    return CKestrion::Ident(s);
-}
-int CKestrionComm::SetCW(unsigned char s, unsigned short w)
-{
-    Forget();
-    return CKestrion::SetCW(s, w);
-}
-int CKestrionComm::GetCW(unsigned char s)
-{
-    Forget();
-    return CKestrion::GetCW(s);
-}
-int CKestrionComm::GetTiDa(unsigned char s)
-{
-    Forget();
-    return CKestrion::GetTiDa(s);
-}
-int CKestrionComm::SetTiDa(unsigned char s, unsigned char y, unsigned char mo, unsigned char d, unsigned char h,
-                           unsigned char mi, unsigned char se, unsigned char wd)
-{
-    Forget();
-    return CKestrion::SetTiDa(s, y, mo, d, h, mi, se, wd);
-}
-int CKestrionComm::GetErr(unsigned char s)
-{
-    Forget();
-    return CKestrion::GetErr(s);
-}
-int CKestrionComm::ReadMap(unsigned char s, unsigned char p1, unsigned char p2)
-{
-    Forget();
-    return CKestrion::ReadMap(s, p1, p2);
-}
-int CKestrionComm::Readn(unsigned char s, unsigned char t, unsigned short a, unsigned char c)
-{
-    Forget();
-    return CKestrion::Readn(s, t, a, c);
-}
-int CKestrionComm::Readn(unsigned char s, _KESTRION_READN_STRUCT** items, unsigned char n)
-{
-    Forget();
-    return CKestrion::Readn(s, items, n);
-}
-int CKestrionComm::Writen(unsigned char s, unsigned char t, unsigned short a, unsigned char c, unsigned char* d)
-{
-    Forget();
-    return CKestrion::Writen(s, t, a, c, d);
-}
-int CKestrionComm::Writen(unsigned char s, _KESTRION_WRITEN_STRUCT** items, unsigned char n)
-{
-    Forget();
-    return CKestrion::Writen(s, items, n);
-}
-int CKestrionComm::Wandrn(unsigned char s, _KESTRION_READN_STRUCT* r, _KESTRION_WRITEN_STRUCT* w)
-{
-    Forget();
-    return CKestrion::Wandrn(s, r, w);
-}
-int CKestrionComm::Readb(unsigned char s)
-{
-    Forget();
-    return CKestrion::Readb(s);
-}
-int CKestrionComm::Writeb(unsigned char s)
-{
-    Forget();
-    return CKestrion::Writeb(s);
-}
+#define KESTRION_COMM_SERVICE(name, params, args) \
+    int CKestrionComm::name params                \
+    {                                             \
+        Forget();                                 \
+        return CKestrion::name args;              \
+    }
+
+KESTRION_SERVICES(KESTRION_COMM_SERVICE)

@@ -28,6 +28,35 @@ struct _KESTRION_WRITEN_STRUCT
     unsigned char* data;
 };
 
+// The bus services, which CKestrionComm repeats under the same names and
+// arguments; each builds its request and returns the frame length, -1 for
+// refused arguments.  Each row is X(name, (parameters), (arguments)).
+#define KESTRION_SERVICES(X)                                                                                         \
+    X(Connect, (unsigned char station), (station))                                                                   \
+    X(Ident, (unsigned char station), (station))                                                                     \
+    X(SetCW, (unsigned char station, unsigned short word), (station, word))                                          \
+    X(GetCW, (unsigned char station), (station))                                                                     \
+    X(GetTiDa, (unsigned char station), (station))                                                                   \
+    X(SetTiDa,                                                                                                       \
+      (unsigned char station, unsigned char year, unsigned char month, unsigned char day, unsigned char hour,        \
+       unsigned char minute, unsigned char second, unsigned char weekday),                                           \
+      (station, year, month, day, hour, minute, second, weekday))                                                    \
+    X(GetErr, (unsigned char station), (station))                                                                    \
+    X(ReadMap, (unsigned char station, unsigned char p1, unsigned char p2), (station, p1, p2))                       \
+    X(Readn, (unsigned char station, unsigned char type, unsigned short address, unsigned char count),               \
+      (station, type, address, count))                                                                               \
+    X(Readn, (unsigned char station, _KESTRION_READN_STRUCT** items, unsigned char n), (station, items, n))          \
+    X(Writen,                                                                                                        \
+      (unsigned char station, unsigned char type, unsigned short address, unsigned char count, unsigned char* data), \
+      (station, type, address, count, data))                                                                         \
+    X(Writen, (unsigned char station, _KESTRION_WRITEN_STRUCT** items, unsigned char n), (station, items, n))        \
+    X(Wandrn, (unsigned char station, _KESTRION_READN_STRUCT* read, _KESTRION_WRITEN_STRUCT* write),                 \
+      (station, read, write))                                                                                        \
+    X(Readb, (unsigned char station), (station))                                                                     \
+    X(Writeb, (unsigned char station), (station))
+
+#define KESTRION_DECLARE(name, params, args) int name params;
+
 class KESTRIONLINKHOST_API CKestrion
 {
 public:
@@ -60,23 +89,7 @@ public:
     void EndOfReceiveData();
     int CalculateCRC(unsigned char* data, unsigned short length);
 
-    int Connect(unsigned char station);
-    int Ident(unsigned char station);
-    int SetCW(unsigned char station, unsigned short word);
-    int GetCW(unsigned char station);
-    int GetTiDa(unsigned char station);
-    int SetTiDa(unsigned char station, unsigned char year, unsigned char month, unsigned char day, unsigned char hour,
-                unsigned char minute, unsigned char second, unsigned char weekday);
-    int GetErr(unsigned char station);
-    int ReadMap(unsigned char station, unsigned char p1, unsigned char p2);
-    int Readn(unsigned char station, unsigned char type, unsigned short address, unsigned char count);
-    int Readn(unsigned char station, _KESTRION_READN_STRUCT** items, unsigned char n);
-    int Writen(unsigned char station, unsigned char type, unsigned short address, unsigned char count,
-               unsigned char* data);
-    int Writen(unsigned char station, _KESTRION_WRITEN_STRUCT** items, unsigned char n);
-    int Wandrn(unsigned char station, _KESTRION_READN_STRUCT* read, _KESTRION_WRITEN_STRUCT* write);
-    int Readb(unsigned char station);
-    int Writeb(unsigned char station);
+    KESTRION_SERVICES(KESTRION_DECLARE)
 
 protected:
     unsigned char m_nAddress;
@@ -100,23 +113,7 @@ public:
     explicit CKestrionComm(unsigned char address);
     virtual ~CKestrionComm();
 
-    int Connect(unsigned char station);
-    int Ident(unsigned char station);
-    int SetCW(unsigned char station, unsigned short word);
-    int GetCW(unsigned char station);
-    int GetTiDa(unsigned char station);
-    int SetTiDa(unsigned char station, unsigned char year, unsigned char month, unsigned char day, unsigned char hour,
-                unsigned char minute, unsigned char second, unsigned char weekday);
-    int GetErr(unsigned char station);
-    int ReadMap(unsigned char station, unsigned char p1, unsigned char p2);
-    int Readn(unsigned char station, unsigned char type, unsigned short address, unsigned char count);
-    int Readn(unsigned char station, _KESTRION_READN_STRUCT** items, unsigned char n);
-    int Writen(unsigned char station, unsigned char type, unsigned short address, unsigned char count,
-               unsigned char* data);
-    int Writen(unsigned char station, _KESTRION_WRITEN_STRUCT** items, unsigned char n);
-    int Wandrn(unsigned char station, _KESTRION_READN_STRUCT* read, _KESTRION_WRITEN_STRUCT* write);
-    int Readb(unsigned char station);
-    int Writeb(unsigned char station);
+    KESTRION_SERVICES(KESTRION_DECLARE)
 
 private:
     void Forget();

@@ -116,3 +116,53 @@ struct _TEST_FRAME_TABLE
     unsigned int nFirstDialog, nLastDialog;
     _TESTER_TEXT_TABLE sTexts;
 };
+
+// A library's built-in texts from its arrays, the counts taken from them.
+template <int M, int D, int C>
+constexpr _TESTER_TEXT_TABLE FrameTexts(const _TESTER_TEXT (&messages)[M], const _TESTER_TEXT (&dialogs)[D],
+                                        const _TESTER_CONTROL_TEXT (&controls)[C])
+{
+    return {messages, M, dialogs, D, controls, C, nullptr, 0};
+}
+
+// The same for a library with messages only.
+template <int M>
+constexpr _TESTER_TEXT_TABLE FrameTexts(const _TESTER_TEXT (&messages)[M])
+{
+    return {messages, M, nullptr, 0, nullptr, 0, nullptr, 0};
+}
+
+// A test library's list of supported names (TEST_CHECK_TABLE), with its count.
+struct _TEST_SUPPORTED_LIST
+{
+    const char* const* pNames;
+    int nNames;
+};
+
+template <int N>
+constexpr _TEST_SUPPORTED_LIST FrameSupported(const char* const (&names)[N])
+{
+    return {names, N};
+}
+
+// The other checks read no list.
+constexpr _TEST_SUPPORTED_LIST kFrameNoSupported = {nullptr, 0};
+
+// A test library's own identifier blocks, as in _TEST_FRAME_TABLE.
+struct _TEST_ID_BLOCKS
+{
+    unsigned int nFirstMessage, nLastMessage;
+    unsigned int nFirstDialog, nLastDialog;
+};
+
+// A test library's table from its parts:
+//     extern const _TEST_FRAME_TABLE g_Pryme11KitTable =
+//         FrameTestTable(kModule, TEST_CHECK_NAME_OR_UNKNOWN, kFrameNoSupported, "...", {0, 0, 0, 0},
+//                        FrameTexts(kMessages));
+// Every argument is a constant, so the table is filled before any code runs.
+constexpr _TEST_FRAME_TABLE FrameTestTable(const char* pModuleName, int nCheck, _TEST_SUPPORTED_LIST supported,
+                                           const char* pExtendedInfo, _TEST_ID_BLOCKS ids, _TESTER_TEXT_TABLE texts)
+{
+    return {pModuleName,       nCheck,           supported.pNames, supported.nNames, pExtendedInfo,
+            ids.nFirstMessage, ids.nLastMessage, ids.nFirstDialog, ids.nLastDialog,  texts};
+}

@@ -303,6 +303,17 @@ int CTesterFrame::InitTestMenu(void* hMenu)
 
 // ---------------------------------------------------------------- text lookups
 
+namespace {
+
+// The language file's text, else the built-in one, else "": never NULL.
+const char* FileOrBuiltIn(const char* pFile, const char* pBuiltIn)
+{
+    if (pFile) return pFile;
+    return pBuiltIn ? pBuiltIn : "";
+}
+
+}  // namespace
+
 const char* CTesterFrame::FindText(const _TESTER_TEXT* pTable, int nCount, unsigned int nID)
 {
     for (int i = 0; pTable && i < nCount; ++i)
@@ -340,35 +351,21 @@ const char* CTesterFrame::FindFileControl(unsigned int nDialog, unsigned int nCo
 
 const char* CTesterFrame::GetMessageA(unsigned int nID)
 {
-    const char* p = FindFileMessage(nID);
-    if (!p)
-    {
-        const _TESTER_TEXT_TABLE& t = GetFrameTable().sTexts;
-        p = FindText(t.pMessages, t.nMessages, nID);
-    }
-    return p ? p : "";
+    const _TESTER_TEXT_TABLE& t = GetFrameTable().sTexts;
+    return FileOrBuiltIn(FindFileMessage(nID), FindText(t.pMessages, t.nMessages, nID));
 }
 
 const char* CTesterFrame::GetDialogName(unsigned int nDialog)
 {
-    const char* p = FindFileDialog(nDialog);
-    if (!p)
-    {
-        const _TESTER_TEXT_TABLE& t = GetFrameTable().sTexts;
-        p = FindText(t.pDialogs, t.nDialogs, nDialog);
-    }
-    return p ? p : "";
+    const _TESTER_TEXT_TABLE& t = GetFrameTable().sTexts;
+    return FileOrBuiltIn(FindFileDialog(nDialog), FindText(t.pDialogs, t.nDialogs, nDialog));
 }
 
 const char* CTesterFrame::GetDialogControlName(unsigned int nDialog, unsigned int nControl)
 {
-    const char* p = FindFileControl(nDialog, nControl);
-    if (!p)
-    {
-        const _TESTER_TEXT_TABLE& t = GetFrameTable().sTexts;
-        p = FindControlText(t.pControls, t.nControls, nDialog, nControl);
-    }
-    return p ? p : "";
+    const _TESTER_TEXT_TABLE& t = GetFrameTable().sTexts;
+    return FileOrBuiltIn(FindFileControl(nDialog, nControl),
+                         FindControlText(t.pControls, t.nControls, nDialog, nControl));
 }
 
 char* CTesterFrame::GetMenuTooltip(unsigned int nPopup, unsigned int nItem)

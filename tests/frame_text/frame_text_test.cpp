@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include "testers/frame/frametables.h"
 #include "testers/frame/frametext.h"
 
 TEST(FrameText, SubstituteReplacesOnlyTheFirstPlaceholderLiterally)
@@ -109,4 +110,76 @@ TEST(FrameText, EqualNoCaseMapsCp1250Letters)
     EXPECT_EQ(FrameEqualNoCase("\xF7", "\xD7"), 0);                                  // ÷ is no letter
     EXPECT_EQ(FrameEqualNoCase("\xDF", "\xDF"), 1);                                  // ß has no capital of its own
     EXPECT_EQ(FrameCp1250ToUpper(0xFF), 0xFF);
+}
+
+namespace {
+
+const char* const kTableSupported[] = {"MODULE-1", "MODULE-1A", "MODULE-1B"};
+const _TESTER_TEXT kTableMessages[] = {{20, "first"}, {21, "second"}};
+const _TESTER_TEXT kTableDialogs[] = {{2000, "dialog"}};
+const _TESTER_CONTROL_TEXT kTableControls[] = {{2000, 1, "OK"}, {2000, 2, "Cancel"}, {2000, 3, "Back"}, {2000, 4, "x"}};
+
+// Every field a value of its own, so a field written to its neighbour shows;
+// each table beside the same table written out field by field.
+constexpr _TEST_FRAME_TABLE kTable =
+    FrameTestTable("MODULE-1", TEST_CHECK_TABLE, FrameSupported(kTableSupported), "description", {20, 41, 2000, 2003},
+                   FrameTexts(kTableMessages, kTableDialogs, kTableControls));
+constexpr _TEST_FRAME_TABLE kTableWritten = {
+    "MODULE-1",
+    TEST_CHECK_TABLE,
+    kTableSupported,
+    3,
+    "description",
+    20,
+    41,
+    2000,
+    2003,
+    {kTableMessages, 2, kTableDialogs, 1, kTableControls, 4, nullptr, 0},
+};
+constexpr _TEST_FRAME_TABLE kMessagesOnly = FrameTestTable("MODULE-2", TEST_CHECK_NAME_OR_UNKNOWN, kFrameNoSupported,
+                                                           nullptr, {0, 0, 0, 0}, FrameTexts(kTableMessages));
+constexpr _TEST_FRAME_TABLE kMessagesOnlyWritten = {
+    "MODULE-2", TEST_CHECK_NAME_OR_UNKNOWN,
+    nullptr,    0,
+    nullptr,    0,
+    0,          0,
+    0,          {kTableMessages, 2, nullptr, 0, nullptr, 0, nullptr, 0},
+};
+
+void ExpectSameTable(const _TEST_FRAME_TABLE& a, const _TEST_FRAME_TABLE& b)
+{
+    EXPECT_EQ(a.pModuleName, b.pModuleName);
+    EXPECT_EQ(a.nCheck, b.nCheck);
+    EXPECT_EQ(a.pSupported, b.pSupported);
+    EXPECT_EQ(a.nSupported, b.nSupported);
+    EXPECT_EQ(a.pExtendedInfo, b.pExtendedInfo);
+    EXPECT_EQ(a.nFirstMessage, b.nFirstMessage);
+    EXPECT_EQ(a.nLastMessage, b.nLastMessage);
+    EXPECT_EQ(a.nFirstDialog, b.nFirstDialog);
+    EXPECT_EQ(a.nLastDialog, b.nLastDialog);
+    EXPECT_EQ(a.sTexts.pMessages, b.sTexts.pMessages);
+    EXPECT_EQ(a.sTexts.nMessages, b.sTexts.nMessages);
+    EXPECT_EQ(a.sTexts.pDialogs, b.sTexts.pDialogs);
+    EXPECT_EQ(a.sTexts.nDialogs, b.sTexts.nDialogs);
+    EXPECT_EQ(a.sTexts.pControls, b.sTexts.pControls);
+    EXPECT_EQ(a.sTexts.nControls, b.sTexts.nControls);
+    EXPECT_EQ(a.sTexts.pTooltips, b.sTexts.pTooltips);
+    EXPECT_EQ(a.sTexts.nTooltips, b.sTexts.nTooltips);
+}
+
+}  // namespace
+
+TEST(FrameTable, TestTableTakesEachPartToItsFieldAndTheCountsFromTheArrays)
+{
+    // A constant expression: the table is filled before any constructor runs.
+    static_assert(kTable.nSupported == 3 && kTable.sTexts.nControls == 4, "counts from the arrays");
+
+    {
+        SCOPED_TRACE("messages, dialogs and controls");
+        ExpectSameTable(kTable, kTableWritten);
+    }
+    {
+        SCOPED_TRACE("messages only");
+        ExpectSameTable(kMessagesOnly, kMessagesOnlyWritten);
+    }
 }

@@ -13,6 +13,14 @@ namespace {
 
 inline HWND H(void* h) { return static_cast<HWND>(h); }
 
+// A rectangle of hWnd as get (::GetClientRect, ::GetWindowRect) reads it; 0
+// without the window or a place for the rectangle.
+int RectOf(BOOL(WINAPI* get)(HWND, LPRECT), void* hWnd, tagRECT* pRect)
+{
+    if (!hWnd || !pRect) return 0;
+    return get(H(hWnd), pRect);
+}
+
 // The CreateWindowExA call of the creation steps, for the object self: at
 // pRect, or without one at the default position with width and height 0.
 // A missing instance or title and a failed creation go to the debug output.
@@ -87,17 +95,9 @@ int CMyWindowObject::SaveHandle(void* hWnd)
     return 1;
 }
 
-int CMyWindowObject::GetClientRect(tagRECT* pRect)
-{
-    if (!m_hWnd || !pRect) return 0;
-    return ::GetClientRect(H(m_hWnd), pRect);
-}
+int CMyWindowObject::GetClientRect(tagRECT* pRect) { return RectOf(::GetClientRect, m_hWnd, pRect); }
 
-int CMyWindowObject::GetWindowRect(tagRECT* pRect)
-{
-    if (!m_hWnd || !pRect) return 0;
-    return ::GetWindowRect(H(m_hWnd), pRect);
-}
+int CMyWindowObject::GetWindowRect(tagRECT* pRect) { return RectOf(::GetWindowRect, m_hWnd, pRect); }
 
 int CMyWindowObject::GetFrameRect(tagRECT* pRect)
 {
@@ -713,17 +713,9 @@ int CMyWindow::IsWindowEnabled()
     return m_bEnabled;
 }
 
-int CMyWindow::GetParentClientRect(tagRECT* pRect)
-{
-    if (!m_hParentWnd || !pRect) return 0;
-    return ::GetClientRect(H(m_hParentWnd), pRect);
-}
+int CMyWindow::GetParentClientRect(tagRECT* pRect) { return RectOf(::GetClientRect, m_hParentWnd, pRect); }
 
-int CMyWindow::GetParentWindowRect(tagRECT* pRect)
-{
-    if (!m_hParentWnd || !pRect) return 0;
-    return ::GetWindowRect(H(m_hParentWnd), pRect);
-}
+int CMyWindow::GetParentWindowRect(tagRECT* pRect) { return RectOf(::GetWindowRect, m_hParentWnd, pRect); }
 
 void* CMyWindow::SetParent(void* hParent)
 {

@@ -83,18 +83,9 @@ const _SERIES_TABLE kSeries = {
 
 }  // namespace
 
-extern const _TEST_FRAME_TABLE g_Helda01KitTable = {
-    "HELDA-01",
-    TEST_CHECK_TABLE,
-    kSupported,
-    FrameCount(kSupported),
-    nullptr,
-    20,
-    41,
-    IDD_CONFIG_FORM,
-    IDD_CONFIG_CONFIRM,
-    {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), nullptr, 0},
-};
+extern const _TEST_FRAME_TABLE g_Helda01KitTable =
+    FrameTestTable("HELDA-01", TEST_CHECK_TABLE, FrameSupported(kSupported), nullptr,
+                   {20, 41, IDD_CONFIG_FORM, IDD_CONFIG_CONFIRM}, FrameTexts(kMessages, kDialogs, kControls));
 
 // A new object per call; the host keeps the one it asked for.
 extern const _TEST_LIBRARY g_TestLibrary = {17480, nullptr,

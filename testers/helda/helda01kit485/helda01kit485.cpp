@@ -72,18 +72,9 @@ const _KIT485_TABLE kKit = {30, 33, 39, 34, 38, 35, 36, &kDialogTexts};
 
 }  // namespace
 
-extern const _TEST_FRAME_TABLE g_Helda01Kit485Table = {
-    "HELDA-01",
-    TEST_CHECK_TABLE,
-    kSupported,
-    FrameCount(kSupported),
-    nullptr,
-    20,
-    39,
-    IDD_CONFIG_FORM,
-    IDD_CONFIG_TEST,
-    {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), nullptr, 0},
-};
+extern const _TEST_FRAME_TABLE g_Helda01Kit485Table =
+    FrameTestTable("HELDA-01", TEST_CHECK_TABLE, FrameSupported(kSupported), nullptr,
+                   {20, 39, IDD_CONFIG_FORM, IDD_CONFIG_TEST}, FrameTexts(kMessages, kDialogs, kControls));
 
 namespace {
 CHelda01Kit485 g_Kit(nullptr);

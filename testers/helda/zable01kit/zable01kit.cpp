@@ -92,18 +92,9 @@ const _SERIES_TABLE kSeries = {
 
 }  // namespace
 
-extern const _TEST_FRAME_TABLE g_Zable01KitTable = {
-    "ZABLE-01",
-    TEST_CHECK_TABLE,
-    kSupported,
-    FrameCount(kSupported),
-    nullptr,
-    20,
-    45,
-    IDD_CONFIG_FORM,
-    IDD_CONFIG_CONFIRM,
-    {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), nullptr, 0},
-};
+extern const _TEST_FRAME_TABLE g_Zable01KitTable =
+    FrameTestTable("ZABLE-01", TEST_CHECK_TABLE, FrameSupported(kSupported), nullptr,
+                   {20, 45, IDD_CONFIG_FORM, IDD_CONFIG_CONFIRM}, FrameTexts(kMessages, kDialogs, kControls));
 
 namespace {
 CZable01Kit g_Test(nullptr);

@@ -83,18 +83,9 @@ const _KIT485_TABLE kKit = {34, 35, 40, 36, 39, 37, 38, &kDialogTexts};
 
 }  // namespace
 
-extern const _TEST_FRAME_TABLE g_Zable01Kit485Table = {
-    "ZABLE-01",
-    TEST_CHECK_TABLE,
-    kSupported,
-    FrameCount(kSupported),
-    nullptr,
-    20,
-    40,
-    IDD_CONFIG_FORM,
-    IDD_CONFIG_TEST,
-    {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), nullptr, 0},
-};
+extern const _TEST_FRAME_TABLE g_Zable01Kit485Table =
+    FrameTestTable("ZABLE-01", TEST_CHECK_TABLE, FrameSupported(kSupported), nullptr,
+                   {20, 40, IDD_CONFIG_FORM, IDD_CONFIG_TEST}, FrameTexts(kMessages, kDialogs, kControls));
 
 namespace {
 CZable01Kit485 g_Kit(nullptr);

@@ -134,15 +134,7 @@ const _TESTER_CONTROL_TEXT kControls[] = {
 
 }  // namespace
 
-extern const _TEST_FRAME_TABLE g_Kapro03KitTable = {
-    "KAPRO-03",
-    TEST_CHECK_NAME_OR_UNKNOWN,
-    nullptr,
-    0,
-    "knihovna určená pro test centrál KAPRO-03",
-    0,
-    0,
-    0,
-    0,  // own texts: exactly those listed
-    {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), nullptr, 0},
-};
+extern const _TEST_FRAME_TABLE g_Kapro03KitTable =
+    FrameTestTable("KAPRO-03", TEST_CHECK_NAME_OR_UNKNOWN, kFrameNoSupported,
+                   "knihovna určená pro test centrál KAPRO-03", {0, 0, 0, 0},  // own texts: exactly those listed
+                   FrameTexts(kMessages, kDialogs, kControls));

@@ -126,18 +126,11 @@ const _OSTRA_PORT_FORM kPortForm = {
 
 }  // namespace
 
-extern const _TEST_FRAME_TABLE g_GandroKitTable = {
-    GANDROKIT_MODULE,
-    TEST_CHECK_NAME_NOCASE,
-    nullptr,
-    0,
-    "knihovna určená pro testovaní základních desek pro Gandro (QZ)",
-    GK_MSG_AUDIO_OUTPUT_TITLE,
-    GK_MSG_MICROPHONE_SET,
-    IDD_GK_AUDIO,
-    IDD_GK_MANUAL,
-    {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), nullptr, 0},
-};
+extern const _TEST_FRAME_TABLE g_GandroKitTable =
+    FrameTestTable(GANDROKIT_MODULE, TEST_CHECK_NAME_NOCASE, kFrameNoSupported,
+                   "knihovna určená pro testovaní základních desek pro Gandro (QZ)",
+                   {GK_MSG_AUDIO_OUTPUT_TITLE, GK_MSG_MICROPHONE_SET, IDD_GK_AUDIO, IDD_GK_MANUAL},
+                   FrameTexts(kMessages, kDialogs, kControls));
 
 CGandroKit::CGandroKit(void* hInstance) : CTestFrame<COstraRig, g_GandroKitTable>(hInstance) {}
 

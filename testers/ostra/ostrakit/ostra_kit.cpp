@@ -83,18 +83,10 @@ const _OSTRA_PORT_FORM kPortForm = {
 
 }  // namespace
 
-extern const _TEST_FRAME_TABLE g_OstraKitTable = {
-    OSTRAKIT_MODULE,
-    TEST_CHECK_NAME_NOCASE,
-    nullptr,
-    0,
-    nullptr,
-    OK_MSG_AUDIO_OUTPUT_TITLE,
-    OK_MSG_PLUG_SECOND_MOUSE,
-    IDD_OK_AUDIO,
-    IDD_OK_AUDIO_INPUT,
-    {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), nullptr, 0},
-};
+extern const _TEST_FRAME_TABLE g_OstraKitTable =
+    FrameTestTable(OSTRAKIT_MODULE, TEST_CHECK_NAME_NOCASE, kFrameNoSupported, nullptr,
+                   {OK_MSG_AUDIO_OUTPUT_TITLE, OK_MSG_PLUG_SECOND_MOUSE, IDD_OK_AUDIO, IDD_OK_AUDIO_INPUT},
+                   FrameTexts(kMessages, kDialogs, kControls));
 
 COstraKit::COstraKit(void* hInstance) : CTestFrame<COstraRig, g_OstraKitTable>(hInstance) {}
 

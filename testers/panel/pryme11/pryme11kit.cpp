@@ -24,18 +24,10 @@ const _TESTER_TEXT kMessages[] = {
 
 }  // namespace
 
-extern const _TEST_FRAME_TABLE g_Pryme11KitTable = {
-    kModule,
-    TEST_CHECK_NAME_OR_UNKNOWN,
-    nullptr,
-    0,
-    "knihovna určená pro test terminálů PRYME-11",
-    0,
-    0,
-    0,
-    0,  // own texts: exactly those listed
-    {kMessages, FrameCount(kMessages), nullptr, 0, nullptr, 0, nullptr, 0},
-};
+extern const _TEST_FRAME_TABLE g_Pryme11KitTable =
+    FrameTestTable(kModule, TEST_CHECK_NAME_OR_UNKNOWN, kFrameNoSupported,
+                   "knihovna určená pro test terminálů PRYME-11", {0, 0, 0, 0},  // own texts: exactly those listed
+                   FrameTexts(kMessages));
 
 CPryme11Kit::CPryme11Kit(void* hInstance) : CTestFrame(hInstance) {}
 

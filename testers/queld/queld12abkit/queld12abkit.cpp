@@ -196,18 +196,9 @@ const _TESTER_CONTROL_TEXT kControls[] = {
 
 }  // namespace
 
-extern const _TEST_FRAME_TABLE g_Queld12ABKitTable = {
-    Q12_MODULE,
-    TEST_CHECK_TABLE,
-    kSupported,
-    3,
-    nullptr,
-    Q12_MSG_FULL,
-    Q12_MSG_LIST_PAUSE,
-    IDD_Q12_SETUP,
-    IDD_Q12_OFFLINE,
-    {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), nullptr, 0},
-};
+extern const _TEST_FRAME_TABLE g_Queld12ABKitTable = FrameTestTable(
+    Q12_MODULE, TEST_CHECK_TABLE, FrameSupported(kSupported), nullptr,
+    {Q12_MSG_FULL, Q12_MSG_LIST_PAUSE, IDD_Q12_SETUP, IDD_Q12_OFFLINE}, FrameTexts(kMessages, kDialogs, kControls));
 
 CQueld12ABKit::CQueld12ABKit(void* hInstance) : CTestFrame(hInstance) {}
 

@@ -17,18 +17,9 @@ const _TESTER_CONTROL_TEXT kControls[] = QUELD_12T_CONTROLS(2030);
 
 }  // namespace
 
-extern const _TEST_FRAME_TABLE g_Queld12ATKitTable = {
-    "QUELD-12A/T",
-    TEST_CHECK_TABLE,
-    kSupported,
-    1,
-    nullptr,
-    50,
-    50 + QUELD_12T_MESSAGES - 1,
-    2030,
-    2030 + QUELD_12T_DLG_OFFLINE,
-    {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), nullptr, 0},
-};
+extern const _TEST_FRAME_TABLE g_Queld12ATKitTable = FrameTestTable(
+    "QUELD-12A/T", TEST_CHECK_TABLE, FrameSupported(kSupported), nullptr,
+    {50, 50 + QUELD_12T_MESSAGES - 1, 2030, 2030 + QUELD_12T_DLG_OFFLINE}, FrameTexts(kMessages, kDialogs, kControls));
 
 class CQueld12ATKit : public CTestFrame<CQueld12TKit, g_Queld12ATKitTable>
 {

@@ -17,18 +17,9 @@ const _TESTER_CONTROL_TEXT kControls[] = QUELD_12T_CONTROLS(2040);
 
 }  // namespace
 
-extern const _TEST_FRAME_TABLE g_Queld12BTKitTable = {
-    "QUELD-12B/T",
-    TEST_CHECK_TABLE,
-    kSupported,
-    1,
-    nullptr,
-    70,
-    70 + QUELD_12T_MESSAGES - 1,
-    2040,
-    2040 + QUELD_12T_DLG_OFFLINE,
-    {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), nullptr, 0},
-};
+extern const _TEST_FRAME_TABLE g_Queld12BTKitTable = FrameTestTable(
+    "QUELD-12B/T", TEST_CHECK_TABLE, FrameSupported(kSupported), nullptr,
+    {70, 70 + QUELD_12T_MESSAGES - 1, 2040, 2040 + QUELD_12T_DLG_OFFLINE}, FrameTexts(kMessages, kDialogs, kControls));
 
 class CQueld12BTKit : public CTestFrame<CQueld12TKit, g_Queld12BTKitTable>
 {

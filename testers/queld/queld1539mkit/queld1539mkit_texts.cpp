@@ -53,15 +53,6 @@ const unsigned int kAll = 0xFFFFFFFFu;
 
 }  // namespace
 
-extern const _TEST_FRAME_TABLE g_Queld1539MKitTable = {
-    "QUELD-15..39/ModBus",
-    TEST_CHECK_TABLE,
-    kSupported,
-    static_cast<int>(sizeof kSupported / sizeof kSupported[0]),
-    nullptr,
-    0,
-    kAll,
-    0,
-    kAll,
-    {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), nullptr, 0},
-};
+extern const _TEST_FRAME_TABLE g_Queld1539MKitTable =
+    FrameTestTable("QUELD-15..39/ModBus", TEST_CHECK_TABLE, FrameSupported(kSupported), nullptr, {0, kAll, 0, kAll},
+                   FrameTexts(kMessages, kDialogs, kControls));

@@ -246,15 +246,7 @@ const _TESTER_CONTROL_TEXT kControls[] = {
 
 }  // namespace
 
-extern const _TEST_FRAME_TABLE g_Vork01KitTable = {
-    "VORK-01",
-    TEST_CHECK_TABLE,
-    kSupported,
-    FrameCount(kSupported),
-    nullptr,
-    VORK01_MSG_SETUP_TITLE,
-    VORK01_MSG_UNUSED,
-    0,
-    0,  // dialogs: exactly those listed
-    {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), nullptr, 0},
-};
+extern const _TEST_FRAME_TABLE g_Vork01KitTable =
+    FrameTestTable("VORK-01", TEST_CHECK_TABLE, FrameSupported(kSupported), nullptr,
+                   {VORK01_MSG_SETUP_TITLE, VORK01_MSG_UNUSED, 0, 0},  // dialogs: exactly those listed
+                   FrameTexts(kMessages, kDialogs, kControls));

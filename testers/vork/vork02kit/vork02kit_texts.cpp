@@ -193,15 +193,7 @@ const _TESTER_CONTROL_TEXT kControls[] = {
 
 }  // namespace
 
-extern const _TEST_FRAME_TABLE g_Vork02KitTable = {
-    "VORK-02",
-    TEST_CHECK_TABLE,
-    kSupported,
-    FrameCount(kSupported),
-    nullptr,
-    VORK02_MSG_FIRST,
-    VORK02_MSG_LAST,
-    0,
-    0,  // dialogs: exactly those listed
-    {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), nullptr, 0},
-};
+extern const _TEST_FRAME_TABLE g_Vork02KitTable =
+    FrameTestTable("VORK-02", TEST_CHECK_TABLE, FrameSupported(kSupported), nullptr,
+                   {VORK02_MSG_FIRST, VORK02_MSG_LAST, 0, 0},  // dialogs: exactly those listed
+                   FrameTexts(kMessages, kDialogs, kControls));

@@ -214,15 +214,7 @@ const _TESTER_CONTROL_TEXT kControls[] = {
 
 }  // namespace
 
-extern const _TEST_FRAME_TABLE g_Vork04KitTable = {
-    "VORK-04",
-    TEST_CHECK_TABLE,
-    kSupported,
-    FrameCount(kSupported),
-    nullptr,
-    VORK04_MSG_FIRST,
-    VORK04_MSG_LAST,
-    0,
-    0,  // dialogs: exactly those listed
-    {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), nullptr, 0},
-};
+extern const _TEST_FRAME_TABLE g_Vork04KitTable =
+    FrameTestTable("VORK-04", TEST_CHECK_TABLE, FrameSupported(kSupported), nullptr,
+                   {VORK04_MSG_FIRST, VORK04_MSG_LAST, 0, 0},  // dialogs: exactly those listed
+                   FrameTexts(kMessages, kDialogs, kControls));
