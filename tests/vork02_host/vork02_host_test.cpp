@@ -383,7 +383,11 @@ TEST_F(Vork02Offline, FileDialogWithoutANameShowsTheFileErrors)
             return;
         }
     });
-    EXPECT_EQ(VORK_DONE, Run(VORK_TEST_OFFLINE, {kEditor, "answer ok \"File create error\"", kBack, "click 32951",
+    // The editor opens on the configuration saved last (a test before may
+    // have left a long after-watchdog block).
+    EXPECT_EQ(VORK_DONE, Run(VORK_TEST_OFFLINE, {"layout-exempt \"Offline VORK-02 setting\" 32781 text \"a one-line "
+                                                 "summary of a command list of any length; its button opens it whole\"",
+                                                 kEditor, "answer ok \"File create error\"", kBack, "click 32951",
                                                  "answer ok \"File open error!\"", kBack, "click 2", "wait-gone"}));
     operatorHand.join();
     EXPECT_EQ("", Received());
