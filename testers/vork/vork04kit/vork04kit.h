@@ -7,8 +7,7 @@
 // full test and the tests on the stored script are CVorkRig's.
 #pragma once
 
-#include "testers/frame/testframe.h"
-#include "testers/vork/vorkrig/vorkrig.h"
+#include "testers/vork/setup/vork_kit.h"
 
 extern const _TEST_FRAME_TABLE g_Vork04KitTable;
 
@@ -53,26 +52,15 @@ enum
     VORK04_MSG_LAST = 173,
 };
 
-// Dialog results shared by the kit's dialogs.
-enum
-{
-    VORK04_DIALOG_OK = 1,
-    VORK04_DIALOG_CANCEL = 2,
-    VORK04_DIALOG_FAILED = 7,
-};
+extern const VorkKitTable g_Vork04Kit;
 
-class CVork04Kit : public CTestFrame<CVorkRig, g_Vork04KitTable>
+class CVork04Kit : public CVorkKit<g_Vork04KitTable, g_Vork04Kit>
 {
 public:
     explicit CVork04Kit(void* hInstance);
     ~CVork04Kit() override;
 
-    int ModuleSetup(void* hWnd) override;
-    int ShowConfigure(void* hWnd) override;
     int TestModule(void* hWnd) override;
     int ManualTest(void* hWnd) override;
     int OfflineConfig(void* hWnd) override;
-
-private:
-    void ModuleTitle(void* hWnd, unsigned int nMessage);
 };
