@@ -71,12 +71,9 @@ const CommandButton kButtons[] = {
 
 std::string OwnCommand(CCommandDialog& builder, unsigned int nId, unsigned address, bool bChecksum)
 {
-    std::string built;
-    if (nId != IDC_BUILDER_COUNTERS ||
-        !EditFieldWith<CCounterModeDialog>(static_cast<CVorkRig*>(builder.GetTester()), builder.GetSafeHandle(),
-                      static_cast<unsigned char>(address), bChecksum, std::string(), &built))
-        return std::string();
-    return built;
+    if (nId != IDC_BUILDER_COUNTERS) return std::string();
+    return BuildWith<CCounterModeDialog>(static_cast<CVorkRig*>(builder.GetTester()), builder.GetSafeHandle(), address,
+                                         bChecksum);
 }
 
 }  // namespace
