@@ -9,6 +9,7 @@
 #include "testers/vork/setup/vork_kit.h"
 
 extern const _TEST_FRAME_TABLE g_Vork01KitTable;
+extern const VorkKitTable g_Vork01Kit;  // the setup's messages
 
 // Message identifiers of the library's own block (30 to 75).
 enum
@@ -34,8 +35,6 @@ enum
     VORK01_MSG_USED = 74,
     VORK01_MSG_UNUSED = 75,
 };
-
-extern const VorkKitTable g_Vork01Kit;
 
 class CVork01Kit : public CVorkKit<g_Vork01KitTable, g_Vork01Kit>
 {

@@ -10,6 +10,7 @@
 #include "testers/vork/setup/vork_kit.h"
 
 extern const _TEST_FRAME_TABLE g_Vork02KitTable;
+extern const VorkKitTable g_Vork02Kit;  // the setup's messages
 
 // Message identifiers of the library's own block (80 to 118).
 enum
@@ -49,8 +50,6 @@ enum
     VORK02_MSG_NO_ANSWER = 118,
     VORK02_MSG_LAST = 118,
 };
-
-extern const VorkKitTable g_Vork02Kit;
 
 class CVork02Kit : public CVorkKit<g_Vork02KitTable, g_Vork02Kit>
 {

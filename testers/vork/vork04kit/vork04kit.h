@@ -10,6 +10,7 @@
 #include "testers/vork/setup/vork_kit.h"
 
 extern const _TEST_FRAME_TABLE g_Vork04KitTable;
+extern const VorkKitTable g_Vork04Kit;  // the setup's messages
 
 // Message identifiers of the library's own block (120 to 173).
 enum
@@ -51,8 +52,6 @@ enum
     VORK04_MSG_NO_ANSWER = 173,
     VORK04_MSG_LAST = 173,
 };
-
-extern const VorkKitTable g_Vork04Kit;
 
 class CVork04Kit : public CVorkKit<g_Vork04KitTable, g_Vork04Kit>
 {
