@@ -21,6 +21,10 @@
 //   script?                ok HEX of the stored script
 //   reply PREFIX ANSWER    a record starting with PREFIX (hex) is answered
 //                          with ANSWER (hex); "reply clear" forgets them
+//   mute PREFIX            records starting with PREFIX (hex) go unanswered;
+//                          "mute clear" answers them again
+//   hold PREFIX            the next answer to a record starting with PREFIX
+//                          (hex) is kept back until "release" sends it
 //   chatter MS | off       a filler byte every MS ms, never a CR
 //   state                  ok mode=... address=... speed=... script=N
 //   unwire N | wire N      a VORK-02's input N off its relay, or back on it

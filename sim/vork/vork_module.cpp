@@ -275,6 +275,12 @@ void Module::NormalByte(uint8_t b)
         Note("record for another address: " + record);
         return;
     }
+    for (const std::string& prefix : m_muted)
+        if (record.compare(0, prefix.size(), prefix) == 0)
+        {
+            Note("muted: " + record);
+            return;
+        }
     std::string answer;
     if ((m_config & kChecksumBit) && !ChecksumRight(record))
     {
@@ -284,8 +290,49 @@ void Module::NormalByte(uint8_t b)
         return;
     if (m_delay == kNoAnswerDelay)
         Note("answer delay 255: no answer");
+    else if (!m_holdPrefix.empty() && record.compare(0, m_holdPrefix.size(), m_holdPrefix) == 0)
+    {
+        m_holdPrefix.clear();
+        m_kept = answer;
+        m_keeping = true;
+        Note("answer kept back: " + record);
+    }
     else
         Answer(answer, m_delay);
+}
+
+bool Module::ControlQuiet(const std::vector<std::string>& w, std::string& reply)
+{
+    const std::string& c = w[0];
+    Bytes prefix;
+    if (c == "release")
+    {
+        if (!m_keeping)
+            reply = "err no answer kept back";
+        else
+        {
+            Answer(m_kept);
+            m_keeping = false;
+            m_kept.clear();
+            reply = "ok";
+        }
+    }
+    else if (c == "mute" && w.size() == 2 && w[1] == "clear")
+    {
+        m_muted.clear();
+        reply = "ok";
+    }
+    else if (w.size() != 2 || !FromHex(w[1], prefix) || prefix.empty())
+        reply = "err usage: " + c + " PREFIXHEX" + (c == "mute" ? " | mute clear" : "");
+    else
+    {
+        if (c == "mute")
+            m_muted.push_back(Text(prefix));
+        else
+            m_holdPrefix = Text(prefix);
+        reply = "ok";
+    }
+    return true;
 }
 
 bool Module::AnswerRule(const std::string& record, std::string& answer) const
@@ -489,6 +536,7 @@ bool Module::Control(const std::vector<std::string>& w, long nowMs, std::string&
     if (c == "stage" || c == "value" || c == "firmware") return ControlReading(w, reply);
     if (c == "unwire" || c == "wire" || c == "counter" || c == "input" || c == "pulse" || c == "io?")
         return ControlIo(w, reply);
+    if (c == "mute" || c == "hold" || c == "release") return ControlQuiet(w, reply);
     if (c == "reply")
     {
         Rule r;

@@ -206,6 +206,13 @@ private:
         Bytes answer;
     };
     std::vector<Rule> m_rules;
+    // Records that go unanswered ("mute"); the prefix whose next answer is
+    // kept back ("hold") and the answer kept, until "release" sends it.
+    std::vector<std::string> m_muted;
+    std::string m_holdPrefix;
+    std::string m_kept;
+    bool m_keeping = false;
+    bool ControlQuiet(const std::vector<std::string>& w, std::string& reply);
 
     std::vector<Output> m_out;
     std::vector<std::string> m_notes;

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "testers/vork/vork01kit/resource.h"
 #include "testers/vork/vork01kit/vork01kit.h"
 #include "tests/vork01_host/vork01_fixture.h"
 #include "tests/vork_host/vork_session.h"
@@ -148,4 +149,57 @@ TEST_F(Vork01Reading, DoAgainAtTheWrongInstant)
     const size_t sent = Received().size();
     Sleep(300);
     EXPECT_EQ(sent, Received().size()) << "nothing is read once the dialog has gone";
+}
+
+// A2 is read but never answered: it shows no value and its icon stays
+// untested while A0, A1 and A3 pass, so the stage does not pass; once A2
+// answers it passes too and the next stage begins.
+TEST_F(Vork01Reading, ModuleTestInputWithoutAnswers)
+{
+    Script("%00000A0600\r");
+    Module({"stage 1", "mute " + bench::HexWord("#002")});
+    struct Seen
+    {
+        bool others = false, nextStage = false, nextBefore = true;
+        std::string value;
+        int icon = 0;
+    } seen;
+    std::thread watch([&seen] {
+        bench::SimControl module;
+        if (!module.Open(vorktest::kPort)) return;
+        HMODULE kit = GetModuleHandleA("Vork01Kit.test");
+        auto iconOf = [kit](HWND h, int id) {
+            const LRESULT icon = SendDlgItemMessageA(h, id, STM_GETICON, 0, 0);
+            for (int r : {IDI_VORK01_PASSED, IDI_VORK01_FAILED, IDI_VORK01_UNTESTED, IDI_VORK01_RUNNING})
+                if (icon && reinterpret_cast<HICON>(icon) == LoadIconA(kit, MAKEINTRESOURCEA(r))) return r;
+            return 0;
+        };
+        const DWORD start = GetTickCount();
+        HWND h = nullptr;
+        for (; GetTickCount() - start < 60000 && !seen.others; Sleep(20))
+        {
+            h = FindWindowA(nullptr, "VORK-01 test");
+            seen.others = h && iconOf(h, 32964) == IDI_VORK01_PASSED && iconOf(h, 32965) == IDI_VORK01_PASSED &&
+                          iconOf(h, 32967) == IDI_VORK01_PASSED;
+        }
+        if (!seen.others) return;
+        char b[32] = "";
+        GetDlgItemTextA(h, 32962, b, sizeof b);
+        seen.value = b;
+        seen.icon = iconOf(h, 32966);
+        seen.nextBefore = IsWindowEnabled(GetDlgItem(h, kColumnFirst + 1)) != 0;
+        EXPECT_TRUE(module.Ok("mute clear"));
+        for (; GetTickCount() - start < 60000 && !seen.nextStage; Sleep(20))
+            seen.nextStage = IsWindowEnabled(GetDlgItem(h, kColumnFirst + 1)) != 0;
+        PostMessageA(h, WM_COMMAND, IDOK, 0);  // Stop
+    });
+    EXPECT_EQ(VORK_DONE, Run(VORK_TEST_MODULE, {kStartDialog, "wait-gone", kTestDialog, "timeout 60000",
+                                                "expect 1 Close", "click 1", "wait-gone"}));
+    watch.join();
+    ASSERT_TRUE(seen.others) << "A0, A1 and A3 pass the 1k stage";
+    EXPECT_EQ("---", seen.value);
+    EXPECT_EQ(IDI_VORK01_UNTESTED, seen.icon);
+    EXPECT_FALSE(seen.nextBefore) << "the stage passed without A2";
+    EXPECT_TRUE(seen.nextStage) << "A2 answering passes the stage";
+    EXPECT_EQ((std::vector<std::string>{Line(INFO, "VORK test", ""), Line(ERR, "", "user break")}), Lines());
 }

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "testers/vork/vork02kit/vork02kit.h"
@@ -364,4 +365,30 @@ TEST_F(Vork02Offline, FileWithEveryKindOfRecordSavedUnchanged)
     EXPECT_EQ(file, ReadBytes(saved));
     EXPECT_EQ("", Received());
     for (const std::string& p : {loaded, saved}) DeleteFileA(p.c_str());
+}
+
+// A file dialog that gives no name: the editor's window lends the file
+// dialog no instance, so it cannot be shown (what the editor meets when the
+// system refuses the dialog).  Save reports the file it could not create,
+// Load the file it could not open.
+TEST_F(Vork02Offline, FileDialogWithoutANameShowsTheFileErrors)
+{
+    std::thread operatorHand([] {
+        for (DWORD start = GetTickCount(); GetTickCount() - start < 60000; Sleep(20))
+        {
+            HWND h = FindWindowA(nullptr, "Offline VORK-02 setting");
+            if (!h || !IsWindowVisible(h)) continue;
+            SetWindowLongPtrA(h, GWLP_HINSTANCE, 0);
+            PostMessageA(h, WM_COMMAND, 32952, 0);  // Save
+            return;
+        }
+    });
+    // The editor opens on the configuration saved last (a test before may
+    // have left a long after-watchdog block).
+    EXPECT_EQ(VORK_DONE, Run(VORK_TEST_OFFLINE, {"layout-exempt \"Offline VORK-02 setting\" 32781 text \"a one-line "
+                                                 "summary of a command list of any length; its button opens it whole\"",
+                                                 kEditor, "answer ok \"File create error\"", kBack, "click 32951",
+                                                 "answer ok \"File open error!\"", kBack, "click 2", "wait-gone"}));
+    operatorHand.join();
+    EXPECT_EQ("", Received());
 }

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "testers/vork/vork02kit/resource.h"
@@ -73,15 +74,33 @@ TEST_F(Vork02Testing, ModuleTestFailsOnAnUnwiredInput)
     EXPECT_EQ(std::string::npos, r.find("@07P2\r")) << r;
 }
 
-// Closing the window while X1 toggles: X1 is still judged, the run ends,
-// and OK then ends the dialog as stopped.
+// Closing the window while X1 toggles (once the module has had X1's first
+// reading after its start read): X1 is still judged, the run ends, and OK
+// then ends the dialog as stopped.
 TEST_F(Vork02Testing, ModuleTestStopped)
 {
     Script("%0000000400\r@00MD00A0A\r@00M20C8C8\r");  // X1: 200 ms pulses
+    std::thread operatorHand([] {
+        bench::SimControl module;
+        if (!module.Open(vorktest::kPort)) return;
+        for (DWORD start = GetTickCount(); GetTickCount() - start < 60000; Sleep(20))
+        {
+            const bench::Bytes b = module.Received();
+            const std::string r(b.begin(), b.end());
+            const size_t first = r.find("@00P2\r");
+            HWND h = FindWindowA(nullptr, "VORK-02 test");
+            if (h && first != std::string::npos && r.find("@00P2\r", first + 1) != std::string::npos)
+            {
+                PostMessageA(h, WM_SYSCOMMAND, SC_CLOSE, 0);
+                return;
+            }
+        }
+    });
     EXPECT_EQ(VORK_DONE, Run(VORK_TEST_MODULE, {kStartDialog, "wait-gone", kTestDialog, "timeout 30000",
-                                                "expect 32795 " + State(5), "close", "expect-enabled 1",
+                                                "expect-enabled 1", "expect 32795 " + State(5),
                                                 "expect 32796 " + State(5), "expect 32797 " + State(0), "click 1",
                                                 "wait-gone"}));
+    operatorHand.join();
     EXPECT_EQ((std::vector<std::string>{Line(INFO, "VORK test", ""), Line(ERR, "", "user break")}), Lines());
 }
 

@@ -8,7 +8,9 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "testers/vork/vork04kit/resource.h"
@@ -241,6 +243,52 @@ TEST_F(Vork04Plugin, ManualReadingTakesOnlyWholeReplies)
     EXPECT_EQ(VORK_DONE, Run(VORK_TEST_MANUAL, {kStartDialog, "wait-gone", kTestDialog, "timeout 30000",
                                                 "expect 32972 7", "expect 32970 \"\"", "expect 32971 -", "close",
                                                 "expect-enabled 1", "click 1", "wait-gone"}));
+}
+
+// A reply that comes after its wait: the module keeps back its answer to
+// the first start read of X3 (9) and sends it once the test has been
+// stopped, while the dialog waits for the operator; by then X0's counter
+// is 5.  "Again" drops it: X0's start reading is 5, not the late 9, so X0
+// stays on its turn instead of failing as if its counter had moved.
+TEST_F(Vork04Plugin, ModuleTestDropsALateReply)
+{
+    Script("%0000000400\r");
+    Module({"counter 0 7", "counter 3 9", "hold " + bench::HexWord("@00P03")});
+    int icon = 0;
+    std::thread operatorHand([&icon] {
+        bench::SimControl module;
+        if (!module.Open(vorktest::kPort)) return;
+        HMODULE kit = GetModuleHandleA("Vork04Kit.test");
+        const DWORD start = GetTickCount();
+        auto until = [start](const std::function<bool(HWND)>& what) {
+            for (; GetTickCount() - start < 90000; Sleep(20))
+            {
+                HWND h = FindWindowA(nullptr, "VORK-04 test");
+                if (h && IsWindowVisible(h) && what(h)) return h;
+            }
+            return static_cast<HWND>(nullptr);
+        };
+        auto again = [](HWND h) { return IsWindowEnabled(GetDlgItem(h, 32960)) != 0; };
+        HWND h = until(again);  // stopped: the late reply lands while nothing is read
+        if (!h) return;
+        for (const char* line : {"counter 0 5", "release"}) EXPECT_TRUE(module.Ok(line)) << line;
+        PostMessageA(h, WM_COMMAND, 32960, 0);  // Again
+        // Stopped again once X0's reading of the second run is shown.
+        h = until([&](HWND w) {
+            char b[16] = "";
+            GetDlgItemTextA(w, 32970, b, sizeof b);
+            return again(w) && std::string(b) == "5";
+        });
+        if (!h) return;
+        const LRESULT shown = SendDlgItemMessageA(h, 32940, STM_GETICON, 0, 0);
+        for (int r : {IDI_VORK04_PASSED, IDI_VORK04_FAILED, IDI_VORK04_UNTESTED, IDI_VORK04_RUNNING})
+            if (shown && reinterpret_cast<HICON>(shown) == LoadIconA(kit, MAKEINTRESOURCEA(r))) icon = r;
+        PostMessageA(h, WM_COMMAND, IDOK, 0);
+    });
+    Run(VORK_TEST_MODULE, {kStartDialog, "wait-gone", kTestDialog, "timeout 30000", "expect 32970 7", "close",
+                           "expect 32970 5", "close", "wait-gone"});
+    operatorHand.join();
+    EXPECT_EQ(IDI_VORK04_RUNNING, icon) << "X0's icon (" << IDI_VORK04_FAILED << ": failed)";
 }
 
 class Vork04Offline : public Vork04Bench

@@ -121,6 +121,35 @@ TEST(VorkModule, NormalOperation)
     EXPECT_EQ(":", loop.Send("\x1B")) << "the plug was removed after two reads";
 }
 
+// Answers left out on purpose: muted records go unanswered until "mute
+// clear"; "hold" keeps back only the next answer to its prefix, and
+// "release" sends that answer (as it was when kept) once.
+TEST(VorkModule, MutedAndKeptBackAnswers)
+{
+    Line l;
+    l.Do("value 1 +2.500");
+    EXPECT_EQ("ok", l.Do("mute 23303032"));  // "#002"
+    EXPECT_EQ("", l.Send("#002\r"));
+    EXPECT_EQ(">+2.500\r", l.Send("#001\r"));
+    EXPECT_EQ("ok", l.Do("mute clear"));
+    EXPECT_EQ(">+0.000\r", l.Send("#002\r"));
+
+    EXPECT_EQ("err no answer kept back", l.Do("release"));
+    EXPECT_EQ("ok", l.Do("hold 23303031"));  // "#001"
+    EXPECT_EQ(">+0.000\r", l.Send("#000\r"));
+    EXPECT_EQ("", l.Send("#001\r"));
+    l.Do("value 1 +3.000");
+    EXPECT_EQ(">+3.000\r", l.Send("#001\r")) << "only the next answer is kept";
+    EXPECT_EQ("ok", l.Do("release"));
+    const auto out = l.m.TakeOutput();
+    ASSERT_EQ(1u, out.size());
+    EXPECT_EQ(">+2.500\r", std::string(out[0].bytes.begin(), out[0].bytes.end()));
+    EXPECT_EQ(0, out[0].delayMs);
+    EXPECT_EQ("err no answer kept back", l.Do("release"));
+    EXPECT_EQ("err usage: hold PREFIXHEX", l.Do("hold 2G"));
+    EXPECT_EQ("err usage: mute PREFIXHEX | mute clear", l.Do("mute"));
+}
+
 // A VORK-01's readings: the value of each input, by resistor stage or set,
 // with the module's checksum in checksum mode; the firmware's date code.
 TEST(VorkModule, Vork01Readings)

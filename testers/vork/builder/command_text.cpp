@@ -9,8 +9,6 @@ namespace builder {
 
 namespace {
 
-const char kCr = '\r';
-
 void ReplaceAll(std::string& s, const std::string& from, const std::string& to)
 {
     for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
@@ -44,7 +42,16 @@ std::string Hex2(unsigned v)
     return b;
 }
 
+std::string Hex1(unsigned v)
+{
+    char b[4];
+    snprintf(b, sizeof b, "%X", v & 0xF);
+    return b;
+}
+
 int HexDigit(char c) { return AsciiHexDigit(c); }
+
+bool IsHex(char c) { return c != 0 && strchr("0123456789abcdefABCDEF", c) != nullptr; }
 
 std::string ChecksumDigits(const std::string& text)
 {
@@ -262,6 +269,28 @@ bool WholeReply(const std::string& reply, bool bChecksum, std::string* body)
     *body = r;
     return true;
 }
+
+// ---- the VORK modules' kinds ----
+
+namespace {
+
+// VORK-01's reading command last, so that the other modules' table is the
+// same without it.
+const LineKind kVorkKinds[] = {
+    {1, '%', LineKind::kNoW, nullptr, 11},      {2, '%', LineKind::kHasW, nullptr, 8},
+    {3, '$', LineKind::kFourthIs, "W", 6},      {4, '$', LineKind::kFourthIs, "X", 4},
+    {5, '$', LineKind::kFourthIs, "S", 4},      {6, '"', LineKind::kFourthIs, "T", 0},
+    {7, '"', LineKind::kFourthIs, "W", 5},      {9, '>', LineKind::kAny, nullptr, 0},
+    {10, '@', LineKind::kFourthNotIn, "MT", 4}, {11, '@', LineKind::kFourthIs, "M", 10},
+    {12, '@', LineKind::kFourthIs, "T", 9},     {15, '#', LineKind::kFourthIs, "T", 7},
+};
+const int kVorkKindCount = static_cast<int>(sizeof kVorkKinds / sizeof kVorkKinds[0]);
+const BuilderVariant kWithReadings = {kVorkKinds, kVorkKindCount, nullptr};
+const BuilderVariant kWithoutReadings = {kVorkKinds, kVorkKindCount - 1, nullptr};
+
+}  // namespace
+
+const BuilderVariant& VorkVariant(bool bAnalogReadings) { return bAnalogReadings ? kWithReadings : kWithoutReadings; }
 
 // ---- the setup's result ----
 

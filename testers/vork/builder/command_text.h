@@ -26,8 +26,14 @@ std::string ChecksumDigits(const std::string& text);
 std::string WithChecksum(const std::string& body, bool bChecksum);
 // "%02X" of a byte.
 std::string Hex2(unsigned v);
+// "%X" of the low four bits.
+std::string Hex1(unsigned v);
 // Hexadecimal digit value, 0 for any other character.
 int HexDigit(char c);
+// A hexadecimal digit of either case.
+bool IsHex(char c);
+// The end of every record and reply.
+const char kCr = '\r';
 
 // The configuration byte's bits.
 const unsigned kConfigChecksum = 0x40;
@@ -120,6 +126,10 @@ private:
     bool m_checksum = false;
     int m_count = 0;
 };
+
+// The kinds of lines of the VORK modules' lists; VORK-01's also hold its
+// analog readings sent on ("#" AA "T").
+const BuilderVariant& VorkVariant(bool bAnalogReadings);
 
 // The lines of a family's counter-mode commands: each runs from its start to
 // the next "@" (or the text's end), for as long as a mark follows.

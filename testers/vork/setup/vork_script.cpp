@@ -7,26 +7,19 @@
 
 namespace vorkscript {
 
+using builder::Hex1;
 using builder::Hex2;
+using builder::IsHex;
+using builder::kCr;
 using builder::MarkToCr;
 using builder::WithChecksum;
 
 namespace {
 
-const char kCr = '\r';
 const char kEndOfUpload = '!';
 const unsigned kConfigChecksum = builder::kConfigChecksum;
 
 char At(const std::string& s, size_t i) { return i < s.size() ? s[i] : 0; }
-
-bool IsHex(char c) { return CVORK_EEPROM::IsHexadecimal(c) != 0; }
-
-std::string Hex1(unsigned v)
-{
-    char b[4];
-    snprintf(b, sizeof b, "%X", v & 0xF);
-    return b;
-}
 
 }  // namespace
 

@@ -48,6 +48,16 @@ bool EditFieldWith(CVorkRig* pKit, void* hOwner, unsigned char address, bool bCh
     *built = dlg.GetCommand();
     return true;
 }
+// The records TDialog builds for a line of the command builder, at the
+// address and checksum in force there; empty when it is cancelled.
+template <class TDialog>
+std::string BuildWith(CVorkRig* pKit, void* hOwner, unsigned address, bool bChecksum)
+{
+    std::string built;
+    return EditFieldWith<TDialog>(pKit, hOwner, static_cast<unsigned char>(address), bChecksum, std::string(), &built)
+               ? built
+               : std::string();
+}
 
 struct VorkSetupTable
 {

@@ -273,7 +273,7 @@ int COldRangeDialog::OnCommand(unsigned int wParam, long)
 {
     const unsigned id = LOWORD(wParam);
     if (id == IDCANCEL)
-        EndDialog(VORK01_DIALOG_CANCEL);
+        EndDialog(VORK_DIALOG_CANCEL);
     else if (id >= IDC_OLD_LIMIT_FIRST && id < IDC_OLD_LIMIT_FIRST + 2 * vork01::kInputCount)
         UpdateOkButton();
     else if (id == IDC_OLD_OK)
@@ -283,7 +283,7 @@ int COldRangeDialog::OnCommand(unsigned int wParam, long)
         for (int n = 0; n < vork01::kInputCount; ++n)
             m_sCommand += vork01::CrToMark(
                 vork01::WithChecksum(vork01::FormatRangeCommand(m_nAddress, n, m_aRanges[n]), m_bChecksum));
-        EndDialog(VORK01_DIALOG_OK);
+        EndDialog(VORK_DIALOG_OK);
     }
     else
         return 0;
@@ -410,7 +410,7 @@ int CNewRangeDialog::OnCommand(unsigned int wParam, long)
     const unsigned id = LOWORD(wParam);
     const bool changed = HIWORD(wParam) == CBN_SELCHANGE;
     if (id == IDCANCEL)
-        EndDialog(VORK01_DIALOG_CANCEL);
+        EndDialog(VORK_DIALOG_CANCEL);
     else if ((id >= IDC_NEW_LOWER_FIRST && id < IDC_NEW_OK) ||
              (id >= IDC_NEW_CONSTANT_FIRST && id <= IDC_NEW_CONSTANT_LAST))
         UpdateOkButton();
@@ -425,7 +425,7 @@ int CNewRangeDialog::OnCommand(unsigned int wParam, long)
             m_sCommand += vork01::BuildInputCommand(m_nAddress, m_bChecksum, n, in.socket < 0 ? 0 : in.socket,
                                                     in.alternative, m_aRanges[n], in.k);
         }
-        EndDialog(VORK01_DIALOG_OK);
+        EndDialog(VORK_DIALOG_OK);
     }
     else if (id >= IDC_NEW_SOCKET_FIRST && id <= IDC_NEW_CONSTANT_FIRST - 1 && changed)
     {

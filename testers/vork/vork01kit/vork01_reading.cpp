@@ -136,7 +136,7 @@ int CVork01ReadingDialog::OnClose()
     if (m_bRunning)
         Stop();
     else
-        EndDialog(VORK01_DIALOG_CANCEL);
+        EndDialog(VORK_DIALOG_CANCEL);
     return 1;
 }
 
@@ -299,7 +299,7 @@ void CTestDialog::Work()
             if (all) break;
         }
     }
-    m_nResult = VORK01_DIALOG_OK;
+    m_nResult = VORK_DIALOG_OK;
 }
 
 // ---- the help on the result icons ----
@@ -313,12 +313,12 @@ CTestModuleHelpDialog::~CTestModuleHelpDialog() = default;
 int CTestModuleHelpDialog::OnCommand(unsigned int wParam, long)
 {
     if (LOWORD(wParam) != IDOK) return LOWORD(wParam) == IDCANCEL;  // Esc does nothing
-    EndDialog(VORK01_DIALOG_OK);
+    EndDialog(VORK_DIALOG_OK);
     return 1;
 }
 
 int CTestModuleHelpDialog::OnClose()
 {
-    EndDialog(VORK01_DIALOG_CANCEL);
+    EndDialog(VORK_DIALOG_CANCEL);
     return 1;
 }

@@ -90,13 +90,13 @@ public:
 protected:
     void Work() override;
     int EndResult(unsigned int) override { return m_nResult; }
-    void OnStop() override { m_nResult = VORK01_DIALOG_CANCEL; }
+    void OnStop() override { m_nResult = VORK_DIALOG_CANCEL; }
 
 private:
     void StartTest();
     void ShowResistorColumn(int stage);
     CMyColoredText m_aValues[vork01::kStageCount][vork01::kInputCount];
-    volatile LONG m_nResult = VORK01_DIALOG_CANCEL;
+    volatile LONG m_nResult = VORK_DIALOG_CANCEL;
 };
 
 // The help on the module test's result icons: OK 1, the close box 2.

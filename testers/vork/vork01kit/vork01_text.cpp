@@ -436,25 +436,7 @@ std::string CleanLimitText(const std::string& text)
 
 // ---- the command builder ----
 
-namespace {
-
-using builder::BuilderVariant;
-using builder::LineKind;
-
-const LineKind kVork01Kinds[] = {
-    {1, '%', LineKind::kNoW, nullptr, 11},      {2, '%', LineKind::kHasW, nullptr, 8},
-    {3, '$', LineKind::kFourthIs, "W", 6},      {4, '$', LineKind::kFourthIs, "X", 4},
-    {5, '$', LineKind::kFourthIs, "S", 4},      {6, '"', LineKind::kFourthIs, "T", 0},
-    {7, '"', LineKind::kFourthIs, "W", 5},      {9, '>', LineKind::kAny, nullptr, 0},
-    {10, '@', LineKind::kFourthNotIn, "MT", 4}, {11, '@', LineKind::kFourthIs, "M", 10},
-    {12, '@', LineKind::kFourthIs, "T", 9},     {15, '#', LineKind::kFourthIs, "T", 7},
-};
-const BuilderVariant kVork01Variant = {kVork01Kinds, static_cast<int>(sizeof kVork01Kinds / sizeof kVork01Kinds[0]),
-                                       nullptr};
-
-}  // namespace
-
-const BuilderVariant& Vork01Builder() { return kVork01Variant; }
+const builder::BuilderVariant& Vork01Builder() { return builder::VorkVariant(true); }
 
 std::string ValueSendingCommand(unsigned address, bool bChecksum, unsigned display, int channel, bool bSigned,
                                 bool bThreeDigits)

@@ -1,51 +1,22 @@
 #include "testers/vork/vork01kit/vork01kit.h"
 
 #include "testers/frame/frameexports.h"
-#include "testers/frame/frametext.h"
 #include "testers/vork/vork01kit/vork01_dialogs.h"
 #include "testers/vork/vork01kit/vork01_reading.h"
 #include "testers/vork/vork01kit/vork01_text.h"
 
-namespace {
-const char kModule[] = "VORK-01";
-}  // namespace
+extern const VorkKitTable g_Vork01Kit = {
+    g_Vork01Setup,
+    VORK01_MSG_SETUP_TITLE,
+    VORK01_MSG_SETUP_LINE,
+    VORK01_MSG_SETUP_DONE,
+    VORK01_MSG_SETUP_BREAK,
+    VORK01_MSG_SETUP_ERROR,
+};
 
-CVork01Kit::CVork01Kit(void* hInstance) : CTestFrame(hInstance) {}
+CVork01Kit::CVork01Kit(void* hInstance) : CVorkKit(hInstance) {}
 
 CVork01Kit::~CVork01Kit() = default;
-
-void CVork01Kit::ModuleTitle(void* hWnd, unsigned int nMessage)
-{
-    FrameSubstitute(m_sAnswer, GetMessageA(nMessage), kModule);
-    TitleLine(hWnd, m_sAnswer.GetString());
-}
-
-int CVork01Kit::ModuleSetup(void* hWnd)
-{
-    ModuleTitle(hWnd, VORK01_MSG_SETUP_TITLE);
-    CSetupVORKDialog dlg(g_Vork01Setup, this, hWnd);
-    switch (dlg.Show(-1))
-    {
-        case VORK01_DIALOG_OK:
-            m_sAnswer.InitBuffer(vork01::ConfigLine(GetMessageA(VORK01_MSG_SETUP_LINE), dlg.GetConfig(),
-                                                    dlg.GetAddress(), dlg.GetBaudRate())
-                                     .c_str());
-            TextLine(hWnd, m_sAnswer.GetString(), RESULT_CONFIG);
-            TextLine(hWnd, GetMessageA(VORK01_MSG_SETUP_DONE), RESULT_SUCCESS);
-            return VORK_SETUP_DONE;
-        case VORK01_DIALOG_CANCEL: TextLine(hWnd, GetMessageA(VORK01_MSG_SETUP_BREAK), RESULT_ERROR); break;
-        case VORK01_DIALOG_FAILED: TextLine(hWnd, GetMessageA(VORK01_MSG_SETUP_ERROR), RESULT_ERROR); break;
-        default: break;
-    }
-    return VORK_DONE;
-}
-
-int CVork01Kit::ShowConfigure(void* hWnd)
-{
-    CShowConfigureDialog dlg(g_Vork01Setup, this, hWnd);
-    dlg.Show(-1);
-    return VORK_DONE;
-}
 
 int CVork01Kit::TestModule(void* hWnd)
 {
@@ -59,9 +30,9 @@ int CVork01Kit::TestModule(void* hWnd)
     CTestDialog dlg(this, hWnd);
     switch (dlg.Show(-1))
     {
-        case VORK01_DIALOG_OK: TextLine(hWnd, GetMessageA(VORK01_MSG_TEST_PASSED), RESULT_SUCCESS); break;
-        case VORK01_DIALOG_CANCEL: TextLine(hWnd, GetMessageA(VORK01_MSG_TEST_BREAK), RESULT_ERROR); break;
-        case VORK01_DIALOG_FAILED: TextLine(hWnd, GetMessageA(VORK01_MSG_TEST_FAILED), RESULT_ERROR); break;
+        case VORK_DIALOG_OK: TextLine(hWnd, GetMessageA(VORK01_MSG_TEST_PASSED), RESULT_SUCCESS); break;
+        case VORK_DIALOG_CANCEL: TextLine(hWnd, GetMessageA(VORK01_MSG_TEST_BREAK), RESULT_ERROR); break;
+        case VORK_DIALOG_FAILED: TextLine(hWnd, GetMessageA(VORK01_MSG_TEST_FAILED), RESULT_ERROR); break;
         default: break;
     }
     return VORK_DONE;

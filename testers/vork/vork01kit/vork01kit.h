@@ -6,10 +6,10 @@
 // the full test and the tests on the stored script are CVorkRig's.
 #pragma once
 
-#include "testers/frame/testframe.h"
-#include "testers/vork/vorkrig/vorkrig.h"
+#include "testers/vork/setup/vork_kit.h"
 
 extern const _TEST_FRAME_TABLE g_Vork01KitTable;
+extern const VorkKitTable g_Vork01Kit;  // the setup's messages
 
 // Message identifiers of the library's own block (30 to 75).
 enum
@@ -36,29 +36,13 @@ enum
     VORK01_MSG_UNUSED = 75,
 };
 
-// Dialog results shared by the kit's dialogs.
-enum
-{
-    VORK01_DIALOG_OK = 1,
-    VORK01_DIALOG_CANCEL = 2,
-    VORK01_DIALOG_FAILED = 7,
-};
-
-class CVork01Kit : public CTestFrame<CVorkRig, g_Vork01KitTable>
+class CVork01Kit : public CVorkKit<g_Vork01KitTable, g_Vork01Kit>
 {
 public:
     explicit CVork01Kit(void* hInstance);
     ~CVork01Kit() override;
 
-    int ModuleSetup(void* hWnd) override;
-    int ShowConfigure(void* hWnd) override;
     int TestModule(void* hWnd) override;
     int ManualTest(void* hWnd) override;
     int OfflineConfig(void* hWnd) override;
-
-    // The module handle of the library (its dialog templates).
-    void* GetKitInstance() { return m_hInstance; }
-
-private:
-    void ModuleTitle(void* hWnd, unsigned int nMessage);
 };

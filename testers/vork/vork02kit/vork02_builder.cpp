@@ -134,14 +134,8 @@ std::string OwnCommand(CCommandDialog& builder, unsigned int nId, unsigned addre
         case IDC_BUILDER_OUTPUTS: return Ask<COutputDialog>(builder, address, bChecksum);
         case IDC_BUILDER_VALUE: return Ask<COutputCommandDialog>(builder, address, bChecksum);
         case IDC_BUILDER_COUNTERS:
-        {
-            std::string built;
-            return EditFieldWith<CCounterModeDialog>(static_cast<CVorkRig*>(builder.GetTester()),
-                                                        builder.GetSafeHandle(), static_cast<unsigned char>(address),
-                                                        bChecksum, std::string(), &built)
-                       ? built
-                       : std::string();
-        }
+            return BuildWith<CCounterModeDialog>(static_cast<CVorkRig*>(builder.GetTester()), builder.GetSafeHandle(),
+                                                 address, bChecksum);
         default: return std::string();
     }
 }

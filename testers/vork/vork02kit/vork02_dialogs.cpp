@@ -9,16 +9,6 @@
 
 namespace {
 
-std::string BuildCounters(unsigned address, bool bChecksum, const vorkscript::Counter* c)
-{
-    return vork02::CounterText(address, bChecksum, c);
-}
-
-void ReadCounters(const std::string& text, vorkscript::Counter* c, bool* named)
-{
-    vork02::ReadCounterText(text, c, named);
-}
-
 // The counter modes: input n's edge list 32885 + 3n, its high width after
 // it, its low width after that.
 const VorkCounterTable kCounters = {
@@ -30,8 +20,8 @@ const VorkCounterTable kCounters = {
     {0, 1},
     VORK02_MSG_WIDTH_FIRST,
     vork02::kMaxWidth,
-    BuildCounters,
-    ReadCounters,
+    vork02::CounterText,
+    vork02::ReadCounterText,
 };
 
 // The counter modes of a parsed script.
@@ -96,12 +86,6 @@ extern const VorkSetupTable g_Vork02Setup = {
     0,  // the view shows no input kinds
     0,
 };
-
-CVork02Dialog::CVork02Dialog(unsigned int nTemplate, CVorkRig* pKit, void* hOwner)
-    : CVorkKitDialog(nTemplate, g_Vork02KitTable.sTexts, "VORK-02", pKit, hOwner)
-{}
-
-CVork02Dialog::~CVork02Dialog() = default;
 
 // ---- the counter modes ----
 

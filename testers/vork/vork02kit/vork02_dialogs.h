@@ -14,14 +14,6 @@ class CVork02Kit;
 extern const VorkSetupTable g_Vork02Setup;
 extern const CommandBuilderTable g_Vork02CommandBuilder;
 
-// A dialog of the kit: its template, the kit's texts and caption.
-class CVork02Dialog : public CVorkKitDialog
-{
-public:
-    CVork02Dialog(unsigned int nTemplate, CVorkRig* pKit, void* hOwner);
-    ~CVork02Dialog() override;
-};
-
 // The counter modes of the four inputs (template 2058): result 1 with
 // GetCommand the built records, 2 cancelled.
 class CCounterModeDialog : public CVorkCounterDialog

@@ -78,7 +78,7 @@ int CManualTestDialog::OnCommand(unsigned int wParam, long)
 {
     switch (LOWORD(wParam))
     {
-        case kWorkerEnded: EndDialog(VORK02_DIALOG_OK); return 1;
+        case kWorkerEnded: EndDialog(VORK_DIALOG_OK); return 1;
         case IDOK:
         case IDCANCEL: return OnClose();
         default: return 0;
@@ -89,7 +89,7 @@ int CManualTestDialog::OnClose()
 {
     // The worker finishes its cycle and ends the dialog.
     if (!Running())
-        EndDialog(VORK02_DIALOG_OK);
+        EndDialog(VORK_DIALOG_OK);
     else
         AskStop();
     return 1;
@@ -144,7 +144,7 @@ void CTestModuleDialog::ShowCounter(int n, unsigned value)
 void CTestModuleDialog::Work()
 {
     const HWND h = static_cast<HWND>(m_hWnd);
-    m_nResult = VORK02_DIALOG_OK;
+    m_nResult = VORK_DIALOG_OK;
     Exchange("0", nullptr);  // every output off
     SetIcon(0, IDI_VORK02_RUNNING);
     unsigned start[vork02::kInputCount] = {};
@@ -160,14 +160,14 @@ void CTestModuleDialog::Work()
         ShowCounter(n, start[n]);
         if (n == 1 && StopAsked())
         {
-            m_nResult = VORK02_DIALOG_CANCEL;
+            m_nResult = VORK_DIALOG_CANCEL;
             return;
         }
     }
     ::SetDlgItemInt(h, IDC_TEST_RESETS, static_cast<UINT>(resets), FALSE);
     if (StopAsked())
     {
-        m_nResult = VORK02_DIALOG_CANCEL;
+        m_nResult = VORK_DIALOG_CANCEL;
         return;
     }
     for (int n = 0; n < vork02::kInputCount; ++n)
@@ -199,12 +199,12 @@ void CTestModuleDialog::Work()
         // start read or ten silent reads fail it.
         const bool passed = started[n] && answered && vork02::CountedFive(start[n], last);
         SetIcon(n, passed ? IDI_VORK02_PASSED : IDI_VORK02_FAILED);
-        if (!passed) m_nResult = VORK02_DIALOG_FAILED;
+        if (!passed) m_nResult = VORK_DIALOG_FAILED;
         if (n == vork02::kInputCount - 1) break;
         SetIcon(n + 1, IDI_VORK02_RUNNING);
         if (StopAsked())
         {
-            m_nResult = VORK02_DIALOG_CANCEL;
+            m_nResult = VORK_DIALOG_CANCEL;
             return;
         }
     }
@@ -242,7 +242,7 @@ int CTestModuleDialog::OnCommand(unsigned int wParam, long)
 
 int CTestModuleDialog::OnClose()
 {
-    StopOrEnd(VORK02_DIALOG_CANCEL);
+    StopOrEnd(VORK_DIALOG_CANCEL);
     return 1;
 }
 

@@ -48,7 +48,7 @@ private:
     bool ReadCounter(int n, unsigned* value, int* resets);
     void ShowCounter(int n, unsigned value);
     void SetIcon(int n, unsigned int nIcon);
-    volatile LONG m_nResult = VORK02_DIALOG_CANCEL;
+    volatile LONG m_nResult = VORK_DIALOG_CANCEL;
 };
 
 // The help on the module test's result icons: OK 1, the close box 2.

@@ -1,11 +1,9 @@
 #include "testers/vork/vork02kit/vork02_text.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "testers/serialascii/ascii_protocol.h"
-#include "testers/vork/vorkrig/vork_eeprom.h"
 
 namespace vork02 {
 
@@ -14,22 +12,15 @@ using builder::WholeReply;
 using builder::CrToMark;
 using builder::Hex2;
 using builder::HexDigit;
+using builder::Hex1;
+using builder::IsHex;
+using builder::kCr;
 using builder::WithChecksum;
 
 namespace {
 
-const char kCr = '\r';
 const size_t kCounterDigits = 6;  // mask, edges, two widths behind the "M"
 const size_t kInputDigitsAt = 4;
-
-bool IsHex(char c) { return CVORK_EEPROM::IsHexadecimal(c) != 0; }
-
-std::string Hex1(unsigned v)
-{
-    char b[4];
-    snprintf(b, sizeof b, "%X", v & 0xF);
-    return b;
-}
 
 }  // namespace
 
@@ -81,25 +72,7 @@ void ReadCounterText(const std::string& text, Counter c[kInputCount], bool named
 
 // ---- the builder ----
 
-namespace {
-
-using builder::BuilderVariant;
-using builder::LineKind;
-
-const LineKind kVork02Kinds[] = {
-    {1, '%', LineKind::kNoW, nullptr, 11},      {2, '%', LineKind::kHasW, nullptr, 8},
-    {3, '$', LineKind::kFourthIs, "W", 6},      {4, '$', LineKind::kFourthIs, "X", 4},
-    {5, '$', LineKind::kFourthIs, "S", 4},      {6, '"', LineKind::kFourthIs, "T", 0},
-    {7, '"', LineKind::kFourthIs, "W", 5},      {9, '>', LineKind::kAny, nullptr, 0},
-    {10, '@', LineKind::kFourthNotIn, "MT", 4}, {11, '@', LineKind::kFourthIs, "M", 10},
-    {12, '@', LineKind::kFourthIs, "T", 9},
-};
-const BuilderVariant kVork02Variant = {kVork02Kinds, static_cast<int>(sizeof kVork02Kinds / sizeof kVork02Kinds[0]),
-                                       nullptr};
-
-}  // namespace
-
-const BuilderVariant& Vork02Builder() { return kVork02Variant; }
+const builder::BuilderVariant& Vork02Builder() { return builder::VorkVariant(false); }
 
 std::string OutputCommand(unsigned address, bool bChecksum, unsigned mask)
 {

@@ -7,10 +7,10 @@
 // stored script are CVorkRig's.
 #pragma once
 
-#include "testers/frame/testframe.h"
-#include "testers/vork/vorkrig/vorkrig.h"
+#include "testers/vork/setup/vork_kit.h"
 
 extern const _TEST_FRAME_TABLE g_Vork02KitTable;
+extern const VorkKitTable g_Vork02Kit;  // the setup's messages
 
 // Message identifiers of the library's own block (80 to 118).
 enum
@@ -51,29 +51,13 @@ enum
     VORK02_MSG_LAST = 118,
 };
 
-// Dialog results shared by the kit's dialogs.
-enum
-{
-    VORK02_DIALOG_OK = 1,
-    VORK02_DIALOG_CANCEL = 2,
-    VORK02_DIALOG_FAILED = 7,
-};
-
-class CVork02Kit : public CTestFrame<CVorkRig, g_Vork02KitTable>
+class CVork02Kit : public CVorkKit<g_Vork02KitTable, g_Vork02Kit>
 {
 public:
     explicit CVork02Kit(void* hInstance);
     ~CVork02Kit() override;
 
-    int ModuleSetup(void* hWnd) override;
-    int ShowConfigure(void* hWnd) override;
     int TestModule(void* hWnd) override;
     int ManualTest(void* hWnd) override;
     int OfflineConfig(void* hWnd) override;
-
-    // The module handle of the library (its dialog templates).
-    void* GetKitInstance() { return m_hInstance; }
-
-private:
-    void ModuleTitle(void* hWnd, unsigned int nMessage);
 };

@@ -12,16 +12,6 @@ namespace {
 
 #define COUNT(a) static_cast<int>(sizeof a / sizeof a[0])
 
-std::string BuildCounters(unsigned address, bool bChecksum, const vorkscript::Counter* c)
-{
-    return vork04::CounterText(address, bChecksum, c);
-}
-
-void ReadCounters(const std::string& text, vorkscript::Counter* c, bool* named)
-{
-    vork04::ReadCounterText(text, c, named);
-}
-
 // The counter modes: block i's edge list 32885 + 3i, its high width after
 // it, its low width after that.
 const VorkCounterTable kCounters = {
@@ -33,8 +23,8 @@ const VorkCounterTable kCounters = {
     {vork04::kEdgeFalling, vork04::kEdgeRising},
     VORK04_MSG_WIDTH_FIRST,
     vork04::kMaxWidth,
-    BuildCounters,
-    ReadCounters,
+    vork04::CounterText,
+    vork04::ReadCounterText,
 };
 
 // The counter modes of a parsed script, block by block, without checksums:
@@ -81,12 +71,9 @@ const CommandButton kButtons[] = {
 
 std::string OwnCommand(CCommandDialog& builder, unsigned int nId, unsigned address, bool bChecksum)
 {
-    std::string built;
-    if (nId != IDC_BUILDER_COUNTERS ||
-        !EditFieldWith<CCounterModeDialog>(static_cast<CVorkRig*>(builder.GetTester()), builder.GetSafeHandle(),
-                      static_cast<unsigned char>(address), bChecksum, std::string(), &built))
-        return std::string();
-    return built;
+    if (nId != IDC_BUILDER_COUNTERS) return std::string();
+    return BuildWith<CCounterModeDialog>(static_cast<CVorkRig*>(builder.GetTester()), builder.GetSafeHandle(), address,
+                                         bChecksum);
 }
 
 }  // namespace
@@ -156,12 +143,6 @@ extern const VorkSetupTable g_Vork04Setup = {
     0,  // the view shows no input kinds
     0,
 };
-
-CVork04Dialog::CVork04Dialog(unsigned int nTemplate, CVorkRig* pKit, void* hOwner)
-    : CVorkKitDialog(nTemplate, g_Vork04KitTable.sTexts, "VORK-04", pKit, hOwner)
-{}
-
-CVork04Dialog::~CVork04Dialog() = default;
 
 // ---- the counter modes ----
 

@@ -12,14 +12,6 @@
 extern const VorkSetupTable g_Vork04Setup;
 extern const CommandBuilderTable g_Vork04CommandBuilder;
 
-// A dialog of the kit: its template, the kit's texts and caption.
-class CVork04Dialog : public CVorkKitDialog
-{
-public:
-    CVork04Dialog(unsigned int nTemplate, CVorkRig* pKit, void* hOwner);
-    ~CVork04Dialog() override;
-};
-
 // The counter modes of the ten blocks (template 2088): result 1 with
 // GetCommand the ten built records, 2 cancelled.
 class CCounterModeDialog : public CVorkCounterDialog

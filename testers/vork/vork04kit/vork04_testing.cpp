@@ -81,7 +81,7 @@ int CVork04ReadingDialog::OnCommand(unsigned int wParam, long)
 
 int CVork04ReadingDialog::OnClose()
 {
-    StopOrEnd(VORK04_DIALOG_CANCEL);
+    StopOrEnd(VORK_DIALOG_CANCEL);
     return 1;
 }
 

@@ -10,17 +10,16 @@ namespace vork04 {
 using builder::CrToMark;
 using builder::Hex2;
 using builder::HexDigit;
+using builder::IsHex;
+using builder::kCr;
 using builder::WithChecksum;
 
 namespace {
 
-const char kCr = '\r';
 const size_t kCounterDigits = 6;  // edge, block, two widths behind the "M"
 const size_t kWordDigitsAt = 3;   // from the "!"
 const size_t kWordLength = 7;
 const size_t kCounterLength = 5;
-
-bool IsHex(char c) { return CVORK_EEPROM::IsHexadecimal(c) != 0; }
 
 // The hexadecimal number at s[at], up to the first character that is none.
 unsigned HexNumberAt(const std::string& s, size_t at)

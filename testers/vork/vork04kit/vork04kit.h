@@ -7,10 +7,10 @@
 // full test and the tests on the stored script are CVorkRig's.
 #pragma once
 
-#include "testers/frame/testframe.h"
-#include "testers/vork/vorkrig/vorkrig.h"
+#include "testers/vork/setup/vork_kit.h"
 
 extern const _TEST_FRAME_TABLE g_Vork04KitTable;
+extern const VorkKitTable g_Vork04Kit;  // the setup's messages
 
 // Message identifiers of the library's own block (120 to 173).
 enum
@@ -53,26 +53,13 @@ enum
     VORK04_MSG_LAST = 173,
 };
 
-// Dialog results shared by the kit's dialogs.
-enum
-{
-    VORK04_DIALOG_OK = 1,
-    VORK04_DIALOG_CANCEL = 2,
-    VORK04_DIALOG_FAILED = 7,
-};
-
-class CVork04Kit : public CTestFrame<CVorkRig, g_Vork04KitTable>
+class CVork04Kit : public CVorkKit<g_Vork04KitTable, g_Vork04Kit>
 {
 public:
     explicit CVork04Kit(void* hInstance);
     ~CVork04Kit() override;
 
-    int ModuleSetup(void* hWnd) override;
-    int ShowConfigure(void* hWnd) override;
     int TestModule(void* hWnd) override;
     int ManualTest(void* hWnd) override;
     int OfflineConfig(void* hWnd) override;
-
-private:
-    void ModuleTitle(void* hWnd, unsigned int nMessage);
 };
