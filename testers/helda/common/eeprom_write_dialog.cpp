@@ -90,11 +90,7 @@ void CEEPROMWriteDialog::CopyText(unsigned short nAddress, int nLength, char* pO
 
 int CEEPROMWriteDialog::OnInitDialog()
 {
-    SYSTEMTIME st;
-    GetLocalTime(&st);
-    std::snprintf(m_szToday, sizeof m_szToday, "%4d-%2d-%2d", st.wYear, st.wMonth, st.wDay);
-    for (char* p = m_szToday; *p; ++p)
-        if (*p == ' ') *p = '0';
+    EEPROMWriteToday(m_szToday, sizeof m_szToday);
     SetWindowTextA(m_bFirstWrite ? kFirstCaption : kServiceCaption);
     SendDlgItemMessageA(static_cast<HWND>(m_hWnd), IDC_W_PREFIX, EM_LIMITTEXT, 4, 0);
     SendDlgItemMessageA(static_cast<HWND>(m_hWnd), IDC_W_NUMBER, EM_LIMITTEXT, 4, 0);

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <cstdio>
+
 #include "window/controls/mycontrolwindow.h"
 #include "window/mydialog/mydialog.h"
 
@@ -31,4 +33,13 @@ void EEPROMWriteFailed(CMyDialog& dialog, unsigned int nWrite, unsigned int nCan
     ::MessageBoxA(static_cast<HWND>(dialog.GetSafeHandle()), g_szWriteFailed, g_szWriteTitle, MB_OK | MB_ICONERROR);
     dialog.EnableDialogItem(nWrite, 1);
     dialog.EnableDialogItem(nCancel, 1);
+}
+
+void EEPROMWriteToday(char* pOut, size_t nSize)
+{
+    SYSTEMTIME st;
+    GetLocalTime(&st);
+    std::snprintf(pOut, nSize, "%4d-%2d-%2d", st.wYear, st.wMonth, st.wDay);
+    for (char* p = pOut; *p; ++p)
+        if (*p == ' ') *p = '0';
 }

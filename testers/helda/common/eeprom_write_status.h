@@ -1,9 +1,12 @@
 // The status line of the EEPROM write dialogs (HELDA's and ZABLE's, and
-// KAPRO-03's) and the texts the dialogs share: what the line says for the
+// KAPRO-03's) and what else the dialogs share: what the line says for the
 // dialog's flags (a bit for each field still to be given, one for the
-// write under way), its colour, and the write's beginning and its failed
-// end.  The texts are fixed Czech ones: the dialogs are not translated.
+// write under way), its colour, the write's beginning and its failed end,
+// the texts, and the date the record's dates are given in.  The texts are
+// fixed Czech ones: the dialogs are not translated.
 #pragma once
+
+#include <cstddef>
 
 #include "window/controls/coloredtextparam.h"
 
@@ -39,3 +42,7 @@ void EEPROMWriteBegins(CMyDialog& dialog, CMyColoredText& status, unsigned int n
 // The write failed: the box says so and the buttons are on again; the
 // caller then shows the line's state.
 void EEPROMWriteFailed(CMyDialog& dialog, unsigned int nWrite, unsigned int nCancel);
+
+// Today's date as the record's production and repair dates hold it,
+// "YYYY-MM-DD", into pOut (nSize bytes, 11 at least).
+void EEPROMWriteToday(char* pOut, size_t nSize);

@@ -157,11 +157,7 @@ int CEEPROMWriteDialog::SendDb(unsigned int nId, unsigned int nCode, void* pReco
 
 int CEEPROMWriteDialog::OnInitDialog()
 {
-    SYSTEMTIME st;
-    GetLocalTime(&st);
-    std::snprintf(m_szToday, sizeof m_szToday, "%4d-%2d-%2d", st.wYear, st.wMonth, st.wDay);
-    for (char* p = m_szToday; *p; ++p)
-        if (*p == ' ') *p = '0';
+    EEPROMWriteToday(m_szToday, sizeof m_szToday);
     ::SetWindowTextA(static_cast<HWND>(m_hWnd), "Úprava dat pro první zápis do EEPROM");
     for (const auto& t : kTexts) SetDlgItemTextA(t.nId, t.pText);
     SetDlgItemTextA(IDC_W_PD, m_szToday);
