@@ -57,21 +57,13 @@ bool OperationEnded()
 // until cond holds; false after timeoutMs.
 bool PumpUntil(const std::function<bool()>& cond, DWORD timeoutMs)
 {
-    const DWORD start = GetTickCount();
     NoteOperation();
-    while (!cond())
-    {
-        NoteOperation();
-        MSG m;
-        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE))
-        {
-            TranslateMessage(&m);
-            DispatchMessageA(&m);
-        }
-        if (GetTickCount() - start > timeoutMs) return false;
-        Sleep(10);
-    }
-    return true;
+    return HostPumpUntil(
+        [&] {
+            NoteOperation();
+            return cond();
+        },
+        timeoutMs);
 }
 
 }  // namespace

@@ -30,25 +30,6 @@ bool HasLine(const CHostWindow& w, const char* pText)
     return false;
 }
 
-// Handles the window's messages until the line came and the library is
-// gone; false after timeoutMs.
-bool PumpUntilUnloaded(const CHostWindow& w, DWORD timeoutMs)
-{
-    const DWORD start = GetTickCount();
-    while (!HasLine(w, kFailed) || GetModuleHandleA(kKit))
-    {
-        MSG m;
-        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE))
-        {
-            TranslateMessage(&m);
-            DispatchMessageA(&m);
-        }
-        if (GetTickCount() - start > timeoutMs) return false;
-        Sleep(10);
-    }
-    return true;
-}
-
 // A fault in a thread of this process (code run from an unmapped library)
 // ends it with a status of its own: under Wine the crash's debugger would
 // end it with 0.
@@ -101,8 +82,8 @@ TEST(Kapro03LibraryHeld, TheDownloadThreadHoldsItsLibrary)
     session.Plugin(1).Free();
     EXPECT_TRUE(GetModuleHandleA(kKit)) << "the library went while its thread ran";
     // The line is served, the thread ends and with it the last reference.
-    EXPECT_TRUE(PumpUntilUnloaded(window, 60000)) << (HasLine(window, kFailed) ? "the library stayed loaded"
-                                                                                 : "the thread's line did not come");
+    EXPECT_TRUE(HostPumpUntil([&] { return HasLine(window, kFailed) && !GetModuleHandleA(kKit); }, 60000))
+        << (HasLine(window, kFailed) ? "the library stayed loaded" : "the thread's line did not come");
     int none = 1;
     session.Plugin(0).GetTesterID(&none, nullptr);
     settings.CloseFile();
