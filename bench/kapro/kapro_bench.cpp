@@ -21,6 +21,7 @@
 // reply.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -66,6 +67,44 @@ std::vector<Bytes> Frames(const Bytes& b)
         i += n;
     }
     return frames;
+}
+
+// The simulator's transcript since its last "clear": the times (ms of the
+// day) at which the PC began a request, that is, its first write after a
+// reply (or the first of all).
+std::vector<double> RequestStarts(bench::SimControl& unit)
+{
+    std::vector<std::string> lines;
+    unit.Command("transcript", &lines);
+    std::vector<double> starts;
+    bool replied = true;
+    for (const std::string& line : lines)
+    {
+        unsigned h = 0, m = 0;
+        double sec = 0;
+        char who[8] = "";
+        if (std::sscanf(line.c_str(), "%u:%u:%lf %7s", &h, &m, &sec, who) != 4) continue;
+        const std::string w = who;
+        if (w == "sim>") replied = true;
+        if (w != "pc>" || !replied) continue;
+        replied = false;
+        double t = ((h * 60.0 + m) * 60.0 + sec) * 1000.0;
+        if (!starts.empty() && t < starts.back()) t += 24 * 3600 * 1000.0;  // past midnight
+        starts.push_back(t);
+    }
+    return starts;
+}
+
+// The median of the times from one request's start to the next one's (an
+// exchange with the turn to the next request), the last nCount of them.
+double MedianCycle(const std::vector<double>& starts, size_t nCount)
+{
+    std::vector<double> cycles;
+    for (size_t i = 1; i < starts.size(); ++i) cycles.push_back(starts[i] - starts[i - 1]);
+    if (cycles.size() > nCount) cycles.erase(cycles.begin(), cycles.end() - static_cast<long>(nCount));
+    if (cycles.empty()) return 0;
+    std::sort(cycles.begin(), cycles.end());
+    return cycles[cycles.size() / 2];
 }
 
 // Whether b holds a whole frame (after bytes outside one).
@@ -131,8 +170,8 @@ int main(int argc, char** argv)
     CTest* rig = session.m_aObjects[0];
 
     std::printf("test 1, Dravlin project download of %s (32 KiB) at %u Bd; times in ms\n", "bench.s24", kBaud);
-    std::printf("%4s %10s %10s %10s %8s %8s %9s %7s %7s %8s\n", "run", "measured", "raw", "floor", "bytes", "pages",
-                "exchanges", "x raw", "x floor", "+ms/exch");
+    std::printf("%4s %10s %10s %10s %8s %8s %9s %7s %7s %8s %9s %9s %7s\n", "run", "measured", "raw", "floor", "bytes",
+                "pages", "exchanges", "x raw", "x floor", "+ms/exch", "exch med", "raw med", "x med");
     int failed = 0;
     for (int i = 0; i < runs; ++i)
     {
@@ -144,6 +183,7 @@ int main(int argc, char** argv)
         const double start = bench::NowMs();
         const int r = product ? rig->Test(1, window.Handle(), 0, nullptr) : -100;
         presser.join();
+        const std::vector<double> tested = RequestStarts(unit);
         const Bytes received = unit.Received();
         const size_t bytes = received.size() + unit.Sent().size();
         const double floor = static_cast<double>(bytes) * kBitsPerByte * 1000.0 / kBaud;
@@ -155,14 +195,23 @@ int main(int argc, char** argv)
         double raw = 0;
         size_t answered = 0;
         if (r == 1 && rig->GetProductName(window.Handle(), const_cast<char*>(kPort), 1))
+        {
+            unit.Ok("clear");
             answered = RawExchanges(requests, &raw);
+        }
+        // The exchanges after the first, the pages among them: the
+        // tester's and the raw ones over the same requests.
+        const size_t cycles = requests.size() > 1 ? requests.size() - 1 : 0;
+        const double testedCycle = MedianCycle(tested, cycles);
+        const double rawCycle = MedianCycle(RequestStarts(unit), cycles);
         const double measured = end - start;
         const bool ok = r == 1 && found && !requests.empty() && answered == requests.size();
         if (!ok) ++failed;
-        std::printf("%4d %10.1f %10.1f %10.1f %8zu %8s %9zu %7.3f %7.3f %8.2f%s\n", i + 1, measured, raw, floor, bytes,
-                    pages.substr(pages.find('=') + 1, pages.find(' ') - pages.find('=') - 1).c_str(), requests.size(),
-                    raw > 0 ? measured / raw : 0, measured / floor,
-                    requests.empty() ? 0 : (measured - raw) / static_cast<double>(requests.size()),
+        std::printf("%4d %10.1f %10.1f %10.1f %8zu %8s %9zu %7.3f %7.3f %8.2f %9.2f %9.2f %7.3f%s\n", i + 1, measured, raw,
+                    floor, bytes, pages.substr(pages.find('=') + 1, pages.find(' ') - pages.find('=') - 1).c_str(),
+                    requests.size(), raw > 0 ? measured / raw : 0, measured / floor,
+                    requests.empty() ? 0 : (measured - raw) / static_cast<double>(requests.size()), testedCycle,
+                    rawCycle, rawCycle > 0 ? testedCycle / rawCycle : 0,
                     r != 1 ? "  FAILED" : answered != requests.size() ? "  RAW EXCHANGES FAILED" : "");
     }
     settings.CloseFile();
