@@ -1,21 +1,8 @@
 # test: Manual reading
+# port dialog: COM14
 # The VORK-04 module on COM14: the port chosen in VorkRig's port dialog,
 # then the manual reading of its inputs and counters, stopped and closed.
 use window "Tester"
-command 1109
-wait dialog "Tester selection (F1 - help)"
-expect-enabled 1
-select 32791 "VORK - *"
-click 33793
-wait dialog "Port settings"
-select 32777 "COM14"
-expect-enabled 32775
-click 32775
-wait-gone
-use dialog "Tester selection (F1 - help)"
-click 1
-wait-gone
-wait window "Tester"
 command 1504
 wait dialog "Test starting and initialization"
 wait-gone

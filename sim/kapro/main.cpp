@@ -161,6 +161,11 @@ public:
         }
         const sim::Bytes answer = m_mulbrek.Feed(data, n);
         if (!answer.empty()) s.Send(answer, LineMs(s, n + answer.size()));
+        if (m_chatterAfterRequest)
+        {
+            m_chatterAfterRequest = false;
+            StartChatter(s);
+        }
         for (size_t i = 0; i < n && m_unit.MulbrekRuns(); ++i)
             if (m_reader.Feed(data[i]) == kapro_sim::RequestReader::kFrame &&
                 std::string(m_reader.Command().begin(), m_reader.Command().end()) == "I000000\n")
@@ -248,30 +253,37 @@ private:
         return true;
     }
 
-    //   mulbrek chatter MS | mulbrek chatter off   from the Mulbrek start, one
-    //   to three filler bytes every MS ms, whatever the PC sends, for as long
-    //   as Mulbrek runs ("mulbrek ok" ends it as well)
+    //   mulbrek chatter MS [request] | mulbrek chatter off   from the Mulbrek
+    //   start (or from the first bytes the PC sends Mulbrek), one to three
+    //   filler bytes every MS ms, whatever the PC sends, for as long as
+    //   Mulbrek runs ("mulbrek ok" ends it as well)
     bool MulbrekChatter(sim::Sim& s, const std::vector<std::string>& w, std::string& reply)
     {
-        if (w.size() == 2 && w[0] == "mulbrek" && w[1] == "ok") m_chatterMs = 0;  // and on to the program's faults
-        if (w.size() != 3 || w[0] != "mulbrek" || w[1] != "chatter") return false;
-        long ms = 0;
-        if (w[2] == "off")
+        if (w.size() == 2 && w[0] == "mulbrek" && w[1] == "ok")  // and on to the program's faults
+        {
             m_chatterMs = 0;
-        else if (ParseCount(w[2], ms) && ms >= 1)
+            m_chatterAfterRequest = false;
+        }
+        if (w.size() < 3 || w[0] != "mulbrek" || w[1] != "chatter") return false;
+        long ms = 0;
+        const bool request = w.size() == 4 && w[3] == "request";
+        if (w.size() == 3 && w[2] == "off")
+            m_chatterMs = 0;
+        else if ((w.size() == 3 || request) && ParseCount(w[2], ms) && ms >= 1)
             m_chatterMs = ms;
         else
         {
-            reply = "err mulbrek chatter MS|off";
+            reply = "err mulbrek chatter MS [request]|off";
             return true;
         }
-        StartChatter(s);
+        m_chatterAfterRequest = request;
+        if (!request) StartChatter(s);
         reply = "ok";
         return true;
     }
     void StartChatter(sim::Sim& s)
     {
-        if (m_chattering || m_chatterMs <= 0 || !m_unit.MulbrekRuns()) return;
+        if (m_chattering || m_chatterMs <= 0 || m_chatterAfterRequest || !m_unit.MulbrekRuns()) return;
         m_chattering = true;
         s.Note("mulbrek chatters");
         s.After(m_chatterMs, [this, &s] { ChatterTick(s); });
@@ -349,6 +361,7 @@ private:
     bool m_mulbrekOn = false;      // Mulbrek took bytes since it was started
     long m_chatterMs = 0;          // mulbrek chatter MS (0: off)
     bool m_chattering = false;     // its ticker runs
+    bool m_chatterAfterRequest = false;  // it starts with the PC's first bytes to Mulbrek
     unsigned long m_chatterCount = 0;
     bool m_programLoaded = false;  // --program-loaded, not yet applied
     kapro_sim::HttpServer m_http;

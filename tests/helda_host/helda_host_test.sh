@@ -246,6 +246,10 @@ click 32896
 timeout 90000
 answer ok "Nepovedl se zápis do EEPROM!"
 timeout 60000
+use dialog "*první zápis*"
+expect 32905 "Data mohou b*t zaps*na do EEPROM"
+expect-enabled 32896
+expect-enabled 32895
 click 32895
 wait-gone
 wait dialog "EEPROM contents check"

@@ -607,3 +607,20 @@ int CHostSession::Run(unsigned int nTest, unsigned short nMode, void* pData, con
     if (r == 0) m_Window.Echo("not-supported " + CHostWindow::Quote(pChosen->GetModuleName()));
     return r;
 }
+
+bool HostPumpUntil(const std::function<bool()>& cond, DWORD nTimeoutMs)
+{
+    const DWORD start = GetTickCount();
+    while (!cond())
+    {
+        MSG m;
+        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE))
+        {
+            TranslateMessage(&m);
+            DispatchMessageA(&m);
+        }
+        if (GetTickCount() - start > nTimeoutMs) return false;
+        Sleep(10);
+    }
+    return true;
+}

@@ -15,6 +15,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -210,3 +211,8 @@ private:
     CHostWindow& m_Window;
     std::vector<CHostPlugin*> m_aPlugins;
 };
+
+// Handles this thread's messages (among them the result lines a test's
+// worker threads send the host's window) until cond holds, looking every
+// 10 ms; false after timeoutMs.
+bool HostPumpUntil(const std::function<bool()>& cond, DWORD nTimeoutMs);

@@ -57,21 +57,13 @@ bool OperationEnded()
 // until cond holds; false after timeoutMs.
 bool PumpUntil(const std::function<bool()>& cond, DWORD timeoutMs)
 {
-    const DWORD start = GetTickCount();
     NoteOperation();
-    while (!cond())
-    {
-        NoteOperation();
-        MSG m;
-        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE))
-        {
-            TranslateMessage(&m);
-            DispatchMessageA(&m);
-        }
-        if (GetTickCount() - start > timeoutMs) return false;
-        Sleep(10);
-    }
-    return true;
+    return HostPumpUntil(
+        [&] {
+            NoteOperation();
+            return cond();
+        },
+        timeoutMs);
 }
 
 }  // namespace
@@ -293,6 +285,18 @@ TEST_F(Kapro03Eeprom, SaveAndClear)
     RunResumed(20, {"check-layout off", "wait dialog \"Ulo*\"", "filename \"" + file + "\"", "answer yes"}, "nepodařilo se vyčíst EEPROM");
     EXPECT_EQ(dump, ReadBytes(file));
     EXPECT_NE(std::string::npos, s_pUnit->Command("mulbrek?").find("reads=0"));
+    // Mulbrek silent to the read, the line carrying a few bytes every 5 ms
+    // from the request on (on a quiet line the acknowledgement's wait takes
+    // its 401 polls of a read time and 300 ms each): every poll brings bytes
+    // and none is the acknowledgement, so the wait runs out and the read
+    // ends unanswered; the dump stays.
+    SetUp();
+    Unit({"mulbrek silent", "mulbrek chatter 5 request"});
+    RunResumed(20, {"check-layout off", "wait dialog \"Ulo*\"", "filename \"" + file + "\"", "answer yes"}, "nepodařilo se vyčíst EEPROM");
+    EXPECT_EQ(dump, ReadBytes(file));
+    const std::string silent = s_pUnit->Command("mulbrek?");
+    EXPECT_NE(std::string::npos, silent.find("reads=0")) << silent;
+    EXPECT_NE(std::string::npos, silent.find("last=81")) << silent;
     // A read that Mulbrek answers without its end byte (exactly the 512
     // bytes): ten empty polls end it unanswered; the dump stays.
     SetUp();

@@ -7,6 +7,7 @@
 
 #include "testers/helda/common/db_record.h"
 #include "testers/helda/common/eeprom_dialogs.h"
+#include "testers/helda/common/eeprom_write_status.h"
 #include "testers/helda/common/helda_res.h"
 #include "testers/helda/common/helda_texts.h"
 #include "testers/helda/common/kestrion_rig.h"
@@ -17,15 +18,7 @@ namespace {
 
 const char kFirstCaption[] = "Úprava dat pro první zápis do EEPROM";
 const char kServiceCaption[] = "Úprava dat pro servisní zápis do EEPROM";
-const char kAskInput[] = "Zadej červeně označené parametry";
-const char kCanWrite[] = "Data mohou být zapsána do EEPROM";
-const char kWriting[] = "Probíhá zápis do EEPROM ...";
-const char kIncompleteWarning[] = "Volba nekompletní záznam je určena pouze pro testovací účely!!";
-const char kNoType[] = "Nepodařilo se získat typ!";
 const char kWritten[] = "Zápis do EEPROM byl ukončen, nyní se provede opětovné otestování načtených dat";
-const char kWriteTitle[] = "Zápis do EEPROM";
-const char kWriteFailed[] = "Nepovedl se zápis do EEPROM!";
-const char kDefaultPrefix[] = "7391";
 const int kTypeText = 15;
 const unsigned int kVersionControls[4] = {IDC_W_HW_BOX, IDC_W_SW_BOX, IDC_W_CHANGE_BOX,
                                           IDC_W_NUMBER};  // the record's type field keeps its NUL
@@ -97,11 +90,7 @@ void CEEPROMWriteDialog::CopyText(unsigned short nAddress, int nLength, char* pO
 
 int CEEPROMWriteDialog::OnInitDialog()
 {
-    SYSTEMTIME st;
-    GetLocalTime(&st);
-    std::snprintf(m_szToday, sizeof m_szToday, "%4d-%2d-%2d", st.wYear, st.wMonth, st.wDay);
-    for (char* p = m_szToday; *p; ++p)
-        if (*p == ' ') *p = '0';
+    EEPROMWriteToday(m_szToday, sizeof m_szToday);
     SetWindowTextA(m_bFirstWrite ? kFirstCaption : kServiceCaption);
     SendDlgItemMessageA(static_cast<HWND>(m_hWnd), IDC_W_PREFIX, EM_LIMITTEXT, 4, 0);
     SendDlgItemMessageA(static_cast<HWND>(m_hWnd), IDC_W_NUMBER, EM_LIMITTEXT, 4, 0);
@@ -116,7 +105,7 @@ int CEEPROMWriteDialog::OnInitDialog()
     for (int i = 0; i < 5; ++i)
         CreateText(m_Labels[i], m_hWnd, kLabels[i].id, kLabelTexts[i], kLabels[i].l, kLabels[i].t, kLabels[i].r,
                    kLabels[i].b, MCTS_RIGHT);
-    CreateText(m_Status, m_hWnd, IDC_W_STATUS, m_bFirstWrite ? kAskInput : "", 98, 309, 540, 350,
+    CreateText(m_Status, m_hWnd, IDC_W_STATUS, m_bFirstWrite ? g_szWriteAskInput : "", 98, 309, 540, 350,
                WS_BORDER | MCTS_CENTER | MCTS_VCENTER);
     if (m_bFirstWrite)
     {
@@ -204,7 +193,7 @@ void CEEPROMWriteDialog::TypeChosen()
         if (pDot != nullptr && pDot - szCode >= 4)
             lstrcpynA(szPrefix, pDot - 4, 5);
         else
-            lstrcpyA(szPrefix, kDefaultPrefix);
+            lstrcpyA(szPrefix, g_szWriteDefaultPrefix);
     }
     SetDlgItemTextA(IDC_W_PREFIX, szPrefix);
     const unsigned char* e = m_pTester->ReadEEPROMRandom(0);
@@ -313,7 +302,7 @@ void CEEPROMWriteDialog::CheckSerial()
 void CEEPROMWriteDialog::UpdateStatus()
 {
     EnableDialogItem(IDC_W_WRITE, m_nFlags == 0);
-    m_Status.SetWindowTextA(m_nFlags == 0 ? kCanWrite : kAskInput);
+    m_Status.SetWindowTextA(EEPROMWriteStatusText(m_nFlags));
     m_Status.InvalidateRect(nullptr, 1);
     for (CMyColoredText& l : m_Labels) l.InvalidateRect(nullptr, 1);
 }
@@ -363,7 +352,7 @@ int CEEPROMWriteDialog::OnCommand(unsigned int wParam, long)
             break;
         case IDC_W_INCOMPLETE:
             if (IsDlgButtonChecked(IDC_W_INCOMPLETE))
-                m_pTester->Box(m_hWnd, kIncompleteWarning, MB_ICONWARNING | MB_OK);
+                m_pTester->Box(m_hWnd, g_szWriteIncomplete, MB_ICONWARNING | MB_OK);
             return 1;
         case IDC_W_WRITE: Write(); return 1;
         case IDC_W_CANCEL:
@@ -414,16 +403,11 @@ void CEEPROMWriteDialog::FillWorkingCopy()
 int CEEPROMWriteDialog::DoWrite()
 {
     m_nFlags |= FLAG_WRITING;
-    m_Status.SetWindowTextA(kWriting);
-    m_Status.InvalidateRect(nullptr, 1);
-    EnableDialogItem(IDC_W_WRITE, 0);
-    EnableDialogItem(IDC_W_CANCEL, 0);
+    EEPROMWriteBegins(*this, m_Status, IDC_W_WRITE, IDC_W_CANCEL);
     FillWorkingCopy();
     if (m_pTester->WriteEEPROM()) return 1;
     m_nFlags = static_cast<unsigned char>(m_nFlags & ~FLAG_WRITING);
-    ::MessageBoxA(static_cast<HWND>(m_hWnd), kWriteFailed, kWriteTitle, MB_ICONERROR | MB_OK);
-    EnableDialogItem(IDC_W_WRITE, 1);
-    EnableDialogItem(IDC_W_CANCEL, 1);
+    EEPROMWriteFailed(*this, IDC_W_WRITE, IDC_W_CANCEL);
     UpdateStatus();
     return 0;
 }
@@ -454,11 +438,11 @@ void CEEPROMWriteDialog::Write()
         DbSetField(m_Record.sType, sizeof m_Record.sType, sz);
     }
     else
-        m_pTester->Box(m_hWnd, kNoType, MB_ICONERROR | MB_OK);
+        m_pTester->Box(m_hWnd, g_szWriteNoType, MB_ICONERROR | MB_OK);
     SendDb(ID_DB_STORE_RECORD, 0, &m_Record);
     if (m_Record.nResult == 0 || m_Record.nRecordID == 0) return;
     if (!DoWrite()) return;
-    ::MessageBoxA(static_cast<HWND>(m_hWnd), kWritten, kWriteTitle, MB_ICONINFORMATION | MB_OK);
+    ::MessageBoxA(static_cast<HWND>(m_hWnd), kWritten, g_szWriteTitle, MB_ICONINFORMATION | MB_OK);
     EndDialog(1);
 }
 
@@ -466,7 +450,6 @@ int CEEPROMWriteDialog::OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORE
 {
     for (int i = 0; i < 5; ++i)
         if (nId == kLabels[i].id && (m_nFlags & kLabelFlags[i])) Colour(pParam, 255, 0, 0);
-    // Blue while any flag is set, the write in progress (bit 6) included.
-    if (nId == IDC_W_STATUS && m_nFlags) Colour(pParam, 0, 0, 255);
+    if (nId == IDC_W_STATUS && pParam) EEPROMWriteStatusColour(m_nFlags, *pParam);
     return 0;
 }

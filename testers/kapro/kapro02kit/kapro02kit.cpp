@@ -110,12 +110,10 @@ int CKapro02Kit::DATest(void* hWnd, unsigned short, int bShowBack)
 
 int CKapro02Kit::ADTest(void* hWnd, unsigned short, int)
 {
-    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_PROGRESS_CLASS};
-    InitCommonControlsEx(&controls);
+    UseControls(ICC_PROGRESS_CLASS);
     CADTestDialog dialog(hWnd, Module());
     CDynString path(260);
-    if (!GetImagePath(KAPRO02_ANALOG_KEY, KAPRO02_ANALOG_FILE, path)) path.InitBuffer("");
-    dialog.SetImage(path.GetString());
+    dialog.SetImage(ImagePath(KAPRO02_ANALOG_KEY, KAPRO02_ANALOG_FILE, path));
     return RunDialogTest(hWnd, dialog, MSG_AD_TITLE, KAPRO_MSG_PASSED, 0);
 }
 

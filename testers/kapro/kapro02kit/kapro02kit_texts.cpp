@@ -3,6 +3,7 @@
 #include "testers/frame/frametables.h"
 #include "testers/kapro/kapro02kit/kapro02kit.h"
 #include "testers/kapro/kapro02kit/kapro02kit_res.h"
+#include "testers/kapro/kits/io_texts.h"
 #include "testers/kapro/kits/transfer_texts.h"
 
 namespace {
@@ -38,20 +39,14 @@ const _TESTER_TEXT kDialogs[] = {
     {IDD_K02_AD, "AD test"},
 };
 
-#define K02_IO_ROWS(d)                                                                                   \
-    {d, 32840, "Clearing:"}, {d, 32843, "Test reading:"}, {d, 32846, "Test FF:"}, {d, 32849, "Test 00:"}, \
-        {d, 32852, "Test 05:"}, {d, 32855, "Test A0:"}, {d, 32858, "Test 50:"}, {d, 32861, "Test 0A:"},   \
-        {d, 32864, "&Do again"}, {d, 32865, "&Loop"}, {d, 32866, "OK"}, {d, 32867, "&Back"},             \
-    {                                                                                                    \
-        d, 32869, "&Stop"                                                                                \
-    }
-
 const _TESTER_CONTROL_TEXT kControls[] = {
-    K02_IO_ROWS(IDD_K02_BIPOLAR_IO),
+    KAPRO_IO_ROWS(IDD_K02_BIPOLAR_IO),
+    {IDD_K02_BIPOLAR_IO, 32843, "Test reading:"},
     {IDD_K02_BIPOLAR_IO, 32868,
      "\nTest supposes connection between inputs and outputs:\nY0 - X0 and X2, Y1 - X5 and X7, Y2 - X4 and X6, Y3 - X1 "
      "and X3"},
-    K02_IO_ROWS(IDD_K02_ALTERNATE_IO),
+    KAPRO_IO_ROWS(IDD_K02_ALTERNATE_IO),
+    {IDD_K02_ALTERNATE_IO, 32843, "Test reading:"},
     {IDD_K02_ALTERNATE_IO, 32868,
      "\nTest supposes connection between input and output:\nY0 - X0 and X2, Y1 - X5 and X7, Y2 - X4 and X6, Y3 - X1 "
      "and X3"},

@@ -121,8 +121,7 @@ int CKapro03Kit::LoadMulbrek(void* hWnd, unsigned int nTest)
     }
     SendTestResult(hWnd, kLoading, nullptr, 1, RESULT_INFO, 0);
     CDynString path(260);
-    if (!GetImagePath(KAPRO03_MULBREK_KEY, KAPRO03_MULBREK_FILE, path)) path.InitBuffer("");
-    m_EEPROMThread.SetImage(path.GetString());
+    m_EEPROMThread.SetImage(ImagePath(KAPRO03_MULBREK_KEY, KAPRO03_MULBREK_FILE, path));
     m_EEPROMThread.SetParam(m_pPortThread, hWnd, this, reinterpret_cast<void*>(static_cast<UINT_PTR>(nTest)));
     HMODULE hSelf = nullptr;
     if (GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCSTR>(&IsMarker), &hSelf))

@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 #include "testers/helda/common/db_record.h"
+#include "testers/helda/common/eeprom_write_status.h"
 #include "testers/kapro/kapro03kit/eeprom_dialogs.h"
 #include "testers/kapro/kapro03kit/kapro03kit.h"
 #include "testers/kapro/kapro03kit/kapro03kit_res.h"
@@ -16,15 +17,7 @@
 namespace {
 
 const char kCaption[] = "KAPRO-03";
-const char kAskInput[] = "Zadej červeně označené parametry";
-const char kCanWrite[] = "Data mohou být zapsána do EEPROM";
-const char kWriting[] = "Probíhá zápis do EEPROM ...";
-const char kWriteTitle[] = "Zápis do EEPROM";
-const char kWriteFailed[] = "Nepovedl se zápis do EEPROM!";
-const char kNoType[] = "Nepodařilo se získat typ!";
-const char kIncomplete[] = "Volba nekompletní záznam je určena pouze pro testovací účely!!";
 const char kNotReleased[] = "Nepodařilo se zrušit rezervaci unikátního identifikátoru.";
-const char kDefaultPrefix[] = "7391";
 const char kFilterCaption[] = "Nastavení filtru typů pro zápis do EEPROM - KAPRO-03";
 const char kTypeMark[] = "6384";
 const int kMaxTypes = 1000;   // a database that never ends its list
@@ -40,7 +33,7 @@ const Label kLabels[] = {
     {IDC_W_TYPE_LABEL, "Typ modulu:", 0x01},   {IDC_W_SERIAL_LABEL, "Výrobní číslo:", 0x02},
     {IDC_W_HW_LABEL, "Verze HW:", 0x04},       {IDC_W_SW_LABEL, "Verze SW:", 0x08},
     {IDC_W_CHANGE_LABEL, "Verze změny:", 0x10}, {IDC_W_ID_LABEL, "Unikátní ID:", 0x20},
-    {IDC_W_STATUS, kAskInput, 0},
+    {IDC_W_STATUS, g_szWriteAskInput, 0},
 };
 const struct
 {
@@ -164,11 +157,7 @@ int CEEPROMWriteDialog::SendDb(unsigned int nId, unsigned int nCode, void* pReco
 
 int CEEPROMWriteDialog::OnInitDialog()
 {
-    SYSTEMTIME st;
-    GetLocalTime(&st);
-    std::snprintf(m_szToday, sizeof m_szToday, "%4d-%2d-%2d", st.wYear, st.wMonth, st.wDay);
-    for (char* p = m_szToday; *p; ++p)
-        if (*p == ' ') *p = '0';
+    EEPROMWriteToday(m_szToday, sizeof m_szToday);
     ::SetWindowTextA(static_cast<HWND>(m_hWnd), "Úprava dat pro první zápis do EEPROM");
     for (const auto& t : kTexts) SetDlgItemTextA(t.nId, t.pText);
     SetDlgItemTextA(IDC_W_PD, m_szToday);
@@ -330,7 +319,7 @@ void CEEPROMWriteDialog::TypeChosen()
             prefix[4] = '\0';
         }
         else
-            std::strcpy(prefix, kDefaultPrefix);
+            std::strcpy(prefix, g_szWriteDefaultPrefix);
     }
     SetDlgItemTextA(IDC_W_PREFIX, prefix);
 
@@ -432,7 +421,7 @@ void CEEPROMWriteDialog::SerialChanged()
 void CEEPROMWriteDialog::Update()
 {
     EnableDialogItem(IDC_W_WRITE, m_nFlags == 0);
-    m_Labels[LABEL_COUNT - 1].SetWindowTextA(m_nFlags == 0 ? kCanWrite : kAskInput);
+    m_Labels[LABEL_COUNT - 1].SetWindowTextA(EEPROMWriteStatusText(m_nFlags));
     for (const Label& l : kLabels) InvalidateItem(l.nId);
 }
 
@@ -440,13 +429,10 @@ int CEEPROMWriteDialog::OnMyColoredTextGetTextParam(unsigned int nId, _MY_COLORE
 {
     if (!pParam) return 0;
     for (const Label& l : kLabels)
-        if (l.nId == nId && ((l.nFlag && (m_nFlags & l.nFlag)) || (!l.nFlag && m_nFlags != 0)))
-        {
-            if (l.nFlag)
-                SetBoldTextColour(*pParam, 255, 0, 0);
-            else
-                SetBoldTextColour(*pParam, 0, 0, 255);
-        }
+        if (l.nId == nId && !l.nFlag)
+            EEPROMWriteStatusColour(m_nFlags, *pParam);
+        else if (l.nId == nId && (m_nFlags & l.nFlag))
+            SetBoldTextColour(*pParam, 255, 0, 0);
     return 0;
 }
 
@@ -503,7 +489,7 @@ int CEEPROMWriteDialog::WriteDescription()
     const unsigned char* image = m_pTester->ReadEEPROMData(0, KAPRO03_EEPROM_WORDS);
     if (!image)
     {
-        m_pTester->SendTestResult(log, kWriteTitle, "nepodařilo se načíst CRC", 1, RESULT_ERROR, 0);
+        m_pTester->SendTestResult(log, g_szWriteTitle, "nepodařilo se načíst CRC", 1, RESULT_ERROR, 0);
         return 1;
     }
     m_sText.InitBuffer("CRC jednotlivých bloků: ");
@@ -513,7 +499,7 @@ int CEEPROMWriteDialog::WriteDescription()
         std::snprintf(hex, sizeof hex, "%02X%02X ", image[at], image[at + 1]);
         m_sText.Append(hex);
     }
-    m_pTester->SendTestResult(log, kWriteTitle, m_sText.GetString(), 1, RESULT_DATA, 0);
+    m_pTester->SendTestResult(log, g_szWriteTitle, m_sText.GetString(), 1, RESULT_DATA, 0);
     return 1;
 }
 
@@ -538,7 +524,7 @@ void CEEPROMWriteDialog::Write()
         if (sel >= 0 && ::SendMessageA(list, LB_GETTEXTLEN, static_cast<WPARAM>(sel), 0) < DB_TYPE_BUFFER)
             ::SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(sel), reinterpret_cast<LPARAM>(type));
         else
-            ::MessageBoxA(static_cast<HWND>(m_hWnd), kNoType, kCaption, MB_OK | MB_ICONERROR);
+            ::MessageBoxA(static_cast<HWND>(m_hWnd), g_szWriteNoType, kCaption, MB_OK | MB_ICONERROR);
         // The record's type field holds 15 characters and its NUL.
         DbSetField(m_Record.sType, sizeof m_Record.sType, type);
         SendDb(ID_DB_STORE_RECORD, 0, &m_Record);
@@ -557,25 +543,14 @@ void CEEPROMWriteDialog::Write()
         }
     }
     m_nFlags = static_cast<unsigned char>(m_nFlags | FLAG_WRITING);
-    m_Labels[LABEL_COUNT - 1].SetWindowTextA(kWriting);
-    EnableDialogItem(IDC_W_WRITE, 0);
-    EnableDialogItem(IDC_W_CANCEL, 0);
-    // The write holds this thread: the status is drawn now, in its colour.
-    HWND status = static_cast<HWND>(GetDlgItem(IDC_W_STATUS));
-    if (status)
-    {
-        ::InvalidateRect(status, nullptr, TRUE);
-        ::UpdateWindow(status);
-    }
+    EEPROMWriteBegins(*this, m_Labels[LABEL_COUNT - 1], IDC_W_WRITE, IDC_W_CANCEL);
     if (WriteDescription())
     {
         EndDialog(1);
         return;
     }
     m_nFlags = static_cast<unsigned char>(m_nFlags & ~FLAG_WRITING);
-    ::MessageBoxA(static_cast<HWND>(m_hWnd), kWriteFailed, kWriteTitle, MB_OK | MB_ICONERROR);
-    EnableDialogItem(IDC_W_WRITE, 1);
-    EnableDialogItem(IDC_W_CANCEL, 1);
+    EEPROMWriteFailed(*this, IDC_W_WRITE, IDC_W_CANCEL);
     // The status line shows the state again.
     Update();
 }
@@ -630,7 +605,7 @@ int CEEPROMWriteDialog::OnCommand(unsigned int wParam, long lParam)
             return 1;
         case IDC_W_INCOMPLETE:
             if (IsDlgButtonChecked(IDC_W_INCOMPLETE) == BST_CHECKED)
-                ::MessageBoxA(static_cast<HWND>(m_hWnd), kIncomplete, kCaption, MB_OK | MB_ICONEXCLAMATION);
+                ::MessageBoxA(static_cast<HWND>(m_hWnd), g_szWriteIncomplete, kCaption, MB_OK | MB_ICONEXCLAMATION);
             return 1;
         case IDC_W_WRITE: Write(); return 1;
         case IDC_W_CANCEL:

@@ -177,8 +177,7 @@ unsigned long CKapro03Kit::EthernetAddress()
 
 int CKapro03Kit::EthernetTest(void* hWnd, unsigned short, int bShowBack, int bRestart)
 {
-    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_INTERNET_CLASSES};
-    InitCommonControlsEx(&controls);
+    UseControls(ICC_INTERNET_CLASSES);
     CEthernetDialog dialog(hWnd, Module());
     dialog.SetTarget(EthernetAddress(), bRestart);
     return RunDialogTest(hWnd, dialog, MSG_ETHERNET_TITLE, KAPRO_MSG_PASSED, bShowBack);

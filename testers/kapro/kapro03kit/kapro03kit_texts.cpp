@@ -3,6 +3,7 @@
 #include "testers/frame/frametables.h"
 #include "testers/kapro/kapro03kit/kapro03kit.h"
 #include "testers/kapro/kapro03kit/kapro03kit_res.h"
+#include "testers/kapro/kits/io_texts.h"
 #include "testers/kapro/kits/transfer_texts.h"
 
 namespace {
@@ -55,14 +56,6 @@ const _TESTER_TEXT kDialogs[] = {
     {IDD_K03_USB_PORT, "Port setting for USB test"},
 };
 
-#define K03_IO_ROWS(d)                                                                                   \
-    {d, 32840, "Clearing:"}, {d, 32846, "Test FF:"}, {d, 32849, "Test 00:"}, {d, 32852, "Test 05:"},     \
-        {d, 32855, "Test A0:"}, {d, 32858, "Test 50:"}, {d, 32861, "Test 0A:"}, {d, 32864, "&Do again"}, \
-        {d, 32865, "&Loop"}, {d, 32866, "OK"}, {d, 32867, "&Back"},                                      \
-    {                                                                                                    \
-        d, 32869, "&Stop"                                                                                \
-    }
-
 const _TESTER_CONTROL_TEXT kControls[] = {
     {2020, 32771, "Port:"},
     {2020, 32772, "Baud rate:"},
@@ -71,45 +64,21 @@ const _TESTER_CONTROL_TEXT kControls[] = {
     {2020, 32775, "OK"},
     {2020, 32776, "Cancel"},
     {2020, 32781, "Port is not available or it is using by another application."},
-    KAPRO_RATE_ROWS(2027, 0, "300Bd"),
-    KAPRO_RATE_ROWS(2027, 1, "600Bd"),
-    KAPRO_RATE_ROWS(2027, 2, "1200Bd"),
-    KAPRO_RATE_ROWS(2027, 3, "2400Bd"),
-    KAPRO_RATE_ROWS(2027, 4, "4800Bd"),
-    KAPRO_RATE_ROWS(2027, 5, "9600Bd"),
-    KAPRO_RATE_ROWS(2027, 6, "19kBd"),
-    KAPRO_RATE_ROWS(2027, 7, "38kBd"),
-    KAPRO_RATE_ROWS(2027, 8, "76kBd"),
-    KAPRO_RATE_ROWS(2027, 9, "153kBd"),
-    {2027, 32820, "&Do again"},
-    {2027, 32821, "&Loop"},
-    {2027, 32822, "OK"},
-    {2027, 32823, "&Back"},
+    KAPRO_TEN_RATES(2027),
     {2027, 32824, "Test suposes COM1 and COM2 loopback through RS422-RS232 converter"},
-    {2027, 32825, "&Stop"},
-    KAPRO_RATE_ROWS(2028, 0, "300Bd"),
-    KAPRO_RATE_ROWS(2028, 1, "600Bd"),
-    KAPRO_RATE_ROWS(2028, 2, "1200Bd"),
-    KAPRO_RATE_ROWS(2028, 3, "2400Bd"),
-    KAPRO_RATE_ROWS(2028, 4, "4800Bd"),
-    KAPRO_RATE_ROWS(2028, 5, "9600Bd"),
-    {2028, 32820, "&Do again"},
-    {2028, 32821, "&Loop"},
-    {2028, 32822, "OK"},
-    {2028, 32823, "&Back"},
+    KAPRO_SIX_RATES(2028),
     {2028, 32824, "Test suposes COM1 and COM2 loopback through RS422-MBus converter"},
-    {2028, 32825, "&Stop"},
     {2029, 32830, "M-Bus power supply switch on:"},
     {2029, 32832, "M-Bus power supply switch off:"},
     {2029, 32834, "&Do again"},
     {2029, 32835, "OK"},
     {2029, 32836, "&Back"},
-    K03_IO_ROWS(2030),
+    KAPRO_IO_ROWS(2030),
     {2030, 32843, "Test reading::"},
     {2030, 32868,
      "\nTest supposes connection between inputs and outputs:\nY0 - X0 and X2, Y1 - X5 and X7, Y2 - X4 and X6, Y3 - X1 "
      "and X3"},
-    K03_IO_ROWS(2031),
+    KAPRO_IO_ROWS(2031),
     {2031, 32843, "Test reading:"},
     {2031, 32868,
      "\nTest supposes connection between input and output:\nY0 - X0 and X2, Y1 - X5 and X7, Y2 - X4 and X6, Y3 - X1 "

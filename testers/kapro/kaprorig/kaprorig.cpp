@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -370,13 +372,24 @@ int CKaproRig::GetImagePath(const char* pKey, const char* pDefault, CDynString& 
     return ok && sPath.GetLength() < kPathCapacity;
 }
 
+const char* CKaproRig::ImagePath(const char* pKey, const char* pDefault, CDynString& sPath)
+{
+    if (!GetImagePath(pKey, pDefault, sPath)) sPath.InitBuffer("");
+    return sPath.GetString();
+}
+
+void CKaproRig::UseControls(unsigned long nClasses)
+{
+    INITCOMMONCONTROLSEX controls = {sizeof controls, nClasses};
+    InitCommonControlsEx(&controls);
+}
+
 int CKaproRig::LoadDravlin(void* hWnd, unsigned short, int bShowBack, void*)
 {
     CDravlinDialog dialog(hWnd, GetKAPRODLLInstance());
     SendTestResult(hWnd, kDravlinTitle, nullptr, 1, RESULT_INFO, 0);
     CDynString path(kPathCapacity);
-    if (!GetImagePath(KAPRO_DRAVLIN_KEY, KAPRO_DRAVLIN_FILE, path)) path.InitBuffer("");
-    dialog.SetImage(path.GetString());
+    dialog.SetImage(ImagePath(KAPRO_DRAVLIN_KEY, KAPRO_DRAVLIN_FILE, path));
     dialog.SetParam(m_pPortThread, this, bShowBack);
     const int r = dialog.Show(-1);
 

@@ -202,6 +202,11 @@ public:
     // of tester.ini, else pDefault in the library's folder.  1 with the path
     // in sPath, 0 when it does not fit a path.
     int GetImagePath(const char* pKey, const char* pDefault, CDynString& sPath);
+    // The same path, or an empty text when it does not fit one (the file
+    // then cannot be opened, which the download reports).
+    const char* ImagePath(const char* pKey, const char* pDefault, CDynString& sPath);
+    // Registers the common-control classes (ICC_*) a test dialog uses.
+    static void UseControls(unsigned long nClasses);
     // The value under pKey in section [20555] of tester.ini; nullptr when
     // there is none (or no settings were lent).
     const char* GetSetting(const char* pKey);

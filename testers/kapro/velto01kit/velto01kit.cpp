@@ -100,14 +100,12 @@ int CVelto01Kit::Transfer232Test(void* hWnd, unsigned short, int bShowBack)
 
 int CVelto01Kit::LoadBIOS(void* hWnd, unsigned short, int bShowBack, void*)
 {
-    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_PROGRESS_CLASS};
-    InitCommonControlsEx(&controls);
+    UseControls(ICC_PROGRESS_CLASS);
     CBIOSDialog dialog(hWnd, Module());
     CDynString folvane(260);
     CDynString bios(260);
-    if (!GetImagePath(VELTO_FOLVANE_KEY, VELTO_FOLVANE_FILE, folvane)) folvane.InitBuffer("");
-    if (!GetImagePath(VELTO_BIOS_KEY, VELTO_BIOS_FILE, bios)) bios.InitBuffer("");
-    dialog.SetImages(folvane.GetString(), bios.GetString());
+    dialog.SetImages(ImagePath(VELTO_FOLVANE_KEY, VELTO_FOLVANE_FILE, folvane),
+                     ImagePath(VELTO_BIOS_KEY, VELTO_BIOS_FILE, bios));
     m_nSerialNumber = 0;
     const int r = RunDialogTest(hWnd, dialog, MSG_BIOS_TITLE, KAPRO_MSG_PASSED, bShowBack);
     if (r == KAPRO_PASSED) m_nSerialNumber = dialog.SerialNumber();
@@ -126,12 +124,10 @@ int CVelto01Kit::SetSN(void* hWnd, unsigned short, int bShowBack, void*)
 
 int CVelto01Kit::DeformTest(void* hWnd, unsigned short, int bShowBack, void*)
 {
-    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_PROGRESS_CLASS};
-    InitCommonControlsEx(&controls);
+    UseControls(ICC_PROGRESS_CLASS);
     CDeformDialog dialog(hWnd, Module());
     CDynString drumvel(260);
-    if (!GetImagePath(VELTO_DRUMVEL_KEY, VELTO_DRUMVEL_FILE, drumvel)) drumvel.InitBuffer("");
-    dialog.SetImage(drumvel.GetString());
+    dialog.SetImage(ImagePath(VELTO_DRUMVEL_KEY, VELTO_DRUMVEL_FILE, drumvel));
     return RunDialogTest(hWnd, dialog, MSG_DEFORM_TITLE, KAPRO_MSG_FINISHED, bShowBack);
 }
 
