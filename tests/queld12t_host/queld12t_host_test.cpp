@@ -164,6 +164,10 @@ TEST_F(Queld12AT, DisplayTest)
             << c.name;
         const std::string rx = AfterIdentify(s_p->Received());
         EXPECT_EQ(0u, rx.find("??*" + Bytes({1, 0, 0, 0xFF, 3, 0, 0, 0xFF}))) << c.name;
+        const std::vector<std::string> line = s_p->LineSettings();
+        ASSERT_FALSE(line.empty()) << c.name;
+        EXPECT_EQ("2400-8N1", line.front()) << c.name;
+        EXPECT_EQ("38400-8E1", line.back()) << c.name << ": the indicator's line with even parity";
         // The light's seventh step carries into the second byte.
         if (c.module[0] == "statusbyte 03")
         {

@@ -43,6 +43,17 @@ public:
     }
     int RunOffline(std::vector<std::string> s) { return m_Bench.Run(QUELD_TEST_OFFLINE, s, kPort, m_sModule.c_str()); }
     std::vector<std::string> Lines() const { return m_Bench.Lines(); }
+    // The line settings the library made since the reset, as the bench's
+    // shim saw them asked for ("2400-8N1", "38400-8E1"; a repeat of the one
+    // before left out).
+    std::vector<std::string> LineSettings()
+    {
+        std::vector<std::string> out;
+        std::string words = m_Bench.Module().Value("lines") + " ";
+        for (size_t at = 0, end; (end = words.find(' ', at)) != std::string::npos; at = end + 1)
+            if (end > at) out.push_back(words.substr(at, end - at));
+        return out;
+    }
     std::string Received() { return m_Bench.Received(); }
     std::string Stored() { return m_Bench.StoredScript(); }
     void Script(const std::string& s) { m_Bench.Script(s); }

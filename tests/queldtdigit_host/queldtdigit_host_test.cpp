@@ -141,6 +141,11 @@ TEST_F(Queld1539T, DisplayTest)
         "8888.\x01\xFF"
         "8888.\x02\xFF";
     EXPECT_NE(std::string::npos, rx.find(std::string(ramp, sizeof ramp - 1))) << rx;
+    // The service mode's line, then the display's own: 38400 Bd, even parity.
+    const std::vector<std::string> line = s_p->LineSettings();
+    ASSERT_FALSE(line.empty());
+    EXPECT_EQ("2400-8N1", line.front());
+    EXPECT_EQ("38400-8E1", line.back());
 }
 
 // The manual brightness: all digits blanked, a move of the trackbar sends
@@ -249,6 +254,10 @@ TEST_F(Queld14AT, SetupTestAndNoManual)
     EXPECT_EQ(0u, rx.find("??*1.2341.2341.2341.23456.7856.7856.7856.78000.0000.0000.0000.0    .    .    .    ."
                           "----.----.----.----.\xFF"))
         << rx;
+    const std::vector<std::string> line = s_p->LineSettings();
+    ASSERT_FALSE(line.empty());
+    EXPECT_EQ("2400-8N1", line.front());
+    EXPECT_EQ("38400-8E1", line.back()) << "the display's line with even parity";
 
     s_p->Reset();
     EXPECT_EQ(QUELD_NOT_SUPPORTED, s_p->Run(QUELD_TEST_MANUAL, {}));
