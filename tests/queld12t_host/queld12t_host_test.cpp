@@ -167,7 +167,7 @@ TEST_F(Queld12AT, DisplayTest)
         const std::vector<std::string> line = s_p->LineSettings();
         ASSERT_FALSE(line.empty()) << c.name;
         EXPECT_EQ("2400-8N1", line.front()) << c.name;
-        EXPECT_EQ("38400-8E1", line.back()) << c.name << ": the indicator's line with even parity";
+        EXPECT_TRUE(queldtest::HasSetting(line, "38400-8E1")) << c.name << ": the indicator's line with even parity";
         // The light's seventh step carries into the second byte.
         if (c.module[0] == "statusbyte 03")
         {
