@@ -27,10 +27,8 @@ int CMyBargraf::Create(const char* pText, unsigned long nStyle, void* hParent, u
     QueldClientSize(H(m_hWnd), &W, &Hgt);
     for (int i = 0; i < m_nHeight; ++i)
     {
-        _QUELD_RECT r = QueldBarSegmentRect(i, W, Hgt, m_nHeight);
-        RECT rc = {r.left, r.top, r.right, r.bottom};
-        m_aSegment[i].SetResourceInstance(CMyDisplay::m_hInstance);
-        if (!m_aSegment[i].Create("", WS_CHILD | WS_VISIBLE, m_hWnd, static_cast<unsigned int>(i + 1), 0, 0, &rc))
+        if (!QueldCreateSegment(m_aSegment[i], m_hWnd, QueldBarSegmentRect(i, W, Hgt, m_nHeight),
+                                static_cast<unsigned int>(i + 1)))
             return 0;
         // The window procedure keeps the creation text to itself: set it.
         m_aSegment[i].SetLit((m_nLastState >> i) & 1);

@@ -23,14 +23,16 @@ int CMyDisplay::Create(const char* pText, unsigned long nStyle, void* hParent, u
     int W, Hgt;
     QueldClientSize(H(m_hWnd), &W, &Hgt);
     for (int i = 0; i < QUELD_DIGIT_SEGMENTS; ++i)
-    {
-        _QUELD_RECT r = QueldSegmentRect(i, W, Hgt);
-        RECT rc = {r.left, r.top, r.right, r.bottom};
-        // The segments' class takes its cursor from the carrying library.
-        m_aSegment[i].SetResourceInstance(m_hInstance);
-        if (!m_aSegment[i].Create("", WS_CHILD | WS_VISIBLE, m_hWnd, QueldSegmentChildId(i), 0, 0, &rc)) return 0;
-    }
+        if (!QueldCreateSegment(m_aSegment[i], m_hWnd, QueldSegmentRect(i, W, Hgt), QueldSegmentChildId(i))) return 0;
     return 1;
+}
+
+int QueldCreateSegment(CMySegment& segment, void* hParent, const _QUELD_RECT& r, unsigned int nId)
+{
+    RECT rc = {r.left, r.top, r.right, r.bottom};
+    // The segments' class takes its cursor from the carrying library.
+    segment.SetResourceInstance(CMyDisplay::m_hInstance);
+    return segment.Create("", WS_CHILD | WS_VISIBLE, hParent, nId, 0, 0, &rc);
 }
 
 void CMyDisplay::Redraw()

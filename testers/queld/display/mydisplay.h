@@ -85,3 +85,8 @@ protected:
     unsigned char m_nState;
     unsigned char m_nLastState;
 };
+
+// Makes a control's segment: the child nId of hParent at r, its class cursor
+// from the carrying library (CMyDisplay::SaveInstance); 1, or 0 when the
+// window could not be made.
+int QueldCreateSegment(CMySegment& segment, void* hParent, const _QUELD_RECT& r, unsigned int nId);
