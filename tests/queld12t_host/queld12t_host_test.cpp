@@ -146,7 +146,9 @@ TEST_F(Queld12AT, DisplayTest)
           "expect 32843 \"0\"", "click 32802", "wait-gone"}},
         {"resets and inputs",
          {"statusbyte 03"},
-         {kTest, "expect 32843 \"??\"", "expect 32809 \"1\"", "expect 32821 \"1\"", "click 32802", "wait-gone"}},
+         // (The count grows with every poll: at least two digits, however
+         // late the robot reads it.)
+         {kTest, "expect 32843 \"??*\"", "expect 32809 \"1\"", "expect 32821 \"1\"", "click 32802", "wait-gone"}},
         {"error", {"statusbyte 13"}, {kTest, "expect 32805 \"Err\"", "expect 32843 \"Err\"", "close", "wait-gone"}},
         {"silence",
          {"answer off"},
