@@ -194,7 +194,8 @@ const _TESTER_CONTROL_TEXT kControls[] = {
 }  // namespace
 
 extern const _TEST_FRAME_TABLE g_Queld14AKitTable =
-    QueldKitTable(kSupported, {86, 117, 2050, 2061}, kMessages, kDialogs, kControls);
+    FrameTestTable("QUELD-14A", TEST_CHECK_TABLE, FrameSupported(kSupported), nullptr, {86, 117, 2050, 2061},
+                   FrameTexts(kMessages, kDialogs, kControls));
 
 namespace {
 CQueldKit<CQueldDigitKit, g_Queld14AKitTable> g_Kit(nullptr);

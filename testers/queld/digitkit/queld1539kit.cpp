@@ -209,7 +209,8 @@ const _TESTER_CONTROL_TEXT kControls[] = {
 }  // namespace
 
 extern const _TEST_FRAME_TABLE g_Queld1539KitTable =
-    QueldKitTable(kSupported, {140, 172, 2080, 2092}, kMessages, kDialogs, kControls);
+    FrameTestTable("QUELD-15..39", TEST_CHECK_TABLE, FrameSupported(kSupported), nullptr, {140, 172, 2080, 2092},
+                   FrameTexts(kMessages, kDialogs, kControls));
 
 extern const _TEST_LIBRARY g_TestLibrary = {QUELD_TESTER_ID, nullptr,
                                             QueldNewKit<CQueldKit<CQueldDigitKit, g_Queld1539KitTable>>};

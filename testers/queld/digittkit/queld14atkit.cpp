@@ -98,7 +98,8 @@ const _TESTER_CONTROL_TEXT kControls[] = {
 }  // namespace
 
 extern const _TEST_FRAME_TABLE g_Queld14ATKitTable =
-    QueldKitTable(kSupported, {120, 138, 2070, 2074}, kMessages, kDialogs, kControls);
+    FrameTestTable("QUELD-14A/T", TEST_CHECK_TABLE, FrameSupported(kSupported), nullptr, {120, 138, 2070, 2074},
+                   FrameTexts(kMessages, kDialogs, kControls));
 
 namespace {
 CQueldKit<CQueldDigitTKit, g_Queld14ATKitTable> g_Kit(nullptr);
