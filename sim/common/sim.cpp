@@ -594,7 +594,9 @@ void Sim::Impl::NameLineFiles(const std::string& ptyName)
     std::string base = std::string(dir) + "/pts-" + ptyName.substr(prefix.size());
     linesPath = base + ".line";
     refusePath = base + ".refuse";
-    unlink(linesPath.c_str());  // a pty number used before
+    // A pty number used before: what a simulator that was killed left.
+    unlink(linesPath.c_str());
+    unlink(refusePath.c_str());
 }
 
 void Sim::Impl::RefuseLine(bool on)
