@@ -176,6 +176,9 @@ struct Sim::Impl
     Sim* self = nullptr;
     SimModel* model = nullptr;
     std::string link;
+    // The shim's files beside the ports for this pty (see sim/ptyparity):
+    // the settings the PC made, and the switch that refuses them.
+    std::string linesPath, refusePath;
     int master = -1;
     int slave = -1;  // held open so that the master never sees a hang-up of the PC
     int listener = -1;
@@ -232,6 +235,9 @@ struct Sim::Impl
     void FlushSecond();
     void ClosePty();
     void Hangup();
+    void NameLineFiles(const std::string& ptyName);
+    void RefuseLine(bool on);
+    std::string LineSettings() const;
     bool OpenControl(std::string& error);
     void Log(const std::string& line);
     void CheckBaud();
@@ -331,6 +337,10 @@ bool Sim::Impl::OpenPty(std::string& error)
     std::string name;
     if (!OpenLinkedPty(link, master, slave, name, error)) return false;
     self->m_baud = 0;
+    bool refusing = !refusePath.empty() && access(refusePath.c_str(), F_OK) == 0;
+    RefuseLine(false);
+    NameLineFiles(name);
+    if (refusing) RefuseLine(true);
     Log("open " + name + " as " + link);
     CheckBaud();
     return true;
@@ -574,6 +584,54 @@ void Sim::Impl::RunTimers()
     }
 }
 
+void Sim::Impl::NameLineFiles(const std::string& ptyName)
+{
+    linesPath.clear();
+    refusePath.clear();
+    const char* dir = getenv("BENCH_PORTS");
+    const std::string prefix = "/dev/pts/";
+    if (!dir || !*dir || ptyName.compare(0, prefix.size(), prefix) != 0) return;
+    std::string base = std::string(dir) + "/pts-" + ptyName.substr(prefix.size());
+    linesPath = base + ".line";
+    refusePath = base + ".refuse";
+    // A pty number used before: what a simulator that was killed left.
+    unlink(linesPath.c_str());
+    unlink(refusePath.c_str());
+}
+
+void Sim::Impl::RefuseLine(bool on)
+{
+    if (refusePath.empty()) return;
+    if (!on)
+    {
+        unlink(refusePath.c_str());
+        return;
+    }
+    FILE* f = fopen(refusePath.c_str(), "w");
+    if (f) fclose(f);
+}
+
+// The settings recorded since "clear", a repeat of the one before left out,
+// as "57600-8E1" words ("-refused" appended to a refused one).
+std::string Sim::Impl::LineSettings() const
+{
+    std::string words, last;
+    FILE* f = linesPath.empty() ? nullptr : fopen(linesPath.c_str(), "r");
+    if (!f) return words;
+    char line[128];
+    while (fgets(line, sizeof line, f))
+    {
+        std::vector<std::string> w = SplitWords(line);
+        if (w.size() < 4) continue;
+        std::string word = w[0] + "-" + w[1] + w[2] + w[3] + (w.size() > 4 ? "-" + w[4] : "");
+        if (word == last) continue;
+        last = word;
+        words += (words.empty() ? "" : " ") + word;
+    }
+    fclose(f);
+    return words;
+}
+
 std::string Sim::Impl::FaultCommand(const std::vector<std::string>& w)
 {
     if (w.size() < 2) return "err fault needs a kind";
@@ -582,6 +640,7 @@ std::string Sim::Impl::FaultCommand(const std::vector<std::string>& w)
     {
         faults.clear();
         StopChatter();
+        RefuseLine(false);
         return "ok";
     }
     Fault f;
@@ -678,6 +737,7 @@ void Sim::Impl::HandleLine(Client& c, const std::string& line)
         rx.clear();
         tx.clear();
         transcript.clear();
+        if (!linesPath.empty()) unlink(linesPath.c_str());
         Log("clear");
         reply = "ok";
     }
@@ -685,6 +745,25 @@ void Sim::Impl::HandleLine(Client& c, const std::string& line)
     {
         CheckBaud();
         reply = "ok " + std::to_string(self->m_baud);
+    }
+    else if (cmd == "lines")
+    {
+        if (linesPath.empty())
+            reply = "err no record of the line settings (BENCH_PORTS is not set)";
+        else
+            reply = "ok " + LineSettings();
+    }
+    else if (cmd == "refuse-line")
+    {
+        if (w.size() != 2 || (w[1] != "on" && w[1] != "off"))
+            reply = "err refuse-line takes on or off";
+        else if (refusePath.empty())
+            reply = "err no line switch (BENCH_PORTS is not set)";
+        else
+        {
+            RefuseLine(w[1] == "on");
+            reply = "ok";
+        }
     }
     else if (cmd == "send")
     {
@@ -1039,6 +1118,8 @@ int Sim::Main(int argc, char** argv, SimModel& model)
     }
     unlink(d.link.c_str());
     unlink((d.link + ".ctl").c_str());
+    d.RefuseLine(false);
+    if (!d.linesPath.empty()) unlink(d.linesPath.c_str());
     d.ClosePty();
     if (!d.second.link.empty()) unlink(d.second.link.c_str());
     if (d.second.master >= 0) close(d.second.master);

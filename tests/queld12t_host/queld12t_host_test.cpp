@@ -146,7 +146,9 @@ TEST_F(Queld12AT, DisplayTest)
           "expect 32843 \"0\"", "click 32802", "wait-gone"}},
         {"resets and inputs",
          {"statusbyte 03"},
-         {kTest, "expect 32843 \"??\"", "expect 32809 \"1\"", "expect 32821 \"1\"", "click 32802", "wait-gone"}},
+         // (The count grows with every poll: at least two digits, however
+         // late the robot reads it.)
+         {kTest, "expect 32843 \"??*\"", "expect 32809 \"1\"", "expect 32821 \"1\"", "click 32802", "wait-gone"}},
         {"error", {"statusbyte 13"}, {kTest, "expect 32805 \"Err\"", "expect 32843 \"Err\"", "close", "wait-gone"}},
         {"silence",
          {"answer off"},
@@ -164,6 +166,10 @@ TEST_F(Queld12AT, DisplayTest)
             << c.name;
         const std::string rx = AfterIdentify(s_p->Received());
         EXPECT_EQ(0u, rx.find("??*" + Bytes({1, 0, 0, 0xFF, 3, 0, 0, 0xFF}))) << c.name;
+        const std::vector<std::string> line = s_p->LineSettings();
+        ASSERT_FALSE(line.empty()) << c.name;
+        EXPECT_EQ("2400-8N1", line.front()) << c.name;
+        EXPECT_TRUE(queldtest::HasSetting(line, "38400-8E1")) << c.name << ": the indicator's line with even parity";
         // The light's seventh step carries into the second byte.
         if (c.module[0] == "statusbyte 03")
         {

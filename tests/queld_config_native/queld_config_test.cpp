@@ -115,12 +115,8 @@ TEST(QueldConfig, Split)
     EXPECT_EQ(s.afterWatchdog, after);
 }
 
-TEST(QueldConfig, FileAndTypedText)
+TEST(QueldConfig, TypedText)
 {
-    EXPECT_TRUE(FileBytesOk(std::string(255, 'x')));
-    EXPECT_TRUE(FileBytesOk(""));
-    EXPECT_FALSE(FileBytesOk(std::string(256, 'x')));
-    EXPECT_FALSE(FileBytesOk(std::string("%00000A0400\r\0!", 14)));
     EXPECT_TRUE(TypedTextAllowed("1.2 -A\xE8"));
     for (const char* bad : {"a\rb", "a\nb", "!", "?", "*", "%", "$", "\"", "^", "\t", "\x7f"})
         EXPECT_FALSE(TypedTextAllowed(bad)) << static_cast<int>(bad[0]);

@@ -526,6 +526,24 @@ TEST_F(Queld1539, OfflineFileLimit)
                                            "click 2",
                                            "wait-gone"}));
     EXPECT_EQ(kBytes255, ReadBytes(file));
+
+    // Files the reader refuses whole, the field left as it was: one byte
+    // over, and a zero byte inside.
+    for (const std::string& bytes : {kFixed + Records(k256) + "!", kFixed + std::string(1, '\0') + "!"})
+    {
+        ASSERT_TRUE(WriteBytes(file, bytes));
+        EXPECT_EQ(QUELD_DONE, s_p->RunOffline({"wait dialog \"Display settings (offline)\"",
+                                               "settext 32905 \"$00F<CR>\"",
+                                               "click 32902",
+                                               "wait dialog \"Otev*\"",
+                                               "filename \"" + file + "\"",
+                                               "answer ok \"File read error!\"",
+                                               kUse,
+                                               "expect 32905 \"$00F<CR>\"",
+                                               "click 2",
+                                               "wait-gone"}))
+            << bytes.size();
+    }
     DeleteFileA(file.c_str());
 }
 

@@ -43,6 +43,20 @@ public:
     }
     int RunOffline(std::vector<std::string> s) { return m_Bench.Run(QUELD_TEST_OFFLINE, s, kPort, m_sModule.c_str()); }
     std::vector<std::string> Lines() const { return m_Bench.Lines(); }
+    CTest* Object() { return m_Bench.Session().m_aObjects.at(0); }
+    // The line settings the library made since the reset, as the bench's
+    // shim saw them asked for ("2400-8N1", "38400-8E1"; a repeat of the one
+    // before left out).  Wine makes one SetCommState in several settings,
+    // each on what it reads back from the pty, which holds no parity: the
+    // setting that sets the parity shows it, the ones after it do not.
+    std::vector<std::string> LineSettings()
+    {
+        std::vector<std::string> out;
+        std::string words = m_Bench.Module().Value("lines") + " ";
+        for (size_t at = 0, end; (end = words.find(' ', at)) != std::string::npos; at = end + 1)
+            if (end > at) out.push_back(words.substr(at, end - at));
+        return out;
+    }
     std::string Received() { return m_Bench.Received(); }
     std::string Stored() { return m_Bench.StoredScript(); }
     void Script(const std::string& s) { m_Bench.Script(s); }
@@ -51,6 +65,17 @@ private:
     std::string m_sModule;
     vorktest::VorkSession m_Bench;
 };
+
+// The setting (speed, byte size, parity, stop bits: "38400-8E1") was made
+// after the line of the service mode, which always comes first.
+inline ::testing::AssertionResult HasSetting(const std::vector<std::string>& settings, const std::string& setting)
+{
+    for (size_t i = 1; i < settings.size(); ++i)
+        if (settings[i] == setting) return ::testing::AssertionSuccess();
+    std::string all;
+    for (const std::string& s : settings) all += " " + s;
+    return ::testing::AssertionFailure() << "no setting " << setting << " after the first in:" << all;
+}
 
 // Two near-twin libraries of the family loaded as Quillan loads them from
 // the plug-ins' folder: the first hands out a new object for every call,

@@ -207,6 +207,25 @@ TEST_F(QueldPlugins, PortThatDoesNotOpen)
     EXPECT_EQ("??*", AfterIdentify(Received()));
 }
 
+// A port that opens but refuses the line (SetCommState fails): line 301
+// under the binding's title, nothing sent; the next run sets the line again
+// and reaches the display at 2400 Bd, 8 bits, no parity.
+TEST_F(QueldPlugins, PortThatRefusesTheLine)
+{
+    s_pBench->Control({"refuse-line on"});
+    EXPECT_EQ(-100, Run(QUELD_TEST_SETUP, {}));
+    EXPECT_EQ((std::vector<std::string>{Line(INFO, "Getting product identification", ""),
+                                        Line(ERR, "", "set port settings error")}),
+              Lines());
+    EXPECT_EQ("", Received());
+    const std::string refused = s_pBench->Module().Value("lines");
+    EXPECT_NE(std::string::npos, refused.find("2400-8N1-refused")) << refused;
+    SetUp();
+    EXPECT_EQ(QUELD_NOT_SUPPORTED, Run(QUELD_TEST_SETUP, Started({})));
+    EXPECT_EQ("??*", AfterIdentify(Received()));
+    EXPECT_EQ("2400-8N1", s_pBench->Module().Value("lines"));
+}
+
 // The forms of a ".queld" file are uploaded: as downloaded (records,
 // "!" CR), as an ASCII editor writes it (ends with "!"), and a /T edition's
 // 13 bytes, one with blank lines.  Each sends its records and one "!"; the download after it gives

@@ -78,6 +78,21 @@ TEST(RaskProtocol, MovingLight)
     EXPECT_EQ(0, l.bDot);
 }
 
+// The configuration reader's check of a file's bytes: up to 255 bytes and
+// no zero byte, which would cut the text.
+TEST(RaskProtocol, FileBytes)
+{
+    const std::string kMax(255, 'x'), kLonger(256, 'x'), kZero("%00000A0400\r\0!", 14);
+    const struct
+    {
+        const std::string& bytes;
+        int ok;
+    } cases[] = {{kMax, 1}, {kLonger, 0}, {kZero, 0}};
+    for (const auto& c : cases) EXPECT_EQ(c.ok, RaskFileBytesOk(c.bytes.data(), c.bytes.size())) << c.bytes.size();
+    EXPECT_EQ(1, RaskFileBytesOk("", 0));
+    EXPECT_EQ(1, RaskFileBytesOk(nullptr, 0)) << "an empty file";
+}
+
 TEST(RaskProtocol, TestStringCharacters)
 {
     for (int c : {0xFF, 0x0D, 0x0A, 0x00, 0x1B, 0x7F})

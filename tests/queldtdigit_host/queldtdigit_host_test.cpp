@@ -141,6 +141,11 @@ TEST_F(Queld1539T, DisplayTest)
         "8888.\x01\xFF"
         "8888.\x02\xFF";
     EXPECT_NE(std::string::npos, rx.find(std::string(ramp, sizeof ramp - 1))) << rx;
+    // The service mode's line, then the display's own: 38400 Bd, even parity.
+    const std::vector<std::string> line = s_p->LineSettings();
+    ASSERT_FALSE(line.empty());
+    EXPECT_EQ("2400-8N1", line.front());
+    EXPECT_TRUE(queldtest::HasSetting(line, "38400-8E1"));
 }
 
 // The manual brightness: all digits blanked, a move of the trackbar sends
@@ -249,8 +254,74 @@ TEST_F(Queld14AT, SetupTestAndNoManual)
     EXPECT_EQ(0u, rx.find("??*1.2341.2341.2341.23456.7856.7856.7856.78000.0000.0000.0000.0    .    .    .    ."
                           "----.----.----.----.\xFF"))
         << rx;
+    const std::vector<std::string> line = s_p->LineSettings();
+    ASSERT_FALSE(line.empty());
+    EXPECT_EQ("2400-8N1", line.front());
+    EXPECT_TRUE(queldtest::HasSetting(line, "38400-8E1")) << "the display's line with even parity";
 
     s_p->Reset();
     EXPECT_EQ(QUELD_NOT_SUPPORTED, s_p->Run(QUELD_TEST_MANUAL, {}));
     EXPECT_TRUE(s_p->Lines().empty());
+}
+
+// A language file whose sections and items stand in another order than the
+// kit's tables (highest identifier first, the dialogs before the messages)
+// and whose result line puts the parity between the address and the baud
+// rate, where the kit fills it first: every text is found by its
+// identifier, and the line is filled by the marks' kinds.  The built-in texts come back once the file is closed.
+TEST_F(Queld14AT, ReorderedLanguageFile)
+{
+    // The library's "lang" folder, beside it (a name of this test's own).
+    const std::string lang = vorktest::PluginDir("queld") + "lang", name = "queld14at-reordered.lang";
+    CreateDirectoryA(lang.c_str(), nullptr);
+    ASSERT_TRUE(WriteBytes(lang + "\\" + name,
+                           "<TesterLanguage language=\"Reordered\">\r\n"
+                           "<Dialog>\r\n"
+                           "<DialogItem ID=\"2072\" text=\"Test displeje\" />\r\n"
+                           "<DialogItem ID=\"2070\" text=\"Nastaveni displeje\">\r\n"
+                           "<ControlItem ID=\"32779\" text=\"Rychlost [Bd]:\" />\r\n"
+                           "<ControlItem ID=\"32776\" text=\"Nastavit\" />\r\n"
+                           "</DialogItem>\r\n"
+                           "</Dialog>\r\n"
+                           "<Message>\r\n"
+                           "<MessageItem ID=\"123\" text=\"konfigurace dokoncena\" />\r\n"
+                           "<MessageItem ID=\"122\" text=\"adresa %d, parita %s, %d Bd\" />\r\n"
+                           "<MessageItem ID=\"121\" text=\"Konfigurace displeje %s\" />\r\n"
+                           "</Message>\r\n"
+                           "</TesterLanguage>\r\n"));
+    CTest* p = s_p->Object();
+    struct Restore
+    {
+        CTest* p;
+        std::string folder, name;
+        ~Restore()
+        {
+            p->SetLanguageFile("");
+            p->LanguageFileClose();
+            p->LanguageFileOpen();
+            DeleteFileA((folder + "\\" + name).c_str());
+            RemoveDirectoryA(folder.c_str());  // when no other file is in it
+        }
+    } restore{p, lang, name};
+    ASSERT_EQ(1, p->SetLanguageFile(name.c_str()));
+    p->LanguageFileClose();
+    ASSERT_EQ(1, p->LanguageFileOpen());
+    EXPECT_STREQ("Test displeje", p->GetDialogName(2072));
+    EXPECT_STREQ("Do tou really want to quit the test?", p->GetMessageA(138)) << "a text the file lacks";
+
+    s_p->Script("%0000000800\r");
+    EXPECT_EQ(QUELD_SETUP_DONE,
+              s_p->Run(QUELD_TEST_SETUP, {"wait dialog \"Nastaveni displeje\"", "expect 32776 \"Nastavit\"",
+                                          "expect 32779 \"Rychlost [Bd]:\"", "expect 32777 \"Module:\"",
+                                          "select 32775 \"5760*\"", "click 32776", "wait-gone"}));
+    EXPECT_EQ((std::vector<std::string>{Line(INFO, "Konfigurace displeje QUELD-14A/T", ""),
+                                        Line(CONFIG, "", "adresa 0, parita sudá (EVEN), 57600 Bd"),
+                                        Line(OK, "", "konfigurace dokoncena")}),
+              s_p->Lines());
+    EXPECT_EQ("??%0000000900\r!", AfterIdentify(s_p->Received()));
+
+    p->SetLanguageFile("");
+    p->LanguageFileClose();
+    p->LanguageFileOpen();
+    EXPECT_STREQ("display configuration: address %d; %d Bd, parity %s", p->GetMessageA(122));
 }

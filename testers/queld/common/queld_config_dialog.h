@@ -62,6 +62,16 @@ struct _QUELD_CONFIG_FAMILY
     int nFixed;
 };
 
+// The kit's part as each kit's dialog declares it: the hooks below that
+// every kit gives (CheckOwn and TakeOwn are declared by each on its own).
+#define QUELD_CONFIG_OWN_PART                                                                               \
+    void ShowOwn() override;                                                                                \
+    unsigned char OwnCount() override;                                                                      \
+    unsigned char CountAfter(CDisplayEEPROM& model) override;                                               \
+    std::vector<std::string> OwnRecords(unsigned address, bool bChecksum) override;                         \
+    bool EditCommands(std::string* pText, unsigned address, unsigned char nCount, bool bChecksum) override; \
+    int OnOwnCommand(unsigned int nId) override;
+
 class CQueldConfigDialog : public CMyDialog
 {
 public:

@@ -129,8 +129,6 @@ void Split(const std::string& text, const FixedRecord* pFixed, int nFixed, std::
     *pAfter = builder::CrToMark(after);
 }
 
-bool FileBytesOk(const std::string& bytes) { return bytes.size() <= kFileMax && bytes.find('\0') == std::string::npos; }
-
 bool TypedCharAllowed(unsigned char c) { return c >= 0x20 && c != 0x7F && !strchr("!?*%$\"^", c); }
 
 bool TypedTextAllowed(const std::string& text)

@@ -16,8 +16,6 @@
 
 namespace queldconfig {
 
-// A configuration file holds at most this many bytes.
-const size_t kFileMax = 255;
 // The answer delay that means "the display does not answer".
 const unsigned kNoAnswer = 255;
 
@@ -78,9 +76,6 @@ struct FixedRecord
 // its last CR).  A record found out of its place is a further record, so
 // that writing the fields again loses none.
 void Split(const std::string& text, const FixedRecord* pFixed, int nFixed, std::string* pFurther, std::string* pAfter);
-
-// The bytes of a configuration file: at most kFileMax and no zero byte.
-bool FileBytesOk(const std::string& bytes);
 
 // A text the operator types for a record (a display text, a text to send):
 // none of CR, LF, "!", "?", "*", "%", "$", the double quote, "^" or another

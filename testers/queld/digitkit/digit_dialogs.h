@@ -28,13 +28,8 @@ public:
                        CQueldDigitKit* pTest);
 
 protected:
-    void ShowOwn() override;
+    QUELD_CONFIG_OWN_PART
     int CheckOwn() override;
-    unsigned char OwnCount() override;
-    unsigned char CountAfter(CDisplayEEPROM& model) override;
-    std::vector<std::string> OwnRecords(unsigned address, bool bChecksum) override;
-    bool EditCommands(std::string* pText, unsigned address, unsigned char nCount, bool bChecksum) override;
-    int OnOwnCommand(unsigned int nId) override;
 
 private:
     int Message(int nMessage) const;

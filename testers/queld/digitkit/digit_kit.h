@@ -8,8 +8,8 @@
 // display test waits for the answer to "*", one row of manual digits or rows
 // of four, a new object per call or one.
 //
-// CQueldDigitKit (base CQueldRig) runs the operations; the library's class
-// (CQueld1539Kit, CQueld14AKit) puts the test-library frame around it.
+// CQueldDigitKit (base CQueldRig) runs the operations; each library puts
+// the test-library frame around it (CQueldKit, queld_kit_library.h).
 #pragma once
 
 struct CommandBuilderTable;
@@ -124,12 +124,7 @@ class CQueldDigitKit : public CQueldRig
 public:
     explicit CQueldDigitKit(void* hInstance) : CQueldRig(hInstance) {}
 
-    int Autotest(void* hWnd) override;
-    int DisplaySetup(void* hWnd) override;
-    int ShowConfigure(void* hWnd) override;
-    int TestDisplay(void* hWnd) override;
-    int ManualText(void* hWnd) override;
-    int OfflineConfig(void* hWnd) override;
+    QUELD_DISPLAY_OPERATIONS
 
     const char* Message(int i);
     unsigned int Dialog(int i) const { return g_QueldDigitVariant.aDialogs[i]; }

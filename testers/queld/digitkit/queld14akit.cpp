@@ -1,9 +1,8 @@
 // Queld14AKit: the test library of the QUELD-14A digit display on the ASCII
 // line (two counter inputs, no brightness): its row of the digit design
 // (digit_kit.h), its texts, and its one static test object.
-#include "testers/frame/frameexports.h"
-#include "testers/frame/testframe.h"
 #include "testers/queld/common/queld_builder.h"
+#include "testers/queld/common/queld_kit_library.h"
 #include "testers/queld/digitkit/digit_kit.h"
 
 namespace {
@@ -194,27 +193,12 @@ const _TESTER_CONTROL_TEXT kControls[] = {
 
 }  // namespace
 
-extern const _TEST_FRAME_TABLE g_Queld14AKitTable = {
-    "QUELD-14A",
-    TEST_CHECK_TABLE,
-    kSupported,
-    static_cast<int>(sizeof kSupported / sizeof kSupported[0]),
-    nullptr,
-    86,
-    117,
-    2050,
-    2061,
-    {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), nullptr, 0},
-};
-
-class CQueld14AKit : public CTestFrame<CQueldDigitKit, g_Queld14AKitTable>
-{
-public:
-    explicit CQueld14AKit(void* hInstance) : CTestFrame(hInstance) {}
-};
+extern const _TEST_FRAME_TABLE g_Queld14AKitTable =
+    FrameTestTable("QUELD-14A", TEST_CHECK_TABLE, FrameSupported(kSupported), nullptr, {86, 117, 2050, 2061},
+                   FrameTexts(kMessages, kDialogs, kControls));
 
 namespace {
-CQueld14AKit g_Kit(nullptr);
+CQueldKit<CQueldDigitKit, g_Queld14AKitTable> g_Kit(nullptr);
 }  // namespace
 
 extern const _TEST_LIBRARY g_TestLibrary = {QUELD_TESTER_ID, &g_Kit, nullptr};

@@ -1,11 +1,8 @@
 // Queld1539Kit: the test library of the QUELD-15..39 digit displays on the
 // ASCII line (brightness): its row of the digit design (digit_kit.h), its
 // texts, and a new test object for every GetTestInstance.
-#include <new>
-
-#include "testers/frame/frameexports.h"
-#include "testers/frame/testframe.h"
 #include "testers/queld/common/queld_builder.h"
+#include "testers/queld/common/queld_kit_library.h"
 #include "testers/queld/digitkit/digit_kit.h"
 
 namespace {
@@ -211,28 +208,9 @@ const _TESTER_CONTROL_TEXT kControls[] = {
 
 }  // namespace
 
-extern const _TEST_FRAME_TABLE g_Queld1539KitTable = {
-    "QUELD-15..39",
-    TEST_CHECK_TABLE,
-    kSupported,
-    static_cast<int>(sizeof kSupported / sizeof kSupported[0]),
-    nullptr,
-    140,
-    172,
-    2080,
-    2092,
-    {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), nullptr, 0},
-};
+extern const _TEST_FRAME_TABLE g_Queld1539KitTable =
+    FrameTestTable("QUELD-15..39", TEST_CHECK_TABLE, FrameSupported(kSupported), nullptr, {140, 172, 2080, 2092},
+                   FrameTexts(kMessages, kDialogs, kControls));
 
-class CQueld1539Kit : public CTestFrame<CQueldDigitKit, g_Queld1539KitTable>
-{
-public:
-    explicit CQueld1539Kit(void* hInstance) : CTestFrame(hInstance) {}
-};
-
-namespace {
-// A new object for every call; the host never frees them.
-CTest* NewObject(void* hModule) { return new (std::nothrow) CQueld1539Kit(hModule); }
-}  // namespace
-
-extern const _TEST_LIBRARY g_TestLibrary = {QUELD_TESTER_ID, nullptr, NewObject};
+extern const _TEST_LIBRARY g_TestLibrary = {QUELD_TESTER_ID, nullptr,
+                                            QueldNewKit<CQueldKit<CQueldDigitKit, g_Queld1539KitTable>>};

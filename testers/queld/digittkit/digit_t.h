@@ -9,7 +9,7 @@
 // ramp or the poll, the manual dialog, a new object per call or one.
 //
 // CQueldDigitTKit (base CQueldRig) runs the operations; the library's class
-// (CQueld1539TKit, CQueld14ATKit) puts the test-library frame around it.
+// (CQueldKit, queld_kit_library.h) puts the test-library frame around it.
 #pragma once
 
 #include "testers/queld/queldrig/queldrig.h"
@@ -83,12 +83,7 @@ class CQueldDigitTKit : public CQueldRig
 public:
     explicit CQueldDigitTKit(void* hInstance) : CQueldRig(hInstance) {}
 
-    int Autotest(void* hWnd) override;
-    int DisplaySetup(void* hWnd) override;
-    int ShowConfigure(void* hWnd) override;
-    int TestDisplay(void* hWnd) override;
-    int ManualText(void* hWnd) override;
-    int OfflineConfig(void* hWnd) override;
+    QUELD_DISPLAY_OPERATIONS
 
     const char* Message(int i);
     // A message box with the module name as caption.

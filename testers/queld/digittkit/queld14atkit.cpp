@@ -1,8 +1,7 @@
 // Queld14ATKit: the test library of the /T digit display QUELD-14A/T (two
 // counter inputs, no brightness, no manual text): its row of the /T digit
 // design (digit_t.h), its texts, and its one static test object.
-#include "testers/frame/frameexports.h"
-#include "testers/frame/testframe.h"
+#include "testers/queld/common/queld_kit_library.h"
 #include "testers/queld/digittkit/digit_t.h"
 #include "testers/queld/digittkit/resource.h"
 
@@ -98,27 +97,12 @@ const _TESTER_CONTROL_TEXT kControls[] = {
 
 }  // namespace
 
-extern const _TEST_FRAME_TABLE g_Queld14ATKitTable = {
-    "QUELD-14A/T",
-    TEST_CHECK_TABLE,
-    kSupported,
-    static_cast<int>(sizeof kSupported / sizeof kSupported[0]),
-    nullptr,
-    120,
-    138,
-    2070,
-    2074,
-    {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), nullptr, 0},
-};
-
-class CQueld14ATKit : public CTestFrame<CQueldDigitTKit, g_Queld14ATKitTable>
-{
-public:
-    explicit CQueld14ATKit(void* hInstance) : CTestFrame(hInstance) {}
-};
+extern const _TEST_FRAME_TABLE g_Queld14ATKitTable =
+    FrameTestTable("QUELD-14A/T", TEST_CHECK_TABLE, FrameSupported(kSupported), nullptr, {120, 138, 2070, 2074},
+                   FrameTexts(kMessages, kDialogs, kControls));
 
 namespace {
-CQueld14ATKit g_Kit(nullptr);
+CQueldKit<CQueldDigitTKit, g_Queld14ATKitTable> g_Kit(nullptr);
 }  // namespace
 
 extern const _TEST_LIBRARY g_TestLibrary = {QUELD_TESTER_ID, &g_Kit, nullptr};

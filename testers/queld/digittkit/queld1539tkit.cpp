@@ -2,10 +2,7 @@
 // the 15..39/T range (brightness, 1 to 16 digits, manual text): its row of
 // the /T digit design (digit_t.h), its texts, and a new test object for
 // every GetTestInstance.
-#include <new>
-
-#include "testers/frame/frameexports.h"
-#include "testers/frame/testframe.h"
+#include "testers/queld/common/queld_kit_library.h"
 #include "testers/queld/digittkit/digit_t.h"
 #include "testers/queld/digittkit/resource.h"
 
@@ -81,27 +78,9 @@ const _TESTER_CONTROL_TEXT kControls[] = {
 
 }  // namespace
 
-extern const _TEST_FRAME_TABLE g_Queld1539TKitTable = {
-    "QUELD-25A/T",
-    TEST_CHECK_TABLE,
-    kSupported,
-    static_cast<int>(sizeof kSupported / sizeof kSupported[0]),
-    nullptr,
-    180,
-    199,
-    2100,
-    2104,
-    {kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), nullptr, 0},
-};
+extern const _TEST_FRAME_TABLE g_Queld1539TKitTable =
+    FrameTestTable("QUELD-25A/T", TEST_CHECK_TABLE, FrameSupported(kSupported), nullptr, {180, 199, 2100, 2104},
+                   FrameTexts(kMessages, kDialogs, kControls));
 
-class CQueld1539TKit : public CTestFrame<CQueldDigitTKit, g_Queld1539TKitTable>
-{
-public:
-    explicit CQueld1539TKit(void* hInstance) : CTestFrame(hInstance) {}
-};
-
-namespace {
-CTest* NewObject(void* hModule) { return new (std::nothrow) CQueld1539TKit(hModule); }
-}  // namespace
-
-extern const _TEST_LIBRARY g_TestLibrary = {QUELD_TESTER_ID, nullptr, NewObject};
+extern const _TEST_LIBRARY g_TestLibrary = {QUELD_TESTER_ID, nullptr,
+                                            QueldNewKit<CQueldKit<CQueldDigitTKit, g_Queld1539TKitTable>>};

@@ -22,19 +22,13 @@ void CMyBargraf::SetHeight(int nHeight)
 int CMyBargraf::Create(const char* pText, unsigned long nStyle, void* hParent, unsigned int nId, unsigned int nIcon,
                        unsigned int nSmallIcon, tagRECT* pRect)
 {
-    if (!CMyControlWindow::Create(pText, nStyle, hParent, nId, nIcon, nSmallIcon, pRect)) return 0;
-    int W, Hgt;
-    QueldClientSize(H(m_hWnd), &W, &Hgt);
-    for (int i = 0; i < m_nHeight; ++i)
-    {
-        _QUELD_RECT r = QueldBarSegmentRect(i, W, Hgt, m_nHeight);
-        RECT rc = {r.left, r.top, r.right, r.bottom};
-        m_aSegment[i].SetResourceInstance(CMyDisplay::m_hInstance);
-        if (!m_aSegment[i].Create("", WS_CHILD | WS_VISIBLE, m_hWnd, static_cast<unsigned int>(i + 1), 0, 0, &rc))
-            return 0;
-        // The window procedure keeps the creation text to itself: set it.
-        m_aSegment[i].SetLit((m_nLastState >> i) & 1);
-    }
+    if (!CMyControlWindow::Create(pText, nStyle, hParent, nId, nIcon, nSmallIcon, pRect) ||
+        !QueldCreateSegments(m_aSegment, m_nHeight, m_hWnd, [](int i, int W, int Hgt, int n) {
+            return _QUELD_SEGMENT_PLACE{QueldBarSegmentRect(i, W, Hgt, n), static_cast<unsigned int>(i + 1)};
+        }))
+        return 0;
+    // The window procedure keeps the creation text to itself: set it.
+    for (int i = 0; i < m_nHeight; ++i) m_aSegment[i].SetLit((m_nLastState >> i) & 1);
     return 1;
 }
 

@@ -19,16 +19,23 @@ void CMyDisplay::SaveInstance(void* hModule) { m_hInstance = hModule; }
 int CMyDisplay::Create(const char* pText, unsigned long nStyle, void* hParent, unsigned int nId, unsigned int nIcon,
                        unsigned int nSmallIcon, tagRECT* pRect)
 {
-    if (!CMyControlWindow::Create(pText, nStyle, hParent, nId, nIcon, nSmallIcon, pRect)) return 0;
+    return CMyControlWindow::Create(pText, nStyle, hParent, nId, nIcon, nSmallIcon, pRect) &&
+           QueldCreateSegments(m_aSegment, QUELD_DIGIT_SEGMENTS, m_hWnd, [](int i, int W, int Hgt, int) {
+               return _QUELD_SEGMENT_PLACE{QueldSegmentRect(i, W, Hgt), QueldSegmentChildId(i)};
+           });
+}
+
+int QueldCreateSegments(CMySegment* pSegments, int n, void* hWnd, _QUELD_SEGMENT_PLACE (*place)(int, int, int, int))
+{
     int W, Hgt;
-    QueldClientSize(H(m_hWnd), &W, &Hgt);
-    for (int i = 0; i < QUELD_DIGIT_SEGMENTS; ++i)
+    QueldClientSize(H(hWnd), &W, &Hgt);
+    for (int i = 0; i < n; ++i)
     {
-        _QUELD_RECT r = QueldSegmentRect(i, W, Hgt);
-        RECT rc = {r.left, r.top, r.right, r.bottom};
+        const _QUELD_SEGMENT_PLACE p = place(i, W, Hgt, n);
+        RECT rc = {p.rect.left, p.rect.top, p.rect.right, p.rect.bottom};
         // The segments' class takes its cursor from the carrying library.
-        m_aSegment[i].SetResourceInstance(m_hInstance);
-        if (!m_aSegment[i].Create("", WS_CHILD | WS_VISIBLE, m_hWnd, QueldSegmentChildId(i), 0, 0, &rc)) return 0;
+        pSegments[i].SetResourceInstance(CMyDisplay::m_hInstance);
+        if (!pSegments[i].Create("", WS_CHILD | WS_VISIBLE, hWnd, p.nId, 0, 0, &rc)) return 0;
     }
     return 1;
 }

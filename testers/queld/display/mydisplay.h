@@ -85,3 +85,15 @@ protected:
     unsigned char m_nState;
     unsigned char m_nLastState;
 };
+
+// Makes the n segments of a control in its window hWnd: segment i at the
+// place (client rectangle and child identifier) that place(i, W, H, n)
+// gives for the window's client size W x H, its class cursor from the
+// carrying library (CMyDisplay::SaveInstance); 1, or 0 when a window could
+// not be made.
+struct _QUELD_SEGMENT_PLACE
+{
+    _QUELD_RECT rect;
+    unsigned int nId;
+};
+int QueldCreateSegments(CMySegment* pSegments, int n, void* hWnd, _QUELD_SEGMENT_PLACE (*place)(int, int, int, int));

@@ -39,14 +39,9 @@ public:
     ~CBarConfigDialog() override;
 
 protected:
-    void ShowOwn() override;
+    QUELD_CONFIG_OWN_PART
     void TakeOwn() override;
     int CheckOwn() override { return 1; }
-    unsigned char OwnCount() override;
-    unsigned char CountAfter(CDisplayEEPROM& model) override;
-    std::vector<std::string> OwnRecords(unsigned address, bool bChecksum) override;
-    bool EditCommands(std::string* pText, unsigned address, unsigned char nCount, bool bChecksum) override;
-    int OnOwnCommand(unsigned int nId) override;
 
 private:
     void EditInitState(int nBar);

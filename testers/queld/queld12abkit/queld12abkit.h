@@ -48,12 +48,7 @@ public:
     explicit CQueld12ABKit(void* hInstance);
     ~CQueld12ABKit() override;
 
-    int Autotest(void* hWnd) override;
-    int DisplaySetup(void* hWnd) override;
-    int ShowConfigure(void* hWnd) override;
-    int TestDisplay(void* hWnd) override;
-    int ManualText(void* hWnd) override;
-    int OfflineConfig(void* hWnd) override;
+    QUELD_DISPLAY_OPERATIONS
 
 private:
     void Title(void* hWnd, unsigned int nMessage, int bModule);

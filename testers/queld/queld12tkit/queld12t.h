@@ -60,12 +60,7 @@ class CQueld12TKit : public CQueldRig
 public:
     explicit CQueld12TKit(void* hInstance) : CQueldRig(hInstance) {}
 
-    int Autotest(void* hWnd) override;
-    int DisplaySetup(void* hWnd) override;
-    int ShowConfigure(void* hWnd) override;
-    int TestDisplay(void* hWnd) override;
-    int ManualText(void* hWnd) override;
-    int OfflineConfig(void* hWnd) override;
+    QUELD_DISPLAY_OPERATIONS
 
     // The variant's message i (QUELD_12T_MSG_*) and template i.
     const char* Message(unsigned int i) { return GetMessageA(g_Queld12TVariant.nFirstMessage + i); }

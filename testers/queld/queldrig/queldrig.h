@@ -82,6 +82,17 @@ enum
     QUELD_MENU_TESTS = 9,
 };
 
+// The test operations each display's own library gives, declared in its
+// class; QueldRig's own answer "not supported", and the upload, download and
+// clear are QueldRig's for every display.
+#define QUELD_DISPLAY_OPERATIONS            \
+    int Autotest(void* hWnd) override;      \
+    int DisplaySetup(void* hWnd) override;  \
+    int ShowConfigure(void* hWnd) override; \
+    int TestDisplay(void* hWnd) override;   \
+    int ManualText(void* hWnd) override;    \
+    int OfflineConfig(void* hWnd) override;
+
 class QUELDRIG_API CQueldRig : public CSerialAsciiRig
 {
 public:

@@ -102,12 +102,10 @@ int RaskReadFile(const char* pPath, CDynString& sText)
         CreateFileA(pPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return -1;
     // One byte more than a configuration may hold: a longer file is refused
-    // instead of being cut, and so is one with a zero byte, which would cut
-    // the text there.
+    // instead of being cut.
     char bytes[RASK_FILE_MAX + 2];
     DWORD got = 0;
-    const int ok = ReadFile(h, bytes, RASK_FILE_MAX + 1, &got, nullptr) && got <= RASK_FILE_MAX &&
-                   !memchr(bytes, 0, got);
+    const int ok = ReadFile(h, bytes, RASK_FILE_MAX + 1, &got, nullptr) && RaskFileBytesOk(bytes, got);
     CloseHandle(h);
     if (!ok) return 0;
     bytes[got] = 0;

@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include "testers/queld/rask/rask_protocol.h"
 #include "window/dynstring/dynstring.h"
 
 class CQueldRig;
@@ -19,9 +20,6 @@ class CMyFileDialog;
 
 // Pauses before and after the "*" and the "!".
 const unsigned long RASK_PAUSE_MS = 250;
-// A /T configuration file holds at most this many bytes.
-const unsigned long RASK_FILE_MAX = 255;
-
 // "*" between two pauses, and its answer up to CR (at most 1500 ms).
 void RaskLeaveSetup(CQueldRig* pTest);
 // RaskLeaveSetup, then the model (Reset(1), the tester's text, ParseRask)

@@ -36,6 +36,11 @@ long RaskBaudOfCode(int nCode)
     return n;
 }
 
+int RaskFileBytesOk(const char* pBytes, unsigned long n)
+{
+    return n <= RASK_FILE_MAX && (n == 0 || !memchr(pBytes, 0, n)) ? 1 : 0;
+}
+
 int RaskSystemCommand(CDynString& sCommand, int nCount, int nSpeed)
 {
     char b[16];

@@ -14,6 +14,13 @@ const int RASK_FRAME_END = 0xFF;
 // Bytes of the status answer behind its 0xFF.
 const int RASK_STATUS_BYTES = 3;
 
+// A configuration file holds at most this many bytes.
+const unsigned long RASK_FILE_MAX = 255;
+// The bytes of a configuration file as read, n of them: 1 when they are a
+// configuration text (at most RASK_FILE_MAX, no zero byte, which would cut
+// the text there); 0 otherwise.
+int RaskFileBytesOk(const char* pBytes, unsigned long n);
+
 // The text of list entry i ("300" to "57600"); NULL outside 0..8.
 const char* RaskSpeedText(int i);
 // The baud rate of a speed code: codes 1 to 9 by the list, any other 2400.

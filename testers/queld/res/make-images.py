@@ -86,22 +86,37 @@ def digit_glyph(g, x, y, segs, c):
         box(g, x + x0, y + y0, x + x1, y + y1, c)
 
 
+def full_test_button(g, x):
+    """An 8 and a tick."""
+    digit_glyph(g, x + 2, 3, 'abcdefg', RED)
+    for k in range(3):
+        g[10 + k][x + 9 + k] = DGREEN
+        g[12 - k * 2][x + 12 + k] = DGREEN
+        g[11 - k * 2][x + 12 + k] = DGREEN
+
+
+def sheet_of_lines_button(g, x):
+    """A sheet of lines: a configuration."""
+    box(g, x + 2, 3, x + 13, 12, WHITE)
+    for y in (5, 7, 9, 11):
+        box(g, x + 4, y, x + 11, y, BLUE)
+
+
+def display_test_buttons(g, x):
+    """The display test (2 and 3), then the manual test (1 and a pointer)."""
+    digit_glyph(g, x + 2, 3, 'abcdeg', RED)
+    digit_glyph(g, x + 9, 3, 'abcdg', RED)
+    digit_glyph(g, x + 18, 3, 'bc', RED)
+    for k in range(6):
+        box(g, x + 24 + k // 2, 6 + k, x + 25 + k // 2, 6 + k, K)
+
+
 def modbus_toolbar():
     """Full test, show configuration, display test, manual test; six spare."""
     g = grid(160, 16, LGREY)
-    digit_glyph(g, 2, 3, 'abcdefg', RED)               # full test: an 8 and a tick
-    for k in range(3):
-        g[10 + k][9 + k] = DGREEN
-        g[12 - k * 2][12 + k] = DGREEN
-        g[11 - k * 2][12 + k] = DGREEN
-    box(g, 18, 3, 29, 12, WHITE)                        # configuration: a sheet of lines
-    for y in (5, 7, 9, 11):
-        box(g, 20, y, 27, y, BLUE)
-    digit_glyph(g, 34, 3, 'abcdeg', RED)                # display test: 2 and 3
-    digit_glyph(g, 41, 3, 'abcdg', RED)
-    digit_glyph(g, 50, 3, 'bc', RED)                    # manual test: 1 and a pointer
-    for k in range(6):
-        box(g, 56 + k // 2, 6 + k, 57 + k // 2, 6 + k, K)
+    full_test_button(g, 0)
+    sheet_of_lines_button(g, 16)
+    display_test_buttons(g, 32)
     return g
 
 
@@ -121,22 +136,12 @@ def ascii_toolbar():
     display test, manual test, upload, download, clearing, file manager;
     one spare."""
     g = grid(160, 16, LGREY)
-    digit_glyph(g, 2, 3, 'abcdefg', RED)               # full test: an 8 and a tick
-    for k in range(3):
-        g[10 + k][9 + k] = DGREEN
-        g[12 - k * 2][12 + k] = DGREEN
-        g[11 - k * 2][12 + k] = DGREEN
+    full_test_button(g, 0)
     box(g, 18, 3, 29, 12, WHITE)                        # setting: a sheet and a pen
     for k in range(7):
         g[11 - k][21 + k] = BLUE
-    box(g, 34, 3, 45, 12, WHITE)                        # current configuration: lines
-    for y in (5, 7, 9, 11):
-        box(g, 36, y, 43, y, BLUE)
-    digit_glyph(g, 50, 3, 'abcdeg', RED)                # display test: 2 and 3
-    digit_glyph(g, 57, 3, 'abcdg', RED)
-    digit_glyph(g, 66, 3, 'bc', RED)                    # manual test: 1 and a pointer
-    for k in range(6):
-        box(g, 72 + k // 2, 6 + k, 73 + k // 2, 6 + k, K)
+    sheet_of_lines_button(g, 32)                        # current configuration
+    display_test_buttons(g, 48)
     for i, up in ((5, True), (6, False)):               # upload, download: a sheet and an arrow
         x = 16 * i
         box(g, x + 2, 2, x + 9, 13, WHITE)
