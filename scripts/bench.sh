@@ -181,6 +181,19 @@ server_pid=$!
 # by the first test instead, they would hold its output pipe open and the
 # test runner would wait for them for ever.
 wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
+# The desktop, before the command.  Otherwise the command's first window
+# starts the desktop process and waits for it only until that process exists:
+# on a loaded machine it has not made the desktop by then, and the program
+# goes on without a display for its whole life (no window, no dialog opens in
+# it).  Started here with a program to run, the desktop process makes the
+# desktop first and then runs it; the program marks that the desktop stands.
+ready="$BENCH_DIR/desktop.ready"
+wine explorer.exe /desktop=Default cmd.exe /c "type nul > $(winepath -w "$ready")" </dev/null >/dev/null 2>&1 &
+for _ in $(seq 1 1200); do
+  [ -e "$ready" ] && break
+  sleep 0.1
+done
+[ -e "$ready" ] || { echo "bench: the desktop did not come up within 120 s" >&2; exit 1; }
 
 # The command runs in the background and the script waits for it: a signal
 # (the test runner's time-out, an interrupt) then reaches the trap at once,
