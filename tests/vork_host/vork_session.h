@@ -162,10 +162,21 @@ public:
                 Sleep(200);
             }
         });
+        // The product's dialogs are made in this thread: a dialog that got
+        // its initialisation was shown.
+        s_nDialogs = 0;
+        HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, CountDialogs, nullptr, GetCurrentThreadId());
         const int n = m_pSession->Run(nTest, 0, nullptr, pPort, pModule);
+        if (hook) UnhookWindowsHookEx(hook);
         done = true;
         guard.join();
-        EXPECT_EQ(0, robot.Wait(static_cast<DWORD>(nWaitMs * 4))) << robot.Output();
+        // An identification that failed without showing its start dialog
+        // leaves the robot waiting for dialogs that will not come: it is
+        // stopped at once instead of after its every wait.
+        const bool bNothingShown = hook && s_nDialogs == 0 && !m_window.m_aEvents.empty() &&
+                                   m_window.m_aEvents.back() == "identification-failed";
+        EXPECT_FALSE(bNothingShown) << "the identification failed and no dialog was shown";
+        EXPECT_EQ(0, robot.Wait(bNothingShown ? 0 : static_cast<DWORD>(nWaitMs * 4))) << robot.Output();
         if (pOutput) *pOutput = robot.Output();
         return n;
     }
@@ -207,6 +218,14 @@ public:
     }
 
 private:
+    static inline int s_nDialogs = 0;
+    static LRESULT CALLBACK CountDialogs(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const CWPSTRUCT* p = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (nCode == HC_ACTION && p->message == WM_INITDIALOG) ++s_nDialogs;
+        return CallNextHookEx(nullptr, nCode, wParam, lParam);
+    }
+
     CHostWindow m_window;
     CHostSession* m_pSession = nullptr;
     bench::SimControl m_module;
