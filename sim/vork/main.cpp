@@ -22,6 +22,9 @@
 //   reply PREFIX ANSWER    a record starting with PREFIX (hex) is answered
 //                          with ANSWER (hex); "reply clear" forgets them
 //   chatter MS | off       a filler byte every MS ms, never a CR
+//   chatter?               ok REQUEST=N ...: since the last "chatter MS", each
+//                          request of the PC (hex) and the bytes sent after
+//                          it (answer and filler) before the PC's next bytes
 //   state                  ok mode=... address=... speed=... script=N
 //   unwire N | wire N      a VORK-02's input N off its relay, or back on it
 //   counter N VALUE        a VORK-02's counter N
