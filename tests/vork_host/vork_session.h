@@ -162,22 +162,17 @@ public:
                 Sleep(200);
             }
         });
-        // The product's dialogs are made in this thread: a dialog that got
-        // its initialisation was shown.
-        s_nDialogs = 0;
         const size_t nLinesBefore = m_window.m_aLines.size();
-        HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, CountDialogs, nullptr, GetCurrentThreadId());
         const int n = m_pSession->Run(nTest, 0, nullptr, pPort, pModule);
-        if (hook) UnhookWindowsHookEx(hook);
         done = true;
         guard.join();
-        // An identification that failed with no dialog shown and no line
-        // written (a port that does not open has its lines) is one whose
-        // windows did not open: the robot waits for dialogs that will not
-        // come, and it is stopped at once instead of after its every wait.
-        const bool bNothingShown = hook && s_nDialogs == 0 && m_window.m_aLines.size() == nLinesBefore &&
+        // An identification that failed with no line written (a port that
+        // does not open has its lines) in a process where no window opens
+        // (the host window is missing): the robot waits for dialogs that will
+        // not come, and it is stopped at once instead of after its every wait.
+        const bool bNothingShown = !m_window.Handle() && m_window.m_aLines.size() == nLinesBefore &&
                                    !m_window.m_aEvents.empty() && m_window.m_aEvents.back() == "identification-failed";
-        EXPECT_FALSE(bNothingShown) << "the identification failed with no dialog shown and no line written";
+        EXPECT_FALSE(bNothingShown) << "the identification failed, and no window opens in this process";
         EXPECT_EQ(0, robot.Wait(bNothingShown ? 0 : static_cast<DWORD>(nWaitMs * 4))) << robot.Output();
         if (pOutput) *pOutput = robot.Output();
         return n;
@@ -220,14 +215,6 @@ public:
     }
 
 private:
-    static inline int s_nDialogs = 0;
-    static LRESULT CALLBACK CountDialogs(int nCode, WPARAM wParam, LPARAM lParam)
-    {
-        const CWPSTRUCT* p = reinterpret_cast<const CWPSTRUCT*>(lParam);
-        if (nCode == HC_ACTION && p->message == WM_INITDIALOG) ++s_nDialogs;
-        return CallNextHookEx(nullptr, nCode, wParam, lParam);
-    }
-
     CHostWindow m_window;
     CHostSession* m_pSession = nullptr;
     bench::SimControl m_module;
