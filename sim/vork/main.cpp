@@ -26,6 +26,9 @@
 //   hold PREFIX            the next answer to a record starting with PREFIX
 //                          (hex) is kept back until "release" sends it
 //   chatter MS | off       a filler byte every MS ms, never a CR
+//   chatter?               ok REQUEST=N ...: since the last "chatter MS", each
+//                          request of the PC (hex) and the bytes sent after
+//                          it (answer and filler) before the PC's next bytes
 //   state                  ok mode=... address=... speed=... script=N
 //   unwire N | wire N      a VORK-02's input N off its relay, or back on it
 //   counter N VALUE        a VORK-02's counter N

@@ -2,6 +2,7 @@
 // it (sim/queld): see sim/vork/main.cpp for the switches and commands.
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -30,6 +31,13 @@ public:
     void OnBytes(sim::Sim& s, const uint8_t* data, size_t n) override
     {
         Start(s);
+        if (m_chatterMs > 0)
+        {
+            // Bytes of the PC with nothing sent since its last ones are
+            // the same request.
+            if (m_stretches.empty() || m_stretches.back().sent > 0) m_stretches.push_back({});
+            m_stretches.back().request.insert(m_stretches.back().request.end(), data, data + n);
+        }
         m_module.OnBytes(data, n, s.Baud(), s.NowMs());
         Flush(s);
     }
@@ -43,6 +51,17 @@ public:
         if (words[0] == "chatter")
         {
             reply = ChatterCommand(s, words);
+            return true;
+        }
+        if (words[0] == "chatter?" && words.size() == 1)
+        {
+            reply = "ok";
+            for (const Stretch& t : m_stretches)
+            {
+                std::string hex = sim::ToHex(t.request);
+                hex.erase(std::remove(hex.begin(), hex.end(), ' '), hex.end());
+                reply += " " + hex + "=" + std::to_string(t.sent);
+            }
             return true;
         }
         const bool mine = m_module.Control(words, s.NowMs(), reply);
@@ -81,6 +100,7 @@ private:
         for (const std::string& note : m_module.TakeNotes()) s.Note(note);
         for (const Module::Output& o : m_module.TakeOutput())
         {
+            if (!m_stretches.empty()) m_stretches.back().sent += o.bytes.size();
             const sim::Bytes bytes = o.bytes;
             auto send = [&s, bytes] {
                 s.Answer([bytes](bool badCheck) {
@@ -101,9 +121,12 @@ private:
     std::string ChatterCommand(sim::Sim& s, const std::vector<std::string>& w)
     {
         ++m_chatter;
+        m_chatterMs = 0;
         if (w.size() == 2 && w[1] == "off") return "ok";
         const long ms = w.size() == 2 ? atol(w[1].c_str()) : 0;
         if (ms <= 0) return "err usage: chatter MS | chatter off";
+        m_chatterMs = ms;
+        m_stretches.clear();
         Chatter(s, m_chatter, ms, 0);
         return "ok";
     }
@@ -112,6 +135,7 @@ private:
     {
         if (generation != m_chatter) return;
         s.Send({sim::kNoiseBytes[i % sizeof sim::kNoiseBytes]});
+        if (!m_stretches.empty()) ++m_stretches.back().sent;
         sim::Sim* ps = &s;
         s.After(ms, [this, ps, generation, ms, i] { Chatter(*ps, generation, ms, i + 1); });
     }
@@ -120,6 +144,15 @@ private:
     bool m_waiting = false, m_power = false, m_started = false;
     std::string m_unit;  // the unit it identifies as; empty: the model's own
     unsigned long m_chatter = 0;
+    long m_chatterMs = 0;  // 0: no chatter
+    // While the line chatters: each request of the PC and the bytes sent
+    // after it (its answer and the filler), before the PC's next bytes.
+    struct Stretch
+    {
+        sim::Bytes request;
+        size_t sent = 0;
+    };
+    std::vector<Stretch> m_stretches;
 };
 
 }  // namespace vork

@@ -254,6 +254,10 @@ TEST_F(Vork01Plugin, SetupWithTheLimitsForm)
                                                      "settext 32896 \"\"",
                                                      "type 32896 \"12345\"",
                                                      "expect 32896 1234",
+                                                     // The refused 5 is handled before the point
+                                                     // behind it; a text set before would get it.
+                                                     "type 32896 \".\"",
+                                                     "expect 32896 1234.",
                                                      "settext 32896 \"0\"",
                                                      "settext 32891 \"0\"",
                                                      "click 32898",

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -307,26 +308,45 @@ TEST_F(VorkPlugins, StartDialogLoopBackAndCancel)
 
 // The reads of the identification and the script are bounded: a line that
 // chatters without ever ending them does not hold the test.  Each read ends
-// after 5 s at the latest (the chatter's 256 and 1024 bytes would take
-// longer), so the chattering run takes its two 5 s bounds more than the
-// same run on a quiet line, and not more than those bounds and one slow
-// read each beyond them.
+// after 5 s of chatter, long before its 256 or 1024 bytes (a filler byte
+// every 200 ms brings them in 51 s and 205 s), so the chattering run takes
+// its two 5 s bounds more than the same run on a quiet line, and the module
+// has sent fewer than half of those bytes after each of the two requests: a
+// read with no time bound, or one that restarts it with every byte, takes
+// them all (255 and 1021 on the wire) before the PC's next request.
 TEST_F(VorkPlugins, ChatteringLine)
 {
-    const DWORD kCollectMs = 5000, kBeyondMs = 1500;
+    const DWORD kCollectMs = 5000;
+    const size_t kIdentifyMaxBytes = 256, kScriptMaxBytes = 1024;
     Module({"ident " + bench::HexWord("1.00/VORK-PROBE*2025")});
-    DWORD start = GetTickCount();
     EXPECT_EQ(VORK_SETUP_DONE, Run(VORK_TEST_SETUP, Started({})));
-    const DWORD quiet = GetTickCount() - start;
 
     SetUp();
-    Module({"ident " + bench::HexWord("1.00/VORK-PROBE*2025"), "noend on", "chatter 30"});
-    start = GetTickCount();
+    Module({"ident " + bench::HexWord("1.00/VORK-PROBE*2025"), "noend on", "chatter 200"});
+    const DWORD start = GetTickCount();
     EXPECT_EQ(VORK_SETUP_DONE, Run(VORK_TEST_SETUP, Started({})));
     const DWORD took = GetTickCount() - start;
     Module({"chatter off"});
     EXPECT_GE(took, 2 * kCollectMs) << "both reads end at their time bound";
-    EXPECT_LT(took, quiet + 2 * (kCollectMs + kBeyondMs)) << "the quiet run took " << quiet << " ms";
+    // The bytes after the identification's "?/" and the script's "??".
+    const std::string stretches = s_pModule->Value("chatter?");
+    auto sentAfter = [&](const std::string& request) -> long {
+        const std::string hex = bench::HexWord(request);
+        std::istringstream in(stretches);
+        for (std::string t; in >> t;)
+        {
+            const size_t eq = t.find('=');
+            const size_t at = t.rfind(hex, eq);
+            if (eq != std::string::npos && at != std::string::npos && at + hex.size() == eq && at % 2 == 0)
+                return atol(t.c_str() + eq + 1);
+        }
+        return -1;
+    };
+    const long identify = sentAfter("?/"), script = sentAfter("??");
+    EXPECT_GT(identify, 0) << stretches;
+    EXPECT_LT(identify, static_cast<long>(kIdentifyMaxBytes / 2)) << stretches;
+    EXPECT_GT(script, 0) << stretches;
+    EXPECT_LT(script, static_cast<long>(kScriptMaxBytes / 2)) << stretches;
     ASSERT_EQ(1u, s_pWindow->m_aLines.size());
     EXPECT_EQ("script", s_pWindow->m_aLines[0].sTitle);
 }

@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -86,8 +87,10 @@ public:
     {
         if (m_thread.joinable()) m_thread.join();
     }
+    // Once the run has ended: its dialog does not come any more.
     std::vector<int> Take()
     {
+        m_bRunOver = true;
         if (m_thread.joinable()) m_thread.join();
         return m_ids;
     }
@@ -102,6 +105,7 @@ private:
         for (DWORD start = GetTickCount(); GetTickCount() - start < 120000; Sleep(20))
         {
             HWND h = FindWindowA(nullptr, pCaption);
+            if (!h && m_bRunOver) return;
             if (!h || !IsWindowVisible(h) || !IsWindowEnabled(GetDlgItem(h, IDOK))) continue;
             for (int i = 0; i < nCount; ++i)
             {
@@ -121,6 +125,7 @@ private:
             return;
         }
     }
+    std::atomic<bool> m_bRunOver{false};
     std::vector<int> m_ids;
     std::vector<std::string> m_texts;
     std::thread m_thread;

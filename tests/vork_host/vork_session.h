@@ -162,10 +162,18 @@ public:
                 Sleep(200);
             }
         });
+        const size_t nLinesBefore = m_window.m_aLines.size();
         const int n = m_pSession->Run(nTest, 0, nullptr, pPort, pModule);
         done = true;
         guard.join();
-        EXPECT_EQ(0, robot.Wait(static_cast<DWORD>(nWaitMs * 4))) << robot.Output();
+        // An identification that failed with no line written (a port that
+        // does not open has its lines) in a process where no window opens
+        // (the host window is missing): the robot waits for dialogs that will
+        // not come, and it is stopped at once instead of after its every wait.
+        const bool bNothingShown = !m_window.Handle() && m_window.m_aLines.size() == nLinesBefore &&
+                                   !m_window.m_aEvents.empty() && m_window.m_aEvents.back() == "identification-failed";
+        EXPECT_FALSE(bNothingShown) << "the identification failed, and no window opens in this process";
+        EXPECT_EQ(0, robot.Wait(bNothingShown ? 0 : static_cast<DWORD>(nWaitMs * 4))) << robot.Output();
         if (pOutput) *pOutput = robot.Output();
         return n;
     }
