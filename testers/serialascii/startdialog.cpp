@@ -27,7 +27,7 @@ int CStartThread::Run()
     if (!hDialog) return -1;
     if (!pComm)
     {
-        ::EndDialog(hDialog, kResultNotReady);
+        CMyDialog::EndDialog(hDialog, kResultNotReady);
         return -2;
     }
     int answers = 0;
@@ -61,10 +61,10 @@ int CStartThread::Run()
     if (answers >= ASCII_START_ANSWERS)
     {
         Sleep(kReadySleepMs);
-        ::EndDialog(hDialog, kResultReady);
+        CMyDialog::EndDialog(hDialog, kResultReady);
     }
     else
-        ::EndDialog(hDialog, kResultNotReady);
+        CMyDialog::EndDialog(hDialog, kResultNotReady);
     return 1;
 }
 

@@ -322,6 +322,88 @@ TEST_F(DialogTest, SwappedItemsNeverStandTogether)
     dialog.CloseModelessDialog();
 }
 
+// A modal dialog that a worker ends; meanwhile another thread, as the
+// operator does, acts on the owner the moment the dialog is seen gone.
+const UINT kOwnerCommand = WM_USER + 0x75;
+struct EndWatch
+{
+    volatile LONG inRun = 0;
+    int takenInRun = 0, taken = 0;
+};
+EndWatch g_End;
+
+class CEndOwner : public COwner
+{
+public:
+    int OnOtherMessage(unsigned int nMsg, unsigned int wParam, long lParam) override
+    {
+        if (nMsg != kOwnerCommand) return COwner::OnOtherMessage(nMsg, wParam, lParam);
+        ++g_End.taken;
+        if (g_End.inRun) ++g_End.takenInRun;
+        return 0;
+    }
+};
+
+class CWorkerEndedDialog : public CMyDialog
+{
+public:
+    CWorkerEndedDialog(void* hOwner, HWND hPostTo) : CMyDialog(IDD_MOVE_DIALOG, nullptr, hOwner), m_hPostTo(hPostTo) {}
+    int OnInitDialog() override
+    {
+        ::CloseHandle(::CreateThread(nullptr, 0, &Watch, this, 0, nullptr));
+        ::CloseHandle(::CreateThread(nullptr, 0, &End, GetSafeHandle(), 0, nullptr));
+        return 1;
+    }
+
+private:
+    static DWORD WINAPI End(void* h)
+    {
+        ::Sleep(20);
+        CMyDialog::EndDialog(h, 7);
+        return 0;
+    }
+    static DWORD WINAPI Watch(void* p)
+    {
+        CWorkerEndedDialog* self = static_cast<CWorkerEndedDialog*>(p);
+        HWND h = static_cast<HWND>(self->GetSafeHandle());
+        HWND to = self->m_hPostTo;
+        // Shown first (a dialog ended before it was seen still gets the
+        // command, which then is what wakes its loop).
+        const DWORD start = ::GetTickCount();
+        while (::IsWindow(h) && !::IsWindowVisible(h) && ::GetTickCount() - start < 5000) ::Sleep(1);
+        while (::IsWindow(h) && ::IsWindowVisible(h) && ::GetTickCount() - start < 10000) {}
+        ::PostMessageA(to, kOwnerCommand, 0, 0);
+        return 0;
+    }
+    HWND m_hPostTo;
+};
+
+TEST(DialogEnd, AWorkersEndLeavesTheOwnersNextCommandToTheOwner)
+{
+    CEndOwner owner;
+    RECT rc = {50, 50, 450, 350};
+    ASSERT_TRUE(owner.Create("End owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr, 0, 0, 0, &rc));
+    g_End = EndWatch();
+    const int kRuns = 40;
+    for (int i = 0; i < kRuns; ++i)
+    {
+        CWorkerEndedDialog dialog(owner.GetSafeHandle(), static_cast<HWND>(owner.GetSafeHandle()));
+        g_End.inRun = 1;
+        EXPECT_EQ(dialog.Show(-1), 7);
+        g_End.inRun = 0;
+        const DWORD start = ::GetTickCount();
+        while (g_End.taken <= i && ::GetTickCount() - start < 10000)
+        {
+            MSG msg;
+            while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageA(&msg);
+            ::Sleep(1);
+        }
+    }
+    EXPECT_EQ(g_End.taken, kRuns);
+    EXPECT_EQ(g_End.takenInRun, 0) << "the ending dialog's loop took the owner's command";
+    owner.DestroyWindow();
+}
+
 TEST_F(DialogTest, HelpersWithoutWindowAreNeutral)
 {
     CMyDialog dialog(IDD_PROGRAM_DIALOG);

@@ -300,6 +300,30 @@ int CMyDialog::OnNCLButtonDown(unsigned long, int, int) { return 0; }
 int CMyDialog::OnNCLButtonUp(unsigned long, int, int) { return 0; }
 int CMyDialog::OnQuit(int nExitCode) { return DefaultOf(WM_QUIT, static_cast<WPARAM>(nExitCode), 0); }
 
+namespace {
+
+// The message that asks a dialog's own thread to end it; its answer tells
+// that the dialog procedure took it (a dialog with a procedure of its own
+// does not, and is ended directly).
+UINT EndMessage()
+{
+    static const UINT msg = ::RegisterWindowMessageA("Paneworks.EndDialog");
+    return msg;
+}
+const LONG_PTR kEndTaken = 0x454E44;
+
+// Ends a modal dialog in its own thread.  The wake-up of the modal loop is
+// queued before the dialog is hidden and its owner enabled: whatever is
+// posted to the thread once the dialog is seen gone comes behind it, and the
+// loop returns before it takes that.
+void EndInOwnThread(HWND h, int nResult)
+{
+    ::PostMessageA(h, WM_NULL, 0, 0);
+    ::EndDialog(h, nResult);
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // The dialog procedure
 
@@ -312,6 +336,12 @@ INT_PTR CALLBACK CMyDialog::DialogProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPAR
         self = reinterpret_cast<CMyDialog*>(::GetWindowLongPtrA(hWnd, GWLP_USERDATA));
     if (!self) return 0;
 
+    if (nMsg == EndMessage() && nMsg)
+    {
+        EndInOwnThread(hWnd, static_cast<int>(wParam));
+        ::SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, kEndTaken);
+        return TRUE;
+    }
     const int x = GET_X_LPARAM(lParam);
     const int y = GET_Y_LPARAM(lParam);
     switch (nMsg)
@@ -400,7 +430,23 @@ int CMyDialog::EndDialog(int nResult)
 {
     if (!m_hWnd) return 0;
     if (m_nFlags & DIALOG_MODELESS) return DestroyWindow();
-    return ::EndDialog(H(m_hWnd), nResult) ? 1 : 0;
+    return EndDialog(m_hWnd, nResult);
+}
+
+int CMyDialog::EndDialog(void* hDlg, int nResult)
+{
+    HWND h = H(hDlg);
+    if (!h || !::IsWindow(h)) return 0;
+    if (::GetWindowThreadProcessId(h, nullptr) == ::GetCurrentThreadId())
+    {
+        EndInOwnThread(h, nResult);
+        return 1;
+    }
+    DWORD_PTR taken = 0;
+    if (::SendMessageTimeoutA(h, EndMessage(), static_cast<WPARAM>(nResult), 0, SMTO_NORMAL, INFINITE, &taken) &&
+        static_cast<LONG_PTR>(taken) == kEndTaken)
+        return 1;
+    return ::EndDialog(h, nResult) ? 1 : 0;
 }
 
 int CMyDialog::DestroyWindow()

@@ -28,7 +28,11 @@
 //
 // Dialogs run on the thread that shows them.  EndDialog of a modal dialog
 // may be called from a worker thread; everything else only from the dialog's
-// own thread (workers reach their dialog by sending messages).
+// own thread (workers reach their dialog by sending messages).  A worker's
+// EndDialog is carried out by the dialog's own thread, so that its modal
+// loop has ended before the operator can see the dialog gone: a click or
+// menu command given to the owner at that moment is not taken by the loop of
+// the dialog that was ending.
 #pragma once
 
 #include "window/controls/coloredtextparam.h"
@@ -105,6 +109,9 @@ public:
 
     int InitDialog();
     int EndDialog(int nResult);
+    // The same for a dialog known by its window (a worker's end of its
+    // dialog); 0 when there is no such window.
+    static int EndDialog(void* hDlg, int nResult);
     int DestroyWindow();
     void* GetDlgItem(unsigned int nId);
     unsigned int GetDlgItemInt(unsigned int nId, int* pTranslated, int bSigned);

@@ -71,7 +71,7 @@ protected:
     // sees the end only with a message of its own queue, so one is posted.
     void EndFromWorker(int nResult)
     {
-        ::EndDialog(static_cast<HWND>(m_hWnd), nResult);
+        CMyDialog::EndDialog(m_hWnd, nResult);
         ::PostMessageA(static_cast<HWND>(m_hWnd), WM_NULL, 0, 0);
     }
     int Running() const { return InterlockedCompareExchange(const_cast<volatile LONG*>(&m_bRun), 0, 0) != 0; }

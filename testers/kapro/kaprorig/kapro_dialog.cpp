@@ -112,7 +112,7 @@ int CKaproWorker::Run()
     if (!Window()) return -1;
     if (!PortThread() || !Tester() || !m_pTable)
     {
-        ::EndDialog(Window(), KAPRO_USER_BREAK);
+        CMyDialog::EndDialog(Window(), KAPRO_USER_BREAK);
         return -2;
     }
     m_sText.InitBuffer(kStringRoom);
@@ -123,7 +123,7 @@ int CKaproWorker::Run()
     if (t.bAutoClose && t.nStepTarget && m_nStep == t.nStepTarget && Tester()->IsAutotest())
     {
         Sleep(kAutoCloseMs);
-        ::EndDialog(Window(), KAPRO_PASSED);
+        CMyDialog::EndDialog(Window(), KAPRO_PASSED);
         return 1;
     }
     InterlockedExchange(&m_bResultGiven, 1);

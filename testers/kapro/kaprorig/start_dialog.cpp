@@ -55,7 +55,7 @@ int CStartThread::Run()
     if (!Window()) return 0;
     if (!PortThread() || !Tester())
     {
-        ::EndDialog(Window(), KAPRO_USER_BREAK);
+        CMyDialog::EndDialog(Window(), KAPRO_USER_BREAK);
         return 0;
     }
     m_Banner.Clear();
@@ -89,7 +89,7 @@ int CStartThread::Run()
         Sleep(kPassPauseMs);
     }
     if (identified) Sleep(kIdentifiedPauseMs);
-    ::EndDialog(Window(), identified ? KAPRO_PASSED : KAPRO_USER_BREAK);
+    CMyDialog::EndDialog(Window(), identified ? KAPRO_PASSED : KAPRO_USER_BREAK);
     return identified;
 }
 
