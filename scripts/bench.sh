@@ -188,7 +188,7 @@ wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
 # it).  Started here with a program to run, the desktop process makes the
 # desktop first and then runs it; the program marks that the desktop stands.
 ready="$BENCH_DIR/desktop.ready"
-wine explorer.exe /desktop=Default cmd.exe /c "type nul > $(winepath -w "$ready")" </dev/null >/dev/null 2>&1 &
+wine explorer.exe /desktop cmd.exe /c "type nul > $(winepath -w "$ready")" </dev/null >/dev/null 2>&1 &
 for _ in $(seq 1 1200); do
   [ -e "$ready" ] && break
   sleep 0.1

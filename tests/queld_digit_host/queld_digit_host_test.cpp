@@ -229,8 +229,8 @@ TEST_F(Queld1539, ManualText)
     s_p->Script("%00050A0440\r\"05W412\r");
     EXPECT_EQ(QUELD_DONE,
               s_p->Run(QUELD_TEST_MANUAL,
-                       {"wait dialog \"Manual text setting\"", "expect 32791 \"?05T\\00\\00\\00\\00??<CR>\"",
-                        "expect 32790 \"?05T    ??<CR>\"", "expect 32795 \"Brightness 10:\"", "key 32794 right",
+                       {"wait dialog \"Manual text setting\"", "expect 32791 \"?05T\\00\\00\\00\\00?\?<CR>\"",
+                        "expect 32790 \"?05T    ?\?<CR>\"", "expect 32795 \"Brightness 10:\"", "key 32794 right",
                         "expect 32795 \"Brightness 11:\"", "expect 32790 \"\"", "key 0 escape", "wait-gone"}));
     EXPECT_EQ("??*" + Sum("\"05T\\00\\00\\00\\00") + Sum("\"05JB"), AfterIdentify(s_p->Received()));
 }
