@@ -5,6 +5,7 @@
 #include "testers/queld/digitkit/digit_dialogs.h"
 #include "testers/queld/digitkit/digit_kit.h"
 #include "testers/frame/frametext.h"
+#include "testers/queld/common/queld_manual_command.h"
 #include "testers/serialascii/ascii_protocol.h"
 
 namespace {
@@ -170,13 +171,9 @@ int CDigitManualDialog::OnHScroll(unsigned short, unsigned short, void*)
 int CDigitManualDialog::OnCommand(unsigned int wParam, long)
 {
     const unsigned int nId = LOWORD(wParam);
-    if (nId >= kFirstDigit && nId < kFirstDigit + static_cast<unsigned>(Digits()))
-    {
+    const bool bDigit = nId >= kFirstDigit && nId < kFirstDigit + static_cast<unsigned>(Digits());
+    return QueldManualCommand(*this, nId, bDigit, [&] {
         m_aDigit[nId - kFirstDigit].SaveLastState(static_cast<unsigned char>(HIWORD(wParam)));
         SendSegments();
-        return 1;
-    }
-    if (nId != IDCANCEL) return 0;
-    EndDialog(2);
-    return 1;
+    });
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "testers/frame/framedialog.h"
+#include "testers/queld/common/queld_manual_command.h"
 #include "testers/queld/queld12abkit/bar_dialogs.h"
 #include "testers/queld/queld12abkit/bar_records.h"
 #include "testers/queld/queld12abkit/queld12abkit.h"
@@ -129,18 +130,10 @@ int CManualTextDialog::OnCommand(unsigned int wParam, long lParam)
 {
     const unsigned int id = LOWORD(wParam);
     const int bar = static_cast<int>(id) - IDC_Q12_BAR_FIRST;
-    if (bar >= 0 && bar < queldbar::kBars)
-    {
+    return QueldManualCommand(*this, id, bar >= 0 && bar < queldbar::kBars, [&] {
         m_aBar[bar].SaveLastState(static_cast<unsigned long>(lParam));
         SendBar(bar);
-        return 1;
-    }
-    if (id == IDCANCEL)
-    {
-        EndDialog(2);
-        return 1;
-    }
-    return 0;
+    });
 }
 
 // ---------------------------------------------------------------- initial pattern

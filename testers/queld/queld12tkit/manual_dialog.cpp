@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "testers/queld/common/queld_manual_command.h"
 #include "testers/queld/queld12tkit/queld12t.h"
 #include "testers/queld/queld12tkit/queld12t_dialogs.h"
 #include "testers/queld/queld12tkit/resource.h"
@@ -72,16 +73,8 @@ int CQueld12TManualDialog::OnCommand(unsigned int wParam, long lParam)
 {
     const unsigned int nId = LOWORD(wParam);
     const int bar = static_cast<int>(nId) - IDC_Q12T_BAR_FIRST;
-    if (bar >= 0 && bar < g_Queld12TVariant.nBars && bar < MAX_BARS)
-    {
+    return QueldManualCommand(*this, nId, bar >= 0 && bar < g_Queld12TVariant.nBars && bar < MAX_BARS, [&] {
         m_aBar[bar].SaveLastState(static_cast<unsigned long>(lParam));
         SendState();
-        return 1;
-    }
-    if (nId == IDCANCEL)
-    {
-        EndDialog(2);
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "testers/frame/framedialog.h"
+#include "testers/queld/common/queld_manual_command.h"
 #include "testers/queld/queld1539mkit/resource.h"
 #include "testers/queld/queldmodbusrig/queldmodbusrig.h"
 
@@ -103,19 +104,12 @@ int CManualTextDialog::OnHScroll(unsigned short, unsigned short, void*)
 
 int CManualTextDialog::OnCommand(unsigned int wParam, long)
 {
-    unsigned int nId = LOWORD(wParam);
-    if (nId >= IDC_QM_DIGIT_FIRST && nId < IDC_QM_DIGIT_FIRST + QUELD_IMAGE_DIGITS)
-    {
+    const unsigned int nId = LOWORD(wParam);
+    const bool bDigit = nId >= IDC_QM_DIGIT_FIRST && nId < IDC_QM_DIGIT_FIRST + QUELD_IMAGE_DIGITS;
+    return QueldManualCommand(*this, nId, bDigit, [&] {
         m_aDigit[nId - IDC_QM_DIGIT_FIRST].SaveLastState(static_cast<unsigned char>(HIWORD(wParam)));
         SendState();
-        return 1;
-    }
-    if (nId == IDCANCEL)
-    {
-        EndDialog(2);
-        return 1;
-    }
-    return 0;
+    });
 }
 
 void CManualTextDialog::SendState()
