@@ -31,6 +31,25 @@ const _QUELD_CONFIG_FAMILY kFamily = {
     2,
 };
 
+// The rows of the setup (controls IDC_Q12_*) and the offline dialog
+// (IDC_Q12O_*), which have the same fields under their own prefix P: the
+// skeleton's row with the buttons, module and version fields and texts each
+// gives, and the bar fields.
+#define Q12_CONFIG_IDS(P, TEMPLATE, SET, LOAD, MODULE, VERSION, TEXTS)                                                 \
+    {                                                                                                                  \
+        TEMPLATE, IDC_##P##_SPEEDS, IDC_##P##_PARITY, IDC_##P##_ADDRESS, IDC_##P##_DELAY, IDC_##P##_NO_ANSWER,         \
+            IDC_##P##_WATCHDOG_BOX, IDC_##P##_WATCHDOG, IDC_##P##_CHECKSUM, IDC_##P##_FURTHER, IDC_##P##_FURTHER_EDIT, \
+            IDC_##P##_AFTER, IDC_##P##_AFTER_EDIT, SET, LOAD, MODULE, VERSION, TEXTS,                                  \
+            static_cast<int>(sizeof TEXTS / sizeof TEXTS[0])                                                           \
+    }
+#define Q12_BAR_IDS(P)                                                                           \
+    {                                                                                            \
+        IDC_##P##_H24, IDC_##P##_H32, {IDC_##P##_INVERT1, IDC_##P##_INVERT2, IDC_##P##_INVERT3}, \
+        {                                                                                        \
+            IDC_##P##_INIT0, IDC_##P##_INIT1, IDC_##P##_INIT2, IDC_##P##_INIT3                   \
+        }                                                                                        \
+    }
+
 const unsigned int kSetupTexts[] = {
     IDCANCEL,
     IDC_Q12_SET,
@@ -59,31 +78,9 @@ const unsigned int kSetupTexts[] = {
     IDC_Q12_INIT2,
     IDC_Q12_INIT3,
 };
-const _QUELD_CONFIG_IDS kSetupIds = {
-    IDD_Q12_SETUP,
-    IDC_Q12_SPEEDS,
-    IDC_Q12_PARITY,
-    IDC_Q12_ADDRESS,
-    IDC_Q12_DELAY,
-    IDC_Q12_NO_ANSWER,
-    IDC_Q12_WATCHDOG_BOX,
-    IDC_Q12_WATCHDOG,
-    IDC_Q12_CHECKSUM,
-    IDC_Q12_FURTHER,
-    IDC_Q12_FURTHER_EDIT,
-    IDC_Q12_AFTER,
-    IDC_Q12_AFTER_EDIT,
-    IDC_Q12_SET,
-    0,
-    IDC_Q12_MODULE,
-    IDC_Q12_VERSION,
-    kSetupTexts,
-    static_cast<int>(sizeof kSetupTexts / sizeof kSetupTexts[0]),
-};
-const _Q12_BAR_IDS kSetupBars = {IDC_Q12_H24,
-                                 IDC_Q12_H32,
-                                 {IDC_Q12_INVERT1, IDC_Q12_INVERT2, IDC_Q12_INVERT3},
-                                 {IDC_Q12_INIT0, IDC_Q12_INIT1, IDC_Q12_INIT2, IDC_Q12_INIT3}};
+const _QUELD_CONFIG_IDS kSetupIds =
+    Q12_CONFIG_IDS(Q12, IDD_Q12_SETUP, IDC_Q12_SET, 0, IDC_Q12_MODULE, IDC_Q12_VERSION, kSetupTexts);
+const _Q12_BAR_IDS kSetupBars = Q12_BAR_IDS(Q12);
 
 const unsigned int kOfflineTexts[] = {
     IDCANCEL,
@@ -112,31 +109,9 @@ const unsigned int kOfflineTexts[] = {
     IDC_Q12O_LOAD,
     IDC_Q12O_SAVE,
 };
-const _QUELD_CONFIG_IDS kOfflineIds = {
-    IDD_Q12_OFFLINE,
-    IDC_Q12O_SPEEDS,
-    IDC_Q12O_PARITY,
-    IDC_Q12O_ADDRESS,
-    IDC_Q12O_DELAY,
-    IDC_Q12O_NO_ANSWER,
-    IDC_Q12O_WATCHDOG_BOX,
-    IDC_Q12O_WATCHDOG,
-    IDC_Q12O_CHECKSUM,
-    IDC_Q12O_FURTHER,
-    IDC_Q12O_FURTHER_EDIT,
-    IDC_Q12O_AFTER,
-    IDC_Q12O_AFTER_EDIT,
-    IDC_Q12O_SAVE,
-    IDC_Q12O_LOAD,
-    0,
-    0,
-    kOfflineTexts,
-    static_cast<int>(sizeof kOfflineTexts / sizeof kOfflineTexts[0]),
-};
-const _Q12_BAR_IDS kOfflineBars = {IDC_Q12O_H24,
-                                   IDC_Q12O_H32,
-                                   {IDC_Q12O_INVERT1, IDC_Q12O_INVERT2, IDC_Q12O_INVERT3},
-                                   {IDC_Q12O_INIT0, IDC_Q12O_INIT1, IDC_Q12O_INIT2, IDC_Q12O_INIT3}};
+const _QUELD_CONFIG_IDS kOfflineIds =
+    Q12_CONFIG_IDS(Q12O, IDD_Q12_OFFLINE, IDC_Q12O_SAVE, IDC_Q12O_LOAD, 0, 0, kOfflineTexts);
+const _Q12_BAR_IDS kOfflineBars = Q12_BAR_IDS(Q12O);
 
 int BarHeight(CDisplayEEPROM& model) { return queldbar::SegmentsOfHeight(model.GetBargrafHeight()); }
 
