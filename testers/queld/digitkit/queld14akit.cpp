@@ -2,6 +2,7 @@
 // line (two counter inputs, no brightness): its row of the digit design
 // (digit_kit.h), its texts, and its one static test object.
 #include "testers/queld/common/queld_builder.h"
+#include "testers/queld/common/queld_builder_controls.h"
 #include "testers/queld/common/queld_kit_library.h"
 #include "testers/queld/digitkit/digit_kit.h"
 
@@ -130,42 +131,10 @@ const _TESTER_CONTROL_TEXT kControls[] = {
     {2052, 32798, "Current input S1 state:"},
     {2052, 32800, "Current input S2 state:"},
     {2052, 32802, "RESET count:"},
-    {2053, 2, "Cancel"},
-    {2053, 32821, "Parameters"},
-    {2053, 32822, "WatchDog time"},
-    {2053, 32823, "Pause"},
-    {2053, 32824, "Restart"},
-    {2053, 32825, "Restart SWDT"},
-    {2053, 32826, "Text"},
-    {2053, 32827, "Number of digits"},
-    {2053, 32831, "OK"},
-    {2053, 32832, "Delete"},
-    {2053, 32833, "Send text"},
+    QUELD_DIGIT_COMMANDS_CONTROLS(2053),
     {2053, 32834, "Command list (in process order):"},
-    {2054, 2, "Cancel"},
-    {2054, 32844, "without response"},
-    {2054, 32845, "use"},
-    {2054, 32846, "Set"},
-    {2054, 32847, "Baud rate [Bd]:"},
-    {2054, 32848, "Parity:"},
-    {2054, 32849, "Address (0 - 255):"},
-    {2054, 32850, "Answer delay [ms]:"},
-    {2054, 32851, "CRC:"},
-    {2055, 2, "Cancel"},
-    {2055, 32850, "WatchDog Time [ms]:"},
-    {2055, 32852, "Set"},
-    {2056, 2, "Cancel"},
-    {2056, 32856, "Set"},
-    {2056, 32857, "Pause [time in 100ms]:"},
-    {2057, 2, "Cancel"},
-    {2057, 32860, "Set"},
-    {2057, 32862, "Number of digits (1 - 16):"},
-    {2058, 2, "Cancel"},
-    {2058, 32866, "Set"},
-    {2058, 32867, "Text to send:"},
-    {2059, 2, "Cancel"},
-    {2059, 32871, "Set"},
-    {2059, 32872, "Text to display:"},
+    QUELD_DIGIT_PARAMS_CONTROLS(2054, 2055, 2056),
+    QUELD_DIGIT_TEXT_CONTROLS(2057, "Number of digits (1 - 16):", 2058, 2059),
     {2060, 1, "OK"},
     {2060, 32882, "Address:"},
     {2060, 32883, "Baud rate [Bd]:"},
@@ -193,12 +162,5 @@ const _TESTER_CONTROL_TEXT kControls[] = {
 
 }  // namespace
 
-extern const _TEST_FRAME_TABLE g_Queld14AKitTable =
-    FrameTestTable("QUELD-14A", TEST_CHECK_TABLE, FrameSupported(kSupported), nullptr, {86, 117, 2050, 2061},
-                   FrameTexts(kMessages, kDialogs, kControls));
-
-namespace {
-CQueldKit<CQueldDigitKit, g_Queld14AKitTable> g_Kit(nullptr);
-}  // namespace
-
-extern const _TEST_LIBRARY g_TestLibrary = {QUELD_TESTER_ID, &g_Kit, nullptr};
+QUELD_KIT_TABLE(g_Queld14AKitTable, "QUELD-14A", 86, 117, 2050, 2061);
+QUELD_KIT_LIBRARY_ONE(CQueldDigitKit, g_Queld14AKitTable);

@@ -2,6 +2,7 @@
 // ASCII line (brightness): its row of the digit design (digit_kit.h), its
 // texts, and a new test object for every GetTestInstance.
 #include "testers/queld/common/queld_builder.h"
+#include "testers/queld/common/queld_builder_controls.h"
 #include "testers/queld/common/queld_kit_library.h"
 #include "testers/queld/digitkit/digit_kit.h"
 
@@ -140,43 +141,11 @@ const _TESTER_CONTROL_TEXT kControls[] = {
     {2082, 32802, "Next test"},
     {2082, 32803, "Brightness:"},
     {2082, 32805, "Previous test"},
-    {2083, 2, "Cancel"},
-    {2083, 32821, "Parameters"},
-    {2083, 32822, "WatchDog time"},
-    {2083, 32823, "Pause"},
-    {2083, 32824, "Restart"},
-    {2083, 32825, "Restart SWDT"},
-    {2083, 32826, "Text"},
-    {2083, 32827, "Number of digits"},
-    {2083, 32831, "OK"},
-    {2083, 32832, "Delete"},
-    {2083, 32833, "Send text"},
+    QUELD_DIGIT_COMMANDS_CONTROLS(2083),
     {2083, 32834, "Brightness"},
     {2083, 32835, "Command list (in process order):"},
-    {2084, 2, "Cancel"},
-    {2084, 32844, "without response"},
-    {2084, 32845, "use"},
-    {2084, 32846, "Set"},
-    {2084, 32847, "Baud rate [Bd]:"},
-    {2084, 32848, "Parity:"},
-    {2084, 32849, "Address (0 - 255):"},
-    {2084, 32850, "Answer delay [ms]:"},
-    {2084, 32851, "CRC:"},
-    {2085, 2, "Cancel"},
-    {2085, 32850, "WatchDog Time [ms]:"},
-    {2085, 32852, "Set"},
-    {2086, 2, "Cancel"},
-    {2086, 32856, "Set"},
-    {2086, 32857, "Pause [time in 100ms]:"},
-    {2087, 2, "Cancel"},
-    {2087, 32860, "Set"},
-    {2087, 32862, "Number of digit (1 - 16):"},
-    {2088, 2, "Cancel"},
-    {2088, 32866, "Set"},
-    {2088, 32867, "Text to send:"},
-    {2089, 2, "Cancel"},
-    {2089, 32871, "Set"},
-    {2089, 32872, "Text to display:"},
+    QUELD_DIGIT_PARAMS_CONTROLS(2084, 2085, 2086),
+    QUELD_DIGIT_TEXT_CONTROLS(2087, "Number of digit (1 - 16):", 2088, 2089),
     {2090, 2, "Cancel"},
     {2090, 32876, "Set"},
     {2090, 32877, "Brightness (1 - 16):"},
@@ -208,9 +177,5 @@ const _TESTER_CONTROL_TEXT kControls[] = {
 
 }  // namespace
 
-extern const _TEST_FRAME_TABLE g_Queld1539KitTable =
-    FrameTestTable("QUELD-15..39", TEST_CHECK_TABLE, FrameSupported(kSupported), nullptr, {140, 172, 2080, 2092},
-                   FrameTexts(kMessages, kDialogs, kControls));
-
-extern const _TEST_LIBRARY g_TestLibrary = {QUELD_TESTER_ID, nullptr,
-                                            QueldNewKit<CQueldKit<CQueldDigitKit, g_Queld1539KitTable>>};
+QUELD_KIT_TABLE(g_Queld1539KitTable, "QUELD-15..39", 140, 172, 2080, 2092);
+QUELD_KIT_LIBRARY_NEW(CQueldDigitKit, g_Queld1539KitTable);

@@ -97,12 +97,5 @@ const _TESTER_CONTROL_TEXT kControls[] = {
 
 }  // namespace
 
-extern const _TEST_FRAME_TABLE g_Queld14ATKitTable =
-    FrameTestTable("QUELD-14A/T", TEST_CHECK_TABLE, FrameSupported(kSupported), nullptr, {120, 138, 2070, 2074},
-                   FrameTexts(kMessages, kDialogs, kControls));
-
-namespace {
-CQueldKit<CQueldDigitTKit, g_Queld14ATKitTable> g_Kit(nullptr);
-}  // namespace
-
-extern const _TEST_LIBRARY g_TestLibrary = {QUELD_TESTER_ID, &g_Kit, nullptr};
+QUELD_KIT_TABLE(g_Queld14ATKitTable, "QUELD-14A/T", 120, 138, 2070, 2074);
+QUELD_KIT_LIBRARY_ONE(CQueldDigitTKit, g_Queld14ATKitTable);

@@ -78,9 +78,5 @@ const _TESTER_CONTROL_TEXT kControls[] = {
 
 }  // namespace
 
-extern const _TEST_FRAME_TABLE g_Queld1539TKitTable =
-    FrameTestTable("QUELD-25A/T", TEST_CHECK_TABLE, FrameSupported(kSupported), nullptr, {180, 199, 2100, 2104},
-                   FrameTexts(kMessages, kDialogs, kControls));
-
-extern const _TEST_LIBRARY g_TestLibrary = {QUELD_TESTER_ID, nullptr,
-                                            QueldNewKit<CQueldKit<CQueldDigitTKit, g_Queld1539TKitTable>>};
+QUELD_KIT_TABLE(g_Queld1539TKitTable, "QUELD-25A/T", 180, 199, 2100, 2104);
+QUELD_KIT_LIBRARY_NEW(CQueldDigitTKit, g_Queld1539TKitTable);
