@@ -8,6 +8,7 @@
 #include "testers/helda/common/eeprom_dialogs.h"
 #include "testers/helda/common/eeprom_dump.h"
 #include "testers/helda/common/helda_texts.h"
+#include "testers/helda/common/kestrion_bus.h"
 #include "testers/helda/common/measure_dialogs.h"
 #include "testers/helda/common/unit_config.h"
 #include "window/filedialog/myfiledialog.h"
@@ -17,20 +18,15 @@ int CKestrionRig::m_bStart = 0;
 
 namespace {
 
-const unsigned char kPC = 2;         // the PC's own station address
-const unsigned char kPCForTwo = 1;   // its address while it asks station 2
-const unsigned char kUnit = 1;       // the unit under test
-const unsigned char kMemEEPROM = 0;  // the unit's memories
-const unsigned char kMemConfig = 1;
-const unsigned char kMemMeasure = 2;
+using namespace kestrion_bus;
+
+const unsigned char kUnit = 1;    // the unit under test
 const unsigned char kPage = 128;  // page read
 const unsigned char kWritePage = 64;
 const unsigned char kClearStep = 16;
 const int kPageAttempts = 11;
 const int kWriteFailures = 6;
 const int kClearFailures = 10;
-const int kConfigAttempts = 11;
-const int kIdentAttempts = 10;
 const int kCountedFailures = 5;  // ZABLE: failures before every further one resets
 const char kDefaultPort[] = "COM4";
 

@@ -36,10 +36,12 @@ enum
 
 // The frame table of a direct tester library: eight tests on the fixed
 // line 38400 Bd, 8 bits, even parity (a port dialog that refuses other
-// ports); the library gives its id, caption, help file, module name and
-// texts.
+// ports); the library gives its id, caption, help file, module name, the
+// messages the frame reads (KESTRION_FRAME_MESSAGES) and the tooltips.
+template <int M, int T>
 constexpr _TESTER_FRAME_TABLE KestrionFrameTable(unsigned short nId, const char* pDescription, const char* pHelpFile,
-                                                 const char* pBase, const _TESTER_TEXT_TABLE& texts)
+                                                 const char* pBase, const _TESTER_TEXT (&messages)[M],
+                                                 const _TESTER_TEXT (&tooltips)[T])
 {
     return {nId,
             8,
@@ -54,8 +56,28 @@ constexpr _TESTER_FRAME_TABLE KestrionFrameTable(unsigned short nId, const char*
             IDS_HELDA_TOOLTIP,
             {TESTER_PORT_REFUSE, IDD_HELDA_PORT, IDC_HELDA_PORT_BASE, "38400", "8", "Sudá (EVEN)", IDI_HELDA_INFO,
              IDI_HELDA_INFO_HOT, 19, 17, 18, pBase, nullptr},
-            texts};
+            {messages, M, nullptr, 0, nullptr, 0, tooltips, T}};
 }
+
+// The messages the frame reads itself: message 0 (the library's title) and
+// the port dialog's texts; every other text comes through CKestrionRig's
+// lookups.
+#define KESTRION_FRAME_MESSAGES(TITLE)                                                        \
+    {0, TITLE}, {17, "Change item error."}, {18, "Port configuration includes:\n\n\t- port"}, \
+    {                                                                                         \
+        19, "Save port configuration error."                                                  \
+    }
+
+// The tooltips of the eight tests: the words for the unit and its
+// measurement are the library's.
+#define KESTRION_RIG_TOOLTIPS(FULL, UNIT, CURRENT, MEASURE)                                               \
+    {0, "Full test with configuration and " FULL " measurement"},                                         \
+        {1, "EEPROM contents check with possibility editing"}, {2, "Show EEPROM contents as plain data"}, \
+        {3, "Save EEPROM contents to file"}, {4, "Clear EEPROM contents"},                                \
+        {5, UNIT " configuration with new setting test"}, {6, "Show current " CURRENT " configuration"},  \
+    {                                                                                                     \
+        7, MEASURE " measurement"                                                                         \
+    }
 
 struct _KESTRION_RIG_TABLE
 {
@@ -72,6 +94,64 @@ struct _KESTRION_RIG_TABLE
     const char* pTypeFilterCaption;       // caption of the type filter
     const _TESTER_TEXT_TABLE* pOwnTexts;  // texts that differ from the common ones (null: none)
 };
+
+// What the two kinds of unit do differently on the bus and in their EEPROM,
+// a row per kind (KESTRION_RIG_*), in the fields' order of
+// _KESTRION_RIG_TABLE: clear pattern, minor version, connect rounds,
+// connects per round, pause before the line check, configuration size,
+// measure size, first failure count.
+struct _KESTRION_UNIT_KIND
+{
+    const char* pClearPattern;
+    unsigned char nMinorVersion;
+    int nConnectRounds, nConnectsPerRound, bPauseBeforeLine, nConfigSize, nMeasureSize, nFirstMeasureFailure;
+};
+constexpr _KESTRION_UNIT_KIND kKestrionUnitKinds[] = {
+    {"0000000000000000", 1, 4, 1, 1, 47, 8, 0},   // KESTRION_RIG_HELDA
+    {"0123456789ABCDEF", 3, 4, 5, 0, 21, 38, 5},  // KESTRION_RIG_ZABLE
+};
+
+// A library's table: its kind's row with its module name, type filter
+// caption and own texts.
+constexpr _KESTRION_RIG_TABLE KestrionRigTable(int nKind, const char* pBase, const char* pTypeFilterCaption,
+                                               const _TESTER_TEXT_TABLE* pOwnTexts)
+{
+    const _KESTRION_UNIT_KIND& k = kKestrionUnitKinds[nKind];
+    return {nKind,
+            pBase,
+            k.pClearPattern,
+            k.nMinorVersion,
+            k.nConnectRounds,
+            k.nConnectsPerRound,
+            k.bPauseBeforeLine,
+            k.nConfigSize,
+            k.nMeasureSize,
+            k.nFirstMeasureFailure,
+            pTypeFilterCaption,
+            pOwnTexts};
+}
+
+// The rows of one direct tester library: its frame table and its tester
+// table, from its kind, id, caption, help file, module name, type filter
+// caption and texts.
+struct _KESTRION_LIBRARY
+{
+    _TESTER_FRAME_TABLE frame;
+    _KESTRION_RIG_TABLE rig;
+};
+template <int M, int T>
+constexpr _KESTRION_LIBRARY KestrionLibrary(int nKind, unsigned short nId, const char* pDescription,
+                                            const char* pHelpFile, const char* pBase, const char* pTypeFilterCaption,
+                                            const _TESTER_TEXT (&messages)[M], const _TESTER_TEXT (&tooltips)[T],
+                                            const _TESTER_TEXT_TABLE* pOwnTexts)
+{
+    return {KestrionFrameTable(nId, pDescription, pHelpFile, pBase, messages, tooltips),
+            KestrionRigTable(nKind, pBase, pTypeFilterCaption, pOwnTexts)};
+}
+
+// The library's rows, in its own source; kestrion_rig_library.cpp builds
+// the library's tester class over them.
+extern const _KESTRION_LIBRARY g_KestrionLibrary;
 
 class HELDA_FAMILY_API CKestrionRig : public CTesterFrame, public CConfigTarget
 {

@@ -6,6 +6,7 @@
 
 #include "testers/helda/common/config_kit.h"
 #include "testers/helda/common/helda_res.h"
+#include "testers/helda/helda01kit/helda01_texts.h"
 #include "testers/helda/helda01kit/thermometer_form.h"
 #include "testers/helda/heldarig/helda_rig.h"
 
@@ -22,18 +23,11 @@ public:
 
 namespace {
 
-const char* const kSupported[] = {"HELDA-01", "HELDA-01", "HELDA-01A", "HELDA-01B"};
+const char* const kSupported[] = {HELDA01_SUPPORTED};
 const char* const kTypes[] = {"TQ3804.00", "TQ3804.10"};
 
 const _TESTER_TEXT kMessages[] = {
-    {20, "Module address can not be greater than 125!\nNext unit will have initialize address #1."},
-    {21, "Communication address:\n\n     expected value is from 1 to 125"},
-    {22, "Answer delay:\n\n     expected value is from 0 to 254"},
-    {23, "Lower measurement limit:\n\n     expected value is float number"},
-    {24, "Upper measurement limit:\n\n     expected value is float number"},
-    {25, "Filter time constant:\n\n      expected value is from 0 to 65535"},
-    {26, "Filter time constant:\n\n      expected value is from 0 to 65535"},
-    {27, "configuration has been succesfully written to EEPROM"},
+    HELDA01_FORM_MESSAGES("Filter time constant:\n\n      expected value is from 0 to 65535"),
     {28, "write configuration to EEPROM error!"},
     {29, "Write configuration to EEPROM error!"},
     {30, "Thermometer configuration"},
@@ -52,8 +46,7 @@ const _TESTER_TEXT kMessages[] = {
     {41, "there is no configuration"},
 };
 const _TESTER_TEXT kDialogs[] = {
-    {IDD_CONFIG_FORM, "Thermometer configuration"},
-    {IDD_CONFIG_TEST, "Thermometer configuration test"},
+    HELDA01_DIALOGS,
     {IDD_CONFIG_CONFIRM, "Next unit configuration ..."},
 };
 const _TESTER_CONTROL_TEXT kControls[] = {
@@ -61,17 +54,8 @@ const _TESTER_CONTROL_TEXT kControls[] = {
     {2020, 32783, "without response"},
     {2020, 32785, "Write and test"},
     {2020, 32786, "configuration of unit series"},
-    {2020, 32790, "Address:"},
-    {2020, 32791, "Answer delay [ms]:"},
-    {2020, 32792, "Baud rate [Bd]:"},
-    {2020, 32793, "Parity:"},
-    {2020, 32794, "Lower measurement limit [°C]:"},
-    {2020, 32795, "Upper measurement limit [°C]:"},
-    {2020, 32796, "Filter time constans [ms]:"},
-    {2020, 32797, "Constants of polynom:"},
-    {2021, 2, "Back to module configuration"},
-    {2021, 32805, "Test of new thermometer configuration"},
-    {2021, 32806, "Test is proceeding now. Dialog will close by succesfully test.\n\nTest remains no longer than 10s."},
+    HELDA01_FORM_CONTROLS("Filter time constans [ms]:"),
+    HELDA01_TEST_CONTROLS,
     {2022, 1, "OK"},
     {2022, 2, "Cancel"},
     {2022, 32800, "Connect next unit for configuration"},

@@ -4,6 +4,7 @@
 // start dialog.
 #include "testers/helda/common/config_kit.h"
 #include "testers/helda/common/helda_res.h"
+#include "testers/helda/helda01kit/helda01_texts.h"
 #include "testers/helda/helda01kit/thermometer_form.h"
 #include "testers/helda/rig485/kit485.h"
 #include "testers/helda/rig485/rig485_tester.h"
@@ -21,17 +22,10 @@ public:
 
 namespace {
 
-const char* const kSupported[] = {"HELDA-01", "HELDA-01", "HELDA-01A", "HELDA-01B"};
+const char* const kSupported[] = {HELDA01_SUPPORTED};
 
 const _TESTER_TEXT kMessages[] = {
-    {20, "Module address can not be greater than 125!\nNext unit will have initialize address #1."},
-    {21, "Communication address:\n\n     expected value is from 1 to 125"},
-    {22, "Answer delay:\n\n     expected value is from 0 to 254"},
-    {23, "Lower measurement limit:\n\n     expected value is float number"},
-    {24, "Upper measurement limit:\n\n     expected value is float number"},
-    {25, "Filter time constant:\n\n     expected value is from 0 to 65535"},
-    {26, "Filter time constant:\n\n     expected value is from 0 to 65535"},
-    {27, "configuration has been succesfully written to EEPROM"},
+    HELDA01_FORM_MESSAGES("Filter time constant:\n\n     expected value is from 0 to 65535"),
     {28, "configuration EEPROM write error!"},
     {29, "Configuration EEPROM write error!"},
     {30, "Thermometer configuration"},
@@ -43,38 +37,23 @@ const _TESTER_TEXT kMessages[] = {
     {39, "user break"},
 };
 const _TESTER_TEXT kDialogs[] = {
-    {IDD_CONFIG_FORM, "Thermometer configuration"},
-    {IDD_CONFIG_TEST, "Thermometer configuration test"},
+    HELDA01_DIALOGS,
 };
 const _TESTER_CONTROL_TEXT kControls[] = {
     {2020, 2, "Cancel"},
     {2020, 32783, "without response"},
     {2020, 32785, "Write and test"},
-    {2020, 32790, "Address:"},
-    {2020, 32791, "Answer delay [ms]:"},
-    {2020, 32792, "Baud rate [Bd]:"},
-    {2020, 32793, "Parity:"},
-    {2020, 32794, "Lower measurement limit [°C]:"},
-    {2020, 32795, "Upper measurement limit [°C]:"},
-    {2020, 32796, "Filter time constants [ms]:"},
-    {2020, 32797, "Constants of polynom:"},
+    HELDA01_FORM_CONTROLS("Filter time constants [ms]:"),
     {2020, 32798, "Set jumper by picture before switch power on (F1 - help)"},
-    {2021, 2, "Back to module configuration"},
-    {2021, 32805, "Test of new thermometer configuration"},
-    {2021, 32806, "Test is proceeding now. Dialog will close by succesfully test.\n\nTest remains no longer than 10s."},
+    HELDA01_TEST_CONTROLS,
 };
 
-// Only the test dialog's texts are used of the series table.
-const _SERIES_TABLE kDialogTexts = {
-    nullptr, 0, "HELDA-01", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32805, 32806, 0, 0, MCTS_CENTER | MCTS_VCENTER,
-};
-const _KIT485_TABLE kKit = {30, 33, 39, 34, 38, 35, 36, &kDialogTexts};
+const _KIT485_TABLE kKit = {30, 33, 39, 34, 38, 35, 36, Kit485Dialogs("HELDA-01", 32805, 32806)};
 
 }  // namespace
 
 extern const _TEST_FRAME_TABLE g_Helda01Kit485Table =
-    FrameTestTable("HELDA-01", TEST_CHECK_TABLE, FrameSupported(kSupported), nullptr,
-                   {20, 39, IDD_CONFIG_FORM, IDD_CONFIG_TEST}, FrameTexts(kMessages, kDialogs, kControls));
+    Kit485FrameTable("HELDA-01", kSupported, 39, kMessages, kDialogs, kControls);
 
 namespace {
 CHelda01Kit485 g_Kit(nullptr);

@@ -12,9 +12,9 @@ const unsigned long kFormHelp = 18;  // F1 in the forms
 int RunConfig485(CKestrionRig485* pT, const _KIT485_TABLE& t, CUnitConfigForm& form, CConfigList& list, void* hWnd,
                  void* hModule)
 {
-    CTestConfigDialog test(hWnd, hModule, *t.pDialogs);
+    CTestConfigDialog test(hWnd, hModule, t.dialogs);
     // Built and destroyed unshown, as the direct libraries' run has it.
-    CConfirmDialog confirm(hWnd, hModule, *t.pDialogs);
+    CConfirmDialog confirm(hWnd, hModule, t.dialogs);
     int nResult = 2;
     for (;;)
     {

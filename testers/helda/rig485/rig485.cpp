@@ -4,18 +4,15 @@
 
 #include <cstring>
 
+#include "testers/helda/common/kestrion_bus.h"
 #include "testers/helda/rig485/rig485_dialogs.h"
 #include "testers/helda/rig485/start_dialog.h"
 
 namespace {
 
-const unsigned char kPC = 2;        // the PC's own station address
-const unsigned char kPCForTwo = 1;  // its address toward station 2
-const unsigned char kMemConfig = 1;
-const unsigned char kMemMeasure = 2;
+using namespace kestrion_bus;
+
 const int kConnectAttempts = 4;
-const int kIdentAttempts = 10;
-const int kConfigAttempts = 11;
 const int kShortFrame = 6;
 const int kShortAck = 1;
 const DWORD kStartSettleMs = 10;

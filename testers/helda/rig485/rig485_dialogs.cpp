@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "testers/frame/framedialog.h"
+#include "testers/helda/common/kestrion_bus.h"
 #include "testers/helda/rig485/rig485.h"
 #include "testers/helda/rig485/rig485_res.h"
 #include "window/controls/mycontrolwindow.h"
@@ -15,6 +16,8 @@
 #include "window/thread/mythread.h"
 
 namespace {
+
+using namespace kestrion_bus;
 
 const DWORD kStopPauseMs = 200;
 const DWORD kStopWaitMs = 500;
@@ -26,8 +29,6 @@ const int kScanLow = 1;
 const int kScanHigh = 125;
 const int kScanConnects = 2;
 const int kScanIdents = 10;
-const unsigned char kPC = 2;
-const unsigned char kPCForTwo = 1;
 const unsigned int kMsgSilent = 11;
 const unsigned int kMsgEndBelowStart = 12;
 const unsigned long kInnerTimeFlag = 0x80000000UL;

@@ -8,9 +8,14 @@
 
 // The frame table of an RS-485 tester library: five tests, the line chosen
 // in the start dialog (an information box for the port settings); the
-// library gives its id, caption, help file, module name and texts.
+// library gives its id, caption, help file, module name and its four text
+// lists.
+template <int M, int D, int C, int T>
 constexpr _TESTER_FRAME_TABLE Rig485FrameTable(unsigned short nId, const char* pDescription, const char* pHelpFile,
-                                               const char* pBase, const _TESTER_TEXT_TABLE& texts)
+                                               const char* pBase, const _TESTER_TEXT (&messages)[M],
+                                               const _TESTER_TEXT (&dialogs)[D],
+                                               const _TESTER_CONTROL_TEXT (&controls)[C],
+                                               const _TESTER_TEXT (&tooltips)[T])
 {
     return {nId,
             5,
@@ -24,8 +29,13 @@ constexpr _TESTER_FRAME_TABLE Rig485FrameTable(unsigned short nId, const char* p
             IDS_RIG485_MENU,
             IDS_RIG485_TOOLTIP,
             {TESTER_PORT_INFO_BOX, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0, 1, nullptr, pBase},
-            texts};
+            {messages, M, dialogs, D, controls, C, tooltips, T}};
 }
+
+// The rows of one RS-485 tester library, in the library's own source;
+// rig485_library.cpp builds the library's tester class over them.
+extern const _TESTER_FRAME_TABLE g_Rig485Frame;
+extern const _RIG485_TABLE g_Rig485Table;
 
 class HELDA_FAMILY_API CHeldaRig485 : public CKestrionRig485
 {

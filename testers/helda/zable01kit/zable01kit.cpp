@@ -7,6 +7,7 @@
 #include "testers/helda/common/config_kit.h"
 #include "testers/helda/common/helda_res.h"
 #include "testers/helda/zable01kit/counter_form.h"
+#include "testers/helda/zable01kit/zable01_texts.h"
 #include "testers/helda/zablerig/zable_rig.h"
 
 extern const _TEST_FRAME_TABLE g_Zable01KitTable;
@@ -27,17 +28,7 @@ const char* const kTypes[] = {"TQ3815.00"};
 
 const _TESTER_TEXT kMessages[] = {
     {20, "Module address can not be greater than 125!\nNext unit will have initialize address as 1."},
-    {21, "Communication address:\n\n     expected value is from 1 to 125"},
-    {22, "Answer delay:\n\n     expected value is from 0 to 254"},
-    {23, "Minimal pulse length of input I0:\n\n     expected value is from 0 to 637.5ms\t"},
-    {24, "Minimal pulse length of input I1:\n\n     expected value is from 0 to 637.5ms\t"},
-    {25, "Minimal pulse length of input I2:\n\n     expected value is from 0 to 637.5ms\t"},
-    {26, "Minimal pulse length of input I3:\n\n     expected value is from 0 to 637.5ms\t"},
-    {27, "Maximal pulse length of input I0:\n\n     expected value is from minimal to 637.5ms\t"},
-    {28, "Maximal pulse length of input I1:\n\n     expected value is from minimal to 637.5ms\t"},
-    {29, "Maximal pulse length of input I2:\n\n     expected value is from minimal to 637.5ms\t"},
-    {30, "Maximal pulse length of input I3:\n\n     expected value is from minimal to 637.5ms\t"},
-    {31, "configuration has been succesfully written to EEPROM"},
+    ZABLE01_FORM_MESSAGES,
     {32, "EEPROM configuration write error!"},
     {33, "EEPROM configuration write error!"},
     {34, "Counter configuration"},
@@ -56,8 +47,7 @@ const _TESTER_TEXT kMessages[] = {
     {45, "there is no configuration"},
 };
 const _TESTER_TEXT kDialogs[] = {
-    {IDD_CONFIG_FORM, "Counter configuration"},
-    {IDD_CONFIG_TEST, "Counter configuration test"},
+    ZABLE01_DIALOGS,
     {IDD_CONFIG_CONFIRM, "Configuration of next unit ..."},
 };
 const _TESTER_CONTROL_TEXT kControls[] = {
@@ -65,19 +55,7 @@ const _TESTER_CONTROL_TEXT kControls[] = {
     {2020, 32786, "without response"},
     {2020, 32788, "Write and test"},
     {2020, 32789, "configuration unit series"},
-    {2020, 32815, "Address:"},
-    {2020, 32816, "Answer delay [ms]:"},
-    {2020, 32817, "Baud rate [Bd]:"},
-    {2020, 32818, "Parity:"},
-    {2020, 32819, "Quadrature input:"},
-    {2020, 32820, "Active input current I0 a I1:"},
-    {2020, 32821, "Active input current I2 a I3:"},
-    {2020, 32822, "minimum"},
-    {2020, 32823, "maximum"},
-    {2020, 32824, "I0 - time between pulses [ms]:"},
-    {2020, 32825, "I1 - time between pulses [ms]:"},
-    {2020, 32826, "I2 - time between pulses [ms]:"},
-    {2020, 32827, "I3 - time between pulses [ms]:"},
+    ZABLE01_FORM_CONTROLS(32815, "Active input current I0 a I1:", "Active input current I2 a I3:"),
     {2021, 2, "Back to module configuration"},
     {2021, 32800, "Test of new counter configuration"},
     {2021, 32801, "Test is proceeding now. Dialog will close by succesfully test.\n\nTest remains no longer than 10s."},

@@ -5,6 +5,7 @@
 #include "testers/helda/common/config_kit.h"
 #include "testers/helda/common/helda_res.h"
 #include "testers/helda/zable01kit/counter_form.h"
+#include "testers/helda/zable01kit/zable01_texts.h"
 #include "testers/helda/rig485/kit485.h"
 #include "testers/helda/rig485/rig485_tester.h"
 
@@ -25,17 +26,7 @@ const char* const kSupported[] = {"ZABLE-01", "ZABLE-01", "ZABLE-01A", "ZABLE-01
 
 const _TESTER_TEXT kMessages[] = {
     {20, "Module address can not be greater than 125!\nNext unit will have initialize address #1."},
-    {21, "Communication address:\n\n     expected value is from 1 to 125"},
-    {22, "Answer delay:\n\n     expected value is from 0 to 254"},
-    {23, "Minimal pulse length of input I0:\n\n     expected value is from 0 to 637.5ms\t"},
-    {24, "Minimal pulse length of input I1:\n\n     expected value is from 0 to 637.5ms\t"},
-    {25, "Minimal pulse length of input I2:\n\n     expected value is from 0 to 637.5ms\t"},
-    {26, "Minimal pulse length of input I3:\n\n     expected value is from 0 to 637.5ms\t"},
-    {27, "Maximal pulse length of input I0:\n\n     expected value is from minimal to 637.5ms\t"},
-    {28, "Maximal pulse length of input I1:\n\n     expected value is from minimal to 637.5ms\t"},
-    {29, "Maximal pulse length of input I2:\n\n     expected value is from minimal to 637.5ms\t"},
-    {30, "Maximal pulse length of input I3:\n\n     expected value is from minimal to 637.5ms\t"},
-    {31, "configuration has been succesfully written to EEPROM"},
+    ZABLE01_FORM_MESSAGES,
     {32, "write configuration to EEPROM error!"},
     {33, "write configuration to EEPROM error!"},
     {34, "Counter configuration"},
@@ -47,26 +38,13 @@ const _TESTER_TEXT kMessages[] = {
     {40, "user break"},
 };
 const _TESTER_TEXT kDialogs[] = {
-    {IDD_CONFIG_FORM, "Counter configuration"},
-    {IDD_CONFIG_TEST, "Counter configuration test"},
+    ZABLE01_DIALOGS,
 };
 const _TESTER_CONTROL_TEXT kControls[] = {
     {2020, 2, "Cancel"},
     {2020, 32787, "Write and test"},
     {2020, 32789, "without response"},
-    {2020, 32820, "Address:"},
-    {2020, 32821, "Answer delay [ms]:"},
-    {2020, 32822, "Baud rate [Bd]:"},
-    {2020, 32823, "Parity:"},
-    {2020, 32824, "Quadrature input:"},
-    {2020, 32825, "Active input current I0 and I1:"},
-    {2020, 32826, "Active input current I2 and I3:"},
-    {2020, 32827, "minimum"},
-    {2020, 32828, "maximum"},
-    {2020, 32829, "I0 - time between pulses [ms]:"},
-    {2020, 32830, "I1 - time between pulses [ms]:"},
-    {2020, 32831, "I2 - time between pulses [ms]:"},
-    {2020, 32832, "I3 - time between pulses [ms]:"},
+    ZABLE01_FORM_CONTROLS(32820, "Active input current I0 and I1:", "Active input current I2 and I3:"),
     {2020, 32833, "Set jumper by picture before switch power on (F1 - help)"},
     {2021, 2, "Back to module configuration"},
     {2021, 32804, "Test of new counter configuration"},
@@ -75,17 +53,12 @@ const _TESTER_CONTROL_TEXT kControls[] = {
      "10s."},
 };
 
-// Only the test dialog's texts are used of the series table.
-const _SERIES_TABLE kDialogTexts = {
-    nullptr, 0, "ZABLE-01", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32804, 32805, 0, 0, MCTS_CENTER | MCTS_VCENTER,
-};
-const _KIT485_TABLE kKit = {34, 35, 40, 36, 39, 37, 38, &kDialogTexts};
+const _KIT485_TABLE kKit = {34, 35, 40, 36, 39, 37, 38, Kit485Dialogs("ZABLE-01", 32804, 32805)};
 
 }  // namespace
 
 extern const _TEST_FRAME_TABLE g_Zable01Kit485Table =
-    FrameTestTable("ZABLE-01", TEST_CHECK_TABLE, FrameSupported(kSupported), nullptr,
-                   {20, 40, IDD_CONFIG_FORM, IDD_CONFIG_TEST}, FrameTexts(kMessages, kDialogs, kControls));
+    Kit485FrameTable("ZABLE-01", kSupported, 40, kMessages, kDialogs, kControls);
 
 namespace {
 CZable01Kit485 g_Kit(nullptr);

@@ -1,7 +1,6 @@
 #include "testers/helda/zablerig/zable_rig.h"
 
 #include "testers/helda/common/helda_res.h"
-#include "window/base/linkedlist.h"
 
 namespace {
 
@@ -55,58 +54,15 @@ const _TESTER_TEXT_TABLE kOwnTexts = {
     kMessages, FrameCount(kMessages), kDialogs, FrameCount(kDialogs), kControls, FrameCount(kControls), nullptr, 0,
 };
 
-const _TESTER_TEXT kTooltips[] = {
-    {0, "Full test with configuration and counter measurement"},
-    {1, "EEPROM contents check with possibility editing"},
-    {2, "Show EEPROM contents as plain data"},
-    {3, "Save EEPROM contents to file"},
-    {4, "Clear EEPROM contents"},
-    {5, "Counter configuration with new setting test"},
-    {6, "Show current counter configuration"},
-    {7, "Counter measurement"},
-};
-
-const _TESTER_TEXT kFrameMessages[] = {
-    {0, "binary counter input tester"},
-    {17, "Change item error."},
-    {18, "Port configuration includes:\n\n\t- port"},
-    {19, "Save port configuration error."},
-};
-
-constexpr _TESTER_FRAME_TABLE kZableTable = KestrionFrameTable(
-    16986, "ZABLE - %s", "ZABLE.hlp", ZABLE_BASE,
-    {kFrameMessages, FrameCount(kFrameMessages), nullptr, 0, nullptr, 0, kTooltips, FrameCount(kTooltips)});
-
-const _KESTRION_RIG_TABLE kZableRig = {
-    KESTRION_RIG_ZABLE,
-    ZABLE_BASE,
-    "0123456789ABCDEF",
-    3,
-    4,
-    5,
-    0,
-    21,
-    38,
-    5,
-    "Nastavení filtu typů pro zápis do EEPROM - ZABLE",
-    &kOwnTexts,
-};
+const _TESTER_TEXT kTooltips[] = {KESTRION_RIG_TOOLTIPS("counter", "Counter", "counter", "Counter")};
+const _TESTER_TEXT kFrameMessages[] = {KESTRION_FRAME_MESSAGES("binary counter input tester")};
 
 }  // namespace
 
-CKestrionCommPortThread CZableRig::m_hPortThread;
-int CZableRig::m_bFilter = 0;
-_TYPE_FILTER_STRUCT CZableRig::m_sFilter = {CDynString(), nullptr};
-
-CTesterFrameState& CZableRig::Frame()
-{
-    static CTesterFrameState s(&kZableTable);
-    return s;
-}
-
-CZableRig::CZableRig(void* hInstance) : CKestrionRig(hInstance, Frame(), kZableRig, &m_hPortThread) {}
-
-CZableRig::~CZableRig() { DeleteLinkedRecords(m_sFilter.pNext); }
+// ZableRig's rows of the direct tester (kestrion_rig_library.cpp).
+extern const _KESTRION_LIBRARY g_KestrionLibrary =
+    KestrionLibrary(KESTRION_RIG_ZABLE, 16986, "ZABLE - %s", "ZABLE.hlp", ZABLE_BASE,
+                    "Nastavení filtu typů pro zápis do EEPROM - ZABLE", kFrameMessages, kTooltips, &kOwnTexts);
 
 int CZableRig::MeasureValue(unsigned char nStation, unsigned short* pSupply, unsigned long* pInnerTime,
                             unsigned long* pI0, unsigned long* pI1, unsigned long* pI2, unsigned long* pI3,
