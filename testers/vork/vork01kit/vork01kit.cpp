@@ -7,10 +7,6 @@
 
 extern const VorkKitTable g_Vork01Kit = VORK_KIT_TABLE(VORK01, g_Vork01Setup);
 
-CVork01Kit::CVork01Kit(void* hInstance) : CVorkKit(hInstance) {}
-
-CVork01Kit::~CVork01Kit() = default;
-
 int CVork01Kit::TestModule(void* hWnd)
 {
     TitleLine(hWnd, GetMessageA(VORK01_MSG_TEST_TITLE));

@@ -36,8 +36,7 @@ static_assert(VORK01_MSG_SETUP_ERROR + 1 == VORK01_MSG_TEST_TITLE, "the setup's 
 class CVork01Kit : public CVorkKit<g_Vork01KitTable, g_Vork01Kit>
 {
 public:
-    explicit CVork01Kit(void* hInstance);
-    ~CVork01Kit() override;
+    using CVorkKit::CVorkKit;
 
     int TestModule(void* hWnd) override;
     int ManualTest(void* hWnd) override;

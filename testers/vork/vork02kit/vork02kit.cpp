@@ -6,10 +6,6 @@
 
 extern const VorkKitTable g_Vork02Kit = VORK_KIT_TABLE(VORK02, g_Vork02Setup);
 
-CVork02Kit::CVork02Kit(void* hInstance) : CVorkKit(hInstance) {}
-
-CVork02Kit::~CVork02Kit() = default;
-
 int CVork02Kit::TestModule(void* hWnd)
 {
     TitleLine(hWnd, GetMessageA(VORK02_MSG_TEST_TITLE));

@@ -38,8 +38,7 @@ static_assert(VORK02_MSG_SETUP_ERROR + 1 == VORK02_MSG_TEST_TITLE &&
 class CVork02Kit : public CVorkKit<g_Vork02KitTable, g_Vork02Kit>
 {
 public:
-    explicit CVork02Kit(void* hInstance);
-    ~CVork02Kit() override;
+    using CVorkKit::CVorkKit;
 
     int TestModule(void* hWnd) override;
     int ManualTest(void* hWnd) override;

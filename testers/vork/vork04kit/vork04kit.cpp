@@ -6,10 +6,6 @@
 
 extern const VorkKitTable g_Vork04Kit = VORK_KIT_TABLE(VORK04, g_Vork04Setup);
 
-CVork04Kit::CVork04Kit(void* hInstance) : CVorkKit(hInstance) {}
-
-CVork04Kit::~CVork04Kit() = default;
-
 int CVork04Kit::TestModule(void* hWnd)
 {
     TitleLine(hWnd, GetMessageA(VORK04_MSG_TEST_TITLE));

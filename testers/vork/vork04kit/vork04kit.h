@@ -42,8 +42,7 @@ static_assert(VORK04_MSG_SETUP_ERROR + 1 == VORK04_MSG_TEST_TITLE &&
 class CVork04Kit : public CVorkKit<g_Vork04KitTable, g_Vork04Kit>
 {
 public:
-    explicit CVork04Kit(void* hInstance);
-    ~CVork04Kit() override;
+    using CVorkKit::CVorkKit;
 
     int TestModule(void* hWnd) override;
     int ManualTest(void* hWnd) override;
