@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "testers/vork/builder/command_dialog.h"
+#include "testers/vork/setup/vork_builder_table.h"
 #include "testers/vork/vork01kit/resource.h"
 #include "testers/vork/vork01kit/vork01_dialogs.h"
 #include "testers/vork/vork01kit/vork01_text.h"
@@ -16,19 +17,12 @@ namespace {
 
 const unsigned int kBuilderTexts[] = {32833, 32821, 32822, 32823, 32824, 32825, 32826, 32832, 32831, 32830, 2};
 const unsigned int kParamTexts[] = {32847, 32848, 32849, 32450, 32844, 32451, 32845, 32846, 2};
-const unsigned int kWatchdogTexts[] = {32850, 32852, 2};
-const unsigned int kPauseTexts[] = {32857, 32856, 2};
-const unsigned int kTextTexts[] = {32867, 32866, 2};
 const unsigned int kValueTexts[] = {32945, 32946, 32947, 32948, 1, 2};
 
 const unsigned int IDC_BUILDER_VALUE = 32826;
 
 const CommandButton kButtons[] = {
-    {32821, kAddParameters, 0},
-    {32822, kAddWatchdog, 0},
-    {32823, kAddPause, 0},
-    {32824, kAddRestart, 0},
-    {32825, kAddRestartWatchdog, 0},
+    VORK_BUILDER_BUTTONS,
     {IDC_BUILDER_VALUE, kAddOwn, 15},
     {32832, kAddFreeText, 0},
 };
@@ -110,33 +104,16 @@ std::string OwnCommand(CCommandDialog& builder, unsigned int nId, unsigned addre
     return dlg.Show(-1) == IDOK ? dlg.GetCommand() : std::string();
 }
 
+const char kBadWatchdog[] =
+    "Čas Watch-Dogu:\n\n\točekává se číslo od 1 do 65535\t\t\n\nZápis příkazu s nastavením Watch-Dogu nemůže "
+    "pokračovat!";
+const char kBadPause[] =
+    "Prodleva činnosti - pauza:\n\n\točekává se číslo od 1 do 255\t\t\n\nZápis příkazu nemůže pokračovat!";
+
 }  // namespace
 
-const CommandBuilderTable g_Vork01CommandBuilder = {
-    {IDD_VORK01_COMMANDS, kBuilderTexts, COUNT(kBuilderTexts)},
-    vork01::Vork01Builder,
-    32820,  // list
-    32827,  // up
-    32828,  // down
-    32831,  // delete
-    32830,  // OK: never disabled by the selection
-    kButtons,
-    COUNT(kButtons),
-    {IDD_VORK01_PARAMS, kParamTexts, COUNT(kParamTexts)},
-    {IDD_VORK01_WATCHDOG, kWatchdogTexts, COUNT(kWatchdogTexts)},
-    {IDD_VORK01_PAUSE, kPauseTexts, COUNT(kPauseTexts)},
-    {IDD_VORK01_TEXT, kTextTexts, COUNT(kTextTexts)},
-    "VORK-01",
-    {0, "Adresa modulu VORK-01:\n\n\točekává se číslo od 0 do 255\t\t\n\nZápis příkazu s parametry nemůže pokračovat!"},
-    {0,
-     "Prodleva odpovědi modulu VORK-01:\n\n\točekává se číslo od 0 do 254\t\t\n\nZápis příkazu s parametry nemůže "
-     "pokračovat!"},
-    {0,
-     "Čas Watch-Dogu:\n\n\točekává se číslo od 1 do 65535\t\t\n\nZápis příkazu s nastavením Watch-Dogu nemůže "
-     "pokračovat!"},
-    {0, "Prodleva činnosti - pauza:\n\n\točekává se číslo od 1 do 255\t\t\n\nZápis příkazu nemůže pokračovat!"},
-    OwnCommand,
-    nullptr,  // the usual controls
-    nullptr,  // any free text
-    {0, nullptr},
-};
+// Up 32827, down 32828, OK 32830 (never disabled by the selection), delete
+// 32831; the refusals of the watchdog time and the pause are fixed texts.
+const CommandBuilderTable g_Vork01CommandBuilder =
+    VORK_COMMAND_BUILDER(VORK01, "VORK-01", kBuilderTexts, vork01::Vork01Builder, 32827, kButtons, kParamTexts, 0,
+                         kBadWatchdog, 0, kBadPause, OwnCommand);

@@ -5,18 +5,7 @@
 #include "testers/vork/vork01kit/vork01_reading.h"
 #include "testers/vork/vork01kit/vork01_text.h"
 
-extern const VorkKitTable g_Vork01Kit = {
-    g_Vork01Setup,
-    VORK01_MSG_SETUP_TITLE,
-    VORK01_MSG_SETUP_LINE,
-    VORK01_MSG_SETUP_DONE,
-    VORK01_MSG_SETUP_BREAK,
-    VORK01_MSG_SETUP_ERROR,
-};
-
-CVork01Kit::CVork01Kit(void* hInstance) : CVorkKit(hInstance) {}
-
-CVork01Kit::~CVork01Kit() = default;
+extern const VorkKitTable g_Vork01Kit = VORK_KIT_TABLE(VORK01, g_Vork01Setup);
 
 int CVork01Kit::TestModule(void* hWnd)
 {

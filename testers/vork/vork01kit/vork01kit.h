@@ -14,11 +14,7 @@ extern const VorkKitTable g_Vork01Kit;  // the setup's messages
 // Message identifiers of the library's own block (30 to 75).
 enum
 {
-    VORK01_MSG_SETUP_TITLE = 30,
-    VORK01_MSG_SETUP_LINE = 31,
-    VORK01_MSG_SETUP_DONE = 32,
-    VORK01_MSG_SETUP_BREAK = 33,
-    VORK01_MSG_SETUP_ERROR = 34,
+    VORK_SETUP_MESSAGE_IDS(VORK01, 30),  // 30 to 34
     VORK01_MSG_TEST_TITLE = 35,
     VORK01_MSG_TEST_UNSUPPORTED = 36,
     VORK01_MSG_TEST_PASSED = 37,
@@ -35,14 +31,15 @@ enum
     VORK01_MSG_USED = 74,
     VORK01_MSG_UNUSED = 75,
 };
+static_assert(VORK01_MSG_SETUP_ERROR + 1 == VORK01_MSG_TEST_TITLE, "the setup's messages before the test's");
 
 class CVork01Kit : public CVorkKit<g_Vork01KitTable, g_Vork01Kit>
 {
 public:
-    explicit CVork01Kit(void* hInstance);
-    ~CVork01Kit() override;
+    using CVorkKit::CVorkKit;
 
     int TestModule(void* hWnd) override;
     int ManualTest(void* hWnd) override;
+    // The offline editor, with VORK-01's own end line.
     int OfflineConfig(void* hWnd) override;
 };

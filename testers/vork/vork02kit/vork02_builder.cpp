@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "testers/vork/builder/command_dialog.h"
+#include "testers/vork/setup/vork_builder_table.h"
 #include "testers/vork/vork02kit/resource.h"
 #include "testers/vork/vork02kit/vork02_dialogs.h"
 #include "testers/vork/vork02kit/vork02_text.h"
@@ -17,10 +18,6 @@ namespace {
 
 const unsigned int kBuilderTexts[] = {32835, 32821, 32822, 32823, 32824, 32825, 32826,
                                       32827, 32833, 32834, 32832, 32831, 2};
-const unsigned int kParamTexts[] = {32847, 32848, 32849, 32850, 32844, 32851, 32845, 32846, 2};
-const unsigned int kWatchdogTexts[] = {32850, 32852, 2};
-const unsigned int kPauseTexts[] = {32857, 32856, 2};
-const unsigned int kTextTexts[] = {32867, 32866, 2};
 const unsigned int kOutputTexts[] = {32905, 32904, 2};
 const unsigned int kValueTexts[] = {32924, 32925, 32926, 32927, 32923, 2};
 
@@ -39,11 +36,7 @@ enum
 };
 
 const CommandButton kButtons[] = {
-    {32821, kAddParameters, 0},
-    {32822, kAddWatchdog, 0},
-    {32823, kAddPause, 0},
-    {32824, kAddRestart, 0},
-    {32825, kAddRestartWatchdog, 0},
+    VORK_BUILDER_BUTTONS,
     {IDC_BUILDER_OUTPUTS, kAddOwn, builder::kKindOutputs},
     {IDC_BUILDER_COUNTERS, kAddOwn, builder::kKindCounterMode},
     {32833, kAddFreeText, 0},
@@ -142,29 +135,8 @@ std::string OwnCommand(CCommandDialog& builder, unsigned int nId, unsigned addre
 
 }  // namespace
 
-const CommandBuilderTable g_Vork02CommandBuilder = {
-    {IDD_VORK02_COMMANDS, kBuilderTexts, COUNT(kBuilderTexts)},
-    vork02::Vork02Builder,
-    32820,  // list
-    32828,  // up
-    32829,  // down
-    32832,  // delete
-    32831,  // OK: never disabled by the selection
-    kButtons,
-    COUNT(kButtons),
-    {IDD_VORK02_PARAMS, kParamTexts, COUNT(kParamTexts)},
-    {IDD_VORK02_WATCHDOG, kWatchdogTexts, COUNT(kWatchdogTexts)},
-    {IDD_VORK02_PAUSE, kPauseTexts, COUNT(kPauseTexts)},
-    {IDD_VORK02_TEXT, kTextTexts, COUNT(kTextTexts)},
-    "VORK-02",
-    {0, "Adresa modulu VORK-02:\n\n\točekává se číslo od 0 do 255\t\t\n\nZápis příkazu s parametry nemůže pokračovat!"},
-    {0,
-     "Prodleva odpovědi modulu VORK-02:\n\n\točekává se číslo od 0 do 254\t\t\n\nZápis příkazu s parametry nemůže "
-     "pokračovat!"},
-    {VORK02_MSG_BAD_WATCHDOG_COMMAND, nullptr},
-    {VORK02_MSG_BAD_PAUSE, nullptr},
-    OwnCommand,
-    nullptr,  // the usual controls
-    nullptr,  // any free text
-    {0, nullptr},
-};
+// Up 32828, down 32829, OK 32831 (never disabled by the selection), delete
+// 32832.
+const CommandBuilderTable g_Vork02CommandBuilder = VORK_COMMAND_BUILDER(
+    VORK02, "VORK-02", kBuilderTexts, vork02::Vork02Builder, 32828, kButtons, vorkbuilder::kParamTexts,
+    VORK02_MSG_BAD_WATCHDOG_COMMAND, nullptr, VORK02_MSG_BAD_PAUSE, nullptr, OwnCommand);

@@ -7,22 +7,11 @@
 #include "testers/vork/vork02kit/vork02kit.h"
 #include "testers/vork/vorkrig/vork_eeprom.h"
 
-namespace {
+// The counter modes of the four inputs, Set 32897, rising first.
+extern const VorkCounterTable g_Vork02Counters =
+    VORK_COUNTER_TABLE(VORK02, vork02, vork02::kInputCount, 32897, VORK02_MSG_RISING, 0, VORK02_MSG_FALLING, 1);
 
-// The counter modes: input n's edge list 32885 + 3n, its high width after
-// it, its low width after that.
-const VorkCounterTable kCounters = {
-    IDD_VORK02_COUNTERS,
-    vork02::kInputCount,
-    32885,
-    32897,  // Set
-    {VORK02_MSG_RISING, VORK02_MSG_FALLING},
-    {0, 1},
-    VORK02_MSG_WIDTH_FIRST,
-    vork02::kMaxWidth,
-    vork02::CounterText,
-    vork02::ReadCounterText,
-};
+namespace {
 
 // The counter modes of a parsed script.
 // Regenerated without checksums: in checksum mode the check of "Set" opens
@@ -48,49 +37,7 @@ const VorkTwinId kTwinIds[] = {
 
 }  // namespace
 
-extern const VorkSetupTable g_Vork02Setup = {
-    "VORK-02",
-    VORK_TYPE_02,
-    true,  // start-up relays
-    IDD_VORK02_SETUP,
-    IDD_VORK02_OFFLINE,
-    IDD_VORK02_VIEW,
-    &g_Vork02KitTable.sTexts,
-    {VORK02_MSG_WRITE_ERROR, nullptr},
-    {VORK02_MSG_TOO_LONG, nullptr},
-    {VORK02_MSG_BAD_ADDRESS, nullptr},
-    {VORK02_MSG_BAD_DELAY, nullptr},
-    {VORK02_MSG_BAD_WATCHDOG, nullptr},
-    {VORK02_MSG_BAD_COUNTERS, nullptr},
-    {VORK02_MSG_BAD_INIT, nullptr},
-    {VORK02_MSG_BAD_AFTER_WATCHDOG, nullptr},
-    {VORK02_MSG_CREATE_ERROR, nullptr},
-    {VORK02_MSG_SAVED, nullptr},
-    {VORK02_MSG_OPEN_ERROR, nullptr},
-    {VORK02_MSG_READ_ERROR, nullptr},
-    {VORK02_MSG_USED, nullptr},
-    {VORK02_MSG_UNUSED, nullptr},
-    {VORK02_MSG_NO_ANSWER, nullptr},
-    &g_Vork02CommandBuilder,
-    32789,  // the counter modes
-    32790,  // and their editor
-    CounterText,
-    EditFieldWith<CCounterModeDialog>,
-    nullptr,         // the same editor offline
-    {0, nullptr},    // an empty counter-mode field is allowed
-    nullptr,         // no estimate: the composed script is measured
-    kTwinIds,
-    static_cast<int>(sizeof kTwinIds / sizeof kTwinIds[0]),
-    32951,  // load
-    32952,  // save
-    0,  // the view shows no input kinds
-    0,
-};
-
-// ---- the counter modes ----
-
-CCounterModeDialog::CCounterModeDialog(CVorkRig* pKit, void* hOwner)
-    : CVorkCounterDialog(kCounters, g_Vork02KitTable.sTexts, "VORK-02", pKit, hOwner)
-{}
-
-CCounterModeDialog::~CCounterModeDialog() = default;
+// With the start-up relays; load 32951, save 32952.
+extern const VorkSetupTable g_Vork02Setup =
+    VORK_COUNTER_SETUP(VORK02, "VORK-02", VORK_TYPE_02, true, &g_Vork02KitTable.sTexts, &g_Vork02CommandBuilder,
+                       CounterText, EditFieldWith<CCounterModeDialog>, kTwinIds, 32951, 32952);

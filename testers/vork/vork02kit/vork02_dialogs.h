@@ -8,17 +8,12 @@
 #include "testers/vork/setup/vork_counters.h"
 #include "testers/vork/setup/vork_setup.h"
 #include "testers/vork/vork02kit/vork02_text.h"
-
-class CVork02Kit;
+#include "testers/vork/vork02kit/vork02kit.h"
 
 extern const VorkSetupTable g_Vork02Setup;
 extern const CommandBuilderTable g_Vork02CommandBuilder;
 
 // The counter modes of the four inputs (template 2058): result 1 with
 // GetCommand the built records, 2 cancelled.
-class CCounterModeDialog : public CVorkCounterDialog
-{
-public:
-    CCounterModeDialog(CVorkRig* pKit, void* hOwner);
-    ~CCounterModeDialog() override;
-};
+extern const VorkCounterTable g_Vork02Counters;
+using CCounterModeDialog = CVorkCounterModeDialog<g_Vork02Counters, g_Vork02KitTable>;

@@ -4,18 +4,7 @@
 #include "testers/vork/vork02kit/vork02_dialogs.h"
 #include "testers/vork/vork02kit/vork02_testing.h"
 
-extern const VorkKitTable g_Vork02Kit = {
-    g_Vork02Setup,
-    VORK02_MSG_SETUP_TITLE,
-    VORK02_MSG_SETUP_LINE,
-    VORK02_MSG_SETUP_DONE,
-    VORK02_MSG_SETUP_BREAK,
-    VORK02_MSG_SETUP_ERROR,
-};
-
-CVork02Kit::CVork02Kit(void* hInstance) : CVorkKit(hInstance) {}
-
-CVork02Kit::~CVork02Kit() = default;
+extern const VorkKitTable g_Vork02Kit = VORK_KIT_TABLE(VORK02, g_Vork02Setup);
 
 int CVork02Kit::TestModule(void* hWnd)
 {
@@ -35,15 +24,6 @@ int CVork02Kit::ManualTest(void* hWnd)
 {
     CManualTestDialog dlg(this, hWnd);
     dlg.Show(-1);
-    return VORK_DONE;
-}
-
-int CVork02Kit::OfflineConfig(void* hWnd)
-{
-    ModuleTitle(hWnd, VORK02_MSG_OFFLINE_TITLE);
-    COfflineVORKDialog dlg(g_Vork02Setup, this, hWnd);
-    dlg.Show(-1);
-    TextLine(hWnd, GetMessageA(VORK_MSG_USER_BREAK), RESULT_INFO);
     return VORK_DONE;
 }
 

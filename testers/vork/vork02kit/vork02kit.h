@@ -16,48 +16,30 @@ extern const VorkKitTable g_Vork02Kit;  // the setup's messages
 enum
 {
     VORK02_MSG_FIRST = 80,
-    VORK02_MSG_SETUP_TITLE = 80,
-    VORK02_MSG_SETUP_LINE = 81,
-    VORK02_MSG_SETUP_DONE = 82,
-    VORK02_MSG_SETUP_BREAK = 83,
-    VORK02_MSG_SETUP_ERROR = 84,
-    VORK02_MSG_TEST_TITLE = 85,
-    VORK02_MSG_TEST_PASSED = 86,
-    VORK02_MSG_TEST_FAILED = 87,
-    VORK02_MSG_OFFLINE_TITLE = 88,
-    VORK02_MSG_WRITE_ERROR = 89,
-    VORK02_MSG_TOO_LONG = 90,
-    VORK02_MSG_BAD_ADDRESS = 91,
-    VORK02_MSG_BAD_DELAY = 92,
-    VORK02_MSG_BAD_WATCHDOG = 93,
-    VORK02_MSG_BAD_COUNTERS = 94,
-    VORK02_MSG_BAD_INIT = 95,
-    VORK02_MSG_BAD_AFTER_WATCHDOG = 96,
-    VORK02_MSG_CREATE_ERROR = 97,
-    VORK02_MSG_SAVED = 98,
-    VORK02_MSG_OPEN_ERROR = 99,
-    VORK02_MSG_READ_ERROR = 100,
+    VORK_SETUP_MESSAGE_IDS(VORK02, 80),    // 80 to 84
+    VORK_TEST_MESSAGE_IDS(VORK02, 85),     // 85 to 87
+    VORK_OFFLINE_MESSAGE_IDS(VORK02, 88),  // 88 to 100
     VORK02_MSG_RESET_HELP = 101,
     VORK02_MSG_COUNTER_STATE = 102,
     VORK02_MSG_RISING = 103,
     VORK02_MSG_FALLING = 104,
-    VORK02_MSG_WIDTH_FIRST = 105,  // two per input: high, low
-    VORK02_MSG_BAD_WATCHDOG_COMMAND = 113,
-    VORK02_MSG_BAD_PAUSE = 114,
+    VORK_COUNTER_MESSAGE_IDS(VORK02, 105, 4),  // 105 to 114, the four inputs' widths first
     VORK02_MSG_BAD_TARGET = 115,
-    VORK02_MSG_USED = 116,
-    VORK02_MSG_UNUSED = 117,
-    VORK02_MSG_NO_ANSWER = 118,
+    VORK_VIEW_MESSAGE_IDS(VORK02, 116),  // 116 to 118
     VORK02_MSG_LAST = 118,
 };
+static_assert(VORK02_MSG_SETUP_ERROR + 1 == VORK02_MSG_TEST_TITLE &&
+                  VORK02_MSG_TEST_FAILED + 1 == VORK02_MSG_OFFLINE_TITLE &&
+                  VORK02_MSG_READ_ERROR + 1 == VORK02_MSG_RESET_HELP &&
+                  VORK02_MSG_BAD_PAUSE + 1 == VORK02_MSG_BAD_TARGET && VORK02_MSG_BAD_TARGET + 1 == VORK02_MSG_USED &&
+                  VORK02_MSG_NO_ANSWER == VORK02_MSG_LAST,
+              "the message blocks follow one another");
 
 class CVork02Kit : public CVorkKit<g_Vork02KitTable, g_Vork02Kit>
 {
 public:
-    explicit CVork02Kit(void* hInstance);
-    ~CVork02Kit() override;
+    using CVorkKit::CVorkKit;
 
     int TestModule(void* hWnd) override;
     int ManualTest(void* hWnd) override;
-    int OfflineConfig(void* hWnd) override;
 };

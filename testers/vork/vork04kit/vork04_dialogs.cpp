@@ -3,29 +3,18 @@
 #include <windows.h>
 
 #include "testers/vork/builder/command_dialog.h"
+#include "testers/vork/setup/vork_builder_table.h"
 #include "testers/vork/vork02kit/vork02_text.h"
 #include "testers/vork/vork04kit/resource.h"
 #include "testers/vork/vork04kit/vork04kit.h"
 #include "testers/vork/vorkrig/vork_eeprom.h"
 
+// The counter modes of the ten blocks, Set 32915, falling first.
+extern const VorkCounterTable g_Vork04Counters =
+    VORK_COUNTER_TABLE(VORK04, vork04, vork04::kBlockCount, 32915, VORK04_MSG_FALLING, vork04::kEdgeFalling,
+                       VORK04_MSG_RISING, vork04::kEdgeRising);
+
 namespace {
-
-#define COUNT(a) static_cast<int>(sizeof a / sizeof a[0])
-
-// The counter modes: block i's edge list 32885 + 3i, its high width after
-// it, its low width after that.
-const VorkCounterTable kCounters = {
-    IDD_VORK04_COUNTERS,
-    vork04::kBlockCount,
-    32885,
-    32915,  // Set
-    {VORK04_MSG_FALLING, VORK04_MSG_RISING},
-    {vork04::kEdgeFalling, vork04::kEdgeRising},
-    VORK04_MSG_WIDTH_FIRST,
-    vork04::kMaxWidth,
-    vork04::CounterText,
-    vork04::ReadCounterText,
-};
 
 // The counter modes of a parsed script, block by block, without checksums:
 // in checksum mode the check of "Set" opens the counter-mode editor, whose
@@ -53,18 +42,10 @@ const VorkTwinId kTwinIds[] = {
 // ---- the command builder ----
 
 const unsigned int kBuilderTexts[] = {32835, 32821, 32822, 32823, 32824, 32825, 32827, 32833, 32832, 32831, 2};
-const unsigned int kParamTexts[] = {32847, 32848, 32849, 32850, 32844, 32851, 32845, 32846, 2};
-const unsigned int kWatchdogTexts[] = {32850, 32852, 2};
-const unsigned int kPauseTexts[] = {32857, 32856, 2};
-const unsigned int kTextTexts[] = {32867, 32866, 2};
 const unsigned int IDC_BUILDER_COUNTERS = 32827;
 
 const CommandButton kButtons[] = {
-    {32821, kAddParameters, 0},
-    {32822, kAddWatchdog, 0},
-    {32823, kAddPause, 0},
-    {32824, kAddRestart, 0},
-    {32825, kAddRestartWatchdog, 0},
+    VORK_BUILDER_BUTTONS,
     {IDC_BUILDER_COUNTERS, kAddOwn, builder::kKindCounterMode},
     {32833, kAddFreeText, 0},
 };
@@ -78,76 +59,14 @@ std::string OwnCommand(CCommandDialog& builder, unsigned int nId, unsigned addre
 
 }  // namespace
 
-extern const CommandBuilderTable g_Vork04CommandBuilder = {
-    {IDD_VORK04_COMMANDS, kBuilderTexts, COUNT(kBuilderTexts)},
-    vork02::Vork02Builder,  // the same kinds of lines as VORK-02's
-    32820,                  // list
-    32828,                  // up
-    32829,                  // down
-    32832,                  // delete
-    32831,                  // OK: never disabled by the selection
-    kButtons,
-    COUNT(kButtons),
-    {IDD_VORK04_PARAMS, kParamTexts, COUNT(kParamTexts)},
-    {IDD_VORK04_WATCHDOG, kWatchdogTexts, COUNT(kWatchdogTexts)},
-    {IDD_VORK04_PAUSE, kPauseTexts, COUNT(kPauseTexts)},
-    {IDD_VORK04_TEXT, kTextTexts, COUNT(kTextTexts)},
-    "VORK-04",
-    {0, "Adresa modulu VORK-04:\n\n\točekává se číslo od 0 do 255\t\t\n\nZápis příkazu s parametry nemůže pokračovat!"},
-    {0,
-     "Prodleva odpovědi modulu VORK-04:\n\n\točekává se číslo od 0 do 254\t\t\n\nZápis příkazu s parametry nemůže "
-     "pokračovat!"},
-    {VORK04_MSG_BAD_WATCHDOG_COMMAND, nullptr},
-    {VORK04_MSG_BAD_PAUSE, nullptr},
-    OwnCommand,
-    nullptr,  // the usual controls
-    nullptr,  // any free text
-    {0, nullptr},
-};
+// The same kinds of lines as VORK-02's; up 32828, down 32829, OK 32831
+// (never disabled by the selection), delete 32832.
+extern const CommandBuilderTable g_Vork04CommandBuilder =
+    VORK_COMMAND_BUILDER(VORK04, "VORK-04", kBuilderTexts, vork02::Vork02Builder, 32828, kButtons,
+                         vorkbuilder::kParamTexts, VORK04_MSG_BAD_WATCHDOG_COMMAND, nullptr, VORK04_MSG_BAD_PAUSE,
+                         nullptr, OwnCommand);
 
-extern const VorkSetupTable g_Vork04Setup = {
-    "VORK-04",
-    VORK_TYPE_04,
-    false,  // no relays
-    IDD_VORK04_SETUP,
-    IDD_VORK04_OFFLINE,
-    IDD_VORK04_VIEW,
-    &g_Vork04KitTable.sTexts,
-    {VORK04_MSG_WRITE_ERROR, nullptr},
-    {VORK04_MSG_TOO_LONG, nullptr},
-    {VORK04_MSG_BAD_ADDRESS, nullptr},
-    {VORK04_MSG_BAD_DELAY, nullptr},
-    {VORK04_MSG_BAD_WATCHDOG, nullptr},
-    {VORK04_MSG_BAD_COUNTERS, nullptr},
-    {VORK04_MSG_BAD_INIT, nullptr},
-    {VORK04_MSG_BAD_AFTER_WATCHDOG, nullptr},
-    {VORK04_MSG_CREATE_ERROR, nullptr},
-    {VORK04_MSG_SAVED, nullptr},
-    {VORK04_MSG_OPEN_ERROR, nullptr},
-    {VORK04_MSG_READ_ERROR, nullptr},
-    {VORK04_MSG_USED, nullptr},
-    {VORK04_MSG_UNUSED, nullptr},
-    {VORK04_MSG_NO_ANSWER, nullptr},
-    &g_Vork04CommandBuilder,
-    32789,  // the counter modes
-    32790,  // and their editor
-    CounterText,
-    EditFieldWith<CCounterModeDialog>,
-    nullptr,         // the same editor offline
-    {0, nullptr},    // an empty counter-mode field is allowed
-    nullptr,         // no estimate: the composed script is measured
-    kTwinIds,
-    COUNT(kTwinIds),
-    33997,  // load
-    33998,  // save
-    0,  // the view shows no input kinds
-    0,
-};
-
-// ---- the counter modes ----
-
-CCounterModeDialog::CCounterModeDialog(CVorkRig* pKit, void* hOwner)
-    : CVorkCounterDialog(kCounters, g_Vork04KitTable.sTexts, "VORK-04", pKit, hOwner)
-{}
-
-CCounterModeDialog::~CCounterModeDialog() = default;
+// No relays; load 33997, save 33998.
+extern const VorkSetupTable g_Vork04Setup =
+    VORK_COUNTER_SETUP(VORK04, "VORK-04", VORK_TYPE_04, false, &g_Vork04KitTable.sTexts, &g_Vork04CommandBuilder,
+                       CounterText, EditFieldWith<CCounterModeDialog>, kTwinIds, 33997, 33998);

@@ -8,15 +8,12 @@
 #include "testers/vork/setup/vork_counters.h"
 #include "testers/vork/setup/vork_setup.h"
 #include "testers/vork/vork04kit/vork04_text.h"
+#include "testers/vork/vork04kit/vork04kit.h"
 
 extern const VorkSetupTable g_Vork04Setup;
 extern const CommandBuilderTable g_Vork04CommandBuilder;
 
 // The counter modes of the ten blocks (template 2088): result 1 with
 // GetCommand the ten built records, 2 cancelled.
-class CCounterModeDialog : public CVorkCounterDialog
-{
-public:
-    CCounterModeDialog(CVorkRig* pKit, void* hOwner);
-    ~CCounterModeDialog() override;
-};
+extern const VorkCounterTable g_Vork04Counters;
+using CCounterModeDialog = CVorkCounterModeDialog<g_Vork04Counters, g_Vork04KitTable>;

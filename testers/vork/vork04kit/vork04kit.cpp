@@ -4,18 +4,7 @@
 #include "testers/vork/vork04kit/vork04_dialogs.h"
 #include "testers/vork/vork04kit/vork04_testing.h"
 
-extern const VorkKitTable g_Vork04Kit = {
-    g_Vork04Setup,
-    VORK04_MSG_SETUP_TITLE,
-    VORK04_MSG_SETUP_LINE,
-    VORK04_MSG_SETUP_DONE,
-    VORK04_MSG_BREAK,
-    VORK04_MSG_SETUP_ERROR,
-};
-
-CVork04Kit::CVork04Kit(void* hInstance) : CVorkKit(hInstance) {}
-
-CVork04Kit::~CVork04Kit() = default;
+extern const VorkKitTable g_Vork04Kit = VORK_KIT_TABLE(VORK04, g_Vork04Setup);
 
 int CVork04Kit::TestModule(void* hWnd)
 {
@@ -34,19 +23,7 @@ int CVork04Kit::TestModule(void* hWnd)
 int CVork04Kit::ManualTest(void* hWnd)
 {
     TitleLine(hWnd, GetMessageA(VORK04_MSG_MANUAL_TITLE));
-    CManualTestDialog dlg(this, hWnd);
-    dlg.Show(-1);
-    TextLine(hWnd, GetMessageA(VORK_MSG_USER_BREAK), RESULT_INFO);
-    return VORK_DONE;
-}
-
-int CVork04Kit::OfflineConfig(void* hWnd)
-{
-    ModuleTitle(hWnd, VORK04_MSG_OFFLINE_TITLE);
-    COfflineVORKDialog dlg(g_Vork04Setup, this, hWnd);
-    dlg.Show(-1);
-    TextLine(hWnd, GetMessageA(VORK_MSG_USER_BREAK), RESULT_INFO);
-    return VORK_DONE;
+    return ShowUntilBreak<CManualTestDialog>(hWnd);
 }
 
 namespace {

@@ -16,50 +16,34 @@ extern const VorkKitTable g_Vork04Kit;  // the setup's messages
 enum
 {
     VORK04_MSG_FIRST = 120,
-    VORK04_MSG_SETUP_TITLE = 120,
-    VORK04_MSG_SETUP_LINE = 121,
-    VORK04_MSG_SETUP_DONE = 122,
-    VORK04_MSG_BREAK = 123,
-    VORK04_MSG_SETUP_ERROR = 124,
-    VORK04_MSG_TEST_TITLE = 125,
-    VORK04_MSG_TEST_PASSED = 126,
-    VORK04_MSG_TEST_FAILED = 127,
+    VORK_SETUP_MESSAGE_IDS(VORK04, 120),        // 120 to 124
+    VORK04_MSG_BREAK = VORK04_MSG_SETUP_BREAK,  // the tests' break line too
+    VORK_TEST_MESSAGE_IDS(VORK04, 125),         // 125 to 127
     VORK04_MSG_MANUAL_TITLE = 128,
-    VORK04_MSG_OFFLINE_TITLE = 129,
-    VORK04_MSG_WRITE_ERROR = 130,
-    VORK04_MSG_TOO_LONG = 131,
-    VORK04_MSG_BAD_ADDRESS = 132,
-    VORK04_MSG_BAD_DELAY = 133,
-    VORK04_MSG_BAD_WATCHDOG = 134,
-    VORK04_MSG_BAD_COUNTERS = 135,
-    VORK04_MSG_BAD_INIT = 136,
-    VORK04_MSG_BAD_AFTER_WATCHDOG = 137,
-    VORK04_MSG_CREATE_ERROR = 138,
-    VORK04_MSG_SAVED = 139,
-    VORK04_MSG_OPEN_ERROR = 140,
-    VORK04_MSG_READ_ERROR = 141,
+    VORK_OFFLINE_MESSAGE_IDS(VORK04, 129),  // 129 to 141
     VORK04_MSG_START_VALUES = 143,
     VORK04_MSG_PULSE_MARKED = 144,
     VORK04_MSG_PULSE_BINARY = 145,
     VORK04_MSG_FINISHED = 146,
     VORK04_MSG_FALLING = 147,
     VORK04_MSG_RISING = 148,
-    VORK04_MSG_WIDTH_FIRST = 149,  // two per block: high, low
-    VORK04_MSG_BAD_WATCHDOG_COMMAND = 169,
-    VORK04_MSG_BAD_PAUSE = 170,
-    VORK04_MSG_USED = 171,
-    VORK04_MSG_UNUSED = 172,
-    VORK04_MSG_NO_ANSWER = 173,
+    VORK_COUNTER_MESSAGE_IDS(VORK04, 149, 10),  // 149 to 170, the ten blocks' widths first
+    VORK_VIEW_MESSAGE_IDS(VORK04, 171),         // 171 to 173
     VORK04_MSG_LAST = 173,
 };
+static_assert(VORK04_MSG_SETUP_ERROR + 1 == VORK04_MSG_TEST_TITLE &&
+                  VORK04_MSG_TEST_FAILED + 1 == VORK04_MSG_MANUAL_TITLE &&
+                  VORK04_MSG_MANUAL_TITLE + 1 == VORK04_MSG_OFFLINE_TITLE &&
+                  VORK04_MSG_READ_ERROR + 2 == VORK04_MSG_START_VALUES &&
+                  VORK04_MSG_RISING + 1 == VORK04_MSG_WIDTH_FIRST && VORK04_MSG_BAD_PAUSE + 1 == VORK04_MSG_USED &&
+                  VORK04_MSG_NO_ANSWER == VORK04_MSG_LAST,
+              "the message blocks follow one another (142 holds the reset help)");
 
 class CVork04Kit : public CVorkKit<g_Vork04KitTable, g_Vork04Kit>
 {
 public:
-    explicit CVork04Kit(void* hInstance);
-    ~CVork04Kit() override;
+    using CVorkKit::CVorkKit;
 
     int TestModule(void* hWnd) override;
     int ManualTest(void* hWnd) override;
-    int OfflineConfig(void* hWnd) override;
 };
