@@ -58,8 +58,6 @@ const unsigned int kAllPassed = (1u << FrameCount(kSteps)) - 1;
 
 }  // namespace
 
-CKapro02Kit::CKapro02Kit(void* hInstance) : CTestFrame(hInstance) {}
-
 CKapro02Kit::~CKapro02Kit() = default;
 
 int CKapro02Kit::AutoTest(void* hWnd, unsigned short wTestMode, void*)

@@ -12,8 +12,8 @@
 // its dialogs load from this library's module.
 #pragma once
 
-#include "testers/frame/testframe.h"
 #include "testers/kapro/kaprorig/kaprorig.h"
+#include "testers/kapro/kits/kit_frame.h"
 
 extern const _TEST_FRAME_TABLE g_Kapro02KitTable;
 
@@ -22,10 +22,10 @@ extern const _TEST_FRAME_TABLE g_Kapro02KitTable;
 #define KAPRO02_ANALOG_KEY "ANALOG_IMAGE"
 #define KAPRO02_ANALOG_FILE "kapro02ad.s24"
 
-class CKapro02Kit : public CTestFrame<CKaproRig, g_Kapro02KitTable>
+class CKapro02Kit : public CKaproKitOf<g_Kapro02KitTable>
 {
 public:
-    explicit CKapro02Kit(void* hInstance);
+    using CKaproKitOf::CKaproKitOf;
     ~CKapro02Kit() override;
 
     int AutoTest(void* hWnd, unsigned short wTestMode, void* pData) override;
@@ -36,7 +36,4 @@ public:
     int DATest(void* hWnd, unsigned short wTestMode, int bShowBack) override;
     // Has no Back button: bShowBack is not read.
     int ADTest(void* hWnd, unsigned short wTestMode, int bShowBack) override;
-
-private:
-    void* Module() { return GetInstanceDLL(); }
 };

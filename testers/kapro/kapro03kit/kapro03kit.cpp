@@ -129,7 +129,7 @@ class CAlternateIODialog : public CIODialogOf<CAlternateIOThread, g_AlternateIOD
 
 unsigned char CKapro03Kit::m_sKAPRO[KAPRO03_FTDI_SIZE];
 
-CKapro03Kit::CKapro03Kit(void* hInstance) : CTestFrame(hInstance), m_EEPROMCache(&g_Kapro03CacheForm)
+CKapro03Kit::CKapro03Kit(void* hInstance) : CKaproKitOf(hInstance), m_EEPROMCache(&g_Kapro03CacheForm)
 {
     KaproDefaultFtdi(m_sKAPRO);
     std::memset(m_byReadImage, 0, sizeof m_byReadImage);
@@ -139,8 +139,6 @@ CKapro03Kit::CKapro03Kit(void* hInstance) : CTestFrame(hInstance), m_EEPROMCache
 }
 
 CKapro03Kit::~CKapro03Kit() { DeleteLinkedRecords(m_TypeFilter.pNext); }
-
-void* CKapro03Kit::Module() { return GetInstanceDLL(); }
 
 int CKapro03Kit::Transfer232Test(void* hWnd, unsigned short, int bShowBack)
 {

@@ -11,16 +11,16 @@
 // do (title line, dialog, result line).
 #pragma once
 
-#include "testers/frame/testframe.h"
 #include "testers/helda/common/eeprom_cache.h"
 #include "testers/helda/common/type_filter_dialog.h"
 #include "testers/kapro/kapro03kit/eeprom_thread.h"
 #include "testers/kapro/kapro03kit/mulbrek.h"
 #include "testers/kapro/kaprorig/kaprorig.h"
+#include "testers/kapro/kits/kit_frame.h"
 
 extern const _TEST_FRAME_TABLE g_Kapro03KitTable;
 
-class CKapro03Kit : public CTestFrame<CKaproRig, g_Kapro03KitTable>
+class CKapro03Kit : public CKaproKitOf<g_Kapro03KitTable>
 {
 public:
     explicit CKapro03Kit(void* hInstance);
@@ -93,8 +93,6 @@ public:
         return m_EEPROMCache.GetEEPROMCacheFrom(static_cast<unsigned char>(nAddress % 256), nAddress < 256);
     }
     const unsigned char* ReadImage() const { return m_byReadImage; }
-    // This library's module, which holds the templates and icons.
-    void* Module();
 
     // The default configuration of the USB chip, written with every
     // description.

@@ -89,7 +89,7 @@ int CBitmapDialog::OnCommand(unsigned int wParam, long)
 
 // ---------------------------------------------------------------- tests
 
-CVelto01Kit::CVelto01Kit(void* hInstance) : CTestFrame(hInstance), m_sBoardType(32), m_nSerialNumber(0) {}
+CVelto01Kit::CVelto01Kit(void* hInstance) : CKaproKitOf(hInstance), m_sBoardType(32), m_nSerialNumber(0) {}
 
 CVelto01Kit::~CVelto01Kit() = default;
 

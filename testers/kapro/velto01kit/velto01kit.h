@@ -8,8 +8,8 @@
 // library does not know; its dialogs load from this library's module.
 #pragma once
 
-#include "testers/frame/testframe.h"
 #include "testers/kapro/kaprorig/kaprorig.h"
+#include "testers/kapro/kits/kit_frame.h"
 #include "window/mydialog/mydialog.h"
 
 extern const _TEST_FRAME_TABLE g_Velto01KitTable;
@@ -23,7 +23,7 @@ extern const _TEST_FRAME_TABLE g_Velto01KitTable;
 #define VELTO_DRUMVEL_KEY "DRUMVEL_IMAGE"
 #define VELTO_DRUMVEL_FILE "drumvel.s24"
 
-class CVelto01Kit : public CTestFrame<CKaproRig, g_Velto01KitTable>
+class CVelto01Kit : public CKaproKitOf<g_Velto01KitTable>
 {
 public:
     explicit CVelto01Kit(void* hInstance);
@@ -39,7 +39,6 @@ public:
     unsigned int SerialNumber() const { return m_nSerialNumber; }
 
 private:
-    void* Module() { return GetInstanceDLL(); }
     // Title line, the dialog with the port server and this object, the
     // result line (nSuccess for 1).
     template <class TDialog>
