@@ -19,18 +19,23 @@
 #include "testers/kapro/kits/kit_frame.h"
 
 extern const _TEST_FRAME_TABLE g_Kapro03KitTable;
+extern const _KAPRO_KIT g_Kapro03Kit;
 
-class CKapro03Kit : public CKaproKitOf<g_Kapro03KitTable>
+// The tables of the kit's dialogs of the family's tests; the transfer is
+// over RS-232.
+extern const _KAPRO_DIALOG g_Transfer232Dialog;
+extern const _KAPRO_DIALOG g_BipolarIODialog;
+extern const _KAPRO_DIALOG g_AlternateIODialog;
+
+class CKapro03Kit
+    : public CKaproIOKitOf<g_Kapro03KitTable, g_Kapro03Kit, g_Transfer232Dialog, g_BipolarIODialog, g_AlternateIODialog>
 {
 public:
     explicit CKapro03Kit(void* hInstance);
     ~CKapro03Kit() override;
 
-    int Transfer232Test(void* hWnd, unsigned short wTestMode, int bShowBack) override;
     int TransferMBusTest(void* hWnd, unsigned short wTestMode, int bShowBack) override;
     int PowerMBusTest(void* hWnd, unsigned short wTestMode, int bShowBack) override;
-    int BipolarIOTest(void* hWnd, unsigned short wTestMode, int bShowBack) override;
-    int AlternateIOTest(void* hWnd, unsigned short wTestMode, int bShowBack) override;
     // The unit's address from the setting ETHERNET_ADDRESS of section
     // [20555] ("a.b.c.d"), else 192.168.1.100.
     int EthernetTest(void* hWnd, unsigned short wTestMode, int bShowBack, int bRestart) override;
