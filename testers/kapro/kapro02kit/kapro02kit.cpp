@@ -24,7 +24,8 @@ const char kModule[] = "KAPRO-02";
 
 }  // namespace
 
-// What Kapro02Kit's shared dialogs show differently from the other kits.
+// What Kapro02Kit's shared dialogs and tests show differently from the other
+// kits.
 extern const _KAPRO_KIT g_Kapro02Kit = {
     kModule, 60, 50, 51, 1, MSG_TRANSFER_422_TITLE, MSG_BIPOLAR_IO_TITLE, MSG_ALTERNATE_IO_TITLE,
 };

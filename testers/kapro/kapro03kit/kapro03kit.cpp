@@ -48,7 +48,8 @@ int ParseAddress(const char* pText, unsigned long& nAddress)
 
 }  // namespace
 
-// What Kapro03Kit's shared dialogs show differently from the other kits.
+// What Kapro03Kit's shared dialogs and tests show differently from the other
+// kits.
 extern const _KAPRO_KIT g_Kapro03Kit = {
     kModule, 83, 70, 71, 1, MSG_TRANSFER_232_TITLE, MSG_BIPOLAR_IO_TITLE, MSG_ALTERNATE_IO_TITLE,
 };

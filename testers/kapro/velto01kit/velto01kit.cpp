@@ -46,8 +46,9 @@ enum
 
 }  // namespace
 
-// What Velto01Kit's shared dialogs show differently: its transfer messages
-// from 40, and the focus stays where it is at the end of a run.
+// What Velto01Kit's shared dialogs and tests show differently: its transfer
+// messages from 40, the focus stays where it is at the end of a run, and the
+// transfer is its only test of the family's.
 extern const _KAPRO_KIT g_Velto01Kit = {kModule, 40, 0, 0, 0, MSG_TRANSFER_422_TITLE, 0, 0};
 extern const _KAPRO_DIALOG g_Transfer422Dialog = KaproTransferDialog(IDD_V01_TRANSFER_422, kModule, IDI_V01_IDLE);
 
