@@ -24,26 +24,15 @@ const char kModule[] = "KAPRO-02";
 
 }  // namespace
 
-// What Kapro02Kit's shared dialogs show differently from the other kits.
-extern const _KAPRO_KIT g_Kapro02Kit = {kModule, 60, 50, 51, 1};
+// What Kapro02Kit's shared dialogs and tests show differently from the other
+// kits.
+extern const _KAPRO_KIT g_Kapro02Kit = {
+    kModule, 60, 50, 51, 1, MSG_TRANSFER_422_TITLE, MSG_BIPOLAR_IO_TITLE, MSG_ALTERNATE_IO_TITLE,
+};
 
 extern const _KAPRO_DIALOG g_Transfer422Dialog = KaproTransferDialog(IDD_K02_TRANSFER_422, kModule, IDI_K02_IDLE);
 extern const _KAPRO_DIALOG g_BipolarIODialog = KaproIODialog(IDD_K02_BIPOLAR_IO, kModule, IDI_K02_IDLE);
 extern const _KAPRO_DIALOG g_AlternateIODialog = KaproIODialog(IDD_K02_ALTERNATE_IO, kModule, IDI_K02_IDLE);
-
-class CTransfer422Dialog
-    : public CTransferDialogOf<CTransfer232Thread, g_Transfer422Dialog, g_KaproTransferLoop, g_Kapro02Kit>
-{
-    using CTransferDialogOf::CTransferDialogOf;
-};
-class CBipolarIODialog : public CIODialogOf<CBipolarIOThread, g_BipolarIODialog, g_KaproIOLoop, g_Kapro02Kit>
-{
-    using CIODialogOf::CIODialogOf;
-};
-class CAlternateIODialog : public CIODialogOf<CAlternateIOThread, g_AlternateIODialog, g_KaproIOLoop, g_Kapro02Kit>
-{
-    using CIODialogOf::CIODialogOf;
-};
 
 namespace {
 
@@ -57,8 +46,6 @@ const TestStep kSteps[] = {
 const unsigned int kAllPassed = (1u << FrameCount(kSteps)) - 1;
 
 }  // namespace
-
-CKapro02Kit::CKapro02Kit(void* hInstance) : CTestFrame(hInstance) {}
 
 CKapro02Kit::~CKapro02Kit() = default;
 
@@ -86,21 +73,6 @@ int CKapro02Kit::AutoTest(void* hWnd, unsigned short wTestMode, void*)
     SendTestResult(hWnd, nullptr, GetMessageA(all ? KAPRO_MSG_FULL_PASSED : KAPRO_MSG_FULL_FAILED), 1,
                    all ? RESULT_SUCCESS : RESULT_ERROR, 0);
     return KAPRO_PASSED;
-}
-
-int CKapro02Kit::Transfer232Test(void* hWnd, unsigned short, int bShowBack)
-{
-    return RunDialogTestOf<CTransfer422Dialog>(hWnd, Module(), MSG_TRANSFER_422_TITLE, KAPRO_MSG_PASSED, bShowBack);
-}
-
-int CKapro02Kit::BipolarIOTest(void* hWnd, unsigned short, int bShowBack)
-{
-    return RunDialogTestOf<CBipolarIODialog>(hWnd, Module(), MSG_BIPOLAR_IO_TITLE, KAPRO_MSG_PASSED, bShowBack);
-}
-
-int CKapro02Kit::AlternateIOTest(void* hWnd, unsigned short, int bShowBack)
-{
-    return RunDialogTestOf<CAlternateIODialog>(hWnd, Module(), MSG_ALTERNATE_IO_TITLE, KAPRO_MSG_PASSED, bShowBack);
 }
 
 int CKapro02Kit::DATest(void* hWnd, unsigned short, int bShowBack)

@@ -12,31 +12,32 @@
 // its dialogs load from this library's module.
 #pragma once
 
-#include "testers/frame/testframe.h"
 #include "testers/kapro/kaprorig/kaprorig.h"
+#include "testers/kapro/kits/kit_frame.h"
 
 extern const _TEST_FRAME_TABLE g_Kapro02KitTable;
+extern const _KAPRO_KIT g_Kapro02Kit;
+
+// The tables of the kit's dialogs of the family's tests; the transfer is
+// over RS-422.
+extern const _KAPRO_DIALOG g_Transfer422Dialog;
+extern const _KAPRO_DIALOG g_BipolarIODialog;
+extern const _KAPRO_DIALOG g_AlternateIODialog;
 
 // The analog test program's image (section [20555] of tester.ini), by
 // default in the library's folder.
 #define KAPRO02_ANALOG_KEY "ANALOG_IMAGE"
 #define KAPRO02_ANALOG_FILE "kapro02ad.s24"
 
-class CKapro02Kit : public CTestFrame<CKaproRig, g_Kapro02KitTable>
+class CKapro02Kit
+    : public CKaproIOKitOf<g_Kapro02KitTable, g_Kapro02Kit, g_Transfer422Dialog, g_BipolarIODialog, g_AlternateIODialog>
 {
 public:
-    explicit CKapro02Kit(void* hInstance);
+    using CKaproIOKitOf::CKaproIOKitOf;
     ~CKapro02Kit() override;
 
     int AutoTest(void* hWnd, unsigned short wTestMode, void* pData) override;
-    // The RS-422 transfer.
-    int Transfer232Test(void* hWnd, unsigned short wTestMode, int bShowBack) override;
-    int BipolarIOTest(void* hWnd, unsigned short wTestMode, int bShowBack) override;
-    int AlternateIOTest(void* hWnd, unsigned short wTestMode, int bShowBack) override;
     int DATest(void* hWnd, unsigned short wTestMode, int bShowBack) override;
     // Has no Back button: bShowBack is not read.
     int ADTest(void* hWnd, unsigned short wTestMode, int bShowBack) override;
-
-private:
-    void* Module() { return GetInstanceDLL(); }
 };

@@ -11,6 +11,7 @@
 #include "testers/kapro/monitor/monitor_text.h"
 #include "testers/frame/frametext.h"
 #include "testers/helda/common/eeprom_dump.h"
+#include "testers/helda/common/helda_texts.h"
 #include "window/filedialog/myfiledialog.h"
 
 namespace {
@@ -24,10 +25,10 @@ const char kSaveBroken[] = "přerušeno uživatelem";
 const char kSaveNoFile[] = "nepodařilo se vytvořit soubor";
 const char kSaveNoRead[] = "nepodařilo se vyčíst EEPROM";
 const char kSaved[] = "obsah EEPROM byl úspěšně uložen do souboru";
-const char kClearQuestion[] =
-    "Smazáním ztratíš všechna data uložená v EEPROM.\n\nOpravdu chceš vymazat data?\n\n(Nezapomeň povolit zápis do "
-    "EEPROM!)";
-const char kClearBroken[] = "operace přerušena uživatelem";
+// The clearing asks and breaks off as HELDA's does; the question adds the
+// reminder of the write enable.
+const char kClearQuestion[] = HELDA_CLEAR_QUESTION "\n\n(Nezapomeň povolit zápis do EEPROM!)";
+const char kClearBroken[] = HELDA_USER_BREAK;
 const char kCleared[] = "mazání EEPROM bylo dokončeno";
 const char kClearFailed[] = "mazání EEPROM nebylo dokončeno";
 const char kCaption[] = "KAPRO-03";

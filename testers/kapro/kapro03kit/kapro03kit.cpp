@@ -48,9 +48,10 @@ int ParseAddress(const char* pText, unsigned long& nAddress)
 
 }  // namespace
 
-// What Kapro03Kit's shared dialogs show differently from the other kits.
+// What Kapro03Kit's shared dialogs and tests show differently from the other
+// kits.
 extern const _KAPRO_KIT g_Kapro03Kit = {
-    kModule, 83, 70, 71, 1,
+    kModule, 83, 70, 71, 1, MSG_TRANSFER_232_TITLE, MSG_BIPOLAR_IO_TITLE, MSG_ALTERNATE_IO_TITLE,
 };
 
 namespace {
@@ -103,11 +104,6 @@ extern const _KAPRO_DIALOG g_PowerMBusDialog = {
 extern const _KAPRO_DIALOG g_BipolarIODialog = KaproIODialog(IDD_K03_BIPOLAR_IO, kModule, IDI_K03_IDLE);
 extern const _KAPRO_DIALOG g_AlternateIODialog = KaproIODialog(IDD_K03_ALTERNATE_IO, kModule, IDI_K03_IDLE);
 
-class CTransfer232Dialog
-    : public CTransferDialogOf<CTransfer232Thread, g_Transfer232Dialog, g_KaproTransferLoop, g_Kapro03Kit>
-{
-    using CTransferDialogOf::CTransferDialogOf;
-};
 class CTransferMBusDialog
     : public CTransferDialogOf<CTransferMBusThread, g_TransferMBusDialog, g_KaproTransferLoop, g_Kapro03Kit>
 {
@@ -118,18 +114,9 @@ class CPowerMBusDialog : public CKitDialogOf<CPowerMBusThread, g_PowerMBusDialog
     using CKitDialogOf::CKitDialogOf;
 };
 
-class CBipolarIODialog : public CIODialogOf<CBipolarIOThread, g_BipolarIODialog, g_KaproIOLoop, g_Kapro03Kit>
-{
-    using CIODialogOf::CIODialogOf;
-};
-class CAlternateIODialog : public CIODialogOf<CAlternateIOThread, g_AlternateIODialog, g_KaproIOLoop, g_Kapro03Kit>
-{
-    using CIODialogOf::CIODialogOf;
-};
-
 unsigned char CKapro03Kit::m_sKAPRO[KAPRO03_FTDI_SIZE];
 
-CKapro03Kit::CKapro03Kit(void* hInstance) : CTestFrame(hInstance), m_EEPROMCache(&g_Kapro03CacheForm)
+CKapro03Kit::CKapro03Kit(void* hInstance) : CKaproIOKitOf(hInstance), m_EEPROMCache(&g_Kapro03CacheForm)
 {
     KaproDefaultFtdi(m_sKAPRO);
     std::memset(m_byReadImage, 0, sizeof m_byReadImage);
@@ -140,13 +127,6 @@ CKapro03Kit::CKapro03Kit(void* hInstance) : CTestFrame(hInstance), m_EEPROMCache
 
 CKapro03Kit::~CKapro03Kit() { DeleteLinkedRecords(m_TypeFilter.pNext); }
 
-void* CKapro03Kit::Module() { return GetInstanceDLL(); }
-
-int CKapro03Kit::Transfer232Test(void* hWnd, unsigned short, int bShowBack)
-{
-    return RunDialogTestOf<CTransfer232Dialog>(hWnd, Module(), MSG_TRANSFER_232_TITLE, KAPRO_MSG_PASSED, bShowBack);
-}
-
 int CKapro03Kit::TransferMBusTest(void* hWnd, unsigned short, int bShowBack)
 {
     return RunDialogTestOf<CTransferMBusDialog>(hWnd, Module(), MSG_TRANSFER_MBUS_TITLE, KAPRO_MSG_PASSED, bShowBack);
@@ -155,16 +135,6 @@ int CKapro03Kit::TransferMBusTest(void* hWnd, unsigned short, int bShowBack)
 int CKapro03Kit::PowerMBusTest(void* hWnd, unsigned short, int bShowBack)
 {
     return RunDialogTestOf<CPowerMBusDialog>(hWnd, Module(), MSG_POWER_MBUS_TITLE, KAPRO_MSG_FINISHED, bShowBack);
-}
-
-int CKapro03Kit::BipolarIOTest(void* hWnd, unsigned short, int bShowBack)
-{
-    return RunDialogTestOf<CBipolarIODialog>(hWnd, Module(), MSG_BIPOLAR_IO_TITLE, KAPRO_MSG_PASSED, bShowBack);
-}
-
-int CKapro03Kit::AlternateIOTest(void* hWnd, unsigned short, int bShowBack)
-{
-    return RunDialogTestOf<CAlternateIODialog>(hWnd, Module(), MSG_ALTERNATE_IO_TITLE, KAPRO_MSG_PASSED, bShowBack);
 }
 
 unsigned long CKapro03Kit::EthernetAddress()

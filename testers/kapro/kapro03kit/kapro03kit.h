@@ -11,26 +11,31 @@
 // do (title line, dialog, result line).
 #pragma once
 
-#include "testers/frame/testframe.h"
 #include "testers/helda/common/eeprom_cache.h"
 #include "testers/helda/common/type_filter_dialog.h"
 #include "testers/kapro/kapro03kit/eeprom_thread.h"
 #include "testers/kapro/kapro03kit/mulbrek.h"
 #include "testers/kapro/kaprorig/kaprorig.h"
+#include "testers/kapro/kits/kit_frame.h"
 
 extern const _TEST_FRAME_TABLE g_Kapro03KitTable;
+extern const _KAPRO_KIT g_Kapro03Kit;
 
-class CKapro03Kit : public CTestFrame<CKaproRig, g_Kapro03KitTable>
+// The tables of the kit's dialogs of the family's tests; the transfer is
+// over RS-232.
+extern const _KAPRO_DIALOG g_Transfer232Dialog;
+extern const _KAPRO_DIALOG g_BipolarIODialog;
+extern const _KAPRO_DIALOG g_AlternateIODialog;
+
+class CKapro03Kit
+    : public CKaproIOKitOf<g_Kapro03KitTable, g_Kapro03Kit, g_Transfer232Dialog, g_BipolarIODialog, g_AlternateIODialog>
 {
 public:
     explicit CKapro03Kit(void* hInstance);
     ~CKapro03Kit() override;
 
-    int Transfer232Test(void* hWnd, unsigned short wTestMode, int bShowBack) override;
     int TransferMBusTest(void* hWnd, unsigned short wTestMode, int bShowBack) override;
     int PowerMBusTest(void* hWnd, unsigned short wTestMode, int bShowBack) override;
-    int BipolarIOTest(void* hWnd, unsigned short wTestMode, int bShowBack) override;
-    int AlternateIOTest(void* hWnd, unsigned short wTestMode, int bShowBack) override;
     // The unit's address from the setting ETHERNET_ADDRESS of section
     // [20555] ("a.b.c.d"), else 192.168.1.100.
     int EthernetTest(void* hWnd, unsigned short wTestMode, int bShowBack, int bRestart) override;
@@ -93,8 +98,6 @@ public:
         return m_EEPROMCache.GetEEPROMCacheFrom(static_cast<unsigned char>(nAddress % 256), nAddress < 256);
     }
     const unsigned char* ReadImage() const { return m_byReadImage; }
-    // This library's module, which holds the templates and icons.
-    void* Module();
 
     // The default configuration of the USB chip, written with every
     // description.

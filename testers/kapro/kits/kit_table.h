@@ -14,4 +14,10 @@ struct _KAPRO_KIT
     unsigned int nClearMessage;  // "Clear error (%d)"
     unsigned int nDipMessage;    // "DIP reading error (%d)"
     int bFocusOk;                // a run's end focuses OK as the default button
+    // The title messages of the family's tests the kit runs (CKaproKitOf):
+    // the transfer in the RS-232 slot, the bipolar and the alternate
+    // input/output tests; 0 for a test the kit does not have.
+    unsigned int nTransferTitle;
+    unsigned int nBipolarIOTitle;
+    unsigned int nAlternateIOTitle;
 };

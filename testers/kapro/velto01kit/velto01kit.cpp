@@ -46,16 +46,11 @@ enum
 
 }  // namespace
 
-// What Velto01Kit's shared dialogs show differently: its transfer messages
-// from 40, and the focus stays where it is at the end of a run.
-extern const _KAPRO_KIT g_Velto01Kit = {kModule, 40, 0, 0, 0};
+// What Velto01Kit's shared dialogs and tests show differently: its transfer
+// messages from 40, the focus stays where it is at the end of a run, and the
+// transfer is its only test of the family's.
+extern const _KAPRO_KIT g_Velto01Kit = {kModule, 40, 0, 0, 0, MSG_TRANSFER_422_TITLE, 0, 0};
 extern const _KAPRO_DIALOG g_Transfer422Dialog = KaproTransferDialog(IDD_V01_TRANSFER_422, kModule, IDI_V01_IDLE);
-
-class CTransfer422Dialog
-    : public CTransferDialogOf<CTransfer232Thread, g_Transfer422Dialog, g_KaproTransferLoop, g_Velto01Kit>
-{
-    using CTransferDialogOf::CTransferDialogOf;
-};
 
 // ---------------------------------------------------------------- picture
 
@@ -89,14 +84,9 @@ int CBitmapDialog::OnCommand(unsigned int wParam, long)
 
 // ---------------------------------------------------------------- tests
 
-CVelto01Kit::CVelto01Kit(void* hInstance) : CTestFrame(hInstance), m_sBoardType(32), m_nSerialNumber(0) {}
+CVelto01Kit::CVelto01Kit(void* hInstance) : CKaproKitOf(hInstance), m_sBoardType(32), m_nSerialNumber(0) {}
 
 CVelto01Kit::~CVelto01Kit() = default;
-
-int CVelto01Kit::Transfer232Test(void* hWnd, unsigned short, int bShowBack)
-{
-    return RunDialogTestOf<CTransfer422Dialog>(hWnd, Module(), MSG_TRANSFER_422_TITLE, KAPRO_MSG_PASSED, bShowBack);
-}
 
 int CVelto01Kit::LoadBIOS(void* hWnd, unsigned short, int bShowBack, void*)
 {

@@ -8,11 +8,15 @@
 // library does not know; its dialogs load from this library's module.
 #pragma once
 
-#include "testers/frame/testframe.h"
 #include "testers/kapro/kaprorig/kaprorig.h"
+#include "testers/kapro/kits/kit_frame.h"
 #include "window/mydialog/mydialog.h"
 
 extern const _TEST_FRAME_TABLE g_Velto01KitTable;
+extern const _KAPRO_KIT g_Velto01Kit;
+
+// The table of the kit's dialog of the family's transfer, over RS-422.
+extern const _KAPRO_DIALOG g_Transfer422Dialog;
 
 // The images of the VELTO-01 (section [20555] of tester.ini), by default in
 // the library's folder.
@@ -23,15 +27,13 @@ extern const _TEST_FRAME_TABLE g_Velto01KitTable;
 #define VELTO_DRUMVEL_KEY "DRUMVEL_IMAGE"
 #define VELTO_DRUMVEL_FILE "drumvel.s24"
 
-class CVelto01Kit : public CTestFrame<CKaproRig, g_Velto01KitTable>
+class CVelto01Kit : public CKaproKitOf<g_Velto01KitTable, g_Velto01Kit, g_Transfer422Dialog>
 {
 public:
     explicit CVelto01Kit(void* hInstance);
     ~CVelto01Kit() override;
 
     int AutoTest(void* hWnd, unsigned short wTestMode, void* pData) override;
-    // The RS-422 transfer.
-    int Transfer232Test(void* hWnd, unsigned short wTestMode, int bShowBack) override;
     int LoadBIOS(void* hWnd, unsigned short wTestMode, int bShowBack, void* pData) override;
     int SetSN(void* hWnd, unsigned short wTestMode, int bShowBack, void* pData) override;
     int DeformTest(void* hWnd, unsigned short wTestMode, int bShowBack, void* pData) override;
@@ -39,7 +41,6 @@ public:
     unsigned int SerialNumber() const { return m_nSerialNumber; }
 
 private:
-    void* Module() { return GetInstanceDLL(); }
     // Title line, the dialog with the port server and this object, the
     // result line (nSuccess for 1).
     template <class TDialog>
