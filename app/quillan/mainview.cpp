@@ -261,21 +261,6 @@ void CMainView::LayOut()
     if (hView) ::SetWindowPos(hView, nullptr, 0, top, rc.right - rc.left, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-int CMainView::OnSize(unsigned long nType, unsigned short cx, unsigned short cy)
-{
-    (void)nType;
-    (void)cx;
-    (void)cy;
-    LayOut();
-    return 0;
-}
-
-int CMainView::OnEraseBkgnd(void* hDC)
-{
-    (void)hDC;
-    return 1;
-}
-
 int CMainView::OnClose()
 {
     RECT rc;
