@@ -1,8 +1,7 @@
 // The result codes of the test operations that the families with a full
-// test of steps share: their test dialogs answer them, and the full test
-// reads them step by step (below 1 or the operator's end: the full test
-// ends; passed: the step's bit; failed: no bit; back: the step before).
-// Quillan itself tells only 0 (not supported) from the rest.
+// test of steps share: 1 passed, 7 failed, 6 back to the previous step, 2
+// ended by the operator, 0 not supported.  Their test dialogs answer them and
+// their full tests read them; Quillan itself tells only 0 from the rest.
 //
 // TEST_RESULT_CODES(F, END) gives the names F_NOT_SUPPORTED, F_PASSED,
 // F_<END> (the operator ended it: USER_BREAK or CLOSED in the family's
