@@ -261,21 +261,6 @@ void CMainView::LayOut()
     if (hView) ::SetWindowPos(hView, nullptr, 0, top, rc.right - rc.left, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-int CMainView::OnSize(unsigned long nType, unsigned short cx, unsigned short cy)
-{
-    (void)nType;
-    (void)cx;
-    (void)cy;
-    LayOut();
-    return 0;
-}
-
-int CMainView::OnEraseBkgnd(void* hDC)
-{
-    (void)hDC;
-    return 1;
-}
-
 int CMainView::OnClose()
 {
     RECT rc;
@@ -373,8 +358,8 @@ int CMainView::OnCommand(unsigned int wParam, long lParam)
         case ID_EXIT: PostQuitMessage(0); break;
         case ID_ABOUT:
         {
-            CAboutDialog about(static_cast<HWND>(m_hWnd), m_pData->GetDialogName(IDD_ABOUT), "Tester - verze 1.3",
-                               m_pData->GetAppSettings());
+            CAboutDialog about(static_cast<HWND>(m_hWnd), m_pData->GetLanguage().GetDialogName(IDD_ABOUT),
+                               "Tester - verze 1.3", m_pData->GetAppSettings());
             about.ShowModalDialog();
             break;
         }
@@ -490,7 +475,7 @@ void CMainView::WriteMessageLine(unsigned int nMessage, const char* pValue)
 {
     CDynString line;
     CDynString text;
-    if (!SubstituteFirst(text, m_pData->GetMessageText(nMessage), pValue)) return;
+    if (!SubstituteFirst(text, m_pData->GetLanguage().GetMessageText(nMessage), pValue)) return;
     if (!line.InitBuffer("\n") || !line.Append(text.GetString())) return;
     WriteResult(RESULT_ERROR, line.GetString(), 1);
 }

@@ -34,9 +34,7 @@ public:
     int OnCommand(unsigned int wParam, long lParam) override;
     int OnContextMenu(void* hWnd, int x, int y) override;
     int OnCreate(tagCREATESTRUCTA* pCreate) override;
-    int OnEraseBkgnd(void* hDC) override;
     int OnNotify(unsigned int wParam, long lParam) override;
-    int OnSize(unsigned long nType, unsigned short cx, unsigned short cy) override;
     int OnOtherMessage(unsigned int nMsg, unsigned int wParam, long lParam) override;
 
     // The road of one test; 1 when a run took place, 0 when it was refused
@@ -52,7 +50,8 @@ private:
     void BuildTestsMenu();
     void ClearTestsMenu();
     void ApplyMenuTexts();
-    void LayOut();
+    // The toolbar on top, the status bar at the bottom, the view between.
+    void LayOut() override;
     void SetStatusTexts();
     void ChooseTesterAgain();
     void ToggleBar(CMyBar& bar, unsigned int nCommand);

@@ -47,13 +47,13 @@ int CSaveAsDialog::Ask(void* hOwner, CTesterData* pData, unsigned int* pFilter)
     m_pFilter = pFilter;
     size_t at = 0;
     memset(m_szFilter, 0, sizeof(m_szFilter));
-    if (!AddFilterPart(m_szFilter, sizeof(m_szFilter), &at, pData->GetFileDialogFilter(1)) ||
+    if (!AddFilterPart(m_szFilter, sizeof(m_szFilter), &at, pData->GetLanguage().GetFileDialogFilter(1)) ||
         !AddFilterPart(m_szFilter, sizeof(m_szFilter), &at, "*.txt") ||
-        !AddFilterPart(m_szFilter, sizeof(m_szFilter), &at, pData->GetFileDialogFilter(0)) ||
+        !AddFilterPart(m_szFilter, sizeof(m_szFilter), &at, pData->GetLanguage().GetFileDialogFilter(0)) ||
         !AddFilterPart(m_szFilter, sizeof(m_szFilter), &at, "*.*"))
         return 0;
     SetFilter(m_szFilter, 1);
-    SetWindowName(pData->GetFileDialogText(0));
+    SetWindowName(pData->GetLanguage().GetFileDialogText(0));
     SetDefaultExt("txt");
     m_hParentWnd = hOwner;
     m_OpenFileName.hwndOwner = static_cast<HWND>(hOwner);
@@ -68,7 +68,8 @@ void CSaveAsDialog::OnHookInit(HWND hDlg)
     if (!m_pTexts) return;
     static const unsigned int captions[] = {IDC_SAVE_GROUP, IDC_SAVE_BLACK, IDC_SAVE_GREEN,
                                             IDC_SAVE_BLUE,  IDC_SAVE_RED,   IDC_SAVE_OTHERS};
-    for (unsigned int id : captions) ::SetDlgItemTextA(hDlg, id, m_pTexts->GetControlText(IDD_SAVE_AS, id));
+    for (unsigned int id : captions)
+        ::SetDlgItemTextA(hDlg, id, m_pTexts->GetLanguage().GetControlText(IDD_SAVE_AS, id));
     unsigned int filter = m_pFilter ? *m_pFilter : static_cast<unsigned int>(LOG_FILTER_ALL);
     for (const FilterBox& b : kBoxes) ::CheckDlgButton(hDlg, b.nId, (filter & b.nBit) ? BST_CHECKED : BST_UNCHECKED);
 }

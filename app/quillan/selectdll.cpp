@@ -18,9 +18,9 @@ int CSelectDLLDialog::OnInitDialog()
     HWND hDlg = static_cast<HWND>(m_hWnd);
     if (m_pData)
     {
-        SetWindowTextA(m_pData->GetDialogName(IDD_SELECT_DLL));
+        SetWindowTextA(m_pData->GetLanguage().GetDialogName(IDD_SELECT_DLL));
         static const unsigned int controls[] = {IDOK, IDCANCEL, IDC_DLL_INFO, IDC_DLL_LABEL};
-        for (unsigned int id : controls) SetDlgItemTextA(id, m_pData->GetControlText(IDD_SELECT_DLL, id));
+        for (unsigned int id : controls) SetDlgItemTextA(id, m_pData->GetLanguage().GetControlText(IDD_SELECT_DLL, id));
     }
     HWND hList = ::GetDlgItem(hDlg, IDC_DLL_LIST);
     ::SendMessageA(hList, CB_RESETCONTENT, 0, 0);

@@ -165,7 +165,7 @@ void CFillTesterThread::ProbePorts(CTesterData* pData, HWND hDlg, HWND hList, in
         const char* name = known->bExtern ? known->sText.GetString() : pData->GetTesterName(type);
         if (!m_sScratch.Format("%s [COM%d]", name ? name : "", j)) continue;
         AddItem(hList, m_sScratch.GetString(), (static_cast<LPARAM>(j) << 16) | type,
-                pData->GetMessageText(MSG_NO_CUSTOMIZATION));
+                pData->GetLanguage().GetMessageText(MSG_NO_CUSTOMIZATION));
     }
 }
 
@@ -265,7 +265,7 @@ void CFillTesterThread::ReleaseDialog(CTesterData* pData, HWND hDlg, HWND hList,
     // The close box comes back with the system menu.
     LONG style = GetWindowLongA(hDlg, GWL_STYLE);
     SetWindowLongA(hDlg, GWL_STYLE, style | WS_SYSMENU);
-    SetWindowTextA(hDlg, pData->GetDialogName(IDD_TESTER_SELECTION));
+    SetWindowTextA(hDlg, pData->GetLanguage().GetDialogName(IDD_TESTER_SELECTION));
     SetWindowPos(hDlg, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
@@ -334,11 +334,12 @@ void CTesterSelectionDialog::SetTexts()
 {
     static const unsigned int controls[] = {IDOK,           IDCANCEL,        IDC_SEL_LABEL,
                                             IDC_SEL_UPDATE, IDC_SEL_SETTING, IDC_SEL_LANG_LABEL};
-    for (unsigned int id : controls) SetDlgItemTextA(id, m_pData->GetControlText(IDD_TESTER_SELECTION, id));
+    for (unsigned int id : controls)
+        SetDlgItemTextA(id, m_pData->GetLanguage().GetControlText(IDD_TESTER_SELECTION, id));
     if (m_hList)
     {
-        SetColumnTitle(m_hList, 0, m_pData->GetColumnTitle(IDD_TESTER_SELECTION, IDC_SEL_LIST, 0));
-        SetColumnTitle(m_hList, 1, m_pData->GetColumnTitle(IDD_TESTER_SELECTION, IDC_SEL_LIST, 1));
+        SetColumnTitle(m_hList, 0, m_pData->GetLanguage().GetColumnTitle(IDD_TESTER_SELECTION, IDC_SEL_LIST, 0));
+        SetColumnTitle(m_hList, 1, m_pData->GetLanguage().GetColumnTitle(IDD_TESTER_SELECTION, IDC_SEL_LIST, 1));
     }
 }
 
@@ -352,7 +353,7 @@ void CTesterSelectionDialog::StartDiscovery()
     HWND hDlg = static_cast<HWND>(m_hWnd);
     LONG style = GetWindowLongA(hDlg, GWL_STYLE);
     SetWindowLongA(hDlg, GWL_STYLE, style & ~WS_SYSMENU);
-    SetWindowTextA(m_pData->GetMessageText(MSG_LOOKING_FOR_TESTERS));
+    SetWindowTextA(m_pData->GetLanguage().GetMessageText(MSG_LOOKING_FOR_TESTERS));
     ::SetWindowPos(hDlg, nullptr, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     static const unsigned int controls[] = {IDOK, IDCANCEL, IDC_SEL_UPDATE, IDC_SEL_SETTING, IDC_SEL_LANG};
@@ -386,10 +387,10 @@ int CTesterSelectionDialog::OnInitDialog()
         memset(&col, 0, sizeof(col));
         col.mask = LVCF_WIDTH | LVCF_TEXT;
         col.cx = 400;
-        col.pszText = const_cast<char*>(m_pData->GetColumnTitle(IDD_TESTER_SELECTION, IDC_SEL_LIST, 0));
+        col.pszText = const_cast<char*>(m_pData->GetLanguage().GetColumnTitle(IDD_TESTER_SELECTION, IDC_SEL_LIST, 0));
         ::SendMessageA(m_hList, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&col));
         col.cx = 250;
-        col.pszText = const_cast<char*>(m_pData->GetColumnTitle(IDD_TESTER_SELECTION, IDC_SEL_LIST, 1));
+        col.pszText = const_cast<char*>(m_pData->GetLanguage().GetColumnTitle(IDD_TESTER_SELECTION, IDC_SEL_LIST, 1));
         ::SendMessageA(m_hList, LVM_INSERTCOLUMNA, 1, reinterpret_cast<LPARAM>(&col));
     }
     SetTexts();
@@ -411,7 +412,7 @@ void CTesterSelectionDialog::Confirm()
     if (sel < 0) sel = m_nSelected;
     if (sel < 0 || !GetItemData(m_hList, sel, &data) || !GetItemText(m_hList, sel, 0, text, sizeof(text)))
     {
-        ::MessageBoxA(hDlg, m_pData->GetMessageText(MSG_CONNECTION_FAILED), "Tester", MB_OK);
+        ::MessageBoxA(hDlg, m_pData->GetLanguage().GetMessageText(MSG_CONNECTION_FAILED), "Tester", MB_OK);
         return;
     }
     m_pData->ChooseTester(static_cast<unsigned short> LOWORD(data), text);
@@ -453,7 +454,8 @@ void CTesterSelectionDialog::ChangeSetting()
     }
     if (!called || last == 0)
     {
-        ::MessageBoxA(hDlg, m_pData->GetMessageText(MSG_NO_SETTING), "Tester", MB_OK | MB_ICONINFORMATION);
+        ::MessageBoxA(hDlg, m_pData->GetLanguage().GetMessageText(MSG_NO_SETTING), "Tester",
+                      MB_OK | MB_ICONINFORMATION);
     }
 }
 
@@ -536,13 +538,14 @@ int CTesterSelectionDialog::OnClose()
     HWND hDlg = static_cast<HWND>(m_hWnd);
     if (m_Thread.IsRunning())
     {
-        ::MessageBoxA(hDlg, m_pData->GetMessageText(MSG_CANNOT_CLOSE_NOW), "Tester", MB_OK | MB_ICONEXCLAMATION);
+        ::MessageBoxA(hDlg, m_pData->GetLanguage().GetMessageText(MSG_CANNOT_CLOSE_NOW), "Tester",
+                      MB_OK | MB_ICONEXCLAMATION);
         return 1;
     }
     if (m_bFromMenu)
     {
-        if (::MessageBoxA(hDlg, m_pData->GetMessageText(MSG_REALLY_QUIT), "Tester", MB_OKCANCEL | MB_ICONQUESTION) !=
-            IDOK)
+        if (::MessageBoxA(hDlg, m_pData->GetLanguage().GetMessageText(MSG_REALLY_QUIT), "Tester",
+                          MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
             return 1;
         PostQuitMessage(0);
     }

@@ -12,9 +12,9 @@ CSettingDialog::~CSettingDialog() { DetachAndDestroy(); }
 
 void CSettingDialog::SetTexts()
 {
-    SetWindowTextA(m_pData->GetDialogName(IDD_SETTINGS));
+    SetWindowTextA(m_pData->GetLanguage().GetDialogName(IDD_SETTINGS));
     static const unsigned int controls[] = {IDOK, IDCANCEL, IDC_SET_LANG_LABEL};
-    for (unsigned int id : controls) SetDlgItemTextA(id, m_pData->GetControlText(IDD_SETTINGS, id));
+    for (unsigned int id : controls) SetDlgItemTextA(id, m_pData->GetLanguage().GetControlText(IDD_SETTINGS, id));
 }
 
 int CSettingDialog::OnInitDialog()

@@ -197,24 +197,3 @@ int CTesterData::OpenResultsFile(const char* pPath)
     m_hResultsFile = h;
     return 1;
 }
-
-// ---------------------------------------------------------------------------
-// texts
-
-const char* CTesterData::GetMessageText(unsigned int nID) { return m_Language.GetMessageText(nID); }
-
-const char* CTesterData::GetDialogName(unsigned int nDialog) { return m_Language.GetDialogName(nDialog); }
-
-const char* CTesterData::GetControlText(unsigned int nDialog, unsigned int nControl)
-{
-    return m_Language.GetControlText(nDialog, nControl);
-}
-
-const char* CTesterData::GetColumnTitle(unsigned int nDialog, unsigned int nControl, unsigned int nColumn)
-{
-    return m_Language.GetColumnTitle(nDialog, nControl, nColumn);
-}
-
-const char* CTesterData::GetFileDialogFilter(unsigned int nEntry) { return m_Language.GetFileDialogFilter(nEntry); }
-
-const char* CTesterData::GetFileDialogText(unsigned int nEntry) { return m_Language.GetFileDialogText(nEntry); }

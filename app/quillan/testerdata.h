@@ -88,16 +88,9 @@ public:
     unsigned int GetLanguageID() const { return m_Language.GetID(); }
     const char* GetLanguageFileName() const { return m_Language.GetFileName(); }
     const char* GetLanguageText() const { return m_Language.GetText(); }
-    // The language files, the open file and the switch (language.h).
+    // The language files, the open file, the switch and the texts of Quillan
+    // (built in; a language file may replace them) (language.h).
     CTesterLanguage& GetLanguage() { return m_Language; }
-
-    // Texts of Quillan (built in; a language file may replace them).
-    const char* GetMessageText(unsigned int nID);
-    const char* GetDialogName(unsigned int nDialog);
-    const char* GetControlText(unsigned int nDialog, unsigned int nControl);
-    const char* GetColumnTitle(unsigned int nDialog, unsigned int nControl, unsigned int nColumn);
-    const char* GetFileDialogFilter(unsigned int nEntry);
-    const char* GetFileDialogText(unsigned int nEntry);
 
 private:
     const char* ReadTester(unsigned short nID, const char* pKey, CDynString& sCopy);

@@ -23,6 +23,23 @@ int CViewHostWindow::OnVScroll(unsigned short nCode, unsigned short nPos, void* 
     return Forward(m_pView, WM_VSCROLL, MAKEWPARAM(nCode, nPos), reinterpret_cast<LPARAM>(hScrollBar));
 }
 
+int CViewHostWindow::OnSize(unsigned long, unsigned short, unsigned short)
+{
+    LayOut();
+    return 0;
+}
+
+int CViewHostWindow::OnEraseBkgnd(void*) { return 1; }
+
+void CViewHostWindow::LayOut()
+{
+    RECT rc;
+    ::GetClientRect(static_cast<HWND>(m_hWnd), &rc);
+    HWND hView = m_pView ? static_cast<HWND>(m_pView->GetSafeHandle()) : nullptr;
+    if (hView)
+        ::SetWindowPos(hView, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 int CViewHostWindow::OnMouseWheel(unsigned short nKeys, int nDelta, int x, int y)
 {
     return Forward(m_pView, WM_MOUSEWHEEL, MAKEWPARAM(nKeys, static_cast<short>(nDelta)),

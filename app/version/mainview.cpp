@@ -34,24 +34,6 @@ int CMainView::OnCreate(tagCREATESTRUCTA* pCreate)
     return 0;
 }
 
-void CMainView::LayOut()
-{
-    RECT rc;
-    ::GetClientRect(static_cast<HWND>(m_hWnd), &rc);
-    HWND hView = static_cast<HWND>(m_View.GetSafeHandle());
-    if (hView)
-        ::SetWindowPos(hView, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top, SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-int CMainView::OnSize(unsigned long nType, unsigned short cx, unsigned short cy)
-{
-    (void)nType;
-    (void)cx;
-    (void)cy;
-    LayOut();
-    return 0;
-}
-
 int CMainView::OnClose()
 {
     RECT rc;
@@ -64,12 +46,6 @@ int CMainView::OnDestroy()
 {
     PostQuitMessage(0);
     return 0;
-}
-
-int CMainView::OnEraseBkgnd(void* hDC)
-{
-    (void)hDC;
-    return 1;
 }
 
 int CMainView::OnCommand(unsigned int wParam, long lParam)

@@ -23,12 +23,8 @@ public:
     int OnCommand(unsigned int wParam, long lParam) override;
     int OnCreate(tagCREATESTRUCTA* pCreate) override;
     int OnDestroy() override;
-    int OnEraseBkgnd(void* hDC) override;
-    int OnSize(unsigned long nType, unsigned short cx, unsigned short cy) override;
 
 private:
-    void LayOut();
-
     CTesterView m_View;
     CTesterData* m_pData;
 };

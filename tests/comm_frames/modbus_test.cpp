@@ -22,6 +22,38 @@ TEST(ModbusCrc, CheckValue)
     EXPECT_EQ(0, m.CalculateCRC16(NULL, 9));
 }
 
+// The protocol's two byte tables, as the library exports them (rows of the
+// published tables), and the CRC they give against the bit-by-bit one.
+TEST(ModbusCrc, Tables)
+{
+    const struct
+    {
+        int i;
+        unsigned char hi, lo;
+    } rows[] = {{0, 0x00, 0x00},   {1, 0xC1, 0xC0},   {2, 0x81, 0xC1},   {3, 0x40, 0x01},
+                {4, 0x01, 0xC3},   {18, 0x80, 0x0D},  {127, 0x41, 0xE0}, {128, 0x01, 0xA0},
+                {200, 0x01, 0x96}, {254, 0x81, 0x80}, {255, 0x40, 0x40}};
+    for (const auto& r : rows)
+    {
+        EXPECT_EQ(r.hi, CModBus::m_nCRCHi[r.i]) << "hi " << r.i;
+        EXPECT_EQ(r.lo, CModBus::m_nCRCLo[r.i]) << "lo " << r.i;
+    }
+    CModBus m;
+    unsigned char data[64];
+    for (int len = 1; len <= 64; ++len)
+    {
+        unsigned short crc = 0xFFFF;
+        for (int n = 0; n < len; ++n)
+        {
+            data[n] = static_cast<unsigned char>(n * 37 + len * 11);
+            crc ^= data[n];
+            for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? (crc >> 1) ^ 0xA001 : crc >> 1;
+        }
+        const unsigned short exchanged = static_cast<unsigned short>((crc >> 8) | (crc << 8));
+        EXPECT_EQ(exchanged, m.CalculateCRC16(data, static_cast<unsigned char>(len))) << "length " << len;
+    }
+}
+
 TEST(ModbusBuild, PresetMultipleRegisters)
 {
     CModBus m(5);

@@ -82,32 +82,30 @@ protected:
     int m_bDragging;
 };
 
+// The members of a splitter of one axis, the same for both: each class has
+// them as its own (exported) members, defined once over the axis in
+// mysplitter.cpp.
+#define MYSPLITTER_AXIS_MEMBERS(Class)                                              \
+    Class();                                                                        \
+    ~Class() override;                                                              \
+    int OnMouseMove(unsigned long nFlags, int x, int y) override;                   \
+    int OnSize(unsigned long nType, unsigned short cx, unsigned short cy) override; \
+    int OnPaint(void* hDC) override;                                                \
+    int GetLeftRect(tagRECT* pRect) override;                                       \
+    int GetRightRect(tagRECT* pRect) override;                                      \
+    int ResizeView(int nPos, int bFinish) override;                                 \
+    int ResizeChildView() override;
+
 class PANEWORKS_API CMyHorizontalSplitter : public CMySplitterWindow
 {
 public:
-    CMyHorizontalSplitter();
-    ~CMyHorizontalSplitter() override;
-    int OnMouseMove(unsigned long nFlags, int x, int y) override;
-    int OnSize(unsigned long nType, unsigned short cx, unsigned short cy) override;
-    int OnPaint(void* hDC) override;
-    int GetLeftRect(tagRECT* pRect) override;
-    int GetRightRect(tagRECT* pRect) override;
-    int ResizeView(int nPos, int bFinish) override;
-    int ResizeChildView() override;
+    MYSPLITTER_AXIS_MEMBERS(CMyHorizontalSplitter)
 };
 
 class PANEWORKS_API CMyVerticalSplitter : public CMySplitterWindow
 {
 public:
-    CMyVerticalSplitter();
-    ~CMyVerticalSplitter() override;
-    int OnMouseMove(unsigned long nFlags, int x, int y) override;
-    int OnSize(unsigned long nType, unsigned short cx, unsigned short cy) override;
-    int OnPaint(void* hDC) override;
-    int GetLeftRect(tagRECT* pRect) override;
-    int GetRightRect(tagRECT* pRect) override;
-    int ResizeView(int nPos, int bFinish) override;
-    int ResizeChildView() override;
+    MYSPLITTER_AXIS_MEMBERS(CMyVerticalSplitter)
 };
 
 class PANEWORKS_API CMyTextBargraf : public CMyControlWindow

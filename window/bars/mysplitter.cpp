@@ -193,73 +193,39 @@ void CMySplitterWindow::SetView(void* hFirstView, void* hSecondView)
 }
 
 // ---------------------------------------------------------------------------
-// CMyHorizontalSplitter: the bar runs across, the panes are above and below.
+// The two splitters: the operations of one axis, horizontal (the bar runs
+// across, the panes are above and below, the drag follows y) or vertical (the
+// bar runs down, the panes are left and right, the drag follows x).
+
+#define MYSPLITTER_AXIS_DEFINITIONS(Class, HORIZONTAL)                                                             \
+    Class::~Class() {}                                                                                             \
+    int Class::OnMouseMove(unsigned long nFlags, int x, int y)                                                     \
+    {                                                                                                              \
+        if (m_bDragging) ResizeView(HORIZONTAL ? y : x, 0);                                                        \
+        return CMyWindow::OnMouseMove(nFlags, x, y);                                                               \
+    }                                                                                                              \
+    int Class::OnSize(unsigned long nType, unsigned short cx, unsigned short cy)                                   \
+    {                                                                                                              \
+        ResizeChildView();                                                                                         \
+        return CMyWindow::OnSize(nType, cx, cy);                                                                   \
+    }                                                                                                              \
+    int Class::OnPaint(void* hDC) { return PaintBar(hDC, H(m_hWnd), m_nSplitterPos, HORIZONTAL); }                 \
+    int Class::GetLeftRect(tagRECT* pRect) { return PaneRect(m_hWnd, pRect, m_nSplitterPos, HORIZONTAL, true); }   \
+    int Class::GetRightRect(tagRECT* pRect) { return PaneRect(m_hWnd, pRect, m_nSplitterPos, HORIZONTAL, false); } \
+    int Class::ResizeView(int nPos, int bFinish)                                                                   \
+    {                                                                                                              \
+        if (!m_hWnd) return 0;                                                                                     \
+        return DragTo(H(m_hWnd), nPos, bFinish, HORIZONTAL, &m_nSplitterPos, &m_nLastDrawnPos);                    \
+    }                                                                                                              \
+    int Class::ResizeChildView()                                                                                   \
+    {                                                                                                              \
+        return PlaceViews(m_hParentWnd, m_hFirstView, m_hSecondView, m_nSplitterPos, HORIZONTAL);                  \
+    }
 
 CMyHorizontalSplitter::CMyHorizontalSplitter()
     : CMySplitterWindow("_My_Horizontal_Splitter_", IDC_MY_HORIZONTAL_SPLITTER)
 {}
-CMyHorizontalSplitter::~CMyHorizontalSplitter() {}
-
-int CMyHorizontalSplitter::OnMouseMove(unsigned long nFlags, int x, int y)
-{
-    if (m_bDragging) ResizeView(y, 0);
-    return CMyWindow::OnMouseMove(nFlags, x, y);
-}
-
-int CMyHorizontalSplitter::OnSize(unsigned long nType, unsigned short cx, unsigned short cy)
-{
-    ResizeChildView();
-    return CMyWindow::OnSize(nType, cx, cy);
-}
-
-int CMyHorizontalSplitter::OnPaint(void* hDC) { return PaintBar(hDC, H(m_hWnd), m_nSplitterPos, true); }
-
-int CMyHorizontalSplitter::GetLeftRect(tagRECT* pRect) { return PaneRect(m_hWnd, pRect, m_nSplitterPos, true, true); }
-
-int CMyHorizontalSplitter::GetRightRect(tagRECT* pRect) { return PaneRect(m_hWnd, pRect, m_nSplitterPos, true, false); }
-
-int CMyHorizontalSplitter::ResizeView(int nPos, int bFinish)
-{
-    if (!m_hWnd) return 0;
-    return DragTo(H(m_hWnd), nPos, bFinish, true, &m_nSplitterPos, &m_nLastDrawnPos);
-}
-
-int CMyHorizontalSplitter::ResizeChildView()
-{
-    return PlaceViews(m_hParentWnd, m_hFirstView, m_hSecondView, m_nSplitterPos, true);
-}
-
-// ---------------------------------------------------------------------------
-// CMyVerticalSplitter: the bar runs down, the panes are left and right.
+MYSPLITTER_AXIS_DEFINITIONS(CMyHorizontalSplitter, true)
 
 CMyVerticalSplitter::CMyVerticalSplitter() : CMySplitterWindow("_My_Vertical_Splitter_", IDC_MY_VERTICAL_SPLITTER) {}
-CMyVerticalSplitter::~CMyVerticalSplitter() {}
-
-int CMyVerticalSplitter::OnMouseMove(unsigned long nFlags, int x, int y)
-{
-    if (m_bDragging) ResizeView(x, 0);
-    return CMyWindow::OnMouseMove(nFlags, x, y);
-}
-
-int CMyVerticalSplitter::OnSize(unsigned long nType, unsigned short cx, unsigned short cy)
-{
-    ResizeChildView();
-    return CMyWindow::OnSize(nType, cx, cy);
-}
-
-int CMyVerticalSplitter::OnPaint(void* hDC) { return PaintBar(hDC, H(m_hWnd), m_nSplitterPos, false); }
-
-int CMyVerticalSplitter::GetLeftRect(tagRECT* pRect) { return PaneRect(m_hWnd, pRect, m_nSplitterPos, false, true); }
-
-int CMyVerticalSplitter::GetRightRect(tagRECT* pRect) { return PaneRect(m_hWnd, pRect, m_nSplitterPos, false, false); }
-
-int CMyVerticalSplitter::ResizeView(int nPos, int bFinish)
-{
-    if (!m_hWnd) return 0;
-    return DragTo(H(m_hWnd), nPos, bFinish, false, &m_nSplitterPos, &m_nLastDrawnPos);
-}
-
-int CMyVerticalSplitter::ResizeChildView()
-{
-    return PlaceViews(m_hParentWnd, m_hFirstView, m_hSecondView, m_nSplitterPos, false);
-}
+MYSPLITTER_AXIS_DEFINITIONS(CMyVerticalSplitter, false)

@@ -110,14 +110,8 @@ LRESULT CALLBACK CMyControlWindow::ControlWindowProc(HWND hWnd, UINT nMsg, WPARA
     const int y = HIWORD(lParam);
     switch (nMsg)
     {
-        case WM_CREATE:
-            ::SetWindowLongPtrA(hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-            self->SaveHandle(hWnd);
-            return self->OnCreate(reinterpret_cast<tagCREATESTRUCTA*>(lParam));
-        case WM_NCDESTROY:
-            ::SetWindowLongPtrA(hWnd, GWLP_USERDATA, 0);
-            if (self->m_hWnd == hWnd) self->m_hWnd = nullptr;
-            return ::DefWindowProcA(hWnd, nMsg, wParam, lParam);
+        case WM_CREATE: self->BindWindow(hWnd); return self->OnCreate(reinterpret_cast<tagCREATESTRUCTA*>(lParam));
+        case WM_NCDESTROY: return self->ReleaseWindow(hWnd, nMsg, wParam, lParam);
         case WM_DESTROY: return self->OnDestroy();
         case WM_SETFOCUS: return self->OnSetFocus(reinterpret_cast<void*>(wParam));
         case WM_KILLFOCUS: return self->OnKillFocus(reinterpret_cast<void*>(wParam));

@@ -36,25 +36,6 @@ CDynString::CDynString(const char* s) : m_pString(nullptr), m_nBufferSize(0) { I
 
 CDynString::~CDynString() { FreeBuffer(); }
 
-bool CDynString::Owns(const char* p) const { return dyntext::Owns(m_pString, m_nBufferSize, p); }
-
-int CDynString::Adopt(char* buffer, int capacity) { return Text(m_pString, m_nBufferSize).Adopt(buffer, capacity); }
-
-int CDynString::GetLength() const { return dyntext::Length(m_pString); }
-
-int CDynString::InitBuffer(int n) { return Text(m_pString, m_nBufferSize).Init(n); }
-int CDynString::InitBuffer(const char* s) { return Text(m_pString, m_nBufferSize).Init(s); }
-void CDynString::FreeBuffer() { Text(m_pString, m_nBufferSize).Free(); }
-
-int CDynString::SetString(const char* s, int n) { return Text(m_pString, m_nBufferSize).Set(s, n); }
-int CDynString::SetStringAt(const char* s, int pos) { return Text(m_pString, m_nBufferSize).SetAt(s, pos); }
-int CDynString::SetCharCountAt(int pos, char c, int n) { return Text(m_pString, m_nBufferSize).FillAt(pos, c, n); }
-
-char* CDynString::FindChar(char c, int pos) { return Text(m_pString, m_nBufferSize).Find(c, pos); }
-char* CDynString::FindCharReverse(char c, int pos) { return Text(m_pString, m_nBufferSize).FindReverse(c, pos); }
-
-int CDynString::Append(const char* s) { return Text(m_pString, m_nBufferSize).Append(s); }
-
 int CDynString::Append(char c)
 {
     if (!m_pString)
@@ -80,37 +61,5 @@ int CDynString::Append(char c)
     return 1;
 }
 
-int CDynString::ReplaceChar(char from, char to, int pos)
-{
-    return Text(m_pString, m_nBufferSize).ReplaceChar(from, to, pos);
-}
-
-int CDynString::Replace(const char* find, const char* with, int pos)
-{
-    return Text(m_pString, m_nBufferSize).Replace(find, with, pos);
-}
-
-int CDynString::TrimRight() { return Text(m_pString, m_nBufferSize).TrimRight(); }
-int CDynString::TrimLeft() { return Text(m_pString, m_nBufferSize).TrimLeft(); }
-int CDynString::Trim() { return Text(m_pString, m_nBufferSize).Trim(); }
-
-int CDynString::Format(const char* fmt, ...)
-{
-    if (!fmt) return 0;
-    va_list ap;
-    va_start(ap, fmt);
-    int r = BufferFormatedWrite(fmt, &ap);
-    va_end(ap);
-    return r;
-}
-
-int CDynString::FormatList(void* args, const char* fmt)
-{
-    if (!args || !fmt) return 0;
-    return BufferFormatedWrite(fmt, args);
-}
-
-int CDynString::BufferFormatedWrite(const char* fmt, void* args)
-{
-    return Text(m_pString, m_nBufferSize).Format(fmt, args, kMaxFormatCapacity, false, &Print);
-}
+// The members that are the shared buffer rules as they stand (dyntext.h).
+DYNTEXT_STRING_MEMBERS(CDynString, char, m_pString, m_nBufferSize, false)

@@ -367,3 +367,49 @@ private:
 };
 
 }  // namespace dyntext
+
+// The members of CDynString and CDynWString that are the rules above as they
+// stand, defined once for both: Class is the string, T its character, TEXT and
+// CAPACITY its two members.  The defining file declares, in its unnamed
+// namespace, Text(TEXT, CAPACITY) (the rules over the two members, with the
+// string's own request limit), Print and kMaxFormatCapacity; PRINT_MAY_OVERFLOW
+// says that Print answers -1 also for a text that does not fit.
+#define DYNTEXT_STRING_MEMBERS(Class, T, TEXT, CAPACITY, PRINT_MAY_OVERFLOW)                                  \
+    bool Class::Owns(const T* p) const { return dyntext::Owns(TEXT, CAPACITY, p); }                           \
+    int Class::Adopt(T* buffer, int capacity) { return Text(TEXT, CAPACITY).Adopt(buffer, capacity); }        \
+    int Class::GetLength() const { return dyntext::Length(TEXT); }                                            \
+    int Class::InitBuffer(int n) { return Text(TEXT, CAPACITY).Init(n); }                                     \
+    int Class::InitBuffer(const T* s) { return Text(TEXT, CAPACITY).Init(s); }                                \
+    void Class::FreeBuffer() { Text(TEXT, CAPACITY).Free(); }                                                 \
+    int Class::SetString(const T* s, int n) { return Text(TEXT, CAPACITY).Set(s, n); }                        \
+    int Class::SetStringAt(const T* s, int pos) { return Text(TEXT, CAPACITY).SetAt(s, pos); }                \
+    int Class::SetCharCountAt(int pos, T c, int n) { return Text(TEXT, CAPACITY).FillAt(pos, c, n); }         \
+    T* Class::FindChar(T c, int pos) { return Text(TEXT, CAPACITY).Find(c, pos); }                            \
+    T* Class::FindCharReverse(T c, int pos) { return Text(TEXT, CAPACITY).FindReverse(c, pos); }              \
+    int Class::Append(const T* s) { return Text(TEXT, CAPACITY).Append(s); }                                  \
+    int Class::ReplaceChar(T from, T to, int pos) { return Text(TEXT, CAPACITY).ReplaceChar(from, to, pos); } \
+    int Class::Replace(const T* find, const T* with, int pos)                                                 \
+    {                                                                                                         \
+        return Text(TEXT, CAPACITY).Replace(find, with, pos);                                                 \
+    }                                                                                                         \
+    int Class::TrimRight() { return Text(TEXT, CAPACITY).TrimRight(); }                                       \
+    int Class::TrimLeft() { return Text(TEXT, CAPACITY).TrimLeft(); }                                         \
+    int Class::Trim() { return Text(TEXT, CAPACITY).Trim(); }                                                 \
+    int Class::Format(const T* fmt, ...)                                                                      \
+    {                                                                                                         \
+        if (!fmt) return 0;                                                                                   \
+        va_list ap;                                                                                           \
+        va_start(ap, fmt);                                                                                    \
+        int r = BufferFormatedWrite(fmt, &ap);                                                                \
+        va_end(ap);                                                                                           \
+        return r;                                                                                             \
+    }                                                                                                         \
+    int Class::FormatList(void* args, const T* fmt)                                                           \
+    {                                                                                                         \
+        if (!args || !fmt) return 0;                                                                          \
+        return BufferFormatedWrite(fmt, args);                                                                \
+    }                                                                                                         \
+    int Class::BufferFormatedWrite(const T* fmt, void* args)                                                  \
+    {                                                                                                         \
+        return Text(TEXT, CAPACITY).Format(fmt, args, kMaxFormatCapacity, PRINT_MAY_OVERFLOW, &Print);        \
+    }

@@ -601,6 +601,23 @@ int CMyWindow::OnOtherMessage(unsigned int nMsg, unsigned int wParam, long lPara
 // ---------------------------------------------------------------------------
 // CMyWindow: the window procedure
 
+void CMyWindow::BindWindow(HWND hWnd)
+{
+    ::SetWindowLongPtrA(hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SaveHandle(hWnd);
+}
+
+LRESULT CMyWindow::ReleaseWindow(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    ::SetWindowLongPtrA(hWnd, GWLP_USERDATA, 0);
+    if (m_hWnd == hWnd)
+    {
+        m_hWnd = nullptr;
+        m_bCreated = 0;
+    }
+    return ::DefWindowProcA(hWnd, nMsg, wParam, lParam);
+}
+
 LRESULT CALLBACK CMyWindow::WindowProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
 {
     CMyWindow* self;
@@ -619,23 +636,9 @@ LRESULT CALLBACK CMyWindow::WindowProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPAR
     const int y = GET_Y_LPARAM(lParam);
     switch (nMsg)
     {
-        case WM_NCCREATE:
-            ::SetWindowLongPtrA(hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-            self->SaveHandle(hWnd);
-            return self->OnNCCreate(reinterpret_cast<tagCREATESTRUCTA*>(lParam));
-        case WM_CREATE:
-            ::SetWindowLongPtrA(hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-            self->SaveHandle(hWnd);
-            return self->OnCreate(reinterpret_cast<tagCREATESTRUCTA*>(lParam));
-        case WM_NCDESTROY:
-            // The window is gone after this message: the object lets go of it.
-            ::SetWindowLongPtrA(hWnd, GWLP_USERDATA, 0);
-            if (self->m_hWnd == hWnd)
-            {
-                self->m_hWnd = nullptr;
-                self->m_bCreated = 0;
-            }
-            return ::DefWindowProcA(hWnd, nMsg, wParam, lParam);
+        case WM_NCCREATE: self->BindWindow(hWnd); return self->OnNCCreate(reinterpret_cast<tagCREATESTRUCTA*>(lParam));
+        case WM_CREATE: self->BindWindow(hWnd); return self->OnCreate(reinterpret_cast<tagCREATESTRUCTA*>(lParam));
+        case WM_NCDESTROY: return self->ReleaseWindow(hWnd, nMsg, wParam, lParam);
         case WM_PAINT: return self->Paint();
         case WM_CHAR: return self->OnChar(static_cast<char>(wParam & 0xFF), static_cast<unsigned long>(lParam));
         case WM_CLOSE: return self->OnClose();

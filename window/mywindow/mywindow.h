@@ -187,6 +187,12 @@ protected:
     // CreateMyWindowEx, nExStyle and nMenu as the child id.
     int CreateWith(int bEx, const char* pTitle, unsigned long nStyle, unsigned long nExStyle, void* hParent,
                    unsigned int nMenu, unsigned int nIcon, unsigned int nSmallIcon, tagRECT* pRect);
+    // The window procedures' part of WM_NCCREATE and WM_CREATE: the window's
+    // user data and the saved handle name this object.
+    void BindWindow(HWND hWnd);
+    // Their WM_NCDESTROY: the window is gone after this message, the object
+    // lets go of it; the default answer.
+    LRESULT ReleaseWindow(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
     void* m_hParentWnd;
     void* m_pWndProc;

@@ -69,21 +69,6 @@ CDynWString::~CDynWString()
     FreeAnsi();
 }
 
-bool CDynWString::Owns(const wchar_t* p) const { return dyntext::Owns(m_pWString, m_nWBufferSize, p); }
-
-int CDynWString::Adopt(wchar_t* buffer, int capacity)
-{
-    return Text(m_pWString, m_nWBufferSize).Adopt(buffer, capacity);
-}
-
-int CDynWString::GetLength() const { return dyntext::Length(m_pWString); }
-
-int CDynWString::InitBuffer(int n) { return Text(m_pWString, m_nWBufferSize).Init(n); }
-
-int CDynWString::InitBuffer(const wchar_t* s) { return Text(m_pWString, m_nWBufferSize).Init(s); }
-
-void CDynWString::FreeBuffer() { Text(m_pWString, m_nWBufferSize).Free(); }
-
 // The ANSI buffer follows the same rules as the wide one.
 int CDynWString::InitAnsi(int n)
 {
@@ -92,8 +77,6 @@ int CDynWString::InitAnsi(int n)
 
 void CDynWString::FreeAnsi() { dyntext::CDynText<char>(m_pAnsiString, m_nAnsiBufferSize, kMaxRequest).Free(); }
 
-int CDynWString::SetString(const wchar_t* s, int n) { return Text(m_pWString, m_nWBufferSize).Set(s, n); }
-
 int CDynWString::SetString(const char* s)
 {
     if (!s) return 0;
@@ -101,20 +84,6 @@ int CDynWString::SetString(const char* s)
     if (a <= 0 || a > kMaxRequest - 2) return 0;
     if (!InitBuffer(a + 2)) return 0;
     return MultiByteToWideChar(CP_ACP, 0, s, -1, m_pWString, m_nWBufferSize + 1) > 0 ? 1 : 0;
-}
-
-int CDynWString::SetStringAt(const wchar_t* s, int pos) { return Text(m_pWString, m_nWBufferSize).SetAt(s, pos); }
-
-int CDynWString::SetCharCountAt(int pos, wchar_t c, int n)
-{
-    return Text(m_pWString, m_nWBufferSize).FillAt(pos, c, n);
-}
-
-wchar_t* CDynWString::FindChar(wchar_t c, int pos) { return Text(m_pWString, m_nWBufferSize).Find(c, pos); }
-
-wchar_t* CDynWString::FindCharReverse(wchar_t c, int pos)
-{
-    return Text(m_pWString, m_nWBufferSize).FindReverse(c, pos);
 }
 
 wchar_t* CDynWString::FindString(const char* s, int pos)
@@ -129,8 +98,6 @@ wchar_t* CDynWString::FindString(const char* s, int pos)
     delete[] wide;
     return found;
 }
-
-int CDynWString::Append(const wchar_t* s) { return Text(m_pWString, m_nWBufferSize).Append(s); }
 
 int CDynWString::Append(const char* s)
 {
@@ -151,42 +118,8 @@ int CDynWString::Append(const char* s)
     return MultiByteToWideChar(CP_ACP, 0, s, -1, m_pWString + len, m_nWBufferSize + 1 - len) > 0 ? 1 : 0;
 }
 
-int CDynWString::ReplaceChar(wchar_t from, wchar_t to, int pos)
-{
-    return Text(m_pWString, m_nWBufferSize).ReplaceChar(from, to, pos);
-}
-
-int CDynWString::Replace(const wchar_t* find, const wchar_t* with, int pos)
-{
-    return Text(m_pWString, m_nWBufferSize).Replace(find, with, pos);
-}
-
-int CDynWString::TrimRight() { return Text(m_pWString, m_nWBufferSize).TrimRight(); }
-
-int CDynWString::TrimLeft() { return Text(m_pWString, m_nWBufferSize).TrimLeft(); }
-
-int CDynWString::Trim() { return Text(m_pWString, m_nWBufferSize).Trim(); }
-
-int CDynWString::Format(const wchar_t* fmt, ...)
-{
-    if (!fmt) return 0;
-    va_list ap;
-    va_start(ap, fmt);
-    int r = BufferFormatedWrite(fmt, &ap);
-    va_end(ap);
-    return r;
-}
-
-int CDynWString::FormatList(void* args, const wchar_t* fmt)
-{
-    if (!args || !fmt) return 0;
-    return BufferFormatedWrite(fmt, args);
-}
-
-int CDynWString::BufferFormatedWrite(const wchar_t* fmt, void* args)
-{
-    return Text(m_pWString, m_nWBufferSize).Format(fmt, args, kMaxFormatCapacity, true, &Print);
-}
+// The members that are the shared buffer rules as they stand (dyntext.h).
+DYNTEXT_STRING_MEMBERS(CDynWString, wchar_t, m_pWString, m_nWBufferSize, true)
 
 const char* CDynWString::GetAnsiString()
 {

@@ -19,19 +19,17 @@
 #include "comm/nativelinkhost/myprotocol.h"
 #include "comm/nativelinkhost/myprotocolportthread.h"
 #include "testers/frame/testerframe.h"
+#include "testers/frame/testresults.h"
 #include "testers/ostra/rig/ostra_api.h"
 #include "testers/ostra/rig/ostra_commands.h"
 
 class CMyDialog;
 
-// Results of the family's test operations.
+// Results of the family's test operations: OSTRA_NOT_SUPPORTED, OSTRA_PASSED,
+// OSTRA_USER_BREAK, OSTRA_BACK and OSTRA_FAILED.
 enum
 {
-    OSTRA_NOT_SUPPORTED = 0,
-    OSTRA_PASSED = 1,
-    OSTRA_USER_BREAK = 2,
-    OSTRA_BACK = 6,
-    OSTRA_FAILED = 7,
+    TEST_RESULT_CODES(OSTRA, USER_BREAK)
 };
 
 // The Tests-menu entries (menu string 6000 + entry, tooltip 5000 + entry).

@@ -20,19 +20,18 @@
 #pragma once
 
 #include "testers/frame/testerframe.h"
+#include "testers/frame/testresults.h"
 #include "testers/panel/rig/panelrig_api.h"
 #include "window/dynstring/dynstring.h"
 
 class CCommPortThread;
 
-// Result codes of the terminal tests.
+// Result codes of the terminal tests: PANEL_NOT_SUPPORTED, PANEL_PASSED
+// (passed or finished), PANEL_CLOSED (closed by the operator), PANEL_BACK
+// (back to the previous test, inside a full test) and PANEL_FAILED.
 enum
 {
-    PANEL_NOT_SUPPORTED = 0,
-    PANEL_PASSED = 1,  // passed or finished
-    PANEL_CLOSED = 2,  // closed by the operator
-    PANEL_BACK = 6,    // back to the previous test (inside a full test)
-    PANEL_FAILED = 7,
+    TEST_RESULT_CODES(PANEL, CLOSED)
 };
 
 // Tests of the Tests menu.
