@@ -25,6 +25,14 @@ const char SCRIPT_END = '!';
 const int SCRIPT_CHECKSUM_DIGITS = 2;
 // First room of the record being collected.
 const int SCRIPT_RECORD_ROOM = 16;
+// Body lengths of the two system records without checksum digits: the
+// parameter record AA NN DD BB FF, the watchdog AA "W" AAAA.
+const int SCRIPT_PARAMETER_LENGTH = 10;
+const int SCRIPT_WATCHDOG_LENGTH = 7;
+// The answer delay and speed code that hold until a parameter record sets
+// them.
+const int SCRIPT_DEFAULT_DELAY = 10;
+const int SCRIPT_DEFAULT_SPEED = 4;
 
 int ScriptIsHex(char c);
 // The byte of the two digits at p[0], p[1] (each read with AsciiHexDigit).
