@@ -42,6 +42,40 @@ struct _ASCII_FILE_TEXTS
     unsigned int nClearTitle, nClearQuestion, nCleared;
 };
 
+// A family's names of its messages that this base and the frame's port
+// dialog show: the fifteen above from F on, in their order
+// (P_MSG_UPLOAD_TITLE to P_MSG_CLEARED); the port dialog's three and the
+// loop-back from L on (P_MSG_PORT_SAVE_ERROR, P_MSG_PORT_CHANGE_ERROR,
+// P_MSG_PORT_INFO, P_MSG_LOOPBACK); the three of a failed binding from B on
+// (P_MSG_BIND_TITLE, P_MSG_BIND_LINE, P_MSG_BIND_PORT).  ASCII_FILE_TEXTS(P)
+// is the table's row of the fifteen.
+#define ASCII_RIG_MESSAGES(P, F, L, B)                                                                            \
+    P##_MSG_UPLOAD_TITLE = (F), P##_MSG_OPEN_ERROR, P##_MSG_UPLOAD_ERROR, P##_MSG_DISALLOWED, P##_MSG_USER_BREAK, \
+    P##_MSG_TOO_LONG, P##_MSG_VERIFY, P##_MSG_UPLOADED, P##_MSG_DOWNLOAD_TITLE, P##_MSG_CREATE_ERROR,             \
+    P##_MSG_DOWNLOADED, P##_MSG_DOWNLOAD_ERROR, P##_MSG_CLEAR_TITLE, P##_MSG_CLEAR_QUESTION, P##_MSG_CLEARED,     \
+    P##_MSG_PORT_SAVE_ERROR = (L), P##_MSG_PORT_CHANGE_ERROR, P##_MSG_PORT_INFO, P##_MSG_LOOPBACK,                \
+    P##_MSG_BIND_TITLE = (B), P##_MSG_BIND_LINE, P##_MSG_BIND_PORT
+#define ASCII_FILE_TEXTS(P)                                                                                          \
+    {                                                                                                                \
+        P##_MSG_UPLOAD_TITLE, P##_MSG_OPEN_ERROR, P##_MSG_UPLOAD_ERROR, P##_MSG_DISALLOWED, P##_MSG_USER_BREAK,      \
+            P##_MSG_TOO_LONG, P##_MSG_VERIFY, P##_MSG_UPLOADED, P##_MSG_DOWNLOAD_TITLE, P##_MSG_CREATE_ERROR,        \
+            P##_MSG_DOWNLOADED, P##_MSG_DOWNLOAD_ERROR, P##_MSG_CLEAR_TITLE, P##_MSG_CLEAR_QUESTION, P##_MSG_CLEARED \
+    }
+
+// The results of a family's test operations under its names: P_NOT_SUPPORTED
+// 0 (the host writes that the test is not supported), P_DONE 1,
+// P_SETUP_DONE 2 (a completed setup: the full test goes on), P_FILE_ERROR
+// -1.  The tests on the stored script return DONE or FILE_ERROR.
+#define ASCII_RIG_RESULTS(P) P##_NOT_SUPPORTED = 0, P##_DONE = 1, P##_SETUP_DONE = 2, P##_FILE_ERROR = -1
+
+// The tests of a family's Tests menu under its names, 0 to 8: the full test,
+// the setup, the shown configuration, the unit's own test (P_TEST_<UNIT>),
+// the manual test, the tests on the stored script (upload, download,
+// clearing) and the offline configuration; P_MENU_TESTS 9, their count.
+#define ASCII_RIG_TESTS(P, UNIT)                                                                         \
+    P##_TEST_FULL = 0, P##_TEST_SETUP, P##_TEST_SHOW, P##_TEST_##UNIT, P##_TEST_MANUAL, P##_TEST_UPLOAD, \
+    P##_TEST_DOWNLOAD, P##_TEST_CLEAR, P##_TEST_OFFLINE, P##_MENU_TESTS
+
 // What makes one family's tester different from the other's.
 struct _ASCII_RIG_TABLE
 {

@@ -5,8 +5,6 @@
 
 namespace {
 
-const int kParameterLength = 10;
-const int kWatchdogLength = 7;
 const int kQueryLength = 3;
 const int kQueryWatchdogLength = 5;
 const char kQueryLetters[] = "FM2ESX";
@@ -42,8 +40,9 @@ int ScriptBodyLength(char cLead, const char* pBody, int bChecksum)
 
 int ScriptSystemForm(const char* b, int n)
 {
-    if (n == kParameterLength && ScriptAllHex(b, 2, kParameterLength)) return SCRIPT_SYSTEM_PARAMETER;
-    if (n == kWatchdogLength && b[2] == 'W' && ScriptAllHex(b, 3, kWatchdogLength)) return SCRIPT_SYSTEM_WATCHDOG;
+    if (n == SCRIPT_PARAMETER_LENGTH && ScriptAllHex(b, 2, SCRIPT_PARAMETER_LENGTH)) return SCRIPT_SYSTEM_PARAMETER;
+    if (n == SCRIPT_WATCHDOG_LENGTH && b[2] == 'W' && ScriptAllHex(b, 3, SCRIPT_WATCHDOG_LENGTH))
+        return SCRIPT_SYSTEM_WATCHDOG;
     return 0;
 }
 

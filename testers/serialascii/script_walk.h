@@ -8,13 +8,16 @@
 //
 // Also the record helpers of the two models: hexadecimal digits and the
 // record checksum (the low byte of the sum of the leading character and the
-// body before the two digits).
+// body before the two digits); and what the two models declare alike: the
+// shared record kinds and configuration bits under each model's names, and
+// the fields they both hold first.
 //
 // Platform-neutral: no <windows.h>, also built natively.
 #pragma once
 
 #include <cstring>
 
+#include "testers/serialascii/ascii_protocol.h"
 #include "window/dynstring/dynstring.h"
 
 const char SCRIPT_CR = '\r';
@@ -22,6 +25,14 @@ const char SCRIPT_END = '!';
 const int SCRIPT_CHECKSUM_DIGITS = 2;
 // First room of the record being collected.
 const int SCRIPT_RECORD_ROOM = 16;
+// Body lengths of the two system records without checksum digits: the
+// parameter record AA NN DD BB FF, the watchdog AA "W" AAAA.
+const int SCRIPT_PARAMETER_LENGTH = 10;
+const int SCRIPT_WATCHDOG_LENGTH = 7;
+// The answer delay and speed code that hold until a parameter record sets
+// them.
+const int SCRIPT_DEFAULT_DELAY = 10;
+const int SCRIPT_DEFAULT_SPEED = 4;
 
 int ScriptIsHex(char c);
 // The byte of the two digits at p[0], p[1] (each read with AsciiHexDigit).
@@ -51,12 +62,35 @@ enum
     SCRIPT_QUERY_W = 7,
     SCRIPT_QUERY_S = 8,  // "S" or "X"
 };
+// The shared kinds under a model's own names (P_PARAMETER to P_QUERY_S):
+// the models keep the forms' results as their current record's kind.
+#define SCRIPT_RECORD_KINDS(P)                                                                                    \
+    P##_PARAMETER = SCRIPT_SYSTEM_PARAMETER, P##_WATCHDOG = SCRIPT_SYSTEM_WATCHDOG, P##_QUERY_F = SCRIPT_QUERY_F, \
+    P##_QUERY_M = SCRIPT_QUERY_M, P##_QUERY_2 = SCRIPT_QUERY_2, P##_QUERY_E = SCRIPT_QUERY_E,                     \
+    P##_QUERY_W = SCRIPT_QUERY_W, P##_QUERY_S = SCRIPT_QUERY_S
+// The bits of the system record's configuration byte under a model's own
+// names (P_CHECKSUM, P_PARITY, P_EVEN).
+#define SCRIPT_CONFIG_BITS(P) \
+    P##_CHECKSUM = ASCII_CONFIG_CHECKSUM, P##_PARITY = ASCII_CONFIG_PARITY, P##_EVEN = ASCII_CONFIG_EVEN
 int ScriptSystemForm(const char* pBody, int n);
 int ScriptQueryForm(const char* pBody, int n);
 // The values of a checked system record: the parameter record's new
 // address, delay, speed code and configuration byte; the watchdog's time.
 void ScriptParameters(const char* pBody, int* pAddress, int* pDelay, int* pSpeed, int* pConfig);
 int ScriptWatchdog(const char* pBody);
+
+// The fields that both models hold first, in this order: the script, the
+// body and kind of the current record, and what the system records set
+// (address, answer delay, watchdog time, configuration byte, speed code).
+#define SCRIPT_MODEL_FIELDS \
+    CDynString m_sEEPROM;   \
+    CDynString m_sCommand;  \
+    int m_nCommand;         \
+    int m_nAddress;         \
+    int m_nDelay;           \
+    int m_nWatchDogTime;    \
+    int m_nConfig;          \
+    int m_nSpeed;
 
 // Walks pText.  pLeads: the characters that start a record.  bStopAtEnd:
 // "!" ends the walk (else it is an ordinary character).  onRecord(cLead)

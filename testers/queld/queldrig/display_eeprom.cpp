@@ -14,17 +14,14 @@ namespace {
 const char kText[] = "----";
 const char kLeads[] = "%$\"^";
 const char kRaskLeads[] = "%";
-const int kDefaultDelay = 10;
-const int kDefaultSpeed = 4;
 const int kDefaultCount = 4;
 const int kDefaultBrightness = 10;
 const int kHeightLow = 3, kHeightHigh = 4;
 const int kHeightBit = 0x8;
 const int kDefaultBargrafConfig = 1;
 
-// Body lengths without checksum digits.
-const int kParameterLength = 10;
-const int kWatchdogLength = 7;
+// Body lengths without checksum digits (those of the system records:
+// script_walk.h).
 const int kDigitLength = 4;     // AA "W" A, AA "J" A, "^" AA "W" A
 const int kBarValueLength = 6;  // AA "S" n AA
 const int kBargrafQueryLength = 3;
@@ -44,9 +41,9 @@ void CDisplayEEPROM::Init()
 {
     m_sText.InitBuffer(kText);
     m_nCommand = DISPLAY_CMD_NONE;
-    m_nDelay = kDefaultDelay;
+    m_nDelay = SCRIPT_DEFAULT_DELAY;
     m_nWatchDogTime = 0;
-    m_nSpeed = kDefaultSpeed;
+    m_nSpeed = SCRIPT_DEFAULT_SPEED;
     m_nBrightness = kDefaultBrightness;
     m_nBargrafHeight = kHeightLow;
     m_nBargrafConfig = kDefaultBargrafConfig;
@@ -225,7 +222,8 @@ int CDisplayEEPROM::ParseRaskSystemCommand()
 {
     m_nCommand = DISPLAY_CMD_FAILED;
     const char* b = m_sCommand.GetString();
-    if (!b || static_cast<int>(strlen(b)) != kParameterLength || !ScriptAllHex(b, 0, kParameterLength)) return 0;
+    if (!b || static_cast<int>(strlen(b)) != SCRIPT_PARAMETER_LENGTH || !ScriptAllHex(b, 0, SCRIPT_PARAMETER_LENGTH))
+        return 0;
     m_nCommand = DISPLAY_CMD_PARAMETER;
     return 1;
 }
@@ -238,11 +236,11 @@ int CDisplayEEPROM::ProcessSystemCommand()
     switch (m_nCommand)
     {
         case DISPLAY_CMD_PARAMETER:
-            if (!BodyAtLeast(kParameterLength)) return 0;
+            if (!BodyAtLeast(SCRIPT_PARAMETER_LENGTH)) return 0;
             ScriptParameters(m_sCommand.GetString(), &m_nAddress, &m_nDelay, &m_nSpeed, &m_nConfig);
             return 1;
         case DISPLAY_CMD_WATCHDOG:
-            if (!BodyAtLeast(kWatchdogLength)) return 0;
+            if (!BodyAtLeast(SCRIPT_WATCHDOG_LENGTH)) return 0;
             m_nWatchDogTime = ScriptWatchdog(m_sCommand.GetString());
             return 1;
         default: return 0;
@@ -307,7 +305,7 @@ int CDisplayEEPROM::ProcessBargrafCommand()
 
 int CDisplayEEPROM::ProcessRaskSystemCommand()
 {
-    if (m_nCommand != DISPLAY_CMD_PARAMETER || !BodyAtLeast(kParameterLength)) return 0;
+    if (m_nCommand != DISPLAY_CMD_PARAMETER || !BodyAtLeast(SCRIPT_PARAMETER_LENGTH)) return 0;
     m_nCount = ByteAt(2);
     m_nSpeed = ByteAt(6);
     return 1;

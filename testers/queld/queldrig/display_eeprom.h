@@ -23,6 +23,7 @@
 #pragma once
 
 #include "testers/queld/queldrig/queldrig_api.h"
+#include "testers/serialascii/script_walk.h"
 #include "window/dynstring/dynstring.h"
 
 // Record kinds of GetCurrentCommandIndex.
@@ -30,14 +31,8 @@ enum
 {
     DISPLAY_CMD_NONE = -1,
     DISPLAY_CMD_FAILED = 0,  // the last record checked had no valid form
-    DISPLAY_CMD_PARAMETER = 1,
-    DISPLAY_CMD_WATCHDOG = 2,
-    DISPLAY_CMD_QUERY_F = 3,
-    DISPLAY_CMD_QUERY_M = 4,
-    DISPLAY_CMD_QUERY_2 = 5,
-    DISPLAY_CMD_QUERY_E = 6,
-    DISPLAY_CMD_QUERY_W = 7,
-    DISPLAY_CMD_QUERY_S = 8,  // "S" or "X"
+    // 1 to 8: the system records and queries of the walk (script_walk.h)
+    SCRIPT_RECORD_KINDS(DISPLAY_CMD),
     DISPLAY_CMD_COUNT = 9,
     DISPLAY_CMD_TEXT = 10,
     DISPLAY_CMD_BRIGHTNESS = 11,
@@ -50,9 +45,8 @@ enum
 // Configuration byte of the parameter record.
 enum
 {
-    DISPLAY_CONFIG_CHECKSUM = 0x40,
-    DISPLAY_CONFIG_PARITY = 0x20,
-    DISPLAY_CONFIG_EVEN = 0x10,
+    // 0x40, 0x20 and 0x10 (ascii_protocol.h)
+    SCRIPT_CONFIG_BITS(DISPLAY_CONFIG),
     DISPLAY_CONFIG_RASK = DISPLAY_CONFIG_PARITY | DISPLAY_CONFIG_EVEN,
 };
 
@@ -130,14 +124,7 @@ private:
     int ByteAt(int nAt);
 
     CDynString m_sText;
-    CDynString m_sEEPROM;
-    CDynString m_sCommand;
-    int m_nCommand;
-    int m_nAddress;
-    int m_nDelay;
-    int m_nWatchDogTime;
-    int m_nConfig;
-    int m_nSpeed;
+    SCRIPT_MODEL_FIELDS
     int m_nCount;
     int m_nBrightness;
     int m_nBargrafHeight;

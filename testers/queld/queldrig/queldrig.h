@@ -34,52 +34,21 @@
 enum
 {
     QUELD_MSG_TESTER = 0,
-    QUELD_MSG_UPLOAD_TITLE = 1,
-    QUELD_MSG_OPEN_ERROR = 2,
-    QUELD_MSG_UPLOAD_ERROR = 3,
-    QUELD_MSG_DISALLOWED = 4,
-    QUELD_MSG_USER_BREAK = 5,
-    QUELD_MSG_TOO_LONG = 6,
-    QUELD_MSG_VERIFY = 7,
-    QUELD_MSG_UPLOADED = 8,
-    QUELD_MSG_DOWNLOAD_TITLE = 9,
-    QUELD_MSG_CREATE_ERROR = 10,
-    QUELD_MSG_DOWNLOADED = 11,
-    QUELD_MSG_DOWNLOAD_ERROR = 12,
-    QUELD_MSG_CLEAR_TITLE = 13,
-    QUELD_MSG_CLEAR_QUESTION = 14,
-    QUELD_MSG_CLEARED = 15,
-    QUELD_MSG_PORT_SAVE_ERROR = 16,
-    QUELD_MSG_PORT_CHANGE_ERROR = 17,
-    QUELD_MSG_PORT_INFO = 18,
-    QUELD_MSG_LOOPBACK = 19,
-    QUELD_MSG_BIND_TITLE = 300,
-    QUELD_MSG_BIND_LINE = 301,
-    QUELD_MSG_BIND_PORT = 302,
+    // 1 to 15 the tests on the stored script, 16 to 19 the port dialog and
+    // the loop-back, 300 to 302 the binding
+    ASCII_RIG_MESSAGES(QUELD, 1, 16, 300),
 };
 
 // Results of the test operations.
 enum
 {
-    QUELD_NOT_SUPPORTED = 0,
-    QUELD_DONE = 1,
-    QUELD_SETUP_DONE = 2,  // a completed setup (the full test goes on)
-    QUELD_FILE_ERROR = -1,
+    ASCII_RIG_RESULTS(QUELD),
 };
 
-// The tests of the Tests menu.
+// The tests of the Tests menu (QUELD_TEST_DISPLAY the display test).
 enum
 {
-    QUELD_TEST_FULL = 0,
-    QUELD_TEST_SETUP = 1,
-    QUELD_TEST_SHOW = 2,
-    QUELD_TEST_DISPLAY = 3,
-    QUELD_TEST_MANUAL = 4,
-    QUELD_TEST_UPLOAD = 5,
-    QUELD_TEST_DOWNLOAD = 6,
-    QUELD_TEST_CLEAR = 7,
-    QUELD_TEST_OFFLINE = 8,
-    QUELD_MENU_TESTS = 9,
+    ASCII_RIG_TESTS(QUELD, DISPLAY),
 };
 
 // The test operations each display's own library gives, declared in its

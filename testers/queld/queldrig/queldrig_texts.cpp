@@ -109,10 +109,7 @@ extern const _ASCII_RIG_TABLE g_QueldRigAsciiTable = {
     "",
     1,    // the length rule counts the file's bytes
     250,  // before "*" after a cancelled upload dialog or a download
-    {QUELD_MSG_UPLOAD_TITLE, QUELD_MSG_OPEN_ERROR, QUELD_MSG_UPLOAD_ERROR, QUELD_MSG_DISALLOWED, QUELD_MSG_USER_BREAK,
-     QUELD_MSG_TOO_LONG, QUELD_MSG_VERIFY, QUELD_MSG_UPLOADED, QUELD_MSG_DOWNLOAD_TITLE, QUELD_MSG_CREATE_ERROR,
-     QUELD_MSG_DOWNLOADED, QUELD_MSG_DOWNLOAD_ERROR, QUELD_MSG_CLEAR_TITLE, QUELD_MSG_CLEAR_QUESTION,
-     QUELD_MSG_CLEARED},
+    ASCII_FILE_TEXTS(QUELD),
     QueldCheckConfiguration,
     1,  // the clearing's "!" is reported cleared, answered or not
 };

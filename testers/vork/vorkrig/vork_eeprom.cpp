@@ -13,14 +13,11 @@
 namespace {
 
 const char kDefaultK123[] = "1:0:0";
-const int kDefaultDelay = 10;
-const int kDefaultSpeed = 4;
 const unsigned char kDefaultWidth = 10;
 const float kDefaultInputMax = 4095.0f;
 
-// Record lengths of the body, without checksum digits.
-const int kParameterLength = 10;
-const int kWatchdogLength = 7;
+// Record lengths of the body, without checksum digits (those of the system
+// records: script_walk.h).
 const int kRangeLength = 16;
 const int kUserCounterLength = 9;
 const int kUserTimeLength = 8;
@@ -139,9 +136,9 @@ void CVORK_EEPROM::Reset()
 void CVORK_EEPROM::Init()
 {
     m_nCommand = VORK_CMD_NONE;
-    m_nDelay = kDefaultDelay;
+    m_nDelay = SCRIPT_DEFAULT_DELAY;
     m_nWatchDogTime = 0;
-    m_nSpeed = kDefaultSpeed;
+    m_nSpeed = SCRIPT_DEFAULT_SPEED;
     m_cOutput = 0;
     for (int i = 0; i < VORK_COUNTER_COUNT; ++i)
     {
@@ -374,11 +371,11 @@ int CVORK_EEPROM::ProcessSystemCommand()
     switch (m_nCommand)
     {
         case VORK_CMD_PARAMETER:
-            if (!BodyAtLeast(kParameterLength)) return 0;
+            if (!BodyAtLeast(SCRIPT_PARAMETER_LENGTH)) return 0;
             ScriptParameters(m_sCommand.GetString(), &m_nAddress, &m_nDelay, &m_nSpeed, &m_nConfig);
             return 1;
         case VORK_CMD_WATCHDOG:
-            if (!BodyAtLeast(kWatchdogLength)) return 0;
+            if (!BodyAtLeast(SCRIPT_WATCHDOG_LENGTH)) return 0;
             m_nWatchDogTime = ScriptWatchdog(m_sCommand.GetString());
             return 1;
         case VORK_CMD_RANGE: return ProcessRange();

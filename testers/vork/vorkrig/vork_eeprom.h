@@ -17,6 +17,7 @@
 // a fuzzer of Parse).
 #pragma once
 
+#include "testers/serialascii/script_walk.h"
 #include "testers/vork/vorkrig/vorkrig_api.h"
 #include "window/dynstring/dynstring.h"
 
@@ -25,14 +26,8 @@ enum
 {
     VORK_CMD_NONE = -1,
     VORK_CMD_USER = 0,  // any "@" record
-    VORK_CMD_PARAMETER = 1,
-    VORK_CMD_WATCHDOG = 2,
-    VORK_CMD_QUERY_F = 3,
-    VORK_CMD_QUERY_M = 4,
-    VORK_CMD_QUERY_2 = 5,
-    VORK_CMD_QUERY_E = 6,
-    VORK_CMD_QUERY_W = 7,
-    VORK_CMD_QUERY_S = 8,  // "S" or "X"
+    // 1 to 8: the system records and queries of the walk (script_walk.h)
+    SCRIPT_RECORD_KINDS(VORK_CMD),
     VORK_CMD_INPUT = 35,
     VORK_CMD_TIME = 36,
     VORK_CMD_RANGE = 37,
@@ -43,9 +38,8 @@ enum
 // Configuration byte of the parameter record.
 enum
 {
-    VORK_CONFIG_CHECKSUM = 0x40,
-    VORK_CONFIG_PARITY = 0x20,
-    VORK_CONFIG_EVEN = 0x10,
+    // 0x40, 0x20 and 0x10 (ascii_protocol.h)
+    SCRIPT_CONFIG_BITS(VORK_CONFIG),
 };
 
 // The module types whose "@" counter-mode record differs.
@@ -143,14 +137,7 @@ private:
     int ParseSelection(int nLength);
     int ParseCoefficient();
 
-    CDynString m_sEEPROM;
-    CDynString m_sCommand;
-    int m_nCommand;
-    int m_nAddress;
-    int m_nDelay;
-    int m_nWatchDogTime;
-    int m_nConfig;
-    int m_nSpeed;
+    SCRIPT_MODEL_FIELDS
     unsigned char m_cOutput;
     unsigned char m_cLow[VORK_COUNTER_COUNT];
     unsigned char m_cHigh[VORK_COUNTER_COUNT];

@@ -31,53 +31,23 @@ enum
     VORK_MSG_TESTER = 0,
     VORK_MSG_FULL_TITLE = 1,
     VORK_MSG_FULL_FINISHED = 2,
-    VORK_MSG_UPLOAD_TITLE = 3,
-    VORK_MSG_OPEN_ERROR = 4,
-    VORK_MSG_UPLOAD_ERROR = 5,
-    VORK_MSG_DISALLOWED = 6,
-    VORK_MSG_USER_BREAK = 7,
-    VORK_MSG_TOO_LONG = 8,
-    VORK_MSG_VERIFY = 9,
-    VORK_MSG_UPLOADED = 10,
-    VORK_MSG_DOWNLOAD_TITLE = 11,
-    VORK_MSG_CREATE_ERROR = 12,
-    VORK_MSG_DOWNLOADED = 13,
-    VORK_MSG_DOWNLOAD_ERROR = 14,
-    VORK_MSG_CLEAR_TITLE = 15,
-    VORK_MSG_CLEAR_QUESTION = 16,
-    VORK_MSG_CLEARED = 17,
-    VORK_MSG_PORT_SAVE_ERROR = 20,
-    VORK_MSG_PORT_CHANGE_ERROR = 21,
-    VORK_MSG_PORT_INFO = 22,
-    VORK_MSG_LOOPBACK = 23,
-    VORK_MSG_BIND_TITLE = 24,
-    VORK_MSG_BIND_LINE = 25,
-    VORK_MSG_BIND_PORT = 26,
+    // 3 to 17 the tests on the stored script, 20 to 23 the port dialog and
+    // the loop-back, 24 to 26 the binding
+    ASCII_RIG_MESSAGES(VORK, 3, 20, 24),
 };
 
 // Results of the test operations.
 enum
 {
-    VORK_NOT_SUPPORTED = 0,
-    VORK_DONE = 1,
-    VORK_SETUP_DONE = 2,  // a completed setup (the full test goes on)
-    VORK_FILE_ERROR = -1,
+    ASCII_RIG_RESULTS(VORK),
 };
 
-// The tests of the Tests menu (0 to 8) and the link measurement.
+// The tests of the Tests menu (0 to 8, VORK_TEST_MODULE the module test) and
+// the link measurement.
 enum
 {
-    VORK_TEST_FULL = 0,
-    VORK_TEST_SETUP = 1,
-    VORK_TEST_SHOW = 2,
-    VORK_TEST_MODULE = 3,
-    VORK_TEST_MANUAL = 4,
-    VORK_TEST_UPLOAD = 5,
-    VORK_TEST_DOWNLOAD = 6,
-    VORK_TEST_CLEAR = 7,
-    VORK_TEST_OFFLINE = 8,
+    ASCII_RIG_TESTS(VORK, MODULE),
     VORK_TEST_LINK = 9,
-    VORK_MENU_TESTS = 9,
 };
 
 class VORKRIG_API CVorkRig : public CSerialAsciiRig
