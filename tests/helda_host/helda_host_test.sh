@@ -11,6 +11,7 @@
 set -u
 db=$(winepath -w "$1" 2>/dev/null)
 bin=$BENCH_BIN
+scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../scripts" && pwd)
 out=$(mktemp -d) fails=0
 [ -n "${KEEP_OUT:-}" ] && echo "output in $out"
 ctl() { python3 -c 'import socket,sys
@@ -63,8 +64,19 @@ run() {  # NAME PORT RIG KIT ROBOT-SCRIPT TESTS...
         echo "expect-exit 0"
       fi
     } >"$seg.run"
+    # Shortly before the step's deadline, what every program waits in.
+    (
+      trap 'kill $nap 2>/dev/null; exit 0' TERM
+      sleep $((step - 15)) &
+      nap=$!
+      wait $nap && "$scripts/wine-backtraces" "$out/$name.bt$part"
+    ) </dev/null >/dev/null 2>&1 &
+    watch=$!
     WINEDEBUG=${HOST_WINEDEBUG:--all} timeout -k 5 "$step" wine "$bin/robot.exe" --timeout 60000 --check-layout ${pid:+--pid "$pid"} \
-      "$seg.run" >>"$out/$name.robot" 2>&1 || { rc=1; break; }
+      "$seg.run" >>"$out/$name.robot" 2>&1 || rc=1
+    kill $watch 2>/dev/null
+    wait $watch 2>/dev/null
+    [ $rc -eq 0 ] || break
     [ -n "$pid" ] || pid=$(sed -n 's/^robot: started process \([0-9]*\).*/\1/p' "$out/$name.robot")
     [ -f "$sync" ] || break
     $(cat "$sync") || { rc=1; break; }
@@ -84,6 +96,9 @@ run() {  # NAME PORT RIG KIT ROBOT-SCRIPT TESTS...
   if [ $rc -ne 0 ]; then
     echo "robot failed in $name:"
     cat "$out/$name.robot"
+    for bt in "$out/$name".bt*; do
+      [ -f "$bt" ] && echo "the programs' threads before the step's deadline:" && cat "$bt"
+    done
     fails=$((fails + 1))
     [ -n "$pid" ] && wine taskkill /F /PID "$pid" >/dev/null 2>&1
   fi
