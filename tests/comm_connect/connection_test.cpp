@@ -3,6 +3,7 @@
 // result.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <thread>
@@ -189,13 +190,27 @@ TEST_F(ConnectionTest, CommandTable)
 
 TEST_F(ConnectionTest, TypeQueryFailures)
 {
-    // Silence: 0 after the 9 reads of 20 ms.
+    // Silence: 0 after the 9 reads of 20 ms.  The query ends by its own
+    // reads, with no answer to end it: a query that read on until its bytes
+    // came would wait here until the deadline (which only catches that), and
+    // is then given its answer so that it ends.  How long a silent port costs
+    // is the probe benchmark's figure (bench/quillan).
     ASSERT_TRUE(m_sim.Ok("fault silence"));
-    double t0 = bench::NowMs();
-    EXPECT_EQ(0, m_conn.TesterTypeInfo());
-    double took = bench::NowMs() - t0;
-    EXPECT_GE(took, 150);
-    EXPECT_LT(took, 2000);
+    std::atomic<bool> done(false);
+    int type = -1;
+    double took = 0;
+    std::thread query([&] {
+        double t0 = bench::NowMs();
+        type = m_conn.TesterTypeInfo();
+        took = bench::NowMs() - t0;
+        done = true;
+    });
+    bool ended = bench::WaitFor([&] { return done.load(); }, 60000);
+    if (!ended) m_sim.Ok("send 54466F");
+    query.join();
+    EXPECT_TRUE(ended) << "the type query read on after its 9 reads";
+    EXPECT_EQ(0, type);
+    EXPECT_GE(took, 150) << "the 9 reads of 20 ms";
     // The third byte is not "o".
     ASSERT_TRUE(m_sim.Ok("fault badcheck"));
     EXPECT_EQ(0, m_conn.TesterTypeInfo());
