@@ -7,8 +7,10 @@
 #include <windows.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/host/pluginhost.h"
@@ -100,13 +102,19 @@ public:
     }
     ~QueldRun() { delete m_pSession; }
 
-    // Runs test nTest as the module on the port, the robot playing the script.
-    int Run(unsigned int nTest, const char* pPort, const std::vector<std::string>& script, std::string* pOut = nullptr)
+    // Runs test nTest as the module on the port, the robot playing the script;
+    // beside (when given) runs on a thread of its own meanwhile, watching the
+    // robot, and must end by itself once the robot has ended.
+    int Run(unsigned int nTest, const char* pPort, const std::vector<std::string>& script, std::string* pOut = nullptr,
+            const std::function<void(const RobotRun&)>& beside = nullptr)
     {
         RobotRun robot;
         robot.CheckLayout(kLayout);
         EXPECT_TRUE(robot.Start(script, 0, 20000));
+        std::thread watch;
+        if (beside) watch = std::thread([&] { beside(robot); });
         int n = m_pSession->Run(nTest, 0, nullptr, pPort, kModule);
+        if (watch.joinable()) watch.join();
         EXPECT_EQ(0, robot.Wait(120000)) << robot.Output();
         if (pOut) *pOut = robot.Output();
         return n;
@@ -145,6 +153,40 @@ void Append(std::vector<std::string>& to, const std::vector<std::string>& more)
 {
     to.insert(to.end(), more.begin(), more.end());
 }
+
+bool RobotEnded(const std::string& out)
+{
+    return out.find("robot: done") != std::string::npos || out.find("robot: FAIL") != std::string::npos;
+}
+
+// A top-level window of the test's own, shown to the robot (`wait window`
+// TITLE) when something the robot cannot see itself has happened, such as
+// what the simulator received.  It takes no activation, so the dialog under
+// test keeps its focus.
+class RobotSign
+{
+public:
+    explicit RobotSign(const char* pTitle)
+        : m_hWnd(CreateWindowExA(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, "STATIC", pTitle, WS_POPUP, 0, 0, 1, 1, nullptr,
+                                 nullptr, nullptr, nullptr))
+    {
+        if (m_hWnd) ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
+    }
+    ~RobotSign()
+    {
+        if (m_hWnd) DestroyWindow(m_hWnd);
+    }
+    RobotSign(const RobotSign&) = delete;
+    RobotSign& operator=(const RobotSign&) = delete;
+    void Pump()
+    {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    }
+
+private:
+    HWND m_hWnd;
+};
 
 }  // namespace
 
@@ -299,8 +341,33 @@ TEST_F(QueldHost, RampOnOneThreadEndingWithTheDialog)
     Append(s, Steps(4));
     Append(s, {"click 32792", "expect 32792 End", "expect-enabled 32794", "expect 32794 15", "expect 32794 0",
                "click 32792", "answer cancel \"Do you really want to stop the test?\"", "click 32795",
-               "expect 32792 End", "pause 1500", "key 0 escape", "wait-gone"});
-    EXPECT_EQ(3, run.Run(2, "COM14", s));
+               "expect 32792 End", "timeout 60000", "wait window \"Ramp: two cycles\"", "use dialog \"Display test\"",
+               "key 0 escape", "wait-gone"});
+    // Back on the ramp after the declined question, the robot waits until the
+    // display has received two more cycles of it (32 images each).
+    const std::string back = "robot: > wait window \"Ramp: two cycles\"";
+    size_t before = 0, after = 0;
+    auto twoCycles = [&](const RobotRun& robot) {
+        bench::SimControl sim;
+        if (!sim.Open("COM14")) return;
+        std::string out;
+        bench::WaitFor([&] { return RobotEnded(out = robot.Output()) || out.find(back) != std::string::npos; }, 60000);
+        if (out.find(back) == std::string::npos) return;
+        before = Requests(sim.Received()).size();
+        bench::WaitFor(
+            [&] { return (after = Requests(sim.Received()).size()) >= before + 64 || RobotEnded(robot.Output()); },
+            60000);
+        if (after < before + 64) return;
+        RobotSign sign("Ramp: two cycles");
+        bench::WaitFor(
+            [&] {
+                sign.Pump();
+                return RobotEnded(robot.Output());
+            },
+            60000);
+    };
+    EXPECT_EQ(3, run.Run(2, "COM14", s, nullptr, twoCycles));
+    EXPECT_GE(after, before + 64) << "the ramp goes on after the declined question";
     EXPECT_EQ((std::vector<std::string>{"70 Display test|", "71 |user break"}), run.Lines());
 
     double at = bench::NowMs();
