@@ -275,7 +275,9 @@ int CPortServerThread::ReadAnswer(const CAnswerRule& rule, CAnswerFeed& feed)
         }
     for (int empty = 0; empty < rule.emptyReads;)
     {
-        if (taken >= rule.maxBytes || GetTickCount() - start > limit)
+        // The bounds are for a line that goes on sending: looked at only
+        // after a read that brought bytes (a quiet line ends by its empty reads).
+        if (empty == 0 && (taken >= rule.maxBytes || GetTickCount() - start > limit))
         {
             m_Port.ClearBuffer();
             m_Port.ClearError();

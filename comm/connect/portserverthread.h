@@ -58,7 +58,10 @@
 // bus) is cut off: after maxBytes bytes, or once the answer has taken longer
 // than the silence a unit is given (emptyReads reads of readMs) plus the time
 // maxBytes bytes take on the line, counted from the end of the write.  An
-// answer that comes at the line's rate is complete long before either.
+// answer that comes at the line's rate is complete long before either.  The
+// bounds are looked at after each read that brought bytes: once the line is
+// quiet, the empty reads end the answer (with what was collected), even when
+// a loaded machine stretches them past the time bound.
 struct CAnswerRule
 {
     unsigned long readMs;

@@ -2,8 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "comm/kestrionlinkhost/kestrion.h"
@@ -16,6 +17,8 @@
 namespace {
 
 char g_com5[] = "COM5";
+// No result of Query: the ask is still in progress.
+const int kAsking = -100;
 
 // A variable answer frame from the station (1 unless named) to the PC
 // (station 2), as hex.
@@ -108,17 +111,29 @@ TEST_F(KestrionLinkhostTest, BadFcsTruncationAndRefusals)
     int n = Ask(m_frames.GetCW(1));
     EXPECT_EQ(11, n) << "the frame is complete";
     EXPECT_EQ(0, m_frames.CheckMessage(n, 1)) << "but its FCS is wrong";
-    // A cut frame: after 16 empty reads the collected part comes back.
+    // A cut frame: the silence after its last byte ends the read, and the
+    // collected part comes back, however long a busy machine makes the
+    // empty reads take.  A reader that waits on for the rest instead meets
+    // the deadline, which nothing but a hang reaches; the rest is then sent,
+    // so that the read ends.
     ASSERT_TRUE(m_sim.Ok("fault truncate 9"));
-    double t0 = bench::NowMs();
-    n = Ask(m_frames.GetCW(1));
-    double took = bench::NowMs() - t0;
+    std::atomic<int> cut(kAsking);
+    const double t0 = bench::NowMs();
+    std::thread ask([&] { cut = Ask(m_frames.GetCW(1)); });
+    const bool ended = bench::WaitFor([&] { return cut != kAsking; }, 60000);
+    const double took = bench::NowMs() - t0;
+    if (!ended)
+    {
+        EXPECT_TRUE(m_sim.Ok("send 00 16"));
+    }
+    ask.join();
+    EXPECT_TRUE(ended) << "the read waits on after the silence";
+    n = cut;
     EXPECT_EQ(9, n);
     EXPECT_EQ(0, m_frames.CheckMessage(n, 1));
     // Sixteen empty reads after the last byte: all but the few that read
-    // ahead at once wait their 199 ms each, none waits longer.
+    // ahead at once wait their 199 ms each (a read never ends before its time).
     EXPECT_GE(took, 10 * 199);
-    EXPECT_LT(took, 16 * 199 + 2000);
     unsigned char in[8];
     EXPECT_EQ(-1, m_server.Query(m_frames.GetSendMessage(), 0, in, 8, 0));
     EXPECT_EQ(-1, m_server.Query(NULL, 6, in, 8, 0));
