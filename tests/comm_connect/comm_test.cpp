@@ -217,16 +217,24 @@ TEST_F(CommTest, ReadAheadAfterData)
     for (int i = 0; i < 20 && !p; ++i) p = port.Read(&n, 200, 0, 0);
     ASSERT_NE(nullptr, p);
     EXPECT_EQ(1, n);
-    // Three calls on a silent line come back at once, the fourth waits.
+    // Three calls on a silent line read ahead instead of waiting for the
+    // line: none of them times out, so none sends the ESC it asks for on a
+    // time-out, and none lasts anywhere near its long time-out.  The fourth
+    // waits its time-out and sends the ESC; once the unit has it, it would
+    // have had any ESC sent before it as well.
+    const unsigned long kLongMs = 30000;
     for (int i = 0; i < 3; ++i)
     {
         double t0 = bench::NowMs();
-        EXPECT_EQ(nullptr, port.Read(&n, 600, 0, 0));
-        EXPECT_LT(bench::NowMs() - t0, 300) << "call " << i;
+        EXPECT_EQ(nullptr, port.Read(&n, kLongMs, 1, 0));
+        EXPECT_EQ(0, n);
+        EXPECT_LT(bench::NowMs() - t0, kLongMs / 2) << "call " << i << " waited its time-out";
     }
     double t0 = bench::NowMs();
-    EXPECT_EQ(nullptr, port.Read(&n, 600, 0, 0));
+    EXPECT_EQ(nullptr, port.Read(&n, 600, 1, 0));
     EXPECT_GE(bench::NowMs() - t0, 450);
+    EXPECT_TRUE(bench::WaitFor([&] { return m_sim.Value("rx") == "1B"; }, 10000))
+        << "ESCs sent: " << m_sim.Value("rx") << " (one is the fourth call's; more are read-ahead calls that timed out)";
 }
 
 TEST_F(CommTest, DisconnectWithResetSendsTheSequence)
