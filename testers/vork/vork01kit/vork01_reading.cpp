@@ -107,10 +107,14 @@ void CVork01ReadingDialog::Start(const char* pRunText)
 
 void CVork01ReadingDialog::WorkerEnded()
 {
+    // The worker counts as done before the buttons come back: a "Do again"
+    // pressed as soon as it is offered would otherwise find the run still
+    // going and be dropped.  The first button cannot be pressed meanwhile
+    // after a stop, which disables it until here.
+    InterlockedExchange(&m_bRunning, 0);
     SetDlgItemTextA(IDOK, m_pKit->GetMessageA(VORK01_MSG_CLOSE));
     EnableDialogItem(IDC_DO_AGAIN, 1);
     EnableDialogItem(IDOK, 1);
-    m_bRunning = 0;
 }
 
 void CVork01ReadingDialog::Stop()
