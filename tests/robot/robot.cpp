@@ -855,12 +855,20 @@ std::wstring BesideRobot(const wchar_t* name)
     return (slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1)) + name;
 }
 
-// Runs fn(arg) on a thread of the process; false when it does not end in time.
-bool RemoteCall(HANDLE process, const void* fn, DWORD arg, DWORD timeout, DWORD* result)
+// Which call into the checked process the probe is in, for a report when
+// one of them does not return (the system carries some of them out by the
+// process's own threads).
+const wchar_t* volatile g_sProbeStage = L"";
+
+// Runs fn(arg) on a thread of the process; false when it does not end in
+// time (*started: the thread was made, and may still run).
+bool RemoteCall(HANDLE process, const void* fn, DWORD arg, DWORD timeout, DWORD* result, bool* started = nullptr)
 {
     HANDLE thread = ::CreateRemoteThread(process, nullptr, 0, reinterpret_cast<LPTHREAD_START_ROUTINE>(fn),
                                          reinterpret_cast<void*>(static_cast<UINT_PTR>(arg)), 0, nullptr);
     if (!thread) return false;
+    if (started) *started = true;
+    g_sProbeStage = L"waiting for the thread made in the process";
     bool done = ::WaitForSingleObject(thread, timeout) == WAIT_OBJECT_0;
     if (done) ::GetExitCodeThread(thread, result);
     ::CloseHandle(thread);
@@ -872,6 +880,7 @@ bool ProbeLayout(Robot& r, HWND h, std::vector<std::wstring>* lines)
 {
     DWORD pid = 0;
     ::GetWindowThreadProcessId(h, &pid);
+    g_sProbeStage = L"OpenProcess";
     HANDLE process = ::OpenProcess(PROCESS_CREATE_THREAD | PROCESS_QUERY_INFORMATION | PROCESS_VM_OPERATION |
                                        PROCESS_VM_READ | PROCESS_VM_WRITE,
                                    FALSE, pid);
@@ -892,24 +901,38 @@ bool ProbeLayout(Robot& r, HWND h, std::vector<std::wstring>* lines)
     }
     DWORD base = r.probes[pid];
     const DWORD size = sizeof(LayoutProbeBlock);
+    g_sProbeStage = L"VirtualAllocEx";
     void* mem = offset ? ::VirtualAllocEx(process, nullptr, size, MEM_COMMIT, PAGE_READWRITE) : nullptr;
     bool ok = mem != nullptr;
+    bool loading = false;  // the loading thread was made: it may still read the block
     if (ok && !base)
     {
         // LoadLibraryW lies where it lies here: kernel32 is mapped at one
         // address in every process of the system.
         const void* load = reinterpret_cast<const void*>(
             ::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "LoadLibraryW"));
+        g_sProbeStage = L"CreateRemoteThread (LoadLibraryW)";
         ok = ::WriteProcessMemory(process, mem, probe.c_str(), (probe.size() + 1) * sizeof(wchar_t), nullptr) &&
-             RemoteCall(process, load, static_cast<DWORD>(reinterpret_cast<UINT_PTR>(mem)), r.nTimeout, &base) &&
+             RemoteCall(process, load, static_cast<DWORD>(reinterpret_cast<UINT_PTR>(mem)), r.nTimeout, &base,
+                        &loading) &&
              base != 0;
         r.probes[pid] = base;
+        if (!ok && loading && !base)
+        {
+            // Still loading, or ended without the probe: the block is left
+            // to the process, as the probe's is below.
+            ::CloseHandle(process);
+            r.sError = L"layout check: " + probe + L" did not load into process " + std::to_wstring(pid) +
+                       L" within " + std::to_wstring(r.nTimeout / 1000) + L" s";
+            return false;
+        }
     }
     DWORD breaches = 0;
     if (ok)
     {
         const DWORD dialog = static_cast<DWORD>(reinterpret_cast<UINT_PTR>(h));
         const void* fn = reinterpret_cast<const void*>(static_cast<UINT_PTR>(base + offset));
+        g_sProbeStage = L"CreateRemoteThread (the probe)";
         ok = ::WriteProcessMemory(process, mem, &dialog, sizeof dialog, nullptr) &&
              RemoteCall(process, fn, static_cast<DWORD>(reinterpret_cast<UINT_PTR>(mem)), r.nTimeout + 10000,
                         &breaches);
@@ -923,12 +946,14 @@ bool ProbeLayout(Robot& r, HWND h, std::vector<std::wstring>* lines)
     }
     if (!ok)
     {
+        g_sProbeStage = L"VirtualFreeEx";
         if (mem) ::VirtualFreeEx(process, mem, 0, MEM_RELEASE);
         ::CloseHandle(process);
         r.sError = L"layout check: cannot load " + probe + L" into process " + std::to_wstring(pid);
         return false;
     }
     std::vector<wchar_t> text(LayoutProbeBlock::TEXT_SIZE, L'\0');
+    g_sProbeStage = L"ReadProcessMemory and VirtualFreeEx";
     ::ReadProcessMemory(process, static_cast<char*>(mem) + offsetof(LayoutProbeBlock, text), text.data(),
                         (text.size() - 1) * sizeof(wchar_t), nullptr);
     ::VirtualFreeEx(process, mem, 0, MEM_RELEASE);
@@ -949,12 +974,57 @@ bool ProbeLayout(Robot& r, HWND h, std::vector<std::wstring>* lines)
     return true;
 }
 
+struct ProbeCall
+{
+    Robot robot;
+    HWND hWnd;
+    std::vector<std::wstring> lines;
+    bool bOk;
+};
+
+DWORD WINAPI ProbeCallThread(void* p)
+{
+    ProbeCall* c = static_cast<ProbeCall*>(p);
+    c->bOk = ProbeLayout(c->robot, c->hWnd, &c->lines);
+    return 0;
+}
+
+// ProbeLayout within the sum of its own bounds: some of its calls into the
+// process are carried out by the process's threads, and a process that does
+// not get to them would hold the robot without an end.  Such a call is
+// reported by name and left to its thread.
+bool ProbeLayoutBounded(Robot& r, HWND h, std::vector<std::wstring>* lines)
+{
+    ProbeCall* call = new ProbeCall{r, h, {}, false};
+    HANDLE thread = ::CreateThread(nullptr, 0, ProbeCallThread, call, 0, nullptr);
+    if (!thread)
+    {
+        delete call;
+        return ProbeLayout(r, h, lines);
+    }
+    const DWORD limit = 2 * r.nTimeout + 30000;
+    if (::WaitForSingleObject(thread, limit) != WAIT_OBJECT_0)
+    {
+        ::CloseHandle(thread);
+        r.sError = L"layout check: a call into the dialog's process did not return within " +
+                   std::to_wstring(limit / 1000) + L" s (" + std::wstring(g_sProbeStage) + L")";
+        return false;
+    }
+    ::CloseHandle(thread);
+    r.probes = call->robot.probes;
+    r.sError = call->robot.sError;
+    *lines = call->lines;
+    const bool ok = call->bOk;
+    delete call;
+    return ok;
+}
+
 // Checks the layout of the window; every breach is printed, exempted ones
 // with their reason; fails on any other.
 bool CheckLayout(Robot& r, HWND h)
 {
     std::vector<std::wstring> lines;
-    if (!ProbeLayout(r, h, &lines)) return false;
+    if (!ProbeLayoutBounded(r, h, &lines)) return false;
     wchar_t title[512] = {0};
     ::GetWindowTextW(h, title, 511);
     int failed = 0;
