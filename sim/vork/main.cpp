@@ -32,7 +32,7 @@
 //   state                  ok mode=... address=... speed=... script=N
 //   unwire N | wire N      a VORK-02's input N off its relay, or back on it
 //   counter N VALUE        a VORK-02's counter N
-//   input N 0|1            the level an unwired input holds (a VORK-04: any)
+//   input N [N...] 0|1     the level unwired inputs hold (a VORK-04: any), all at once
 //   pulse N [COUNT]        COUNT (1) pulses counted on a VORK-04's input N
 //   io?                    ok outputs=.. inputs=.. counters A B C D
 //   reset                  the module of the start

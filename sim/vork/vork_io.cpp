@@ -160,7 +160,6 @@ bool Module::ControlIo(const std::vector<std::string>& w, std::string& reply)
     const bool number = w.size() > 1 && !w[1].empty() && w[1].find_first_not_of("0123456789") == std::string::npos;
     const bool input = number && n < kIoInputs;
     const bool counter = number && n < kIoCounters;
-    const bool binary = number && n < kIoBinaries;
     if (c == "io?")
     {
         std::string counters;
@@ -186,16 +185,29 @@ bool Module::ControlIo(const std::vector<std::string>& w, std::string& reply)
         m_counter[n] = static_cast<uint16_t>(m_counter[n] + (w.size() == 3 ? atoi(w[2].c_str()) : 1));
         reply = "ok";
     }
-    else if (c == "input" && w.size() == 3 && binary && (w[2] == "0" || w[2] == "1"))
+    else if (c == "input" && w.size() >= 3 && (w.back() == "0" || w.back() == "1"))
     {
-        if (w[2] == "1")
-            m_held |= 1u << n;
-        else
-            m_held &= ~(1u << n);
-        reply = "ok";
+        // Several inputs change at once: no request sees one without the others.
+        uint32_t mask = 0;
+        for (size_t i = 1; i + 1 < w.size(); ++i)
+        {
+            const bool digits = !w[i].empty() && w[i].find_first_not_of("0123456789") == std::string::npos;
+            const int k = digits ? atoi(w[i].c_str()) : kIoBinaries;
+            if (k >= kIoBinaries)
+            {
+                mask = 0;
+                break;
+            }
+            mask |= 1u << k;
+        }
+        if (mask && w.back() == "1")
+            m_held |= mask;
+        else if (mask)
+            m_held &= ~mask;
+        reply = mask ? "ok" : "err usage: input N [N...] 0|1";
     }
     else
-        reply = "err usage: unwire N | wire N | counter N VALUE | pulse N [COUNT] | input N 0|1 | io?";
+        reply = "err usage: unwire N | wire N | counter N VALUE | pulse N [COUNT] | input N [N...] 0|1 | io?";
     return true;
 }
 

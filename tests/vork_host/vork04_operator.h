@@ -64,11 +64,11 @@ private:
                 binaries = true;
                 if (m_nPair >= 0)
                 {
-                    Signal("input " + std::to_string(m_nPair) + " 1");
-                    Signal("input " + std::to_string(m_nPair + 1) + " 1");
+                    // Both at once, on and off: the kit never sees one of them alone.
+                    const std::string both = std::to_string(m_nPair) + " " + std::to_string(m_nPair + 1);
+                    Signal("input " + both + " 1");
                     WaitState(h, m_nPair + 1, "1");
-                    Signal("input " + std::to_string(m_nPair) + " 0");
-                    Signal("input " + std::to_string(m_nPair + 1) + " 0");
+                    Signal("input " + both + " 0");
                     WaitState(h, m_nPair + 1, "0");
                 }
                 for (int i = 8; i < 16; ++i)

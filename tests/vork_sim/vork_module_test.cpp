@@ -297,5 +297,11 @@ TEST(VorkModule, Vork04Inputs)
     EXPECT_EQ(">0500\r", l.Send("@03P02\r"));
     EXPECT_EQ(">FF01\r", l.Send("@03P01\r"));
     EXPECT_EQ("", l.Send("@03P08\r")) << "no counter 8";
-    EXPECT_EQ("err usage: unwire N | wire N | counter N VALUE | pulse N [COUNT] | input N 0|1 | io?", l.Do("pulse 8"));
+    EXPECT_EQ("err usage: unwire N | wire N | counter N VALUE | pulse N [COUNT] | input N [N...] 0|1 | io?",
+              l.Do("pulse 8"));
+    // Several inputs at once; a line with one bad number changes none.
+    EXPECT_EQ("err usage: input N [N...] 0|1", l.Do("input 7 x 0"));
+    EXPECT_EQ("!038001\r", l.Send("@03I\r"));
+    EXPECT_EQ("ok", l.Do("input 7 8 0"));
+    EXPECT_EQ("!030000\r", l.Send("@03I\r"));
 }
